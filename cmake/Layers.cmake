@@ -1,0 +1,29 @@
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
+
+add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
+target_link_libraries(precompiled PUBLIC fmt::fmt)
+target_precompile_headers(precompiled PRIVATE
+  <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <fstream> <functional> <map> <memory> <mutex>
+  <numeric> <optional> <ranges> <set> <span> <sstream> <string> <thread> <unordered_map> <unordered_set> <variant>
+  <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+# A library made of every source under a folder but its main.cpp.
+function(vesko_layer name folder)
+  cmake_parse_arguments(ARG "" "" USES ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/empty.cpp)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC fmt::fmt ${ARG_USES})
+  target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+function(vesko_program name)
+  cmake_parse_arguments(ARG "" "" USES ${ARGN})
+  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/src/app/main.cpp AND name MATCHES "^vesko(-drive)?$")
+    return()
+  endif()
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${ARG_USES})
+  target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
