@@ -1,0 +1,19 @@
+#include "content/Content.h"
+
+#include "content/SceneLayers.h"
+
+namespace Content {
+namespace {
+
+void NameLayers() {
+  Layers::Define(SceneLayers::Floor, "Floor");
+  Layers::Define(SceneLayers::BrickFit, "BrickFit");
+  Layers::Define(SceneLayers::Props, "Props");
+  Layers::Define(SceneLayers::Outlined, "Outlined");
+}
+
+}  // namespace
+
+void RegisterAll() { NameLayers(); }
+
+}  // namespace Content

@@ -1,0 +1,11 @@
+#pragma once
+
+// The layers that scenes use beyond the engine's own.
+namespace Content::SceneLayers {
+
+inline constexpr int Floor = 6;
+inline constexpr int BrickFit = 7;  // the boxes of the bricks' fit tests
+inline constexpr int Props = 8;     // touchable things that do not hide studs from the snap search
+inline constexpr int Outlined = 9;
+
+}  // namespace Content::SceneLayers

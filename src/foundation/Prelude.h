@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Core.h"
+
+// Game code includes this first. It lets the maker's libraries and the app use the engine's names, and each other's
+// most common ones, without qualification.
+namespace Wenmoor {
+
+namespace Core {}
+namespace GameUtils {}
+namespace Touch {}
+namespace Connectivity {}
+
+using namespace Engine;
+using namespace Core;
+using namespace GameUtils;
+using namespace Touch;
+using namespace Connectivity;
+
+}  // namespace Wenmoor
+
+namespace KanvoVesko {
+
+namespace Audio {}
+namespace Effects {}
+namespace Tokkels {}
+
+using namespace Wenmoor;
+using namespace Audio;
+using namespace Effects;
+using namespace Tokkels;
+
+}  // namespace KanvoVesko
