@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+// Where the app keeps what it remembers. Until Use is called it is a fresh temporary folder that goes with the
+// process, so a test never touches the user's.
+namespace DataFolder {
+
+std::filesystem::path Path();
+// Creates it if need be; false when it cannot be written to. Call it before anything is remembered.
+[[nodiscard]] bool Use(const std::filesystem::path& folder);
+// $XDG_DATA_HOME/vesko, or else ~/.local/share/vesko.
+std::filesystem::path UserDefault();
+
+}  // namespace DataFolder
+
+// Whole files as bytes. Any thread; nothing here throws or logs.
+namespace Files {
+
+inline constexpr std::size_t DefaultMaxBytes = 256 << 20;
+
+bool Exists(const std::filesystem::path& file);
+// None for a file that is missing, unreadable or larger than the limit.
+std::optional<std::string> Read(const std::filesystem::path& file, std::size_t maxBytes = DefaultMaxBytes);
+// Makes missing folders. Whatever happens, the old file or the new one is left, never half of one.
+[[nodiscard]] bool Write(const std::filesystem::path& file, std::string_view bytes);
+[[nodiscard]] bool Append(const std::filesystem::path& file, std::string_view bytes);
+// A file, or a folder with all it holds. True when it is gone afterwards.
+bool Remove(const std::filesystem::path& path);
+// The files directly in a folder, sorted by name.
+std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
+
+// For names that come from outside: none when `relative` is empty or absolute, or has a ".." in it.
+std::optional<std::filesystem::path> Inside(const std::filesystem::path& folder, std::string_view relative);
+
+std::filesystem::path ProgramFolder();
+
+}  // namespace Files
+}  // namespace Engine
