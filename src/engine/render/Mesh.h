@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Shapes.h"
+#include "engine/render/Resources.h"
+
+namespace Engine {
+
+struct Vertex {
+  Vec3 position;
+  Vec2 uv;
+  Color color;
+  Vec3 normal = Backward;
+  float gloss = 1;  // 0 is matte
+  float glow = 0;   // 1 ignores the light
+};
+
+// Triangles, clockwise seen from the front.
+struct Geometry {
+  // Corners in order round the quad.
+  void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+  void Append(const Geometry& other, const Mat4& transform);
+  void Clear() { vertices.clear(), indices.clear(); }
+
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
+};
+
+// Geometry that is kept on the GPU and drawn in instances.
+class Mesh {
+ public:
+  // Gives the shape with no point further than `tolerance` from the true surface. Must depend on nothing else.
+  using Tessellator = std::function<Geometry(float tolerance)>;
+
+  explicit Mesh(Geometry geometry, Tessellator tessellator = {});
+
+  static MeshPtr Create(Geometry geometry) { return std::make_shared<Mesh>(std::move(geometry)); }
+  // A mesh that is drawn as finely as its size on the screen needs.
+  static MeshPtr CreateAdaptive(Tessellator tessellator);
+  // A unit square about the origin, facing -z.
+  static const MeshPtr& Quad();
+
+  // Of an adaptive mesh: at a middling level of detail.
+  const std::vector<Vertex>& Vertices() const { return geometry.vertices; }
+  const std::vector<std::uint32_t>& Indices() const { return geometry.indices; }
+  const Geometry& GetGeometry() const { return geometry; }
+  std::vector<Vec3> Positions() const;
+  const Bounds& GetBounds() const { return bounds; }
+  // As finely as asked, if the mesh is adaptive.
+  Geometry Tessellate(float tolerance) const { return tessellator ? tessellator(tolerance) : geometry; }
+
+  void SetGeometry(Geometry value);
+
+ private:
+  friend struct Internal::Gpu;
+
+  Geometry geometry;
+  Bounds bounds;
+  Tessellator tessellator;
+  std::vector<std::shared_ptr<Internal::GpuMesh>> levels;
+};
+
+}  // namespace Engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <span>
+
+#include "engine/math/Shapes.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Resources.h"
+
+namespace Engine {
+
+// A picture to draw with; (0, 0) is its bottom left. Pixel writes show the next time that it is drawn.
+class Texture {
+ public:
+  explicit Texture(Bitmap bitmap);
+  virtual ~Texture();
+
+  static TexturePtr Create(int width, int height, Color fill = Color::Clear);
+  static TexturePtr Create(Bitmap bitmap);
+  // From PNG or JPEG bytes; null when they are neither.
+  static TexturePtr Decode(std::string_view bytes);
+  // A baked picture, shared: "icons/home" is content/pictures/icons/home.svg. Null, and reported as missing, when
+  // there is none.
+  static TexturePtr Load(const std::string& address);
+
+  std::string name;
+  bool smooth = true;   // off: square pixels
+  bool repeat = false;  // off: the edge goes on
+  bool mipmaps = true;  // switch off for a texture that changes often
+
+  int Width() const { return bitmap.width; }
+  int Height() const { return bitmap.height; }
+  Vec2 Size() const { return Vec2(Width(), Height()); }
+
+  virtual const Bitmap& Pixels();
+  // Of any size.
+  void SetPixels(Bitmap value);
+  // Copies `patch` in with its bottom left at (x, y). Only the rows touched are uploaded again.
+  void SetPixels(int x, int y, const Bitmap& patch);
+  void SetPixel(int x, int y, Color color);
+  std::string EncodePng() { return Pixels().EncodePng(); }
+
+ protected:
+  friend struct Internal::Gpu;
+
+  // Before each pass that uses the texture.
+  virtual void PrepareToDraw() {}
+
+  Bitmap bitmap;
+  std::shared_ptr<Internal::GpuTexture> gpu;
+
+ private:
+  int firstChangedRow = 0, endChangedRow = 0;
+};
+
+// A texture that a camera draws into. Pixels() reads it back: clear until something has been drawn.
+class RenderTexture : public Texture {
+ public:
+  RenderTexture(int width, int height);
+  static RenderTexturePtr Create(int width, int height) { return std::make_shared<RenderTexture>(width, height); }
+
+  // Both lose the picture.
+  void Resize(int width, int height);
+  void Release() { gpu = nullptr; }
+
+  const Bitmap& Pixels() override;
+  // A copy that later drawing leaves alone.
+  TexturePtr Snapshot() { return Texture::Create(Pixels()); }
+};
+
+// A region of a texture, with what it takes to place and stretch it.
+struct Sprite {
+  // The whole texture. Both give null for a missing one.
+  static SpritePtr Create(TexturePtr texture, Vec4 border = {});
+  static SpritePtr Load(const std::string& address, Vec4 border = {});
+
+  Vec2 WorldSize() const { return region.Size() / pixelsPerUnit; }
+  // The region in 0..1.
+  Rect Uv() const;
+
+  TexturePtr texture;
+  Rect region;  // in pixels
+  Vec2 pivot{0.5f, 0.5f};
+  Vec4 border;  // pixels that do not stretch: left, bottom, right, top
+  float pixelsPerUnit = 100;
+};
+
+}  // namespace Engine
