@@ -16,7 +16,7 @@ void SetPaused(bool paused);
 // Asks whoever runs the steps to stop, and tells the journal "quit".
 void RequestQuit();
 bool IsQuitRequested();
-// Runs the quit hooks, waits briefly for other threads, and destroys every node.
+// Runs the quit hooks, destroys every node, and waits briefly for other threads.
 void Shutdown();
 bool IsQuitting();
 

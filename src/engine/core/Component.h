@@ -48,7 +48,7 @@ class Component : public Object {
   template <class T>
   std::vector<Ref<T>> GetAllInChildren(IncludeInactive inactive = IncludeInactive::No) const;
 
-  // On an inactive node this logs an error and starts nothing.
+  // On an inactive node this logs a warning and starts nothing.
   RoutineHandle StartRoutine(Routine routine);
   RoutineHandle StartRoutine(std::function<Routine()> closure) { return StartRoutine(Routine::From(closure)); }
   void StopAllRoutines();
