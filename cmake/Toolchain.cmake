@@ -22,6 +22,8 @@ if(CCACHE)
 endif()
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
+# The standard library's own stable_sort calls something that it has deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 # Line tables are enough for logged stack traces. No fused multiply-add: one seed gives one run on every processor.
 add_compile_options(-gline-tables-only -gdwarf-4 -ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_FORCE_EXPLICIT_CTOR)

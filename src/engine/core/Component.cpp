@@ -77,7 +77,8 @@ void Component::CancelCalls(FunctionKey method) {
 }
 
 bool Component::HasPendingCall(FunctionKey method) const {
-  return std::ranges::any_of(DelayedCalls(), [&](const DelayedCall& delayed) { return IsCallOf(delayed, Id(), method); });
+  return std::ranges::any_of(DelayedCalls(),
+                             [&](const DelayedCall& delayed) { return IsCallOf(delayed, Id(), method); });
 }
 
 }  // namespace Engine

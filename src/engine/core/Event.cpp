@@ -12,7 +12,8 @@ void ListenerList::RemoveWhere(Predicate predicate) {
   listeners.swap(remaining);
 }
 
-ListenerToken ListenerList::Append(const Owner& owner, FunctionKey key, bool wired, std::shared_ptr<const void> callback) {
+ListenerToken ListenerList::Append(const Owner& owner, FunctionKey key, bool wired,
+                                   std::shared_ptr<const void> callback) {
   static std::uint64_t lastToken = 0;
   const ListenerToken token{++lastToken};
   RemoveWhere([](const Listener&) { return false; });

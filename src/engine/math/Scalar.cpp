@@ -57,8 +57,6 @@ int TruncateToInt(float value) {
   return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
-bool Approximately(float a, float b) {
-  return a == b || std::abs(a - b) < 1e-6f * std::max(std::abs(a), std::abs(b));
-}
+bool Approximately(float a, float b) { return a == b || std::abs(a - b) < 1e-6f * std::max(std::abs(a), std::abs(b)); }
 
 }  // namespace Engine

@@ -49,8 +49,9 @@ Frustum Frustum::FromMatrix(const Mat4& viewProjection) {
 
 bool Frustum::Intersects(const Bounds& bounds) const {
   const Vec3 center = bounds.Center(), extents = bounds.Extents();
-  return std::ranges::all_of(
-      planes, [&](const Plane& plane) { return plane.SignedDistance(center) + Dot(glm::abs(plane.normal), extents) >= 0; });
+  return std::ranges::all_of(planes, [&](const Plane& plane) {
+    return plane.SignedDistance(center) + Dot(glm::abs(plane.normal), extents) >= 0;
+  });
 }
 
 }  // namespace Engine
