@@ -40,7 +40,8 @@ void RemoveRaycaster(Ref<IRaycaster> raycaster);
 
 PointerHit HitTest(Vec2 screenPosition);
 
-// The nearest node at or above `hit` that would hear of a press, a click or a drag there.
+// Whether the node would hear of a press, a click or a drag; and the nearest such node at or above a hit.
+bool IsReceiver(Ref<Node> node);
 Ref<Node> ReceiverAbove(Ref<Node> hit);
 
 }  // namespace EventSystem

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Error.h"
 #include "engine/core/Node.h"
 
 namespace Engine {
