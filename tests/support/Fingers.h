@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tests/support/Testing.h"
+#include "tools/drive/Finger.h"
+
+namespace Testing {
+
+// A real finger for a test that builds a few nodes and does not start the app. It needs a main camera and colliders,
+// or a canvas. Targets are nodes, components, names, pixels (Vec2) or world points (Vec3).
+//
+//   Finger finger, second(1);
+//   finger.Tap(prop);     finger.Down(brick); finger.MoveBy({200, 0}, 0.5f); finger.Up();
+class Finger : public Drive::Finger {
+ public:
+  explicit Finger(int id = 0) : Drive::Finger(id, [] { Step(); }) {}
+};
+
+}  // namespace Testing
