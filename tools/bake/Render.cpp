@@ -27,16 +27,19 @@ struct Take {
   float loopSeconds;
   Dice dice;
 
-  // In a loop, a tone or noise with no length sounds all the way round.
+  // In a loop, a tone or noise with no length or decay sounds all the way round.
   bool IsUnbroken(const Line& layer) const {
-    return loopSeconds > 0 && !layer.Has("len") && (layer.keyword == "tone" || layer.keyword == "noise");
+    const bool ends = layer.Has("len") || layer.Has("decay");
+    return loopSeconds > 0 && !ends && (layer.keyword == "tone" || layer.keyword == "noise");
   }
   float LengthOf(const Line& layer) const {
     return IsUnbroken(layer) ? loopSeconds + LoopOverlap : layer.Number("len", 6 * layer.Number("decay", 0.05f));
   }
-  // How far a frame lies along the layer's curves.
-  float Progress(const Line& layer, size_t frame, size_t frames) const {
-    return IsUnbroken(layer) ? std::fmod(Seconds(frame) / loopSeconds, 1.f) : float(frame) / float(frames);
+  // How far each frame lies along the layer's curves. Those of a layer that dies away end while it can still be heard.
+  auto ProgressAlong(const Line& layer, const Signal& signal) const {
+    const bool unbroken = IsUnbroken(layer), diesAway = layer.Has("decay") && !layer.Has("len");
+    const float span = unbroken ? float(Frames(loopSeconds)) : float(signal.size()) / (diesAway ? 2 : 1);
+    return [=](size_t frame) { return unbroken ? std::fmod(float(frame) / span, 1.f) : float(frame) / span; };
   }
 };
 
@@ -63,9 +66,10 @@ Signal Tone(const Line& layer, Take& take) {
   const Curve pitch = Curve::Parse(layer.Word(1)), rate = layer.CurveOf("vibrato", 0),
               width = layer.CurveOf("width", 1);
   Signal signal(Frames(take.LengthOf(layer)));
+  const auto progressAt = take.ProgressAlong(layer, signal);
   double phase = 0, vibratoPhase = 0;
   for (size_t i = 0; i < signal.size(); ++i) {
-    const float progress = take.Progress(layer, i, signal.size());
+    const float progress = progressAt(i);
     vibratoPhase += rate.At(progress) / SampleRate;
     const float bend = FromSemitones(width.At(progress) * float(std::sin(Tau * vibratoPhase)));
     const float increment = pitch.GeometricAt(progress) * bend / SampleRate;
@@ -115,9 +119,10 @@ void ApplyFilter(Signal& signal, const Line& layer, const Take& take, const std:
   if (!layer.Has(kind)) return;
   const Curve cutOff = layer.CurveOf(kind, 0);
   const float q = layer.Number("q", kind == "bandpass" ? 2 : 0.7f);
+  const auto progressAt = take.ProgressAlong(layer, signal);
   Filter filter;
   for (size_t i = 0; i < signal.size(); ++i) {
-    if (i % FramesPerTuning == 0) filter.Tune(cutOff.GeometricAt(take.Progress(layer, i, signal.size())), q);
+    if (i % FramesPerTuning == 0) filter.Tune(cutOff.GeometricAt(progressAt(i)), q);
     signal[i] = filter.Step(signal[i]).*output;
   }
 }
@@ -126,10 +131,10 @@ void ApplyEnvelope(Signal& signal, const Line& layer, const Take& take) {
   if (!layer.Has("env") && !layer.Has("tremolo") && !layer.Has("decay")) return;
   const Curve envelope = layer.CurveOf("env", 1), rate = layer.CurveOf("tremolo", 0);
   const float decay = layer.Number("decay", INFINITY), depth = layer.Number("depth", 0.8f);
-  const bool unbroken = take.IsUnbroken(layer);
+  const auto progressAt = take.ProgressAlong(layer, signal);
   double phase = 0;
   for (size_t i = 0; i < signal.size(); ++i) {
-    const float progress = unbroken ? take.Progress(layer, i, signal.size()) : float(i) / float(signal.size());
+    const float progress = progressAt(i);
     phase += rate.At(progress) / SampleRate;
     const float tremolo = 1 - depth * float(1 - std::cos(Tau * phase)) / 2;
     signal[i] *= envelope.At(progress) * tremolo * std::exp(-std::min(Seconds(i) / decay, 30.f));
