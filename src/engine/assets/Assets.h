@@ -30,6 +30,7 @@ void AddAssetSource(std::type_index type, AssetSource source);
 std::shared_ptr<void> FindAsset(std::type_index type, const std::string& address);
 std::shared_ptr<void> LoadAsset(std::type_index type, const std::string& address);
 std::vector<std::string> AssetAddresses(std::type_index type, std::string_view folder);
+void ReleaseSourcedAssets();
 
 }  // namespace Internal
 

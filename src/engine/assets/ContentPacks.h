@@ -28,7 +28,7 @@ std::shared_ptr<PackSizeQuery> QuerySize(const std::string& label);
 // Checks the archive against the catalogue and installs all of it or nothing. Asking again meanwhile gives the same
 // operation.
 std::shared_ptr<AsyncOperation> Download(const std::string& label);
-// Lets go of the assets that were made from the pack's files. It stays installed.
+// If the pack is installed, lets go of the assets that were made from files. It stays installed.
 void Release(const std::string& label);
 
 // Where the installed packs' files are.

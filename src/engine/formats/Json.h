@@ -42,7 +42,7 @@ class Json {
   }
 
   // Throws FormatError. Of a name that occurs twice the last value counts.
-  static Json Parse(std::string_view text);
+  static Json Parse(std::string_view text, std::size_t maxBytes = MaxBytes);
   static std::optional<Json> TryParse(std::string_view text);
   // On one line, unless indented.
   std::string ToText(int indent = 0) const;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Async.h"
@@ -39,6 +40,7 @@ class WebRequest : public AsyncOperation {
   std::optional<std::string> Header(std::string_view name) const;
   // Empty unless it succeeded.
   const std::string& Body() const { return body; }
+  std::string TakeBody() { return std::exchange(body, {}); }
   std::size_t ReceivedBytes() const { return receivedBytes; }
 
   // Fails it at once, if it is still running.

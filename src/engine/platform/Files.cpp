@@ -1,0 +1,145 @@
+#include "engine/platform/Files.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <mutex>
+
+#include "engine/core/Error.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* FolderName = "vesko";
+
+// Removed when the process that made it ends.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() : path(fs::temp_directory_path() / (std::string(FolderName) + "-data-XXXXXX")) {
+    if (!mkdtemp(path.data())) throw Error("Cannot make the folder " + path);
+  }
+  ~TemporaryFolder() {
+    if (getpid() == maker) Files::Remove(path);
+  }
+  const std::string& Path() const { return path; }
+
+ private:
+  std::string path;
+  pid_t maker = getpid();
+};
+
+std::mutex dataFolderMutex;
+fs::path& ChosenDataFolder() {
+  static fs::path& folder = *new fs::path;
+  return folder;
+}
+
+bool MakeFolderOf(const fs::path& file) {
+  std::error_code error;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
+  return !error;
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = TEMP_FAILURE_RETRY(write(descriptor, bytes.data(), bytes.size()));
+    if (written <= 0) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+fs::path DataFolder::Path() {
+  const std::lock_guard lock(dataFolderMutex);
+  if (!ChosenDataFolder().empty()) return ChosenDataFolder();
+  static const TemporaryFolder temporary;
+  return ChosenDataFolder() = temporary.Path();
+}
+
+bool DataFolder::Use(const fs::path& folder) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(folder, error);
+  const fs::path probe = absolute / ".writable";
+  if (error || !Files::Append(probe, "")) return false;
+  Files::Remove(probe);
+  const std::lock_guard lock(dataFolderMutex);
+  ChosenDataFolder() = absolute;
+  return true;
+}
+
+fs::path DataFolder::UserDefault() {
+  if (const char* data = getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path(data) / FolderName;
+  const char* home = getenv("HOME");
+  if (!home || !*home) {
+    const passwd* user = getpwuid(getuid());
+    home = user ? user->pw_dir : ".";
+  }
+  return fs::path(home) / ".local/share" / FolderName;
+}
+
+bool Files::Exists(const fs::path& file) {
+  std::error_code error;
+  return fs::is_regular_file(file, error);
+}
+
+std::optional<std::string> Files::Read(const fs::path& file, std::size_t maxBytes) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (error || size > maxBytes) return std::nullopt;
+  std::string bytes(size, 0);
+  if (!std::ifstream(file, std::ios::binary).read(bytes.data(), size)) return std::nullopt;
+  return bytes;
+}
+
+bool Files::Write(const fs::path& file, std::string_view bytes) {
+  if (!MakeFolderOf(file)) return false;
+  std::string draft = file.parent_path() / ".draft-XXXXXX";
+  const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
+  if (descriptor < 0) return false;
+  const bool written = WriteAll(descriptor, bytes) && fdatasync(descriptor) == 0;
+  if (close(descriptor) == 0 && written && rename(draft.c_str(), file.c_str()) == 0) return true;
+  unlink(draft.c_str());
+  return false;
+}
+
+bool Files::Append(const fs::path& file, std::string_view bytes) {
+  return MakeFolderOf(file) &&
+         std::ofstream(file, std::ios::binary | std::ios::app).write(bytes.data(), bytes.size()).flush();
+}
+
+bool Files::Remove(const fs::path& path) {
+  std::error_code error;
+  fs::remove_all(path, error);
+  return !error;
+}
+
+std::vector<fs::path> Files::List(const fs::path& folder) {
+  std::vector<fs::path> files;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (Exists(*entry)) files.push_back(*entry);
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+std::optional<fs::path> Files::Inside(const fs::path& folder, std::string_view relative) {
+  const fs::path path(relative);
+  if (path.empty() || path.is_absolute() || relative.find('\0') != relative.npos) return std::nullopt;
+  if (std::find(path.begin(), path.end(), "..") != path.end()) return std::nullopt;
+  return folder / path;
+}
+
+fs::path Files::ProgramFolder() {
+  std::error_code error;
+  return fs::read_symlink("/proc/self/exe", error).parent_path();
+}
+
+}  // namespace Engine
