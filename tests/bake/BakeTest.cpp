@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sndfile.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +26,15 @@ class BakeTest : public testing::Test {
 
   std::string Read(const std::string& file) {
     return (std::stringstream() << std::ifstream(root / file).rdbuf()).str();
+  }
+
+  std::vector<float> Decode(const std::string& id) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open((root / "assets/sounds" / (id + ".ogg")).c_str(), SFM_READ, &info);
+    std::vector<float> samples(info.frames * info.channels);
+    sf_readf_float(file, samples.data(), info.frames);
+    sf_close(file);
+    return samples;
   }
 
   bool Bake() {
@@ -53,6 +64,28 @@ TEST_F(BakeTest, RemakesOnlyWhatChangedAndRemovesWhatWent) {
   EXPECT_EQ(fs::last_write_time(root / "assets/sounds/beep.2.ogg"), beepTime);
   EXPECT_GT(Read("assets/sounds/echo.ogg").size(), 2 * shortEcho);
   EXPECT_FALSE(fs::exists(root / "assets/data/note.txt"));
+}
+
+TEST_F(BakeTest, MatchesLevelsAndLeavesNoStepAtEndsOrSeams) {
+  Write("sounds/a.sound", R"(bus effects
+sound faint
+  tone sine 440 len=0.5 db=-40
+sound click
+  noise decay=0.002 db=20
+sound round tempo=240 bars=1 loop
+  notes flute "C4 E4 G4 C4" hold=1.5
+  noise decay=0.01 lowpass=500 at=0.5
+)");
+  ASSERT_TRUE(Bake()) << Read("log");
+  EXPECT_NEAR(std::ranges::max(Decode("faint")), 0.23f, 0.03f);
+  const auto click = Decode("click");
+  EXPECT_LT(std::ranges::max(click), 0.95f);
+  EXPECT_LT(std::abs(click.front()) + std::abs(click.back()), 0.02f);
+
+  const auto round = Decode("round");
+  ASSERT_EQ(round.size(), 44100u);
+  EXPECT_NEAR(round.front(), round.back(), 0.04f);
+  EXPECT_GT(*std::max_element(round.begin(), round.begin() + 200), 0.05f) << "the last note rings into the start";
 }
 
 TEST_F(BakeTest, NamesTheLineOfAMistake) {

@@ -85,7 +85,7 @@ void Mixer::Step() {
   RunDueActions();
   for (Voice& voice : voices) {
     Follow(voice);
-    if (speakers && voice.delay <= 0) speakers->Update(voice.id, SignalOf(voice));
+    if (speakers) speakers->Update(voice.id, SignalOf(voice));
   }
   if (speakers) speakers->EndStep();
   for (auto& [name, bus] : buses) bus.mix.Advance(Time::StepSeconds);
@@ -106,9 +106,9 @@ void Mixer::Follow(Voice& voice) const {
 }
 
 bool Mixer::Advance(Voice& voice) {
-  if (voice.delay > 0) {
+  if (voice.delay > 0 && !voice.stopping) {
     voice.delay -= Time::StepSeconds;
-    return !voice.stopping;
+    return true;
   }
   voice.fade.Advance(Time::StepSeconds);
   voice.muting.Advance(Time::StepSeconds);
@@ -116,7 +116,7 @@ bool Mixer::Advance(Voice& voice) {
     if (speakers) speakers->Cut(voice.id);
     return false;
   }
-  if (!voice.paused) voice.seconds += Time::StepSeconds * PitchOf(voice);
+  if (!voice.paused && voice.delay <= 0) voice.seconds += Time::StepSeconds * PitchOf(voice);
   if (voice.Loops()) voice.seconds = std::fmod(voice.seconds, voice.file->seconds);
   if (voice.seconds < voice.file->seconds) return true;
   if (speakers) speakers->LetFinish(voice.id);
@@ -137,7 +137,7 @@ VoiceSignal Mixer::SignalOf(const Voice& voice) {
                      .gain = std::max(0.f, gain),
                      .pitch = PitchOf(voice),
                      .loop = voice.Loops(),
-                     .paused = voice.paused};
+                     .paused = voice.paused || voice.delay > 0};  // decoded while it waits
   if (voice.position) Place(signal, *voice.position);
   return signal;
 }

@@ -11,6 +11,8 @@
 namespace Engine::Internal {
 namespace {
 
+// Brings a single sound near full scale. The limiter catches a pile of them.
+constexpr float MasterGain = 1.6f;
 constexpr float SpeakerAngle = std::numbers::pi_v<float> / 6;
 // A centred mono sound is shared between two speakers; a stereo one is not, and is lowered to match.
 constexpr float StereoGain = std::numbers::sqrt2_v<float> / 2;
@@ -61,6 +63,7 @@ Speakers::Speakers(ALCdevice* device, ALCcontext* context, bool recorder)
     : device(device), context(context), recorder(recorder) {
   alcMakeContextCurrent(context);
   alDistanceModel(AL_NONE);
+  alListenerf(AL_GAIN, MasterGain);
 }
 
 Speakers::~Speakers() {
