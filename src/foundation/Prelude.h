@@ -7,12 +7,14 @@
 namespace Wenmoor {
 
 namespace Core {}
+namespace Collections {}
 namespace GameUtils {}
 namespace Touch {}
 namespace Connectivity {}
 
 using namespace Engine;
 using namespace Core;
+using namespace Collections;
 using namespace GameUtils;
 using namespace Touch;
 using namespace Connectivity;
@@ -24,10 +26,12 @@ namespace KanvoVesko {
 namespace Audio {}
 namespace Effects {}
 namespace Tokkels {}
+namespace Utilities {}
 
 using namespace Wenmoor;
 using namespace Audio;
 using namespace Effects;
 using namespace Tokkels;
+using namespace Utilities;
 
 }  // namespace KanvoVesko
