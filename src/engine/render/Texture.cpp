@@ -1,0 +1,77 @@
+#include "engine/render/Texture.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+namespace Engine {
+namespace {
+
+TexturePtr ReadPicture(const std::string& address) {
+  const auto file = Assets::FindFile("pictures/" + address + ".png");
+  const auto bytes = file ? Files::Read(*file) : std::nullopt;
+  if (!bytes) return nullptr;
+  const TexturePtr texture = Texture::Decode(*bytes);
+  if (texture) {
+    texture->name = address;
+  } else {
+    Log::Warning("The picture {} cannot be decoded", address);
+  }
+  return texture;
+}
+
+}  // namespace
+
+Texture::Texture(Bitmap bitmap) { SetPixels(std::move(bitmap)); }
+Texture::~Texture() = default;
+
+TexturePtr Texture::Create(int width, int height, Color fill) { return Create(Bitmap(width, height, fill)); }
+TexturePtr Texture::Create(Bitmap bitmap) { return std::make_shared<Texture>(std::move(bitmap)); }
+
+TexturePtr Texture::Decode(std::string_view bytes) {
+  auto bitmap = Bitmap::Decode(bytes);
+  return bitmap ? Create(std::move(*bitmap)) : nullptr;
+}
+
+TexturePtr Texture::Load(const std::string& address) {
+  [[maybe_unused]] static const bool sourceAdded = (Assets::AddSource<Texture>(ReadPicture), true);
+  return Assets::Load<Texture>(address);
+}
+
+const Bitmap& Texture::Pixels() { return bitmap; }
+
+void Texture::SetPixels(Bitmap value) {
+  if (value.pixels.size() != static_cast<std::size_t>(value.width) * value.height) {
+    throw Error(fmt::format("{} pixels do not make {} by {}", value.pixels.size(), value.width, value.height));
+  }
+  bitmap = std::move(value);
+  firstChangedRow = 0, endChangedRow = bitmap.height;
+}
+
+void Texture::SetPixels(int x, int y, const Bitmap& patch) {
+  const int bottom = std::max(y, 0), top = std::min(y + patch.height, Height());
+  const int left = std::max(x, 0), right = std::min(x + patch.width, Width());
+  if (bottom >= top || left >= right) return;
+  for (int row = bottom; row < top; ++row) {
+    for (int column = left; column < right; ++column) bitmap.At(column, row) = patch.At(column - x, row - y);
+  }
+  firstChangedRow = firstChangedRow < endChangedRow ? std::min(firstChangedRow, bottom) : bottom;
+  endChangedRow = std::max(endChangedRow, top);
+}
+
+void Texture::SetPixel(int x, int y, Color color) { SetPixels(x, y, Bitmap(1, 1, color)); }
+
+SpritePtr Sprite::Create(TexturePtr texture, Vec4 border) {
+  if (!texture) return nullptr;
+  const Rect whole = Rect::FromCorners({}, texture->Size());
+  return std::make_shared<Sprite>(Sprite{.texture = std::move(texture), .region = whole, .border = border});
+}
+
+SpritePtr Sprite::Load(const std::string& address, Vec4 border) { return Create(Texture::Load(address), border); }
+
+Rect Sprite::Uv() const {
+  if (!texture) return {0, 0, 1, 1};
+  return Rect::FromCorners(region.Min() / texture->Size(), region.Max() / texture->Size());
+}
+
+}  // namespace Engine

@@ -1,0 +1,215 @@
+#include "engine/render/internal/ShaderSource.h"
+
+namespace Engine::Internal {
+namespace {
+
+constexpr const char* Common = R"(
+precision highp float;
+layout(std140) uniform Pass {
+  mat4 viewProjection, inverseViewProjection, toShadowMap;
+  vec4 eye, forward, toSun, sun, skyFill, groundFill, zenith, horizon, outline, viewport;
+} pass;
+#define TIME pass.eye.w
+#define ASPECT (pass.viewport.x / pass.viewport.y)
+#define TO_SUN pass.toSun.xyz
+
+// Textures hold premultiplied colours, so that they filter without dark fringes.
+vec4 Sample(sampler2D picture, vec2 uv) {
+  vec4 texel = texture(picture, uv);
+  return vec4(texel.rgb / max(texel.a, .001), texel.a);
+}
+float Hash(vec2 p) {
+  vec3 q = fract(p.xyx * .1031);
+  q += dot(q, q.yzx + 33.33);
+  return fract((q.x + q.y) * q.z);
+}
+float Noise(vec2 p) {
+  vec2 cell = floor(p), t = smoothstep(0., 1., p - cell);
+  return mix(mix(Hash(cell), Hash(cell + vec2(1, 0)), t.x), mix(Hash(cell + vec2(0, 1)), Hash(cell + 1.), t.x), t.y);
+}
+
+VARYING vec3 vWorld, vNormal, vLocal, vShadow;
+VARYING vec4 vColor;
+VARYING vec2 vUv, vFinish;
+flat VARYING vec3 vOrigin;
+)";
+
+constexpr const char* VertexMain = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec3 aNormal;
+layout(location = 4) in vec2 aFinish;
+layout(location = 5) in vec4 aRow0;
+layout(location = 6) in vec4 aRow1;
+layout(location = 7) in vec4 aRow2;
+
+void main() {
+  PassInstanceValues();
+  vec3 position = aPosition, normal = aNormal, origin = vec3(aRow0.w, aRow1.w, aRow2.w);
+  vec2 uv = aUv;
+  Displace(position, normal, uv, origin);
+  vec4 local = vec4(position, 1);
+  vec3 world = vec3(dot(aRow0, local), dot(aRow1, local), dot(aRow2, local));
+  // The cofactors turn normals rightly under any scale.
+  vec3 x = cross(aRow1.xyz, aRow2.xyz), y = cross(aRow2.xyz, aRow0.xyz), z = cross(aRow0.xyz, aRow1.xyz);
+  normal = normalize(vec3(dot(x, normal), dot(y, normal), dot(z, normal))) * (dot(x, aRow0.xyz) < 0. ? -1. : 1.);
+
+  vWorld = world, vNormal = normal, vLocal = position, vOrigin = origin;
+  vColor = aColor * _Color, vUv = uv, vFinish = aFinish;
+  vShadow = (pass.toShadowMap * vec4(world + normal * pass.sun.w * 1.8 + TO_SUN * pass.sun.w, 1)).xyz;
+#if defined(SCREEN)
+  gl_Position = vec4(aPosition.xy * 2., 1, 1);
+#elif defined(OUTLINE)
+  // A swollen copy, a little further off so that it shows round the whole rather than round each part.
+  vec3 away = pass.forward.w > 0. ? pass.forward.xyz : normalize(world - pass.eye.xyz);
+  vec4 clip = pass.viewProjection * vec4(world + away * .12, 1);
+  vec2 outward = (pass.viewProjection * vec4(normal - away * dot(normal, away), 0)).xy * pass.viewport.xy;
+  clip.xy += outward / max(length(outward), 1e-5) * vec2(1. / ASPECT, 1) * 2. * pass.outline.w * clip.w;
+  gl_Position = clip;
+#else
+  gl_Position = pass.viewProjection * vec4(world, 1);
+#endif
+})";
+
+constexpr const char* SurfaceStruct = R"(
+struct Surface {
+  vec3 color; float alpha;
+  vec3 normal; float gloss;
+  vec3 emission; float glow;
+  vec3 shine; float shading;
+  vec3 position, local, origin, toEye;
+  vec2 uv, screen;
+};
+)";
+
+// Warm wrapped sun, cool sky fill over a warm bounce, a tight highlight, a sheen of sky, and haze. Light adds up
+// in squared colours, which is near enough to linear.
+constexpr const char* FragmentMain = R"(
+uniform highp sampler2DShadow shadowMap;
+uniform float opaque;
+out vec4 pixel;
+
+float Sunlight(float range) {
+#if SHADOW_TAPS == 0
+  return 1.;
+#else
+  float texel = pass.skyFill.w;
+#if SHADOW_TAPS == 1
+  float lit = texture(shadowMap, vShadow);
+#elif SHADOW_TAPS == 2
+  vec3 a = vec3(.55, .35, 0) * texel;
+  float lit = .5 * (texture(shadowMap, vShadow + a) + texture(shadowMap, vShadow - a));
+#else
+  vec3 a = vec3(1.1, .45, 0) * texel, b = vec3(-.45, 1.1, 0) * texel;
+  float lit = .25 * (texture(shadowMap, vShadow + a) + texture(shadowMap, vShadow - a) +
+                     texture(shadowMap, vShadow + b) + texture(shadowMap, vShadow - b));
+#endif
+  vec3 edge = abs(vShadow - .5);
+  float reach = min((.5 - max(edge.x, max(edge.y, edge.z))) * 60., 5. - 5. * range / pass.groundFill.w);
+  return mix(1., lit, pass.toSun.w * clamp(reach, 0., 1.));
+#endif
+}
+
+vec3 Light(Surface s, float range) {
+  float lit = Sunlight(range);
+  vec3 albedo = s.color * s.color;
+  vec3 fill = mix(pass.groundFill.rgb, pass.skyFill.rgb, s.normal.y * .5 + .5);
+  // Sides darken where they meet the ground.
+  fill *= 1. - .3 * clamp(1. - abs(s.position.y) * 3.5, 0., 1.) * clamp(1. - s.normal.y, 0., 1.);
+  vec3 light = fill + pass.sun.rgb * clamp(dot(s.normal, TO_SUN) * .85 + .15, 0., 1.) * lit;
+  vec3 color = albedo * mix(vec3(1), light, s.shading * (1. - s.glow));
+
+  float facing = max(dot(s.normal, normalize(TO_SUN + s.toEye)), 0.);
+  float rim = 1. - max(dot(s.normal, s.toEye), 0.);
+  float highlight = facing / (110. - 109. * facing) * facing * facing;
+  color += s.gloss * (pass.sun.rgb * highlight * (.15 + .6 * lit) + pass.skyFill.rgb * .26 * rim * rim * rim);
+  color += s.shine * lit + s.emission * s.emission;
+
+  float clear = 1. - clamp((range - pass.zenith.w) * pass.horizon.w, 0., 1.);
+  return sqrt(mix(pass.horizon.rgb * pass.horizon.rgb, color, clear * clear));
+}
+
+void main() {
+#if defined(OUTLINE)
+  pixel = vec4(pass.outline.rgb, 1);
+#elif !defined(DEPTH)
+  vec3 toEye = pass.eye.xyz - vWorld;
+  float range = length(toEye);
+  toEye = pass.forward.w > 0. ? -pass.forward.xyz : toEye / range;
+#ifdef SCREEN
+  vec4 far = pass.inverseViewProjection * vec4(vUv * 2. - 1., 0, 1);
+  toEye = normalize(pass.eye.xyz - far.xyz / far.w);
+#endif
+  Surface s = Surface(vColor.rgb, vColor.a, normalize(vNormal), vFinish.x, vec3(0), vFinish.y, vec3(0), 1.,
+                      vWorld, vLocal, vOrigin, toEye, vUv, gl_FragCoord.xy / pass.viewport.xy);
+  Describe(s);
+#ifdef LIT
+  s.color = Light(s, range);
+#endif
+  float alpha = max(clamp(s.alpha, 0., 1.), opaque);
+  pixel = vec4(s.color * alpha, alpha);
+#endif
+})";
+
+std::string Preamble(const ShaderDefinition& shader, ShaderVariant variant, const char* varying) {
+  std::string text = fmt::format("#version 300 es\n#define VARYING {}\n", varying);
+  if (shader.kind == ShaderKind::Lit) text += "#define LIT\n";
+  if (shader.kind == ShaderKind::Screen) text += "#define SCREEN\n";
+  if (variant == ShaderVariant::Depth) text += "#define DEPTH\n";
+  if (variant == ShaderVariant::Outline) text += "#define OUTLINE\n";
+  const int taps = variant == ShaderVariant::HardShadows     ? 1
+                   : variant == ShaderVariant::SoftShadows   ? 2
+                   : variant == ShaderVariant::SofterShadows ? 4
+                                                             : 0;
+  text += fmt::format("#define SHADOW_TAPS {}\n", taps) + Common;
+
+  for (const auto& property : shader.properties) {
+    const char* type = std::holds_alternative<float>(property.value) ? "float" : "vec4";
+    text += fmt::format("{} {} {};\n", property.perInstance ? "flat VARYING" : "uniform", type, property.name);
+  }
+  for (const auto& sampler : shader.textures) text += fmt::format("uniform sampler2D {};\n", sampler.name);
+  return text + shader.functions + "\n";
+}
+
+}  // namespace
+
+std::string VertexSource(const ShaderDefinition& shader, ShaderVariant variant) {
+  std::string attributes, assignments;
+  int location = InstanceValueAttribute;
+  for (const auto& property : shader.properties) {
+    if (!property.perInstance) continue;
+    const char* swizzle = std::holds_alternative<float>(property.value) ? ".x" : "";
+    attributes += fmt::format("layout(location = {}) in vec4 a{};\n", location++, property.name);
+    assignments += fmt::format("{0} = a{0}{1};\n", property.name, swizzle);
+  }
+  return Preamble(shader, variant, "out") + attributes + "void PassInstanceValues() {\n" + assignments + "}\n" +
+         "void Displace(inout vec3 position, inout vec3 normal, inout vec2 uv, vec3 origin) {\n#line 1\n" +
+         shader.vertex + "\n}\n" + VertexMain;
+}
+
+std::string FragmentSource(const ShaderDefinition& shader, ShaderVariant variant) {
+  return Preamble(shader, variant, "in") + SurfaceStruct + "void Describe(inout Surface s) {\n#line 1\n" +
+         shader.surface + "\n}\n" + FragmentMain;
+}
+
+std::vector<ShaderDefinition> BuiltInShaders() {
+  constexpr const char* Textured = "vec4 texel = Sample(_MainTex, s.uv); s.color *= texel.rgb; s.alpha *= texel.a;";
+  return {
+      {.name = Shader::Plastic},
+      // The texture lies over the plastic like a sticker.
+      {.name = Shader::TexturedPlastic,
+       .textures = {{"_MainTex", Color::Clear}},
+       .surface = "vec4 texel = Sample(_MainTex, s.uv); s.color = mix(s.color, texel.rgb, texel.a);"},
+      {.name = Shader::Glass,
+       .state = RenderState::Transparent(CullMode::Back),
+       .surface = "s.alpha = mix(s.alpha, min(s.alpha * 2., 1.), pow(1. - abs(dot(s.normal, s.toEye)), 2.));"},
+      {.name = Shader::Unlit, .kind = ShaderKind::Unlit, .state = RenderState::Transparent(), .surface = Textured},
+      {.name = Shader::Sky,
+       .kind = ShaderKind::Screen,
+       .surface = "float low = 1. - clamp(-s.toEye.y * 4., 0., 1.);"
+                  "s.color = mix(pass.zenith.rgb, pass.horizon.rgb, low * low);"},
+  };
+}
+
+}  // namespace Engine::Internal

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/Material.h"
+
+namespace Engine::Internal {
+
+// Vertex attributes: a vertex's five, then the three rows of an instance's matrix, then its values.
+inline constexpr int MatrixAttribute = 5;
+inline constexpr int InstanceValueAttribute = 8;
+inline constexpr int MaxInstanceValues = 7;
+
+// What a pass tells every shader: the "Pass" uniform block. Colours of light are linear.
+struct PassUniforms {
+  Mat4 viewProjection, inverseViewProjection, toShadowMap;
+  Vec4 eye;         // w: the time
+  Vec4 forward;     // w: 1 for an orthographic view
+  Vec4 toSun;       // w: the strength of shadows
+  Vec4 sun;         // w: the width of a shadow texel in the world
+  Vec4 skyFill;     // w: the width of a shadow texel in the map
+  Vec4 groundFill;  // w: where shadows have faded out
+  Vec4 zenith;      // w: where the haze starts
+  Vec4 horizon;     // w: 1 over the depth of the haze
+  Vec4 outline;     // w: its width
+  Vec4 viewport;    // its size in pixels
+};
+
+enum class ShaderVariant { Plain, HardShadows, SoftShadows, SofterShadows, Depth, Outline, Count };
+
+std::vector<ShaderDefinition> BuiltInShaders();
+std::string VertexSource(const ShaderDefinition& shader, ShaderVariant variant);
+std::string FragmentSource(const ShaderDefinition& shader, ShaderVariant variant);
+
+}  // namespace Engine::Internal
