@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/SceneLayers.h"
+#include "content/sounds/SoundAssets.h"
 
 namespace Content {
 namespace {
@@ -14,6 +15,9 @@ void NameLayers() {
 
 }  // namespace
 
-void RegisterAll() { NameLayers(); }
+void RegisterAll() {
+  NameLayers();
+  RegisterSoundAssets();
+}
 
 }  // namespace Content
