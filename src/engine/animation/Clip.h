@@ -79,8 +79,8 @@ class Clip {
     std::function<void(Ref<Node> animatorNode)> call;
   };
 
-  // `Hold` keeps each track at its last key. With the others, a track whose last key comes early then runs on to where
-  // it began: to rest, or round the loop.
+  // What a pose track does after its last key, if that comes before the end: `Once` returns to rest, `Loop` returns to
+  // its start, and `Hold` stays.
   enum Ending { Once, Loop, Hold };
 
   explicit Clip(std::string name = {}, float seconds = 1, Ending ending = Once);
@@ -113,7 +113,8 @@ class Clip {
   // ---- Clips from clips
   // Adds the tracks and events of another, starting at `time`.
   Clip& With(const Clip& other, float time = 0);
-  // Adds the mirror image of the pose tracks so far. In a loop it can run `phase` cycles ahead: 0.5 for a walk.
+  // Gives the other side the mirror image of the tracks so far on "Left" and "Right" nodes. In a loop it can run
+  // `phase` cycles ahead: 0.5 for a walk.
   Clip& BothSides(float phase = 0);
   // Swaps "Left" and "Right" in the names of the clip and its nodes, and reflects the pose in x.
   Clip Mirrored() const;

@@ -1,0 +1,154 @@
+#include "engine/math/Spline.h"
+#include "engine/tween/Tweens.h"
+#include "tests/support/Testing.h"
+
+namespace Testing {
+namespace {
+
+struct TweenTest : testing::Test {
+  Callback<> Note(std::string text) {
+    return {Unowned, [=, this] { notes.push_back(text); }};
+  }
+  Ref<Node> node = Node::Create("Moved");
+  Strings notes;
+};
+
+TEST(Ease, EveryEaseRunsFromZeroToOneWithoutAJump) {
+  constexpr int Samples = 2000;
+  for (int ease = 0; ease <= static_cast<int>(Ease::Linear); ++ease) {
+    for (int i = 0; i < Samples; ++i) {
+      const auto at = [&](int sample) { return Eased(static_cast<Ease>(ease), static_cast<float>(sample) / Samples); };
+      ASSERT_NEAR(at(i), at(i + 1), 0.04f) << "ease " << ease << " at " << i;
+    }
+  }
+  EXPECT_NEAR(Eased(Ease::OutBack, 0.58f), 1.1f, 0.002f);
+  EXPECT_NEAR(Eased(Ease::OutBounce, 1.5f / 2.75f), 0.75f, 0.002f);
+}
+
+TEST_F(TweenTest, ReadsItsStartLateEasesOutAndCallsBackInOrder) {
+  const auto tween = Tweens::MoveX(node, 10, 0.1f).OnStart(Note("start")).OnKill(Note("kill")).OnComplete(Note("end"));
+  node->SetPosition({2, 1, 0});
+  node->SetActive(false);
+  Step(3);
+  EXPECT_TRUE(Near(node->Position(), {8, 1, 0}));
+  Step(2);
+  tween.OnUpdate(Note("update"));
+  Step();
+  EXPECT_EQ(node->Position().x, 10);
+  EXPECT_THAT(notes, ElementsAre("start", "update", "end", "kill"));
+  EXPECT_FALSE(tween.IsActive());
+}
+
+TEST_F(TweenTest, ASequenceKeepsItsTimelineThroughLoops) {
+  const auto other = Node::Create("Other");
+  Tweens::Sequence()
+      .AppendCall(Note("first"))
+      .Append(Tweens::MoveX(node, 4, 0.5f).SetEase(Ease::Linear))
+      .Join(Tweens::Scale(other, 2, 1))
+      .AppendWait(0.5f)
+      .Append(Tweens::MoveX(node, 6, 0.5f))
+      .AppendCall(Note("last"))
+      .InsertCall(0.9f, Note("inserted"))
+      .SetLoops(2)
+      .OnComplete(Note("end"));
+  StepSeconds(1.25f);
+  EXPECT_TRUE(Near(node->Position(), {4, 0, 0}));
+  EXPECT_EQ(other->LocalScale().x, 2);
+  StepSeconds(1);
+  EXPECT_TRUE(Near(node->Position(), {2, 0, 0}));
+  StepSeconds(2);
+  EXPECT_EQ(node->Position().x, 6);
+  EXPECT_THAT(notes, ElementsAre("first", "inserted", "last", "first", "inserted", "last", "end"));
+}
+
+TEST_F(TweenTest, YoyosPauseAndRewind) {
+  const auto there = Tweens::Sequence().Append(Tweens::MoveX(node, 1, 0.5f)).Append(Tweens::MoveX(node, 3, 0.5f));
+  there.SetYoyo(2).KeepAfterCompletion();
+  StepSeconds(1.5f);
+  there.Pause();
+  StepSeconds(1);
+  EXPECT_TRUE(Near(node->Position(), {1, 0, 0}));
+  there.Resume();
+  StepSeconds(1);
+  EXPECT_TRUE(Near(node->Position(), Zero));
+  there.Restart();
+  StepSeconds(1);
+  EXPECT_TRUE(Near(node->Position(), {3, 0, 0}));
+  there.Rewind();
+  Step();
+  EXPECT_TRUE(Near(node->Position(), Zero));
+}
+
+TEST_F(TweenTest, KillingCompletesOnlyWhenAsked) {
+  Tweens::Move(node, Up, 1).OnComplete(Note("stopped"));
+  Tweens::Kill(node);
+  Tweens::Scale(node, 3, 1).OnComplete(Note("finished"));
+  Tweens::Kill(node, Finish::Yes);
+  TweenHandle own = Tweens::Move(node, Up, 0).OnComplete(Note("killed itself"));
+  own.OnStart({Unowned, [&] { own.Kill(); }});
+  const auto doomed = Node::Create("Doomed");
+  Tweens::Sequence().Append(Tweens::Move(doomed, Up, 1)).AppendCall(Note("orphan"));
+  Destroy(doomed);
+  StepSeconds(2);
+  EXPECT_THAT(notes, ElementsAre("finished"));
+  EXPECT_EQ(node->Position(), Zero);
+  EXPECT_EQ(node->LocalScale().x, 3);
+}
+
+TEST_F(TweenTest, TheNewestWinsEvenIfItIsShorter) {
+  Tweens::Move(node, {9, 0, 0}, 1).OnComplete(Note("older"));
+  Step(5);
+  Tweens::MoveLocal(node, Up, 0.1f);
+  StepSeconds(1);
+  EXPECT_EQ(node->Position(), Up);
+  EXPECT_THAT(notes, ElementsAre("older"));
+}
+
+TEST_F(TweenTest, ShortcutsPassThroughTheirMiddlesAndEndExactly) {
+  const auto path = Node::Create("Path"), spun = Node::Create("Spun"), turned = Node::Create("Turned");
+  Tweens::Jump(node, {4, 2, 0}, 3, 1, 1);
+  Tweens::MoveAlong(path, {{1, 0, 0}, {1, 0, 3}}, 1).SetEase(Ease::Linear);
+  Tweens::SpinLocal(spun, {0, 540, 0}, 1).SetEase(Ease::Linear);
+  Tweens::Rotate(turned, Euler(0, 300, 0), 1).SetEase(Ease::Linear);
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Near(node->Position(), {2, 4, 0}));
+  EXPECT_TRUE(Near(path->Position(), {1, 0, 1}));
+  EXPECT_TRUE(NearRotation(spun->Rotation(), Euler(0, 270, 0)));
+  EXPECT_TRUE(NearRotation(turned->Rotation(), Euler(0, -30, 0)));
+  StepSeconds(0.5f);
+  EXPECT_EQ(node->Position(), Vec3(4, 2, 0));
+  EXPECT_EQ(path->Position(), Vec3(1, 0, 3));
+}
+
+TEST_F(TweenTest, PunchesAndShakesSwingAndComeBack) {
+  const auto shaken = Node::Create("Shaken");
+  node->SetLocalEulerAngles({0, 40, 0});
+  Tweens::PunchPosition(node, Up, 1, {.vibrato = 4, .elasticity = 0.5f});
+  Tweens::PunchRotation(node, {0, 0, 25}, 0.5f, {.additive = true});
+  Tweens::ShakePosition(shaken, {0, 2, 0}, 1);
+  Bounds punched, shook;
+  for (int step = 0; step < 60; ++step) {
+    if (step == 10) Tweens::PunchRotation(node, {25, 0, 0}, 0.5f, {.additive = true}).Kill(Finish::Yes);
+    Step();
+    punched.Encapsulate(node->Position());
+    shook.Encapsulate(shaken->Position());
+  }
+  EXPECT_NEAR(punched.max.y, 1, 0.01f);
+  EXPECT_NEAR(punched.min.y, -0.375f, 0.01f);
+  EXPECT_TRUE(shook.Size().y > 1 && shook.max.y <= 2 && shook.Size().x == 0);
+  EXPECT_TRUE(Near(node->Position(), Zero) && Near(shaken->Position(), Zero));
+  EXPECT_TRUE(NearRotation(node->Rotation(), Euler(0, 40, 0)));
+}
+
+TEST(Spline, EqualFractionsAreEqualLengths) {
+  const Spline lopsided({{Zero, {}, Forward * 9, Euler(0, 90, 0)}, {{10, 0, 0}}});
+  EXPECT_NEAR(lopsided.Length(), 10, 1e-3f);
+  for (const float fraction : {0.f, 0.2f, 0.7f, 1.f}) {
+    EXPECT_TRUE(Near(lopsided.PointAt(fraction), Right * 10 * fraction, 0.01f));
+    EXPECT_TRUE(Near(lopsided.DirectionAt(fraction), Right));
+  }
+  EXPECT_TRUE(Near(Spline({{Up}, {Up}}).PointAt(0.5f), Up));
+}
+
+}  // namespace
+}  // namespace Testing
