@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,6 +18,8 @@ struct ColliderState;
 struct ShapeSpec;
 struct TriangleMesh;
 }  // namespace Internal
+
+using Triangle = std::array<Vec3, 3>;
 
 struct RayHit {
   Ref<Collider> collider;
@@ -44,10 +47,12 @@ class Collider : public Component {
 
   void SetTrigger(bool value);
 
-  // These three also work on a collider that is switched off or dormant.
+  // These also work on a collider that is switched off or dormant.
   Bounds WorldBounds() const;
   // A point inside is its own answer. A mesh that is not convex has no inside.
   Vec3 ClosestPoint(Vec3 point) const;
+  // Its surface in the world, round ones roughly. Cross(b - a, c - a) points outwards.
+  std::vector<Triangle> Triangles() const;
   Ref<RigidBody> Body() const;
 
   // Misses when the collider is switched off or the ray starts inside it.

@@ -26,7 +26,8 @@ class ICollisionListener {
 };
 
 // For components that hear when a trigger and any other collider overlap. Both sides are told, whatever moved them
-// there: no body is needed. Colliders of one node, or of one body, do not set each other off.
+// there: no body is needed. Colliders of one node, or of one body, do not set each other off. A listener added later
+// hears of an overlap once either side has moved.
 class ITriggerListener {
  public:
   virtual ~ITriggerListener() = default;

@@ -19,12 +19,16 @@ struct AxisLocks {
 // Makes its node fall and collide, with the shape of the solid colliders at and below it (down to the next body).
 // Scripts may move or reparent the node at any time; the body carries on from there. It sleeps when it comes to rest.
 //
-// Get one with `node->GetOrAdd<RigidBody>()`. Should a node have several, the newest takes over.
+// Get one with `node->GetOrAdd<RigidBody>()`, and take it away with DestroyNow if it may be wanted again in the same
+// step. Should a node have several, the newest takes over.
 class RigidBody : public Component {
  public:
   static constexpr int Order = EngineOrder - 1;
   RigidBody();
   ~RigidBody() override;
+
+  // The one in charge of this very node, if any.
+  static Ref<RigidBody> On(Ref<Node> node);
 
   // Read when the body is first used after being enabled.
   float mass = 1;

@@ -1,0 +1,137 @@
+#include "engine/physics/internal/Reports.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Node.h"
+#include "engine/physics/internal/Simulation.h"
+
+namespace Engine::Internal {
+namespace {
+
+template <class Listener>
+std::vector<Ref<Listener>> ListenersOf(const ColliderState& state) {
+  const Ref<Node> node = state.collider.GetNode();
+  auto listeners = node->GetAll<Listener>();
+  if (state.body && state.body->component.GetNode() != node) {
+    for (Ref<Listener> listener : state.body->component.GetNode()->GetAll<Listener>()) listeners.push_back(listener);
+  }
+  return listeners;
+}
+
+template <class Listener, class Method, class Argument>
+void Tell(Ref<Collider> collider, Method method, const Argument& argument) {
+  if (!collider) return;
+  for (Ref<Listener> listener : ListenersOf<Listener>(collider->State())) {
+    if (listener && NodeOf(listener)->IsActive()) Guarded([&] { ((*listener).*method)(argument); });
+  }
+}
+
+bool IsOn(Ref<Collider> collider) { return collider && collider->IsActiveAndEnabled(); }
+
+// The trigger hears first. A listener may switch off or destroy either side, which silences the rest.
+void TellOfOverlap(ColliderPair pair, void (ITriggerListener::*method)(Ref<Collider>)) {
+  if (pair.first && !pair.first->isTrigger) std::swap(pair.first, pair.second);
+  if (!IsOn(pair.first) || !IsOn(pair.second)) return;
+  Tell<ITriggerListener>(pair.first, method, pair.second);
+  if (pair.first) Tell<ITriggerListener>(pair.second, method, pair.first);
+}
+
+void TellOfContact(const Collision& collision, void (ICollisionListener::*method)(const Collision&)) {
+  const auto [own, other, point, normal, velocity] = collision;
+  if (!IsOn(own) || !IsOn(other)) return;
+  Tell<ICollisionListener>(own, method, collision);
+  if (own) Tell<ICollisionListener>(other, method, Collision{other, own, point, -normal, -velocity});
+}
+
+bool HearsTriggers(const ColliderState& state) { return !ListenersOf<ITriggerListener>(state).empty(); }
+
+bool Overlapping(const ColliderState& a, const ColliderState& b) {
+  const auto overlap = Intersect(*a.spec.shape, a.pose, *b.spec.shape, b.pose);
+  return overlap && overlap->depth > TouchTolerance;
+}
+
+bool Involves(const ColliderPair& pair, const ColliderState& state) {
+  return pair.first == &state.collider || pair.second == &state.collider;
+}
+
+bool Rests(const ColliderState& state) { return !state.Falls() || !state.body->stepped; }
+bool RestsAsleep(const ColliderPair& pair) {
+  const ColliderState &a = pair.first->State(), &b = pair.second->State();
+  return (a.Falls() || b.Falls()) && Rests(a) && Rests(b);
+}
+
+}  // namespace
+
+Reports& Reports::Get() {
+  static auto* reports = new Reports;
+  return *reports;
+}
+
+void Reports::NoteChanged(ColliderState& state) {
+  if (!std::exchange(state.awaitsTriggerTest, true)) changed.push_back(&state.collider);
+}
+
+void Reports::NoteDisabled(ColliderState& state) {
+  std::erase_if(contacts, [&](const auto& contact) { return Involves(contact.first, state); });
+  std::erase_if(overlaps, [&](const ColliderPair& pair) {
+    if (!Involves(pair, state)) return false;
+    if (pair.first->exitsOnDeactivation || pair.second->exitsOnDeactivation) severed.push_back(pair);
+    return true;
+  });
+}
+
+bool Reports::HearsContacts(const ColliderState& state) { return !ListenersOf<ICollisionListener>(state).empty(); }
+
+void Reports::ReportContacts(const Contacts& touching) {
+  for (const auto& [pair, collision] : Contacts(contacts)) {
+    if (touching.contains(pair) || !contacts.contains(pair) || RestsAsleep(pair)) continue;
+    contacts.erase(pair);
+    TellOfContact(collision, &ICollisionListener::OnCollisionExit);
+  }
+  for (const auto& [pair, collision] : touching) {
+    if (!IsOn(pair.first) || !IsOn(pair.second)) continue;
+    const bool began = contacts.insert_or_assign(pair, collision).second;
+    TellOfContact(collision, began ? &ICollisionListener::OnCollisionEnter : &ICollisionListener::OnCollisionStay);
+  }
+}
+
+std::set<ColliderPair> Reports::FindOverlaps() {
+  const Space& space = Space::Get();
+  std::set<ColliderPair> found = overlaps;
+  std::erase_if(found, [](const ColliderPair& pair) {
+    return pair.first->State().awaitsTriggerTest || pair.second->State().awaitsTriggerTest;
+  });
+  for (Ref<Collider> collider : std::exchange(changed, {})) {
+    if (!collider) continue;
+    ColliderState& state = collider->State();
+    if (state.leaf) {
+      const Colliders near = space.Within(state.bounds, state.trigger ? Space::Kinds::All : Space::Kinds::Triggers);
+      const bool hears = !near.empty() && HearsTriggers(state);
+      for (const ColliderState* other : near) {
+        // A pair of which both changed is left to the later of the two.
+        if (other->awaitsTriggerTest || !space.MayMeet(state, *other) || !(hears || HearsTriggers(*other))) continue;
+        if (Overlapping(state, *other)) found.insert(std::minmax<Ref<Collider>>(collider, &other->collider));
+      }
+    }
+    state.awaitsTriggerTest = false;
+  }
+  return found;
+}
+
+void Reports::ReportTriggers() {
+  for (const auto& [a, b] : std::exchange(severed, {})) {
+    Tell<ITriggerListener>(a, &ITriggerListener::OnTriggerExit, b);
+    Tell<ITriggerListener>(b, &ITriggerListener::OnTriggerExit, a);
+  }
+  Space::Get().Sync();
+  const std::set<ColliderPair> current = FindOverlaps();
+  for (const ColliderPair& pair : std::set(overlaps)) {
+    if (!current.contains(pair) && overlaps.erase(pair)) TellOfOverlap(pair, &ITriggerListener::OnTriggerExit);
+  }
+  for (const ColliderPair& pair : current) {
+    if (!IsOn(pair.first) || !IsOn(pair.second)) continue;
+    const bool began = overlaps.insert(pair).second;
+    TellOfOverlap(pair, began ? &ITriggerListener::OnTriggerEnter : &ITriggerListener::OnTriggerStay);
+  }
+}
+
+}  // namespace Engine::Internal

@@ -1,0 +1,373 @@
+#include "engine/physics/internal/Simulation.h"
+
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/Frame.h"
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/physics/internal/Bullet.h"
+
+namespace Engine::Internal {
+namespace {
+
+constexpr int SolverIterations = 20;
+constexpr int MaxSubsteps = 16;
+constexpr float MaxSpin = 20;  // radians a second
+constexpr float MinMass = 1e-3f;
+// A body falls asleep after moving slower than this for so long.
+constexpr float SleepSpeed = 0.08f, SleepSpin = 0.2f, SleepSeconds = 0.5f;
+// Colliders this close may be holding a body up.
+constexpr float ContactReach = 0.05f;
+
+Vec3 Freedom(bool lockX, bool lockY, bool lockZ) { return Vec3(!lockX, !lockY, !lockZ); }
+
+bool PartsMayMeet(const btCollisionShape* a, const btCollisionShape* b) {
+  const auto *first = static_cast<ColliderState*>(a->getUserPointer()),
+             *second = static_cast<ColliderState*>(b->getUserPointer());
+  return !first || !second || Space::Get().MayMeet(*first, *second);
+}
+
+// Bullet multiplies the frictions of the two sides; the roots make that their geometric mean.
+void SetMaterial(btCollisionObject& object, const Collider& collider) {
+  object.setFriction(std::sqrt(std::max(collider.friction, 0.f)));
+  object.setRestitution(collider.bounciness);
+}
+
+// A bouncy thing bounces off a dull one.
+btScalar LivelierOf(const btCollisionObject* a, const btCollisionObject* b) {
+  return std::max(a->getRestitution(), b->getRestitution());
+}
+
+ColliderState* ColliderOf(const btCollisionObject& object, int child) {
+  if (object.isStaticObject()) return static_cast<ColliderState*>(object.getUserPointer());
+  const auto& parts = static_cast<BodyState*>(object.getUserPointer())->parts;
+  return parts.at(ClampInt(child, 0, static_cast<int>(parts.size()) - 1)).collider;
+}
+
+Vec3 VelocityOf(const ColliderState& state) { return state.Falls() ? state.body->velocity : Zero; }
+
+bool IsInPlace(const ColliderState& state) {
+  const auto& parts = state.body->parts;
+  const auto part = std::ranges::find(parts, &state, &BodyState::Part::collider);
+  return part != parts.end() && part->shape == state.spec.shape &&
+         IsSamePose(part->onBody, Unapply(state.body->NodePose(), state.pose));
+}
+
+}  // namespace
+
+BodyState::BodyState(RigidBody& component) : component(component) {}
+BodyState::~BodyState() = default;
+
+Pose BodyState::NodePose() const {
+  const Node& node = *component.GetNode();
+  return {node.Position(), node.Rotation()};
+}
+
+void BodyState::Assemble() {
+  std::ranges::sort(members, {}, &ColliderState::Serial);
+  Vec3 moment;
+  float volume = 0;
+  for (ColliderState* member : members) {
+    if (member->trigger) continue;
+    const Part& part = parts.emplace_back(member, member->spec.shape, Unapply(NodePose(), member->pose));
+    const Vec3 size = part.shape->bounds.Padded(TouchTolerance).Size();
+    moment += Apply(part.onBody, part.shape->bounds.Center()) * (size.x * size.y * size.z);
+    volume += size.x * size.y * size.z;
+  }
+  centerOfMass = parts.empty() ? Zero : moment / volume;
+
+  compound = std::make_unique<btCompoundShape>(parts.size() > 1);
+  Bounds extent;
+  for (const Part& part : parts) {
+    const Pose placed{part.onBody.position - centerOfMass, part.onBody.rotation};
+    part.shape->Convex().setUserPointer(part.collider);
+    compound->addChildShape(ToBullet(placed), &part.shape->Convex());
+    extent.Encapsulate(part.shape->BoundsAt(placed));
+  }
+  const Vec3 size = glm::max(extent.Size(), 0.05f);
+  reach = Magnitude(glm::max(-extent.min, extent.max));
+  safeTravel = Clamp(std::min({size.x, size.y, size.z}) / 4, 0.02f, 0.1f);
+
+  const float mass = std::max(component.mass, MinMass);
+  const Vec3 squares = size * size;
+  const Vec3 inertia = (squares.x + squares.y + squares.z - squares) * (mass / 12);
+  rigid = std::make_unique<btRigidBody>(mass, nullptr, compound.get(), ToBullet(inertia));
+  rigid->setUserPointer(this);
+  rigid->setFlags(BT_DISABLE_WORLD_GRAVITY);
+  rigid->setSleepingThresholds(SleepSpeed, SleepSpin);
+  if (!parts.empty()) SetMaterial(*rigid, parts.front().collider->collider);
+  shapeStale = false;
+}
+
+void BodyState::Push() {
+  pose = NodePose();
+  const Vec3 moves = Freedom(locks.moveX, locks.moveY, locks.moveZ);
+  const Vec3 turns = Freedom(locks.turnX, locks.turnY, locks.turnZ);
+  rigid->setLinearFactor(ToBullet(moves));
+  rigid->setAngularFactor(ToBullet(turns));
+  rigid->setLinearVelocity(ToBullet(velocity * moves));
+  rigid->setAngularVelocity(ToBullet(angularVelocity * turns));
+  rigid->setCenterOfMassTransform(ToBullet(Apply(pose, Pose{centerOfMass})));
+  rigid->setDamping(component.drag, component.angularDrag);
+  rigid->setGravity(ToBullet(usesGravity ? Simulation::Get().Gravity() : Zero));
+  rigid->activate(true);
+}
+
+void BodyState::Pull() {
+  velocity = IsAwake() ? FromBullet(rigid->getLinearVelocity()) : Zero;
+  angularVelocity = IsAwake() ? FromBullet(rigid->getAngularVelocity()) : Zero;
+  const Pose placed = Apply(FromBullet(rigid->getWorldTransform()), Pose{-centerOfMass});
+  component.GetNode()->SetPositionAndRotation(placed.position, placed.rotation);
+  pose = NodePose();
+  moved = false;
+}
+
+struct Simulation::World {
+  // The default pools take megabytes; these overflow to the heap.
+  static btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+  }
+
+  btDefaultCollisionConfiguration configuration{SmallPools()};
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+Simulation& Simulation::Get() {
+  static auto* simulation = new Simulation;
+  return *simulation;
+}
+
+Simulation::Simulation() : world(std::make_unique<World>()) {
+  gDeactivationTime = SleepSeconds;
+  gCompoundChildShapePairCallback = gCompoundCompoundChildShapePairCallback = PartsMayMeet;
+  gCalculateCombinedRestitutionCallback = LivelierOf;
+  world->dynamics.setForceUpdateAllAabbs(false);
+  world->dynamics.getDispatchInfo().m_deterministicOverlappingPairs = true;
+  btContactSolverInfo& solving = world->dynamics.getSolverInfo();
+  solving.m_numIterations = SolverIterations;
+  solving.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+  // Overlaps are undone by moving, never by speed, so that nothing leaps out of a tight spot.
+  solving.m_splitImpulsePenetrationThreshold = 0;
+  solving.m_linearSlop = 0.001f;
+  Frame::On(Phase::Physics).Add(Unowned, [this] { Step(); });
+}
+
+void Simulation::Add(BodyState& body) {
+  body.enabled = true;
+  bodies[body.component.Id().serial] = &body;
+  // Whichever had the node until now gives it up.
+  for (Ref<RigidBody> rival : body.component.GetNode()->GetAll<RigidBody>()) Withdraw(rival->State());
+  Wake(body);
+  for (Ref<Collider> collider : body.component.GetAllInChildren<Collider>()) {
+    collider->State().bodyStale = true;
+    Space::Get().Queue(collider->State());
+  }
+}
+
+void Simulation::Remove(BodyState& body) {
+  body.enabled = false;
+  bodies.erase(body.component.Id().serial);
+  Withdraw(body);
+  for (ColliderState* member : Colliders(body.members)) {
+    SetBody(*member, nullptr);
+    member->bodyStale = true;
+    Space::Get().Queue(*member);
+  }
+}
+
+void Simulation::SetKinematic(BodyState& body, bool kinematic) {
+  if (std::exchange(body.kinematic, kinematic) == kinematic) return;
+  body.velocity = body.angularVelocity = Zero;
+  Withdraw(body);
+  for (ColliderState* member : body.members) Reconsider(*member);
+  Wake(body);
+}
+
+void Simulation::Wake(BodyState& body) {
+  body.disturbed = true;
+  restless |= body.enabled && !body.kinematic;
+}
+
+void Simulation::NoteMoved(BodyState& body) {
+  body.moved = true;
+  restless |= body.enabled && !body.kinematic;
+}
+
+void Simulation::SetGravity(Vec3 value) {
+  gravity = value;
+  for (const auto& [serial, body] : bodies) Wake(*body);
+}
+
+bool Simulation::Regroup(ColliderState& state) {
+  const Ref<RigidBody> found = bodies.empty() ? nullptr : state.collider.Body();
+  BodyState* body = found ? &found->State() : nullptr;
+  if (body == state.body) return false;
+  SetBody(state, body);
+  return true;
+}
+
+void Simulation::SetBody(ColliderState& state, BodyState* body) {
+  Reconsider(state);
+  if (state.body) std::erase(state.body->members, &state);
+  state.body = body;
+  if (body) body->members.push_back(&state);
+  if (state.Falls()) Reconsider(state);
+}
+
+void Simulation::Reconsider(ColliderState& state) {
+  RemoveFixture(state);
+  if (state.Falls()) {
+    state.body->shapeStale = true;
+    Wake(*state.body);
+  }
+  if (state.leaf && !state.trigger) WakeAround(state.bounds);
+}
+
+void Simulation::NoteChanged(ColliderState& state, const Bounds& oldBounds) {
+  if (state.trigger) return;
+  if (state.Falls()) {
+    if (!state.body->shapeStale && !IsInPlace(state)) Reconsider(state);
+    if (state.body->moved) WakeAround(oldBounds);
+    return;
+  }
+  RemoveFixture(state);
+  WakeAround(oldBounds);
+  WakeAround(state.bounds);
+}
+
+void Simulation::Release(ColliderState& state) {
+  SetBody(state, nullptr);
+  state.bodyStale = true;
+}
+
+void Simulation::WakeAround(const Bounds& bounds) {
+  if (bodies.empty()) return;
+  for (ColliderState* near : Space::Get().Within(bounds.Padded(ContactReach), Space::Kinds::Solids)) {
+    if (near->Falls()) Wake(*near->body);
+  }
+}
+
+void Simulation::AddFixture(ColliderState& state) {
+  state.fixture = std::make_unique<btCollisionObject>();
+  state.spec.shape->Exact().setUserPointer(&state);
+  state.fixture->setCollisionShape(&state.spec.shape->Exact());
+  state.fixture->setWorldTransform(ToBullet(state.pose));
+  state.fixture->setUserPointer(&state);
+  state.fixture->setActivationState(ISLAND_SLEEPING);
+  SetMaterial(*state.fixture, state.collider);
+  world->dynamics.addCollisionObject(state.fixture.get());
+}
+
+void Simulation::RemoveFixture(ColliderState& state) {
+  if (state.fixture) world->dynamics.removeCollisionObject(state.fixture.get());
+  state.fixture.reset();
+}
+
+void Simulation::Withdraw(BodyState& body) {
+  if (body.rigid) world->dynamics.removeRigidBody(body.rigid.get());
+  body.rigid.reset();
+  body.compound.reset();
+  body.parts.clear();
+  body.shapeStale = true;
+  body.stepped = false;
+}
+
+void Simulation::Prepare(BodyState& body) {
+  if (body.kinematic) return;
+  if (body.shapeStale) {
+    Withdraw(body);
+    if (RigidBody::On(body.component.GetNode()) != &body.component) return;
+    body.Assemble();
+    body.Push();
+    world->dynamics.addRigidBody(body.rigid.get());
+  } else if (body.disturbed || (body.moved && !IsSamePose(body.pose, body.NodePose()))) {
+    body.Push();
+  }
+  body.disturbed = body.moved = false;
+}
+
+// Gives Bullet what the body could reach in this step, and says how many substeps keep it from passing through.
+int Simulation::MeetSurroundings(BodyState& body) {
+  btRigidBody& rigid = *body.rigid;
+  const Vec3 velocity = FromBullet(rigid.getLinearVelocity());
+  const Vec3 spin = ClampMagnitude(FromBullet(rigid.getAngularVelocity()), MaxSpin);
+  rigid.setAngularVelocity(ToBullet(spin));
+  const float travel = (Magnitude(velocity) + Magnitude(spin) * body.reach) * Time::StepSeconds;
+
+  bool alone = true;
+  for (const BodyState::Part& part : body.parts) {
+    const Bounds swept = part.collider->bounds.Padded(travel + ContactReach);
+    for (ColliderState* near : Space::Get().Within(swept, Space::Kinds::Solids)) {
+      if (near->body == &body) continue;
+      alone = false;
+      if (!near->Falls() && !near->fixture) AddFixture(*near);
+    }
+  }
+  if (alone) return 1;
+  rigid.setLinearVelocity(ToBullet(ClampMagnitude(velocity, MaxSubsteps * body.safeTravel / Time::StepSeconds)));
+  return ClampInt(CeilToInt(travel / body.safeTravel), 1, MaxSubsteps);
+}
+
+void Simulation::GatherContacts(Contacts& touching) const {
+  for (int i = 0; i < world->dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& manifold = *world->dispatcher.getManifoldByIndexInternal(i);
+    const btCollisionObject &first = *manifold.getBody0(), &second = *manifold.getBody1();
+    if (manifold.getNumContacts() == 0 || (!first.isActive() && !second.isActive())) continue;
+    const btManifoldPoint& point = manifold.getContactPoint(0);
+    ColliderState *own = ColliderOf(first, point.m_index0), *other = ColliderOf(second, point.m_index1);
+    if (!Reports::HearsContacts(*own) && !Reports::HearsContacts(*other)) continue;
+    Vec3 normal = FromBullet(point.m_normalWorldOnB);
+    if (other->Serial() < own->Serial()) {
+      std::swap(own, other);
+      normal = -normal;
+    }
+    const Collision collision{&own->collider, &other->collider, FromBullet(point.getPositionWorldOnB()), normal,
+                              VelocityOf(*other) - VelocityOf(*own)};
+    touching.try_emplace({collision.own, collision.other}, collision);
+  }
+}
+
+void Simulation::MoveNodes() {
+  for (const auto& [serial, body] : bodies) {
+    body->stepped |= body->IsAwake();
+    if (body->stepped) body->Pull();
+  }
+  // A body below another was carried along just now, and goes back to where it belongs.
+  for (bool carried = true; std::exchange(carried, false);) {
+    for (const auto& [serial, body] : bodies) {
+      if (!body->rigid || !body->moved) continue;
+      body->Pull();
+      carried = true;
+    }
+  }
+}
+
+void Simulation::Step() {
+  Space::Get().Sync();
+  if (std::exchange(restless, false)) {
+    int substeps = 0;
+    for (const auto& [serial, body] : bodies) {
+      Prepare(*body);
+      body->stepped = body->IsAwake();
+      if (body->stepped) substeps = std::max(substeps, MeetSurroundings(*body));
+    }
+    Contacts touching;
+    for (int i = 0; i < substeps; ++i) {
+      world->dynamics.stepSimulation(Time::StepSeconds / substeps, 0);
+      GatherContacts(touching);
+    }
+    MoveNodes();
+    restless = substeps > 0;
+    Space::Get().Sync();
+    Reports::Get().ReportContacts(touching);
+  }
+  Reports::Get().ReportTriggers();
+}
+
+}  // namespace Engine::Internal

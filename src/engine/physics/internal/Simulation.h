@@ -1,0 +1,98 @@
+#pragma once
+
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <map>
+
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/internal/Reports.h"
+
+class btCompoundShape;
+
+namespace Engine::Internal {
+
+// A RigidBody's settings, and its counterpart in Bullet while it is simulated.
+struct BodyState {
+  // A solid collider as it was when the body's shape was put together.
+  struct Part {
+    ColliderState* collider;
+    std::shared_ptr<Shape> shape;
+    Pose onBody;
+  };
+
+  explicit BodyState(RigidBody& component);
+  ~BodyState();
+
+  Pose NodePose() const;
+  bool IsAwake() const { return rigid && rigid->isActive(); }
+  void Assemble();
+  // Gives Bullet the node's pose, the velocities and the settings.
+  void Push();
+  void Pull();
+
+  RigidBody& component;
+  bool kinematic = false, usesGravity = true;
+  AxisLocks locks;
+  Vec3 velocity, angularVelocity;
+
+  Colliders members;
+  std::vector<Part> parts;  // in the order of the compound's children
+  Vec3 centerOfMass;
+  Pose pose;  // the node's, when it and Bullet last agreed
+  float reach = 0;      // of its shape from the centre of mass
+  float safeTravel = 0;  // in one substep, without sinking far into anything
+  bool enabled = false;
+  bool shapeStale = true;
+  bool disturbed = true;  // a script changed something, or it must wake
+  bool moved = false;     // its node, perhaps
+  bool stepped = false;   // it was awake in this step
+
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> rigid;
+};
+
+// Runs Bullet for the bodies that fall. All other colliders, those of kinematic bodies too, are fixtures that Bullet
+// only learns of when an awake body comes near. While every body sleeps it does not run at all.
+class Simulation {
+ public:
+  static Simulation& Get();
+
+  void Add(BodyState& body);
+  void Remove(BodyState& body);
+  void SetKinematic(BodyState& body, bool kinematic);
+  void Wake(BodyState& body);
+  void NoteMoved(BodyState& body);
+
+  // Finds the body that a collider belongs to; true when that is a different one.
+  bool Regroup(ColliderState& state);
+  void NoteChanged(ColliderState& state, const Bounds& oldBounds);
+  // Forgets a collider that is leaving.
+  void Release(ColliderState& state);
+  // Has Bullet look at a collider's contacts anew.
+  void Reconsider(ColliderState& state);
+
+  Vec3 Gravity() const { return gravity; }
+  void SetGravity(Vec3 value);
+
+ private:
+  struct World;
+
+  Simulation();
+  void Step();
+  void Prepare(BodyState& body);
+  void Withdraw(BodyState& body);
+  void SetBody(ColliderState& state, BodyState* body);
+  void AddFixture(ColliderState& state);
+  void RemoveFixture(ColliderState& state);
+  void WakeAround(const Bounds& bounds);
+  int MeetSurroundings(BodyState& body);
+  void GatherContacts(Contacts& touching) const;
+  void MoveNodes();
+
+  std::unique_ptr<World> world;
+  std::map<std::uint32_t, BodyState*> bodies;  // by serial
+  Vec3 gravity = Down * 9.81f;
+  bool restless = false;  // some body is awake or wants looking at
+};
+
+}  // namespace Engine::Internal

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include <array>
+#include <set>
+#include <vector>
+
+#include "engine/physics/internal/Shape.h"
+
+class btCollisionObject;
+
+namespace Engine::Internal {
+
+struct BodyState;
+
+// What is known of a collider as of its last Refresh.
+struct ColliderState {
+  explicit ColliderState(Collider& collider);
+  ~ColliderState();
+
+  void Refresh();
+  std::optional<RayHit> Raycast(const Ray& ray, float maxDistance) const;
+  Vec3 ClosestPoint(Vec3 point) const;
+  std::uint32_t Serial() const { return collider.Id().serial; }
+  int Layer() const;
+  // A solid part of a body that is simulated.
+  bool Falls() const;
+
+  Collider& collider;
+  ShapeSpec spec;  // its shape is null for an empty mesh
+  Vec3 scale;
+  Pose onNode;  // the shape's place, at world size
+  Pose pose;
+  Bounds bounds;
+  bool enabled = false, trigger = false;
+  bool shapeStale = true, bodyStale = true;
+  bool queued = false;  // for the next Space::Sync
+  bool awaitsTriggerTest = false;
+
+  btDbvtNode* leaf = nullptr;
+  BodyState* body = nullptr;
+  std::unique_ptr<btCollisionObject> fixture;  // while the simulation has it as something fixed
+  std::set<std::uint32_t> ignored;             // serials
+};
+
+using Colliders = std::vector<ColliderState*>;
+
+// Where the enabled colliders are. Moves only queue a collider; whoever needs the truth calls Sync.
+class Space {
+ public:
+  enum class Kinds { Solids, Triggers, All };
+
+  static Space& Get();
+
+  void Add(ColliderState& state);
+  void Remove(ColliderState& state);
+  void Queue(ColliderState& state);
+  void Sync();
+
+  // By bounds alone, in creation order, as of the last Sync.
+  Colliders Within(const Bounds& bounds, Kinds kinds) const;
+  Colliders Along(const Ray& ray, float maxDistance) const;
+
+  bool MayMeet(const ColliderState& a, const ColliderState& b) const;
+  void IgnoreLayers(int a, int b, bool ignore);
+
+ private:
+  btDbvt& TreeOf(const ColliderState& state) { return state.trigger ? triggers : solids; }
+  void Place(ColliderState& state);
+  void Unplace(ColliderState& state);
+
+  btDbvt solids, triggers;
+  Colliders queue;
+  std::array<LayerMask, Layers::Count> ignoredLayers{};
+};
+
+}  // namespace Engine::Internal

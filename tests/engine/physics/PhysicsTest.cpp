@@ -1,0 +1,289 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/physics/Contacts.h"
+#include "engine/physics/RigidBody.h"
+#include "tests/support/Testing.h"
+
+namespace Testing {
+namespace {
+
+constexpr Vec3 BrickSize{1.6f, 0.48f, 0.8f}, PlateSize{0.8f, 0.16f, 0.4f};
+
+template <class T>
+Ref<T> Make(Vec3 position, std::string name = "Shape") {
+  const auto node = Node::Create(std::move(name));
+  node->SetPosition(position);
+  return node->Add<T>();
+}
+
+Ref<BoxCollider> MakeBox(Vec3 position, Vec3 size = One, std::string name = "Box") {
+  const auto box = Make<BoxCollider>(position, std::move(name));
+  box->size = size;
+  return box;
+}
+
+Ref<BoxCollider> MakeFloor() { return MakeBox(Down / 2, {60, 1, 60}, "Floor"); }
+
+Ref<MeshCollider> MakeSheet(float half) {
+  const auto sheet = Make<MeshCollider>(Zero);
+  sheet->SetMesh({{-half, 0, -half}, {-half, 0, half}, {half, 0, half}, {half, 0, -half}}, {0, 1, 2, 0, 2, 3});
+  return sheet;
+}
+
+// Like a toy brick: the pivot is underneath, and the collider has a node of its own.
+Ref<Node> MakeBrick(Vec3 position, Vec3 size = BrickSize) {
+  const auto brick = Node::Create("Brick");
+  brick->SetPosition(position);
+  brick->AddChild("Body", Up * size.y / 2)->Add<BoxCollider>()->size = size;
+  return brick;
+}
+
+bool Settles(const std::vector<Ref<RigidBody>>& bodies, float seconds = 5) {
+  Step();
+  return StepUntil([&] { return std::ranges::all_of(bodies, [](auto body) { return body->IsSleeping(); }); }, seconds);
+}
+
+class Listener : public Component, public ITriggerListener, public ICollisionListener {
+ public:
+  Strings Take() { return std::exchange(heard, {}); }
+
+  void OnTriggerEnter(Ref<Collider> other) override {
+    heard.push_back("enter " + other->Name());
+    if (destroysVisitors) DestroyNow(other->GetNode());
+  }
+  void OnTriggerStay(Ref<Collider> other) override { heard.push_back("stay " + other->Name()); }
+  void OnTriggerExit(Ref<Collider> other) override { heard.push_back("exit " + other->Name()); }
+  void OnCollisionEnter(const Collision& collision) override {
+    heard.push_back("hit " + collision.other->Name());
+    impact = collision;
+  }
+  void OnCollisionExit(const Collision& collision) override { heard.push_back("left " + collision.other->Name()); }
+
+  bool destroysVisitors = false;
+  Collision impact;
+
+ private:
+  Strings heard;
+};
+
+TEST(Physics, EveryShapeAnswersRaysAndClosestPoints) {
+  const auto capsule = Make<CapsuleCollider>(Zero);
+  capsule->axis = CapsuleCollider::Axis::X;
+  const auto hull = Make<MeshCollider>(Zero);
+  hull->convex = true;
+  hull->SetMesh({{-1, 0.5f, -1}, {1, 0.5f, -1}, {0, 0.5f, 1}, Down}, {0, 1, 2, 0, 1, 3});
+  const auto sheet = MakeSheet(1);
+  sheet->GetNode()->SetPosition(Up / 2);
+
+  for (Ref<Collider> shape : std::vector<Ref<Collider>>{MakeBox(Zero), Make<SphereCollider>(Zero), capsule, hull, sheet}) {
+    SCOPED_TRACE(shape.Id().serial);
+    const auto hit = shape->Raycast({Up * 3, Down});
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(Near(hit->point, Up / 2));
+    EXPECT_TRUE(Near(hit->normal, Up));
+    EXPECT_FALSE(shape->Raycast({Up * 3, Down}, 2.4f));
+    EXPECT_FALSE(shape->Raycast({Up * 3, Up}));
+    EXPECT_FALSE(shape->Raycast({{0, 3, 1.2f}, Down}));
+    EXPECT_FALSE(shape->Raycast({Up * 0.4f, Down})) << "starts inside";
+    EXPECT_TRUE(Near(shape->ClosestPoint(Up * 3), Up / 2));
+    EXPECT_TRUE(Near(shape->ClosestPoint(Zero), shape == sheet ? Up / 2 : Zero));
+  }
+  EXPECT_TRUE(Near(capsule->Raycast({Right * 5, Left})->point, Right));
+  EXPECT_EQ(Physics::OverlapSphere(Up, 0.55f).size(), 5u);
+  EXPECT_EQ(Physics::OverlapBox(Up, One * 0.55f).size(), 5u);
+  EXPECT_THAT(Physics::OverlapBox(Up, One * 0.45f), IsEmpty());
+  EXPECT_THAT(Physics::OverlapSphere({0.8f, 0, 0}, 0.1f), ElementsAre(capsule));
+}
+
+TEST(Physics, QueriesSeeChangesAtOnceAndPreferTheOlder) {
+  const auto older = MakeBox(Forward * 9), newer = MakeBox(Forward * 5);
+  const auto first = [] {
+    const auto hit = Physics::Linecast(Zero, Forward * 10);
+    return hit ? hit->collider : nullptr;
+  };
+  EXPECT_EQ(first(), newer);
+  older->GetNode()->SetPosition(Forward * 5);
+  EXPECT_EQ(first(), older);
+  older->GetNode()->SetLayer(Layers::IgnoreRaycast);
+  EXPECT_EQ(first(), newer);
+  newer->GetNode()->SetActive(false);
+  EXPECT_FALSE(first());
+  newer->GetNode()->SetPosition({2, 0, 5});
+  newer->GetNode()->SetActive(true);
+  EXPECT_FALSE(first());
+  newer->SetSize({5, 1, 1});
+  EXPECT_EQ(first(), newer);
+  DestroyNow(newer);
+  EXPECT_FALSE(first());
+}
+
+TEST(Physics, ShapesFollowMirroredAndCollapsedScales) {
+  const auto parent = Node::Create("Parent");
+  const auto box = parent->AddChild("Stick", Zero, Euler(0, 45, 0))->Add<BoxCollider>();
+  box->center = Forward * 2;
+  box->size = {0.2f, 0.2f, 4};
+  parent->SetLocalScale({-1, 1, 1});
+  EXPECT_TRUE(Physics::Raycast({{-2.5f, 5, 2.5f}, Down}));
+  EXPECT_FALSE(Physics::Raycast({{2.5f, 5, 2.5f}, Down}));
+
+  const auto body = parent->Add<RigidBody>();
+  parent->AddChild("Sheet")->Add<MeshCollider>()->SetMesh({Zero, Right, Forward}, {0, 1, 2});
+  parent->SetLocalScale(Zero);
+  Step(5);
+  EXPECT_TRUE(Near(box->WorldBounds().Size(), Zero));
+  EXPECT_LT(body->Velocity().y, 0);
+}
+
+TEST(Physics, TouchingIsNotPenetrating) {
+  const auto brick = MakeBox({31.2f, 0.24f, -17.6f}, BrickSize), trial = MakeBox(Zero, BrickSize);
+  const auto tryAt = [&](Vec3 offset, float yaw = 0) {
+    return Physics::Penetration(trial, {brick->Position() + offset, Euler(0, yaw, 0)}, brick);
+  };
+  EXPECT_FALSE(tryAt(Up * 0.48f));
+  EXPECT_FALSE(tryAt(Right * 1.2f, 90));
+  EXPECT_TRUE(tryAt({1.595f, 0.475f, 0.795f})) << "corner in corner";
+  const auto overlap = tryAt(Left * 1.1f, 90);
+  ASSERT_TRUE(overlap);
+  EXPECT_TRUE(Near(overlap->direction * overlap->depth, Left * 0.1f));
+
+  const auto ball = Make<SphereCollider>(Zero);
+  EXPECT_FALSE(Physics::Penetration(ball, {Up * 0.74f}, trial, {}));
+  EXPECT_NEAR(Physics::Penetration(ball, {Up * 0.64f}, trial, {}).value().depth, 0.1f, 1e-3f);
+  brick->SetEnabled(false);
+  EXPECT_FALSE(tryAt(Zero));
+}
+
+TEST(Physics, StackedBoxesFallSettleAndSleepUntilTheirSupportGoes) {
+  MakeFloor();
+  std::vector<Ref<RigidBody>> stack;
+  for (int i = 0; i < 6; ++i) stack.push_back(MakeBrick(Up * (0.3f + 0.6f * i))->Add<RigidBody>());
+  ASSERT_TRUE(Settles(stack, 3));
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(Near(stack[i]->Position(), Up * (BrickSize.y * i), 0.03f)) << i;
+
+  DestroyNow(stack.front()->GetNode());
+  stack.erase(stack.begin());
+  ASSERT_TRUE(Settles(stack));
+  EXPECT_NEAR(stack.back()->Position().y, BrickSize.y * 4, 0.03f);
+}
+
+TEST(Physics, HurledPlatesNeverPassThroughAThinFloor) {
+  for (Ref<Collider> floor : std::vector<Ref<Collider>>{MakeSheet(200), MakeBox(Down * 0.01f, {400, 0.02f, 400})}) {
+    floor->SetEnabled(false);
+  }
+  for (Ref<Collider> floor : Scenes::FindAll<Collider>()) {
+    floor->SetEnabled(true);
+    std::vector<Ref<RigidBody>> plates;
+    for (int i = 0; i < 12; ++i) {
+      plates.push_back(MakeBrick({i * 5.f, 3 + i * 0.37f, 0}, PlateSize)->Add<RigidBody>());
+      plates.back()->GetNode()->SetEulerAngles({i * 25.f, i * 40.f, i * 65.f});
+      plates.back()->SetVelocity(Down * (i * 12));
+    }
+    EXPECT_TRUE(Settles(plates, 8));
+    for (auto plate : plates) {
+      EXPECT_NEAR(plate->GetInChildren<Collider>()->WorldBounds().min.y, 0, 0.02f);
+      DestroyNow(plate->GetNode());
+    }
+    floor->SetEnabled(false);
+  }
+}
+
+TEST(Physics, ABodyIsMadeOfWhateverHangsBelowIt) {
+  MakeFloor();
+  const auto top = MakeBrick(Up * 3), under = MakeBrick(Up * (3 - BrickSize.y));
+  const auto body = top->Add<RigidBody>();
+  Step(3);
+  under->SetPosition(top->Position() + Down * BrickSize.y);
+  under->SetParent(top);
+  ASSERT_TRUE(Settles({body}));
+  EXPECT_NEAR(top->Position().y, BrickSize.y, 0.01f);
+
+  under->SetParent(nullptr);
+  ASSERT_TRUE(Settles({body}));
+  EXPECT_NEAR(top->Position().y, BrickSize.y, 0.01f) << "now it lies on the other";
+  under->Translate(Right * 5);
+  ASSERT_TRUE(Settles({body}));
+  EXPECT_NEAR(top->Position().y, 0, 0.01f);
+}
+
+TEST(Physics, ScriptsCanMoveFreezeAndReplaceBodies) {
+  MakeFloor();
+  const auto brick = MakeBrick(Zero);
+  auto body = brick->Add<RigidBody>();
+  ASSERT_TRUE(Settles({body}));
+  brick->SetPosition({4, 2, 0});
+  ASSERT_TRUE(Settles({body}));
+  EXPECT_TRUE(Near(brick->Position(), {4, 0, 0}, 0.02f));
+
+  body->SetKinematic(true);
+  brick->SetPosition(Up * 20);
+  Step(10);
+  EXPECT_TRUE(Near(brick->Position(), Up * 20));
+  body->SetKinematic(false);
+  body->SetLocks({.moveZ = true});
+  body->AddImpulse({3, 0, 3});
+  Step(60);
+  EXPECT_TRUE(Near(brick->Position(), {3, 15.1f, 0}, 0.15f));
+
+  Destroy(body);
+  body = brick->Add<RigidBody>();
+  ASSERT_TRUE(Settles({body}));
+  EXPECT_NEAR(brick->Position().y, 0, 0.01f);
+  DestroyNow(body);
+  brick->SetPosition(Up);
+  Step(10);
+  EXPECT_TRUE(Near(brick->Position(), Up));
+}
+
+TEST(Physics, ContactsReachTheBodysOwnerAndIgnoredPairsPassThrough) {
+  const auto floor = MakeFloor();
+  const auto shelf = MakeBox(Up * 2, One, "Shelf");
+  const auto brick = MakeBrick(Up * 3);
+  const auto body = brick->Add<RigidBody>();
+  const auto listener = brick->Add<Listener>();
+  Physics::IgnorePair(shelf, brick->GetInChildren<Collider>());
+  shelf->SetEnabled(false);
+  shelf->SetEnabled(true);
+  ASSERT_TRUE(Settles({body}));
+  Step(5);
+  EXPECT_THAT(listener->Take(), ElementsAre("hit Floor"));
+  EXPECT_TRUE(Near(listener->impact.normal, Up));
+  EXPECT_NEAR(listener->impact.relativeVelocity.y, 7.6f, 0.3f);
+  body->SetVelocity(Up * 5);
+  Step(5);
+  EXPECT_THAT(listener->Take(), ElementsAre("left Floor"));
+}
+
+TEST(Physics, TriggersFollowScriptedMoves) {
+  const auto zone = MakeBox(Zero, One, "Zone");
+  zone->isTrigger = true;
+  const auto visitor = Make<SphereCollider>(Right * 3, "Visitor")->GetNode();
+  const auto inZone = zone->GetNode()->Add<Listener>(), onVisitor = visitor->Add<Listener>();
+  const auto visit = [&](Vec3 position) {
+    visitor->SetPosition(position);
+    Step();
+  };
+  visit({0.95f, 0.95f, 0});
+  visit(Zero);
+  Step();
+  visit(Right * 3);
+  EXPECT_THAT(inZone->Take(), ElementsAre("enter Visitor", "stay Visitor", "exit Visitor"));
+  EXPECT_THAT(onVisitor->Take(), ElementsAre("enter Zone", "stay Zone", "exit Zone"));
+
+  for (bool asks : {false, true}) {
+    zone->exitsOnDeactivation = asks;
+    visitor->SetActive(true);
+    visit(Zero);
+    visitor->SetActive(false);
+    Step();
+  }
+  EXPECT_THAT(inZone->Take(), ElementsAre("enter Visitor", "enter Visitor", "exit Visitor"));
+
+  zone->exitsOnDeactivation = false;
+  inZone->destroysVisitors = true;
+  MakeBrick(Up)->Add<RigidBody>();
+  Step(60);
+  EXPECT_THAT(inZone->Take(), ElementsAre("enter Body"));
+}
+
+}  // namespace
+}  // namespace Testing
