@@ -62,8 +62,9 @@ std::optional<RayHit> Linecast(Vec3 from, Vec3 to, LayerMask mask) {
 }
 
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask mask) {
-  return Overlapping(Bounds{center, center}.Padded(radius), mask,
-                     [&](const ColliderState& state) { return Distance(state.ClosestPoint(center), center) <= radius; });
+  return Overlapping(Bounds{center, center}.Padded(radius), mask, [&](const ColliderState& state) {
+    return Distance(state.ClosestPoint(center), center) <= radius;
+  });
 }
 
 std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask mask) {

@@ -75,7 +75,8 @@ TEST(Physics, EveryShapeAnswersRaysAndClosestPoints) {
   const auto sheet = MakeSheet(1);
   sheet->GetNode()->SetPosition(Up / 2);
 
-  for (Ref<Collider> shape : std::vector<Ref<Collider>>{MakeBox(Zero), Make<SphereCollider>(Zero), capsule, hull, sheet}) {
+  for (Ref<Collider> shape :
+       std::vector<Ref<Collider>>{MakeBox(Zero), Make<SphereCollider>(Zero), capsule, hull, sheet}) {
     SCOPED_TRACE(shape.Id().serial);
     const auto hit = shape->Raycast({Up * 3, Down});
     ASSERT_TRUE(hit);
@@ -167,11 +168,8 @@ TEST(Physics, StackedBoxesFallSettleAndSleepUntilTheirSupportGoes) {
 }
 
 TEST(Physics, HurledPlatesNeverPassThroughAThinFloor) {
-  for (Ref<Collider> floor : std::vector<Ref<Collider>>{MakeSheet(200), MakeBox(Down * 0.01f, {400, 0.02f, 400})}) {
-    floor->SetEnabled(false);
-  }
-  for (Ref<Collider> floor : Scenes::FindAll<Collider>()) {
-    floor->SetEnabled(true);
+  for (bool sheet : {true, false}) {
+    const auto floor = sheet ? MakeSheet(200)->GetNode() : MakeBox(Down * 0.01f, {400, 0.02f, 400})->GetNode();
     std::vector<Ref<RigidBody>> plates;
     for (int i = 0; i < 12; ++i) {
       plates.push_back(MakeBrick({i * 5.f, 3 + i * 0.37f, 0}, PlateSize)->Add<RigidBody>());
@@ -183,7 +181,7 @@ TEST(Physics, HurledPlatesNeverPassThroughAThinFloor) {
       EXPECT_NEAR(plate->GetInChildren<Collider>()->WorldBounds().min.y, 0, 0.02f);
       DestroyNow(plate->GetNode());
     }
-    floor->SetEnabled(false);
+    DestroyNow(floor);
   }
 }
 
@@ -235,7 +233,7 @@ TEST(Physics, ScriptsCanMoveFreezeAndReplaceBodies) {
 }
 
 TEST(Physics, ContactsReachTheBodysOwnerAndIgnoredPairsPassThrough) {
-  const auto floor = MakeFloor();
+  MakeFloor();
   const auto shelf = MakeBox(Up * 2, One, "Shelf");
   const auto brick = MakeBrick(Up * 3);
   const auto body = brick->Add<RigidBody>();

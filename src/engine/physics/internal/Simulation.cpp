@@ -45,6 +45,11 @@ ColliderState* ColliderOf(const btCollisionObject& object, int child) {
   return parts.at(ClampInt(child, 0, static_cast<int>(parts.size()) - 1)).collider;
 }
 
+// In this step; it may have fallen asleep since.
+bool TookPart(const btCollisionObject& object) {
+  return !object.isStaticObject() && (object.isActive() || static_cast<BodyState*>(object.getUserPointer())->stepped);
+}
+
 Vec3 VelocityOf(const ColliderState& state) { return state.Falls() ? state.body->velocity : Zero; }
 
 bool IsInPlace(const ColliderState& state) {
@@ -318,7 +323,7 @@ void Simulation::GatherContacts(Contacts& touching) const {
   for (int i = 0; i < world->dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold& manifold = *world->dispatcher.getManifoldByIndexInternal(i);
     const btCollisionObject &first = *manifold.getBody0(), &second = *manifold.getBody1();
-    if (manifold.getNumContacts() == 0 || (!first.isActive() && !second.isActive())) continue;
+    if (manifold.getNumContacts() == 0 || !(TookPart(first) || TookPart(second))) continue;
     const btManifoldPoint& point = manifold.getContactPoint(0);
     ColliderState *own = ColliderOf(first, point.m_index0), *other = ColliderOf(second, point.m_index1);
     if (!Reports::HearsContacts(*own) && !Reports::HearsContacts(*other)) continue;

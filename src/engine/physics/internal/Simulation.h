@@ -38,8 +38,8 @@ struct BodyState {
   Colliders members;
   std::vector<Part> parts;  // in the order of the compound's children
   Vec3 centerOfMass;
-  Pose pose;  // the node's, when it and Bullet last agreed
-  float reach = 0;      // of its shape from the centre of mass
+  Pose pose;             // the node's, when it and Bullet last agreed
+  float reach = 0;       // of its shape from the centre of mass
   float safeTravel = 0;  // in one substep, without sinking far into anything
   bool enabled = false;
   bool shapeStale = true;

@@ -20,7 +20,8 @@ struct Stretch {
   Vec3 scale;
 };
 
-// The rotation and signed scale nearest to a node's matrix. The node's own rotation will not do under a mirrored parent.
+// The rotation and signed scale nearest to a node's matrix. The node's own rotation will not do under a mirrored
+// parent.
 Stretch StretchOf(const Node& node) {
   const glm::mat3 matrix(node.WorldMatrix());
   const auto scaleAlong = [&](const glm::mat3& axes) {
