@@ -14,7 +14,7 @@ class NavigationObstacle : public Component {
   static constexpr int Order = EngineOrder;
   enum class Form { Cylinder, Box };
 
-  // Read when it is first used after being enabled, and whenever it has moved.
+  // Read when it is first used after being enabled. After changing one later, call Refresh.
   Form form = Form::Cylinder;
   Vec3 center;
   float radius = 0.5f, height = 2;  // of a cylinder, which stays upright
@@ -28,6 +28,7 @@ class NavigationObstacle : public Component {
   void SetCarvesOnlyWhenStill(bool value);
 
   Footprint WorldFootprint() const;
+  void Refresh();
 
  protected:
   void OnEnable() override;

@@ -1,0 +1,86 @@
+#include "engine/navigation/internal/Terrain.h"
+
+#include "engine/core/Frame.h"
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/navigation/NavigationAgent.h"
+
+namespace Engine::Internal {
+namespace {
+
+// An obstacle is still once it has kept within this distance for this long.
+constexpr float StillDistance = 0.1f, StillSeconds = 0.5f;
+
+bool IsCarriedByAgent(Ref<NavigationObstacle> obstacle) {
+  return std::ranges::any_of(obstacle->GetNode()->GetAllInParent<NavigationAgent>(),
+                             [](Ref<NavigationAgent> agent) { return agent->IsEnabled(); });
+}
+
+}  // namespace
+
+Terrain& Terrain::Get() {
+  static auto* terrain = new Terrain;  // outlives every scene
+  return *terrain;
+}
+
+Terrain::Terrain() { Frame::On(Phase::Navigation).Add(Unowned, [this] { Step(); }); }
+
+// A scene's ground is built in its first step, so that the first walk does not stutter.
+void Terrain::Step() {
+  ReviewChanged();
+  for (Ref<NavigationSurface> surface : surfaces) {
+    if (surface->Built().Version() == 0) GroundOf(surface);
+  }
+}
+
+void Terrain::Remove(Ref<NavigationObstacle> obstacle) {
+  const std::uint32_t serial = obstacle.Id().serial;
+  changed.erase(obstacle);
+  uncarved.erase(serial);
+  rests.erase(serial);
+  if (carvings.erase(serial)) ++carvingsVersion;
+}
+
+void Terrain::ReviewChanged() {
+  std::erase_if(changed, [&](Ref<NavigationObstacle> obstacle) { return Review(obstacle); });
+}
+
+bool Terrain::Review(Ref<NavigationObstacle> obstacle) {
+  const std::uint32_t serial = obstacle.Id().serial;
+  const Footprint footprint = obstacle->WorldFootprint();
+  Rest& rest = rests.try_emplace(serial, Rest{footprint, -Infinity}).first->second;
+  if (!rest.footprint.IsNear(footprint, StillDistance)) rest = {footprint, Time::PreciseNow()};
+  if (!obstacle->CarvesOnlyWhenStill()) rest.since = -Infinity;
+  const bool settled = Time::PreciseNow() - rest.since >= StillSeconds;
+
+  const bool inEffect = !IsCarriedByAgent(obstacle), carves = inEffect && obstacle->Carves() && settled;
+  if (carvings.erase(serial) || carves) ++carvingsVersion;
+  uncarved.erase(serial);
+  if (inEffect) (carves ? carvings : uncarved)[serial] = footprint;
+  return settled;
+}
+
+const Ground& Terrain::GroundOf(Ref<NavigationSurface> surface) {
+  ReviewChanged();
+  Ground& ground = surface->Built();
+  ground.Update(surface->Position(), carvings, carvingsVersion);
+  return ground;
+}
+
+std::optional<Location> Terrain::Nearest(Vec3 position, float maxDistance, int areaMask) {
+  std::optional<Location> nearest;
+  for (Ref<NavigationSurface> surface : surfaces) {
+    const auto spot = GroundOf(surface).Nearest(position, maxDistance, areaMask);
+    if (!spot || (nearest && Distance(spot->point, position) >= maxDistance)) continue;
+    nearest = {surface, *spot};
+    maxDistance = Distance(spot->point, position);
+  }
+  return nearest;
+}
+
+const std::map<std::uint32_t, Footprint>& Terrain::Uncarved() {
+  ReviewChanged();
+  return uncarved;
+}
+
+}  // namespace Engine::Internal
