@@ -22,7 +22,8 @@ struct Garden {
   // In stacks of three, and asleep.
   void AddRestingBodies() {
     for (int i = 0; i < 300; ++i) {
-      const auto brick = root->AddChild("Brick", {i % 20 * 2.5f - 24, (i / 100 + 0.5f) * BrickSize.y, i / 20 % 5 * 2.f});
+      const auto brick =
+          root->AddChild("Brick", {i % 20 * 2.5f - 24, (i / 100 + 0.5f) * BrickSize.y, i / 20 % 5 * 2.f});
       bricks.push_back(brick->Add<BoxCollider>());
       bricks.back()->size = BrickSize;
       brick->Add<RigidBody>();
@@ -61,7 +62,8 @@ void AgentsWithAMovingObstacle(benchmark::State& state) {
   garden.floor->Add<NavigationSurface>();
   const auto obstacle = garden.root->AddChild("Obstacle")->Add<NavigationObstacle>()->GetNode();
   std::vector<Ref<NavigationAgent>> agents;
-  for (int i = 0; i < 5; ++i) agents.push_back(garden.root->AddChild("Agent", Euler(0, i * 72, 0) * Forward * 8)->Add<NavigationAgent>());
+  for (int i = 0; i < 5; ++i)
+    agents.push_back(garden.root->AddChild("Agent", Euler(0, i * 72, 0) * Forward * 8)->Add<NavigationAgent>());
   Frame::Step();
   for (auto _ : state) {
     obstacle->SetPosition(Euler(0, Time::FrameCount() * 2 % 360, 0) * Forward * 2);

@@ -142,7 +142,8 @@ TEST(NavigationAgent, FindsItsWayThroughShiftingClutter) {
     clutter[walk % clutter.size()]->GetNode()->SetPosition(anywhere());
     const float allowed = agent->RemainingDistance() / agent->speed * 1.3f + 1;
     ASSERT_TRUE(StepUntil([&] { return HasArrived(agent); }, allowed)) << walk;
-    if (agent->GetPathStatus() == PathStatus::Complete) ASSERT_TRUE(Near(agent->Position(), Nearest(goal), 0.1f)) << walk;
+    if (agent->GetPathStatus() == PathStatus::Complete)
+      ASSERT_TRUE(Near(agent->Position(), Nearest(goal), 0.1f)) << walk;
   }
 }
 
@@ -206,7 +207,8 @@ TEST(NavigationAgent, EqualsDodgeEachOtherAndLessersAreNudgedAside) {
 
 TEST(NavigationAgent, ClimbsARampWithItsFeetOnIt) {
   const auto floor = MakeFloor();
-  floor->AddChild("Ramp")->Add<MeshCollider>()->SetMesh({{0, 0, -2}, {0, 0, 2}, {10, 3, 2}, {10, 3, -2}}, {0, 1, 2, 0, 2, 3});
+  floor->AddChild("Ramp")->Add<MeshCollider>()->SetMesh({{0, 0, -2}, {0, 0, 2}, {10, 3, 2}, {10, 3, -2}},
+                                                        {0, 1, 2, 0, 2, 3});
   const auto agent = Make<NavigationAgent>({9, 0, 0});
   agent->SetDestination({9, 2.7f, 0});
   EXPECT_EQ(agent->GetPathStatus(), PathStatus::Complete);

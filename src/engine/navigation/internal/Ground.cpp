@@ -100,7 +100,8 @@ void Ground::Carve(const Footprint& carving, const TileLayer& layer, std::vector
 bool Ground::AddPolygons(TileLayer& layer, std::vector<unsigned char>& areas) {
   static dtTileCacheAlloc heap;
   std::array<unsigned char, TileCells * TileCells> regions;
-  dtTileCacheLayer cells{&layer.header, 0, layer.heights.data(), areas.data(), layer.connections.data(), regions.data()};
+  dtTileCacheLayer cells{&layer.header, 0, layer.heights.data(), areas.data(), layer.connections.data(),
+                         regions.data()};
   const auto freeOutlines = [](dtTileCacheContourSet* set) { dtFreeTileCacheContourSet(&heap, set); };
   const auto freePolygons = [](dtTileCachePolyMesh* set) { dtFreeTileCachePolyMesh(&heap, set); };
   const std::unique_ptr<dtTileCacheContourSet, decltype(freeOutlines)> outlines(dtAllocTileCacheContourSet(&heap));

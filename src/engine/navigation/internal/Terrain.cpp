@@ -23,7 +23,9 @@ Terrain& Terrain::Get() {
   return *terrain;
 }
 
-Terrain::Terrain() { Frame::On(Phase::Navigation).Add(Unowned, [this] { Step(); }); }
+Terrain::Terrain() {
+  Frame::On(Phase::Navigation).Add(Unowned, [this] { Step(); });
+}
 
 // A scene's ground is built in its first step, so that the first walk does not stutter.
 void Terrain::Step() {

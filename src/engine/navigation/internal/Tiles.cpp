@@ -27,7 +27,9 @@ struct AreaVolume {
   int area;
 };
 
-Bounds BoundsOf(const Triangle& t) { return {glm::min(t[0], glm::min(t[1], t[2])), glm::max(t[0], glm::max(t[1], t[2]))}; }
+Bounds BoundsOf(const Triangle& t) {
+  return {glm::min(t[0], glm::min(t[1], t[2])), glm::max(t[0], glm::max(t[1], t[2]))};
+}
 
 // Turns what lies at and below a surface's node into tiles.
 class TileMaker {
@@ -73,7 +75,8 @@ class TileMaker {
       if (volume->area >= NavMesh::AreaCount) {
         Log::Error("{} names area {}, which does not exist", volume->GetNode()->Path(), volume->area);
       } else if (volume->IsEnabled()) {
-        volumes.push_back({Footprint::OfBox(volume->GetNode()->WorldMatrix(), volume->center, volume->size), volume->area});
+        volumes.push_back(
+            {Footprint::OfBox(volume->GetNode()->WorldMatrix(), volume->center, volume->size), volume->area});
       }
     }
   }
@@ -129,7 +132,8 @@ class TileMaker {
     Triangle t = face.corners;
     const Vec3 middle = (t[0] + t[1] + t[2]) / 3, inwards = -Normalized(Cross(t[1] - t[0], t[2] - t[0]));
     for (Vec3& corner : t) {
-      corner += Vec3{Sign(middle.x - corner.x) + 2 * inwards.x, 0, Sign(middle.z - corner.z) + 2 * inwards.z} * EdgeShift;
+      corner +=
+          Vec3{Sign(middle.x - corner.x) + 2 * inwards.x, 0, Sign(middle.z - corner.z) + 2 * inwards.z} * EdgeShift;
     }
     const unsigned char mark = face.walkable ? RC_WALKABLE_AREA : RC_NULL_AREA;
     Check(rcRasterizeTriangle(&context, &t[0].x, &t[1].x, &t[2].x, mark, field, climb));

@@ -81,7 +81,8 @@ bool Walker::Update() {
 
 bool Walker::IsTrailStale(const Ground& ground) const {
   // A way that bends, or ends short of the destination, may have been opened up by a change anywhere.
-  if (trail.polygons.empty() || Magnitude(Flat(trail.route.corners.back() - *destination)) > CornerDistance) return true;
+  if (trail.polygons.empty() || Magnitude(Flat(trail.route.corners.back() - *destination)) > CornerDistance)
+    return true;
   return !std::ranges::all_of(trail.polygons, [&](dtPolyRef polygon) { return ground.IsCurrent(polygon); });
 }
 
@@ -98,7 +99,8 @@ float Walker::RemainingDistance() const {
   if (corners.empty()) return Infinity;
   const Vec3 feet{nodePosition.x, location->spot.point.y, nodePosition.z};
   const float toGround = Distance(feet, location->spot.point);
-  return toGround + Distance(location->spot.point, corners[1]) + trail.route.Length() - Distance(corners[0], corners[1]);
+  return toGround + Distance(location->spot.point, corners[1]) + trail.route.Length() -
+         Distance(corners[0], corners[1]);
 }
 
 void Walker::Steer() {
@@ -179,7 +181,8 @@ void Walker::Move(Vec3 shove) {
     PassCorners();
   }
   const Vec3 offGround = nodePosition - Up * agent.baseOffset - start;
-  const Vec3 slack = std::exchange(scripted, false) ? offGround : MoveTowards(offGround, Zero, RecoverySpeed * Time::Delta());
+  const Vec3 slack =
+      std::exchange(scripted, false) ? offGround : MoveTowards(offGround, Zero, RecoverySpeed * Time::Delta());
   const Vec3 position = location->spot.point + Up * agent.baseOffset + slack;
   if (!Approximately(position, nodePosition)) agent.GetNode()->SetPosition(position);
   nodePosition = agent.Position();

@@ -41,7 +41,7 @@ class Walker {
 
   NavigationAgent& agent;
   std::optional<Location> location;
-  Vec3 nodePosition;     // when last seen or set
+  Vec3 nodePosition;      // when last seen or set
   bool scripted = false;  // a script moved the node in this step
   int groundVersion = 0, areaMask = 0;
 
