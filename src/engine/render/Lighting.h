@@ -16,7 +16,7 @@ struct Lighting {
   Color groundFill = Color::Hex(0xb4ab9e);  // on what faces down
 
   float shadowStrength = 1;
-  float shadowDistance = 32;  // from the camera; the nearer, the crisper
+  float shadowDistance = 26;  // from the camera; the nearer, the crisper
 
   Color zenith = Color::Hex(0x62b4f7);
   Color horizon = Color::Hex(0xd9f0fb);  // also the colour of the haze

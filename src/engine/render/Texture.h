@@ -60,7 +60,7 @@ class RenderTexture : public Texture {
 
   // Both lose the picture.
   void Resize(int width, int height);
-  void Release() { gpu = nullptr; }
+  void Release() { Resize(Width(), Height()); }
 
   const Bitmap& Pixels() override;
   // A copy that later drawing leaves alone.

@@ -1,0 +1,222 @@
+#include "engine/render/Graphics.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/internal/RendererRegistry.h"
+#include "engine/render/internal/ShadowMap.h"
+
+namespace Engine {
+namespace {
+
+using namespace Internal;
+
+struct QualitySettings {
+  int samples;
+  int shadowSide;
+  ShaderVariant shadows;
+  float pixelError;
+};
+
+constexpr std::array<QualitySettings, 3> Qualities{{
+    {0, 1024, ShaderVariant::HardShadows, 1.2f},
+    {4, 1536, ShaderVariant::SoftShadows, 0.5f},
+    {4, 2048, ShaderVariant::SofterShadows, 0.3f},
+}};
+constexpr float ShadowTexelError = 0.7f;
+constexpr float OverlayDepth = 5000;
+// A larger capture does without antialiasing, which would take gigabytes.
+constexpr int MostAntialiasedPixels = 4096 * 2304;
+
+GraphicsQuality quality = GraphicsQuality::Medium;
+DrawStatistics lastPicture;
+
+const QualitySettings& Settings() { return Qualities.at(static_cast<int>(quality)); }
+
+// The enabled renderers that cameras draw directly, and the overlays, as they are for one picture.
+struct Stage {
+  struct Entry {
+    Ref<Renderer> renderer;
+    Bounds bounds;
+    bool castsShadows;
+  };
+
+  Stage() {
+    GlObject::DeleteAbandoned();
+    RendererRegistry::Enabled().ForEach([this](Renderer& renderer) {
+      if (renderer.Group()) return;
+      const auto* group = dynamic_cast<RendererGroup*>(&renderer);
+      const bool blended = renderer.material && renderer.material->state.queue >= FirstBlendedQueue;
+      auto& list = group && group->IsOverlay() ? overlays : entries;
+      list.push_back({&renderer, renderer.WorldBounds(), renderer.castsShadows && !group && !blended});
+    });
+    std::ranges::stable_sort(overlays, {}, [](const Entry& entry) { return entry.renderer->sortingOrder; });
+  }
+
+  Pass Gather(const Camera& camera, const DrawView& view, Pass::Purpose purpose) const {
+    const bool forShadows = purpose == Pass::Purpose::Shadows;
+    Pass pass(view, forShadows ? ShadowTexelError : Settings().pixelError, purpose);
+    const Frustum frustum = Frustum::FromMatrix(view.viewProjection);
+    for (const Entry& entry : entries) {
+      if (forShadows && !entry.castsShadows) continue;
+      if (!entry.renderer->IsDrawnBy(camera) || !frustum.Intersects(entry.bounds)) continue;
+      Guarded([&] { pass.Gather(*entry.renderer, entry.bounds); });
+    }
+    return pass;
+  }
+
+  std::vector<Entry> entries, overlays;
+};
+
+DrawView ViewOf(const Camera& camera, const DrawTarget& target) {
+  const Ref<Node> node = camera.GetNode();
+  return {camera.ViewProjection(), node->Position(),  node->Right(),      node->Up(),
+          node->Forward(),         Vec2(target.size), camera.orthographic};
+}
+
+bool IsScreenMaterial(const MaterialPtr& material) {
+  return material && material->GetShader()->Definition().kind == ShaderKind::Screen;
+}
+
+const MaterialPtr& SkyOf(const Camera& camera) {
+  static const MaterialPtr fromLighting = Material::Create(Shader::Sky);
+  return IsScreenMaterial(camera.sky) ? camera.sky : fromLighting;
+}
+
+ShadowLookup DrawShadows(const Stage& stage, const Camera& camera, const Lighting& lighting) {
+  // The main camera keeps its still shadows to itself.
+  static std::unique_ptr<ShadowMap> ofMainCamera, ofOthers;
+  auto& map = Camera::Main() == &camera ? ofMainCamera : ofOthers;
+  if (!map || map->side != Settings().shadowSide) map = std::make_unique<ShadowMap>(Settings().shadowSide);
+  Pass casters = stage.Gather(camera, map->ViewFor(camera, lighting), Pass::Purpose::Shadows);
+  return map->Draw(casters, lighting, Settings().shadows);
+}
+
+void DrawScreenPass(const Camera& camera, const DrawTarget& target) {
+  static const RenderTexturePtr soFar = RenderTexture::Create(1, 1);
+  if (Vec2i(soFar->Size()) != target.size) soFar->Resize(target.size.x, target.size.y);
+  target.Resolve();
+  target.CopyTo(Gpu::TargetOf(*soFar, 0).resolved);
+
+  Pass pass(ViewOf(camera, target), Settings().pixelError);
+  pass.AddScreenPass(camera.screenPass, soFar);
+  pass.PrepareTextures();
+  target.Bind();
+  pass.Draw(Lighting::Current());
+}
+
+void DrawCamera(const Stage& stage, const Camera& camera, const DrawTarget& target, ClearMode clear) {
+  const Lighting& lighting = Lighting::Current();
+  Pass pass = stage.Gather(camera, ViewOf(camera, target), Pass::Purpose::Color);
+  if (clear == ClearMode::Sky) pass.AddSky(SkyOf(camera));
+  pass.PrepareTextures();
+  const bool shadowed = camera.drawsShadows && lighting.shadowStrength > 0 && pass.HasLitItems();
+  const ShadowLookup shadows = shadowed ? DrawShadows(stage, camera, lighting) : ShadowLookup();
+  target.Bind();
+  if (clear == ClearMode::SolidColor) target.Clear(camera.background);
+  if (clear == ClearMode::Sky || clear == ClearMode::DepthOnly) glClear(GL_DEPTH_BUFFER_BIT);
+  pass.Draw(lighting, shadows);
+  if (IsScreenMaterial(camera.screenPass)) DrawScreenPass(camera, target);
+}
+
+void DrawStack(const Stage& stage, const Camera& base, const DrawTarget& target) {
+  DrawCamera(stage, base, target, base.clear);
+  for (const Ref<Camera>& overlay : base.overlays) {
+    if (!overlay || !overlay->IsActiveAndEnabled()) continue;
+    DrawCamera(stage, *overlay, target, overlay->clear == ClearMode::Nothing ? overlay->clear : ClearMode::DepthOnly);
+  }
+}
+
+void DrawToOwnTarget(const Stage& stage, const Camera& camera) {
+  const DrawTarget& target = Gpu::TargetOf(*camera.target, Settings().samples);
+  DrawStack(stage, camera, target);
+  target.Resolve();
+}
+
+void DrawOverlays(const Stage& stage, const DrawTarget& target) {
+  const Vec2 size = glm::max(Screen::Size(), Vec2(1));
+  const DrawView view{.viewProjection = glm::ortho(0.f, size.x, 0.f, size.y, -OverlayDepth, OverlayDepth),
+                      .position = {size / 2, -OverlayDepth},
+                      .pixelSize = Vec2(target.size),
+                      .orthographic = true};
+  for (const Stage::Entry& overlay : stage.overlays) {
+    Pass pass(view, Settings().pixelError);
+    Guarded([&] { pass.Gather(*overlay.renderer, overlay.bounds); });
+    pass.PrepareTextures();
+    target.Bind();
+    if (std::ranges::any_of(pass.items, [](const Pass::Item& item) { return item.material->state.depthTest; })) {
+      glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    pass.Draw({.hazeStart = std::numeric_limits<float>::max()});
+  }
+}
+
+void DrawPicture(const DrawTarget& screen) {
+  Pass::Statistics() = {};
+  const Stage stage;
+  std::vector<Ref<Camera>> onScreen;
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (camera->isOverlay) continue;
+    camera->target ? DrawToOwnTarget(stage, *camera) : onScreen.push_back(camera);
+  }
+
+  if (onScreen.empty() || (onScreen[0]->clear != ClearMode::Sky && onScreen[0]->clear != ClearMode::SolidColor)) {
+    screen.Clear(Color::Black);
+  }
+  for (const Ref<Camera>& camera : onScreen) DrawStack(stage, *camera, screen);
+  DrawOverlays(stage, screen);
+  screen.Resolve();
+  lastPicture = Pass::Statistics();
+}
+
+Vec2i ScreenPixels() { return glm::max(Vec2i(Screen::Size()), Vec2i(1)); }
+
+const DrawTarget& DrawScreen() {
+  static std::unique_ptr<DrawTarget> screen;
+  if (!screen || screen->size != ScreenPixels() || screen->samples != Settings().samples) {
+    screen = std::make_unique<DrawTarget>(ScreenPixels(), Settings().samples);
+  }
+  DrawPicture(*screen);
+  return *screen;
+}
+
+Bitmap DrawEnlarged(Vec2i size) {
+  const DrawTarget target(size, size.x * size.y > MostAntialiasedPixels ? 0 : Settings().samples);
+  DrawPicture(target);
+  return target.Read();
+}
+
+}  // namespace
+
+void Camera::Render() {
+  if (!target) throw Error("The camera " + Name() + " has no target to render into");
+  if (Graphics::EnsureContext()) DrawToOwnTarget(Stage(), *this);
+}
+
+void Graphics::DrawToWindow() {
+  if (EnsureContext()) Guarded([] { DrawScreen().CopyTo(0); });
+}
+
+void Graphics::DrawAndFinish() {
+  if (!EnsureContext()) return;
+  DrawScreen();
+  glFinish();
+}
+
+std::optional<Bitmap> Graphics::Capture(int scale) {
+  if (!EnsureContext()) return std::nullopt;
+  const Vec2i size = ScreenPixels();
+  scale = std::min({scale, 4, DrawTarget::LargestSide() / std::max(size.x, size.y)});
+  Bitmap picture = scale > 1 ? DrawEnlarged(size * scale) : DrawScreen().Read();
+  for (Pixel& pixel : picture.pixels) pixel.a = 255;
+  return picture;
+}
+
+DrawStatistics Graphics::Statistics() { return lastPicture; }
+GraphicsQuality Graphics::Quality() { return quality; }
+void Graphics::SetQuality(GraphicsQuality value) {
+  quality = std::clamp(value, GraphicsQuality::Low, GraphicsQuality::High);
+}
+
+}  // namespace Engine

@@ -1,0 +1,120 @@
+#include "engine/render/Portrait.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/internal/Pass.h"
+
+namespace Engine {
+namespace {
+
+using namespace Internal;
+
+constexpr int Samples = 4;
+constexpr float PixelError = 0.25f;
+// In radii of the subjects: far enough for a gentle perspective.
+constexpr float CameraDistance = 4.5f;
+
+std::vector<Vec3> SubjectPoints(const Portrait& portrait) {
+  std::vector<Vec3> points;
+  for (const Portrait::Subject& subject : portrait.subjects) {
+    if (!subject.mesh) continue;
+    for (const Vertex& vertex : subject.mesh->Vertices())
+      points.push_back(MultiplyPoint(subject.pose, vertex.position));
+  }
+  if (points.empty()) points.emplace_back();
+  return points;
+}
+
+Bounds Around(const std::vector<Vec3>& points) {
+  Bounds bounds{points[0], points[0]};
+  for (Vec3 point : points) bounds.Encapsulate(point);
+  return bounds;
+}
+
+DrawView FramingView(const Portrait& portrait) {
+  std::vector<Vec3> points = SubjectPoints(portrait);
+  const Bounds bounds = Around(points);
+  const float radius = std::max(Magnitude(bounds.Extents()), 0.01f);
+  const Quat facing = Euler(portrait.angles.x, portrait.angles.y, 0);
+  const Vec3 eye = bounds.Center() - facing * Forward * radius * CameraDistance;
+  const Mat4 toView = glm::translate(glm::mat4_cast(Inverse(facing)), -eye);
+
+  const float nearPlane = radius;
+  for (Vec3& point : points) {
+    point = MultiplyPoint(toView, point);
+    point *= nearPlane / point.z;
+  }
+  const Bounds outline = Around(points);
+  const Vec2 size(portrait.width, portrait.height), needed = XY(outline.Extents()) / size;
+  const Vec2 half = size * std::max({needed.x, needed.y, 1e-7f}) / portrait.zoom;
+  const Mat4 projection = glm::frustum(-half.x, half.x, -half.y, half.y, nearPlane, radius * (CameraDistance + 2));
+  const Mat4 centring = Trs(ToVec3(-XY(outline.Center()) / half));
+  return {centring * projection * toView, eye, facing * Right, facing * Up, facing * Forward, size};
+}
+
+Bitmap Render(const Portrait& portrait) {
+  Pass pass(FramingView(portrait), PixelError);
+  for (const Portrait::Subject& subject : portrait.subjects) {
+    pass.AddMesh(subject.mesh, subject.material, subject.pose, {}, &subject.properties);
+  }
+  pass.PrepareTextures();
+
+  // The sun keeps its place beside the camera, whichever side is shown.
+  Lighting lighting = portrait.lighting;
+  lighting.toSun = Euler(0, portrait.angles.y, 0) * lighting.toSun;
+  lighting.hazeStart = std::numeric_limits<float>::max();
+
+  const DrawTarget target({portrait.width, portrait.height}, Samples);
+  target.Clear(portrait.background);
+  pass.Draw(lighting);
+  target.Resolve();
+  return target.Read();
+}
+
+// Stays clear until somebody looks.
+class PortraitTexture : public Texture {
+ public:
+  explicit PortraitTexture(const Portrait& portrait) : Texture({portrait.width, portrait.height}), pending(portrait) {}
+
+  const Bitmap& Pixels() override {
+    PrepareToDraw();
+    return bitmap;
+  }
+
+ protected:
+  void PrepareToDraw() override {
+    if (pending && Graphics::EnsureContext()) SetPixels(Render(*std::exchange(pending, std::nullopt)));
+  }
+
+ private:
+  std::optional<Portrait> pending;
+};
+
+void AddSubtree(Portrait& portrait, Ref<Node> node, const Mat4& pose) {
+  for (const Ref<MeshRenderer>& renderer : node->GetAll<MeshRenderer>()) {
+    if (renderer->IsEnabled()) {
+      portrait.subjects.push_back({renderer->mesh, pose, renderer->material, renderer->properties});
+    }
+  }
+  for (const Ref<Node>& child : node->Children()) {
+    if (!child->IsActiveSelf()) continue;
+    AddSubtree(portrait, child, pose * Trs(child->LocalPosition(), child->LocalRotation(), child->LocalScale()));
+  }
+}
+
+}  // namespace
+
+Portrait& Portrait::Add(MeshPtr mesh, const Mat4& pose, Color tint) {
+  subjects.push_back({std::move(mesh), pose});
+  subjects.back().properties.SetColor(Material::ColorId(), tint);
+  return *this;
+}
+
+Portrait& Portrait::Add(Ref<Node> root, const Mat4& pose) {
+  AddSubtree(*this, root, pose);
+  return *this;
+}
+
+TexturePtr Portrait::ToTexture() const { return std::make_shared<PortraitTexture>(*this); }
+
+}  // namespace Engine

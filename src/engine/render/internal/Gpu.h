@@ -1,0 +1,109 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+#include "engine/render/internal/ShaderSource.h"
+
+// The GL side of meshes, textures and shaders. Everything here needs a context, but for the destructors.
+namespace Engine::Internal {
+
+// Owns one GL object. Its deletion waits for the next picture, so its owner may go at any time, also at exit.
+class GlObject {
+ public:
+  enum Kind { Buffer, VertexArray, Texture, Renderbuffer, Framebuffer, Program };
+
+  explicit GlObject(Kind kind);
+  GlObject(const GlObject&) = delete;
+  GlObject& operator=(const GlObject&) = delete;
+  ~GlObject();
+  operator GLuint() const { return name; }
+
+  static void DeleteAbandoned();
+
+ private:
+  Kind kind;
+  GLuint name = 0;
+};
+
+// Colour and depth to draw into, and the texture that the picture ends up in.
+class DrawTarget {
+ public:
+  DrawTarget(Vec2i size, int samples);
+  static int LargestSide();
+
+  void Bind() const;
+  // Binds it too.
+  void Clear(Color background) const;
+  // Brings the texture up to date.
+  void Resolve() const;
+  // Both of the resolved picture.
+  void CopyTo(GLuint framebuffer) const;
+  Bitmap Read() const;
+
+  const Vec2i size;
+  const int samples;
+  const GlObject texture{GlObject::Texture};
+  const GlObject resolved{GlObject::Framebuffer};
+
+ private:
+  GlObject multisampled{GlObject::Framebuffer};
+  GlObject color{GlObject::Renderbuffer}, depth{GlObject::Renderbuffer};
+};
+
+struct GpuMesh {
+  GpuMesh();
+  void Upload(const Geometry& geometry, GLenum usage);
+
+  GlObject layout{GlObject::VertexArray}, vertices{GlObject::Buffer}, indices{GlObject::Buffer};
+  int indexCount = 0;
+  std::uint64_t serial = 0;  // never the same for two uploads
+};
+
+struct GpuTexture {
+  GlObject name{GlObject::Texture};
+  Vec2i size;
+  std::unique_ptr<DrawTarget> target;  // once a camera has drawn into it
+};
+
+struct GpuProgram {
+  GlObject name{GlObject::Program};
+  bool linked = false;
+  std::vector<GLint> uniforms;  // as GpuShader::uniforms
+  GLint opaque = -1;
+};
+
+struct GpuShader {
+  struct Uniform {
+    PropertyId id;
+    bool isFloat;
+  };
+  struct Sampler {
+    PropertyId id;
+    TexturePtr whenUnset;
+  };
+
+  std::vector<Uniform> uniforms;
+  std::vector<PropertyId> instanceValues;
+  std::vector<Sampler> samplers;  // on the texture units after the shadow map's
+  std::array<std::unique_ptr<GpuProgram>, static_cast<int>(ShaderVariant::Count)> programs;
+};
+
+inline constexpr int ShadowMapUnit = 0, FirstSamplerUnit = 1;
+
+struct Gpu {
+  // The level of detail nearest to a tolerance in the mesh's own units.
+  static const GpuMesh& Of(Mesh& mesh, float tolerance);
+  static GpuShader& Of(Shader& shader);
+  // One that does not compile is logged once, and is not `linked`.
+  static const GpuProgram& ProgramOf(Shader& shader, ShaderVariant variant);
+
+  // May draw a picture of its own, so it comes before a pass binds its target.
+  static void Prepare(Texture& texture);
+  static void Bind(const Texture& texture, int unit);
+  static DrawTarget& TargetOf(RenderTexture& texture, int samples);
+};
+
+}  // namespace Engine::Internal
