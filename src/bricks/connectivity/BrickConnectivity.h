@@ -117,6 +117,7 @@ class BrickConnectivity : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
+  void OnMoved() override { pegPlacesAreStale = true; }
 
  private:
   friend class Peg;

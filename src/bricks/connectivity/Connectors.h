@@ -46,6 +46,7 @@ class Peg final : public IConnector {
   void SetAttachedConnector(Ref<IConnector> other) override;
 
  protected:
+  void OnCreate() override { OnMoved(); }
   void OnMoved() override;
 };
 

@@ -4,7 +4,7 @@
 #include "input/touch/TouchInterfaces.h"
 
 // The bases of every touchable behaviour. Each needs a TouchInput on its node. A subclass calls its base first in
-// OnCreate and last in OnDestroy.
+// OnCreate. Nothing needs undoing in OnDestroy: listeners fall silent with their owner.
 namespace Wenmoor::Touch {
 
 class AbstractTouchable : public Component, public virtual ITouchable {
@@ -15,7 +15,6 @@ class AbstractTouchable : public Component, public virtual ITouchable {
 
  protected:
   void OnCreate() override;
-  void OnDestroy() override;
 
  private:
   Ref<TouchInput> touchInput;

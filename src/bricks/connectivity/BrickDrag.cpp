@@ -1,0 +1,169 @@
+#include "bricks/connectivity/BrickConnectivity.h"
+#include "engine/physics/Collider.h"
+#include "foundation/curves/Easing.h"
+#include "foundation/utils/Utils.h"
+#include "input/touch/DragSettings.h"
+#include "input/touch/TouchInterfaces.h"
+
+namespace Wenmoor::Connectivity {
+namespace {
+
+constexpr float TurnSeconds = 0.3f;
+
+void SwitchBodies(const BrickList& bricks, bool on) {
+  for (Ref<BrickConnectivity> brick : bricks) {
+    if (brick && brick->bodyCollider) brick->bodyCollider->GetNode()->SetActive(on);
+  }
+}
+
+void Release(PegAndHolePair pair) {
+  if (pair.peg && pair.peg->attachedHole == pair.hole) pair.peg->attachedHole = nullptr;
+  if (pair.hole && pair.hole->attachedPeg == pair.peg) pair.hole->attachedPeg = nullptr;
+}
+
+}  // namespace
+
+void BrickConnectivity::ResetClickAnimation() {
+  overridePosition = Position();
+  overrideRotation = GetNode()->Rotation();
+  snapPosVelocity = {};
+  rotVelocity = 0;
+}
+
+void BrickConnectivity::BeginConnectivityCheck() {
+  ResetClickAnimation();
+  clicked = std::ranges::any_of(holes, [](Ref<Hole> hole) { return static_cast<bool>(hole->attachedPeg); });
+  unClicked = !clicked;
+
+  draggedBricks = GroupWithSelf();
+  GetNode()->SetParent(nullptr);
+  for (Ref<BrickConnectivity> member : draggedBricks) {
+    if (member != this) member->GetNode()->SetParent(GetNode());
+    if (!Contains(pickedUpBricks, member)) pickedUpBricks.push_back(member);
+  }
+  SwitchBodies(draggedBricks, false);
+  prevLogicalPegAndHolePair = {};
+  // The lists still name the old supports, so that a brick put straight back has nothing to announce.
+  UnbindFreeHoleConnectionsOfBricks(draggedBricks);
+}
+
+void BrickConnectivity::UpdateConnectivityCheck(PointerEvent pointerData, Ref<Camera> dragCamera) {
+  draggedBricks = {this};
+  for (Ref<Node> child : GetNode()->Children()) {
+    if (const auto member = child->Get<BrickConnectivity>()) draggedBricks.push_back(member);
+  }
+  dragSnappingPegAndHolePair = TryFindClosestPegAndHolePair(pointerData->position, dragCamera);
+  isSnapping = static_cast<bool>(dragSnappingPegAndHolePair);
+  isSnapping ? EaseOntoSeat(dragSnappingPegAndHolePair) : FloatFree();
+}
+
+void BrickConnectivity::EaseOntoSeat(PegAndHolePair pair) {
+  const Pose seat = EvaluateAttachedPositionAndRotation(pair.peg, pair.hole);
+  const Vec3 axis = pair.peg->GetNode()->Up();
+  const bool isNewSeat = SqrMagnitude(seat.position - overridePosition) >= SamePlaceSqrDistance;
+
+  // A logical pair is bound as soon as it is chosen.
+  Release(std::exchange(prevLogicalPegAndHolePair, {}));
+  if (pair.peg->IsLogical()) BindLogical(pair);
+
+  overridePosition = SmoothDamp(overridePosition, seat.position + axis * pair.peg->height, snapPosVelocity, SmoothTime);
+  overrideRotation = Utils::SmoothDampRotation(overrideRotation, seat.rotation, rotVelocity, SmoothTime);
+  GetNode()->SetPositionAndRotation(overridePosition, overrideRotation);
+  if (Magnitude(Cross(axis, pair.hole->Position() - pair.peg->Position())) >= pegAxisSnapDistance) return Unclick();
+
+  GetNode()->SetPositionAndRotation(seat.position, seat.rotation);
+  ResetClickAnimation();
+  if (clicked && !isNewSeat) return;
+  // A seat straight above or below the last one is reached without ever coming loose.
+  if (clicked) UnbindFreeHoleConnectionsOfBricks(draggedBricks);
+  clicked = true;
+  unClicked = false;
+  Bind(pair, draggedBricks);
+  Announce(draggedBricks);
+}
+
+void BrickConnectivity::FloatFree() {
+  if (isAnimationOverridingRotation) GetNode()->SetRotation(animatedOverrideRotation);
+  ResetClickAnimation();
+  for (Ref<Hole> hole : holes) {
+    const Ref<BrickConnectivity> support = hole->AttachedBrick();
+    if (hole->IsLogical() && support && !Contains(draggedBricks, support)) Release({hole->attachedPeg, hole});
+  }
+  Unclick();
+  prevLogicalPegAndHolePair = {};
+}
+
+void BrickConnectivity::Unclick() {
+  clicked = false;
+  if (std::exchange(unClicked, true)) return;
+  UnbindFreeHoleConnectionsOfBricks(draggedBricks);
+  Announce(draggedBricks);
+}
+
+// The pair may be as old as the previous drag.
+bool BrickConnectivity::CanStillSeat(PegAndHolePair pair) const {
+  if (!pair || !pair.peg->Brick() || pair.peg->GetNode()->IsWithin(GetNode())) return false;
+  const Ref<BrickConnectivity> holder = pair.peg->AttachedBrick();
+  return Contains(draggedBricks, pair.hole->Brick()) && (!holder || Contains(draggedBricks, holder));
+}
+
+void BrickConnectivity::FinishAnimatedDragSnapConnection() {
+  const PegAndHolePair pair = dragSnappingPegAndHolePair;
+  if (CanStillSeat(pair)) {
+    Connect(pair.peg, pair.hole, draggedBricks, true);
+  } else {
+    dragSnappingPegAndHolePair = {};
+  }
+}
+
+void BrickConnectivity::EndConnectivityCheck() {
+  isSnapping = false;
+  const BrickList group = draggedBricks;
+  BrickList involved = std::exchange(pickedUpBricks, {});
+  involved.insert(involved.end(), group.begin(), group.end());
+  SwitchBodies(involved, true);
+
+  // Picking the group up freed connections that no click may have announced since.
+  const bool isSeated = static_cast<bool>(dragSnappingPegAndHolePair);
+  Announce(involved, !isSeated);
+  if (!isSeated) return;
+
+  std::vector<std::pair<Ref<BrickConnectivity>, Ref<BrickConnectivity>>> landings;
+  for (Ref<BrickConnectivity> member : group) {
+    if (!member) continue;
+    for (Ref<BrickConnectivity> lower : member->directlyAttachedBricksToHoles) {
+      if (!Contains(group, lower)) landings.emplace_back(member, lower);
+    }
+  }
+  for (const auto& [member, lower] : landings) {
+    if (member && lower) lower->onOtherConnectedAndDragReleased.Invoke(lower, member);
+    if (member && lower) member->onConnectedToOtherAndDragReleased.Invoke(member, lower);
+  }
+}
+
+void BrickConnectivity::Rotate(float angle, Vec3 axis) {
+  const Ref<DragSettings> settings = draggable->GetDragSettings();
+  const Quat start = settings->DragRotation();
+  GetNode()->SetRotation(AngleAxis(angle, axis) * start);
+  draggedBricks = GroupWithSelf();
+  for (Ref<BrickConnectivity> member : draggedBricks) {
+    const Ref<DragSettings> own = member->draggable ? member->draggable->GetDragSettings() : nullptr;
+    if (own) own->SetDragRotation(member->GetNode()->Rotation());
+  }
+  StartRoutine(AnimateRotationRoutine(start, settings->DragRotation()));
+}
+
+Routine BrickConnectivity::AnimateRotationRoutine(Quat startRotation, Quat targetRotation) {
+  const int id = ++animateRotationRoutineID;
+  isAnimationOverridingRotation = true;
+  for (float t = 0; t < TurnSeconds && id == animateRotationRoutineID;) {
+    animatedOverrideRotation = Slerp(startRotation, targetRotation, Easing::Cubic::Out(t / TurnSeconds));
+    GetNode()->SetRotation(animatedOverrideRotation);
+    t += Time::Delta();
+    co_await NextFrame();
+  }
+  if (id == animateRotationRoutineID) GetNode()->SetRotation(targetRotation);
+  isAnimationOverridingRotation = false;
+}
+
+}  // namespace Wenmoor::Connectivity
