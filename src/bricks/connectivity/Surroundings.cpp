@@ -55,7 +55,7 @@ bool Surroundings::AvoidsOccupiedPegs(const BrickConnectivity& brick, const Pose
   if (landings.empty()) return true;
 
   Bounds area = Around(landings.front(), SamePlace);
-  for (const Vec3 landing : landings) area.Encapsulate(Around(landing, SamePlace));
+  for (const Vec3& landing : landings) area.Encapsulate(Around(landing, SamePlace));
 
   return !AnyNear(area, brick, [&](const BrickConnectivity& other) {
     const std::vector<Vec3>& places = other.CurrentPegPlaces().positions;
