@@ -28,7 +28,9 @@ class Touching : public testing::Test {
     box->Add<BoxCollider>();
     input = box->Add<TouchInput>();
 
-    const auto listen = [this](auto& event, const char* name) { event.Add(input, [=, this] { heard.push_back(name); }); };
+    const auto listen = [this](auto& event, const char* name) {
+      event.Add(input, [=, this] { heard.push_back(name); });
+    };
     listen(input->onTouchBegin, "begin");
     listen(input->onTouchEnd, "end");
     listen(input->onTap, "tap");

@@ -79,7 +79,8 @@ void BrickConnectivity::OnDestroy() {
   }
   // A support that goes in the same unload has nobody left to tell.
   for (Ref<BrickConnectivity> lower : supports) {
-    if (lower && !(Scenes::IsUnloading() && !lower->GetNode()->IsActive())) lower->onOtherBrickDisconnected.Invoke(lower, this);
+    if (lower && !(Scenes::IsUnloading() && !lower->GetNode()->IsActive()))
+      lower->onOtherBrickDisconnected.Invoke(lower, this);
   }
 }
 
@@ -249,7 +250,8 @@ void BrickConnectivity::UnbindFreeHoleConnectionsOfBricks(const BrickList& brick
       if (!support || Contains(bricks, support)) continue;
       // An earlier drag may have left the support hanging under the bricks that are leaving it.
       const Ref<Node> node = support->GetNode();
-      if (support->draggable && support->draggable->IsDraggable() && node->IsWithin(top)) node->SetParent(top->Parent());
+      if (support->draggable && support->draggable->IsDraggable() && node->IsWithin(top))
+        node->SetParent(top->Parent());
       hole->attachedPeg->attachedHole = nullptr;
       hole->attachedPeg = nullptr;
     }

@@ -61,7 +61,8 @@ class SnapSearch {
       if (!hole->IsLogical()) break;
       const Vec2 holeOnScreen = OnScreen(hole->Position());
       for (Ref<Peg> peg : hole->PotentialLogicalPegs()) {
-        if (!IsSwitchedOn(peg) || (peg->attachedHole && peg->attachedHole != hole) || peg->GetNode()->IsWithin(root)) continue;
+        if (!IsSwitchedOn(peg) || (peg->attachedHole && peg->attachedHole != hole) || peg->GetNode()->IsWithin(root))
+          continue;
         const float score = Utils::SqrDistanceToSegment2D(OnScreen(peg->Position()), pointer, holeOnScreen);
         if (score < bestScore) Choose({peg, hole}, score);
       }
@@ -143,13 +144,15 @@ class SnapSearch {
     for (Ref<BrickConnectivity> member : dragged.draggedBricks) {
       if (!HasRoom(*member, TrialPose(*member, seat), lift)) return;
     }
-    for (Ref<BrickConnectivity> member : dragged.draggedBricks) AddHiddenPenalties(*member, TrialPose(*member, seat), miss);
+    for (Ref<BrickConnectivity> member : dragged.draggedBricks)
+      AddHiddenPenalties(*member, TrialPose(*member, seat), miss);
     if (Beats(peg->Position(), SqrMagnitude(miss))) Choose({peg, hole}, SqrMagnitude(miss));
   }
 
   bool IsFirstTry(const Pose& seat) {
     const Vec3 key = seat.rotation * seat.position;
-    if (std::ranges::any_of(cachedPositions, [&](Vec3 tried) { return SqrMagnitude(tried - key) < SamePoseSqrDistance; })) {
+    if (std::ranges::any_of(cachedPositions,
+                            [&](Vec3 tried) { return SqrMagnitude(tried - key) < SamePoseSqrDistance; })) {
       return false;
     }
     cachedPositions.push_back(key);
@@ -166,7 +169,8 @@ class SnapSearch {
     if (!surroundings) surroundings.emplace(root->Get<BrickConnectivity>(), search);
     if (!surroundings->AvoidsOccupiedPegs(member, trial)) return false;
     if (!dragged.testPhysicalFitmentWhileDragging) return true;
-    return surroundings->Fits(member, trial) && (!lift || surroundings->Fits(member, {trial.position + *lift, trial.rotation}));
+    return surroundings->Fits(member, trial) &&
+           (!lift || surroundings->Fits(member, {trial.position + *lift, trial.rotation}));
   }
 
   // A seat where the child could not see the brick is less likely to be the one that is meant.

@@ -90,7 +90,8 @@ bool Surroundings::HasMisalignedPeg(const BrickConnectivity& brick, const Pose& 
     const auto isMisaligned = [&](Ref<Peg> peg) {
       const Vec3 offset = landing - peg->Position();
       return SqrMagnitude(offset) > BrickConnectivity::SamePlaceSqrDistance &&
-             SqrMagnitude(offset) < MisalignedSqrDistance && Dot(peg->GetNode()->Up(), Normalized(offset)) < MinRiseAbovePeg;
+             SqrMagnitude(offset) < MisalignedSqrDistance &&
+             Dot(peg->GetNode()->Up(), Normalized(offset)) < MinRiseAbovePeg;
     };
     return AnyNear(Around(landing, MisalignedSqrDistance), brick,
                    [&](const BrickConnectivity& other) { return std::ranges::any_of(other.pegs, isMisaligned); });

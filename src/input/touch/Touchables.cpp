@@ -53,7 +53,9 @@ void AbstractDraggable3D::OnCreate() {
   dragSettings = Get<DragSettings>();
 }
 
-Ref<DragSettings> AbstractDraggable3D::GetDragSettings() const { return dragSettings ? dragSettings : Get<DragSettings>(); }
+Ref<DragSettings> AbstractDraggable3D::GetDragSettings() const {
+  return dragSettings ? dragSettings : Get<DragSettings>();
+}
 
 Vec3 AbstractDraggable3D::EvaluateDragPosition(Vec2 pointerPos) {
   const Ref<Camera> camera = GetTouchInput()->InputCamera();
@@ -61,7 +63,8 @@ Vec3 AbstractDraggable3D::EvaluateDragPosition(Vec2 pointerPos) {
 
   Vec3 position;
   if (dragSettings->dragMode == DragMode::DistanceFromCamera) {
-    position = CameraExtensions::ScreenPointToWorldPoint(camera, ToVec3(pointerPos, dragSettings->dragDistanceFromCamera));
+    position =
+        CameraExtensions::ScreenPointToWorldPoint(camera, ToVec3(pointerPos, dragSettings->dragDistanceFromCamera));
   } else {
     const Ray ray = CameraExtensions::ScreenPointToRay2D(camera, pointerPos);
     position = Utils::GetPlaneAndRayIntersectionPoint(dragSettings->DraggingPlane(), ray, true);

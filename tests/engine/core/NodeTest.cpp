@@ -178,8 +178,8 @@ TEST(Scenes, ASingleLoadDestroysTheOldBeforeTheNewAndSparesThePersistent) {
   const auto first = Scenes::Load("a"), second = Scenes::Load("b"), unknown = Scenes::Load("nowhere");
   Step(3);
 
-  EXPECT_THAT(TakeHooks(), ElementsAre("a.create", "a.enable", "a.start", "a.tick", "a.disable", "a.destroy", "b.create",
-                                       "b.enable", "b.start", "b.tick", "b.tick"));
+  EXPECT_THAT(TakeHooks(), ElementsAre("a.create", "a.enable", "a.start", "a.tick", "a.disable", "a.destroy",
+                                       "b.create", "b.enable", "b.start", "b.tick", "b.tick"));
   EXPECT_TRUE(keeper && !stray && !first->scene);
   EXPECT_EQ(second->scene, Scenes::Active());
   EXPECT_EQ(unknown->GetStatus(), AsyncOperation::Status::Failed);
