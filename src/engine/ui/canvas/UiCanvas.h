@@ -1,14 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/ui/canvas/UiRect.h"
 
 namespace Engine {
 
-namespace Internal {
-class CanvasContents;
-}
+class Camera;
 
 enum class CanvasSpace {
   Overlay,  // over every camera's picture; world units are pixels, and meshes in it are not drawn
@@ -30,13 +26,10 @@ class UiCanvas : public Component {
   static constexpr int Order = EngineOrder - 1;
 
   CanvasSpace space = CanvasSpace::Overlay;
-  float planeDistance = 10;
+  float planeDistance = 2;  // meshes in the canvas are hidden by anything nearer
   CanvasScaling scaling = CanvasScaling::FitInside;
   Vec2 referenceSize{1440, 1080};
   int sortOrder = 0;  // higher is in front; overlays are in front of all others
-
-  UiCanvas();
-  ~UiCanvas() override;
 
   // The canvas that a node is drawn by, and the outermost one.
   static Ref<UiCanvas> Of(Ref<Node> node);
@@ -55,19 +48,20 @@ class UiCanvas : public Component {
   Ray ScreenPointToRay(Vec2 screenPoint);
   Vec2 WorldToScreen(Vec3 point);
 
-  Internal::CanvasContents& Contents() const { return *contents; }
-
  protected:
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 
  private:
+  Ref<UiCanvas> Root() const { return RootOf(GetNode()); }
+  Vec2 PixelSize() const;
+  void CoverView();
+
   Ref<Camera> camera;
-  std::unique_ptr<Internal::CanvasContents> contents;
 };
 
-// Fades and locks everything on its node and below. Groups inside groups multiply.
+// Fades and locks everything on its node and below. Groups inside groups multiply. Meshes do not fade, but go at 0.
 class UiGroup : public Component {
  public:
   static constexpr int Order = EngineOrder;
@@ -75,20 +69,15 @@ class UiGroup : public Component {
   float alpha = 1;
   bool interactable = true;    // false: controls ignore fingers, but still stop them
   bool catchesTouches = true;  // false: fingers go through
-
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
 };
 
-// Cuts the graphics on its node and below to its rectangle, for eyes and for fingers.
+// Cuts the graphics and meshes on its node and below to its upright rectangle, for eyes and for fingers.
 class UiMask : public Component {
  public:
   static constexpr int Order = EngineOrder;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnCreate() override { GetNode()->GetOrAdd<UiRect>(); }
 };
 
 // Keeps its rectangle, whose parent covers the screen, inside the screen's safe area.

@@ -8,8 +8,6 @@
 
 namespace Engine {
 
-class Camera;
-
 // Distances inwards from the four edges of a rectangle.
 struct Insets {
   static constexpr Insets All(float amount) { return {amount, amount, amount, amount}; }
@@ -96,10 +94,13 @@ class UiRect : public Component {
  private:
   void SetExtent(int axis, float value);
   void Sync();
-  void Place();
+  // True when the size changed.
+  bool Place();
+  void PlaceAndReport();
   Rect ParentRect() const;
   Vec2 AnchorPoint() const;
   Vec2 AnchorSpan() const;
+  void Resize(Vec2 newSize);
 
   Vec2 anchorMin = Anchor::Middle, anchorMax = Anchor::Middle, pivot = Anchor::Middle;
   Vec2 anchoredPosition;

@@ -27,7 +27,7 @@ class UiControl : public Component, public IPressReceiver {
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  void OnFocusChanged(bool focused) override;
+  void OnLateTick() override;
 
  private:
   void ShowState();

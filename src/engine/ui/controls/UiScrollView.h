@@ -61,9 +61,10 @@ class UiScrollView : public Component, public IDragReceiver, public IWheelReceiv
   void ShowThumb();
 
   PointerEvent draggedBy;
-  Vec2 grabPoint, grabPosition;  // the finger in the viewport, and the content without the elastic's pull
-  Vec2 lastPosition;
-  Vec2 wheelLeft;  // distance that the wheel has asked for and not yet got
+  Vec2 fingerPoint;   // in the viewport
+  Vec2 pulledTo;      // where the finger would have the content if it had no ends
+  Vec2 lastPosition;  // of the content, one step ago
+  Vec2 wheelLeft;     // distance that the wheel has asked for and not yet got
 };
 
 }  // namespace Engine

@@ -24,14 +24,13 @@ class UiGraphic : public Component {
 
   float Alpha() const { return color.a; }
   void SetAlpha(float alpha) { color.a = alpha; }
-  Ref<UiRect> GetRect() const;
+  Ref<UiRect> GetRect() const { return rect ? rect : rect = GetNode()->GetOrAdd<UiRect>(); }
 
   // Called for each picture, never by the simulation.
   virtual void Paint(UiPainter&) {}
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnCreate() override { GetRect(); }
 
  private:
   mutable Ref<UiRect> rect;

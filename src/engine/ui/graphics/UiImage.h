@@ -1,11 +1,9 @@
 #pragma once
 
+#include "engine/render/Resources.h"
 #include "engine/ui/graphics/UiGraphic.h"
 
 namespace Engine {
-
-class Sprite;
-class Texture;
 
 enum class ImageFit {
   Stretch,
@@ -26,8 +24,8 @@ class UiImage : public UiGraphic {
     float blur = 0;
   };
 
-  std::shared_ptr<Sprite> sprite;
-  std::shared_ptr<Texture> texture;  // used when there is no sprite
+  SpritePtr sprite;
+  TexturePtr texture;  // used when there is no sprite
   ImageFit fit = ImageFit::Stretch;
   float borderScale = 1;  // canvas units for each pixel of a sliced sprite's border
 

@@ -47,8 +47,8 @@ class UiText : public UiGraphic, public IUiContent {
   void Paint(UiPainter& painter) override;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnEnable() override { UiLayouts::Invalidate(GetNode()); }
+  void OnDisable() override { OnEnable(); }
 
  private:
   template <class T>
@@ -57,8 +57,11 @@ class UiText : public UiGraphic, public IUiContent {
   }
   void Invalidate();
   Internal::TextLayout& Shaped();
-  // Breaks the lines for the rectangle, settles `shownSize`, and gives the text's top left corner.
-  Vec2 FitToRect();
+  float HeightAt(float width, float size);
+  // Settles `shownSize` and breaks the lines for the rectangle as it is now.
+  void FitToRect();
+  // The left end of a line's baseline.
+  Vec2 LineOrigin(int line);
 
   std::string text;
   Typeface typeface = Typeface::Regular;
@@ -86,6 +89,7 @@ class UiTranslation : public Component {
   void Show();
 
   std::string term;
+  bool listening = false;
 };
 
 }  // namespace Engine
