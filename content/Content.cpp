@@ -2,6 +2,7 @@
 
 #include "content/SceneLayers.h"
 #include "content/sounds/SoundAssets.h"
+#include "content/ui/Gallery.h"
 
 namespace Content {
 namespace {
@@ -18,6 +19,7 @@ void NameLayers() {
 void RegisterAll() {
   NameLayers();
   RegisterSoundAssets();
+  Scenes::Register({Ui::GalleryScene, Ui::BuildGallery});
 }
 
 }  // namespace Content

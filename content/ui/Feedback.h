@@ -9,7 +9,7 @@ namespace Content::Ui {
 // while that is locked, and fades the face.
 class PressSquash : public Component, public IPressReceiver {
  public:
-  Ref<Node> face;                     // has a UiGroup
+  Ref<Node> face;  // has a UiGroup
   Vec3 pressedScale{1.04f, 0.84f, 1};
   std::string sound;
 

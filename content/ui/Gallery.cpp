@@ -59,7 +59,8 @@ void AddTexts(Parent page) {
         "Big bricks snap together <b>stud by stud</b>. Build a <color=#f0483e>red</color> tower, knock it down, and "
         "start all over again.");
   Divider(list);
-  Label(list, "Arabic", "مرحباً بكم في Vesko! ابنوا برجاً من 12 مكعباً، ثم ادعوا <b>الدببة</b> إلى حفلة الشاي (في الحديقة).");
+  Label(list, "Arabic",
+        "مرحباً بكم في Vesko! ابنوا برجاً من 12 مكعباً، ثم ادعوا <b>الدببة</b> إلى حفلة الشاي (في الحديقة).");
   Divider(list);
   Label(list, "Small", "Größe, déjà vu, señor, Привет, γειά ★ and one that no font has: \U0010fffd", Caption);
 }
@@ -68,8 +69,8 @@ void AddToolbar(Parent screen) {
   const auto bar = ScrollList(screen, "Toolbar", Scroll::Horizontal, Gap, {Margin, Gap, Margin, 0});
   bar.Dock(Anchor::Bottom, ToolbarHeight);
   std::size_t index = 0;
-  for (const char* icon : {"home", "play", "arrow_left", "arrow_right", "back", "star", "heart", "tick", "close", "gear",
-                           "bin", "rotate", "rotate_left", "plus", "minus", "arrow_up", "arrow_down"}) {
+  for (const char* icon : {"home", "play", "arrow_left", "arrow_right", "back", "star", "heart", "tick", "close",
+                           "gear", "bin", "rotate", "rotate_left", "plus", "minus", "arrow_up", "arrow_down"}) {
     IconButton(bar->content, icon, icon, Palette::Toys[index++ % Palette::Toys.size()], 150);
   }
 }

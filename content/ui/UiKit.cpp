@@ -207,7 +207,8 @@ void SetUpScrollList(Ref<UiScrollView> view, Scroll direction, float spacing, In
 Widget<UiButton> TextButton(Parent parent, std::string name, Words words, Emphasis emphasis, Color color) {
   constexpr float Width = 340, SidePadding = 52;
   const bool strong = emphasis == Emphasis::Strong;
-  const Ref<Node> node = ControlArea(parent, std::move(name), {Width, ControlHeight}).MinHeight(ControlHeight).GetNode();
+  const Ref<Node> node =
+      ControlArea(parent, std::move(name), {Width, ControlHeight}).MinHeight(ControlHeight).GetNode();
   node->Add<UiRow>()->SetStretch(true);
 
   const auto face = Shape(node, "Face", strong ? color : Palette::Lighter(color, 0.87f), Infinity).Grow();
@@ -263,7 +264,8 @@ Widget<UiSlider> Slider(Parent parent, std::string name) {
 
 Widget<UiTextInput> TextInput(Parent parent, std::string name, Words placeholder) {
   constexpr float Width = 480, Radius = 26, Border = 3;
-  const auto frame = Shape(parent, std::move(name), Colors::Line, Radius).Pin(Anchor::Middle, {}, {Width, ControlHeight});
+  const auto frame =
+      Shape(parent, std::move(name), Colors::Line, Radius).Pin(Anchor::Middle, {}, {Width, ControlHeight});
   frame->catchesTouches = true;
   Shape(frame, "Well", Colors::Well, Radius - Border).Fill(Insets::All(Border));
   const auto window = BoxWith<UiMask>(frame, "Window").Fill(Insets::Symmetric(Gap, Border));

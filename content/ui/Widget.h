@@ -29,7 +29,9 @@ class Widget : public Ref<T> {
   Widget Pin(Vec2 anchor, Vec2 offset = {}) const { return Pin(anchor, offset, GetRect()->NaturalSize()); }
   Widget Pin(Vec2 anchor, Vec2 offset, Vec2 size) const { return GetRect()->Pin(anchor, offset, size), *this; }
   // Puts its middle `offset` from a point of its parent: for things that turn or grow.
-  Widget At(Vec2 anchor, Vec2 offset = {}) const { return Pin(anchor, offset).GetRect()->SetPivot(Anchor::Middle), *this; }
+  Widget At(Vec2 anchor, Vec2 offset = {}) const {
+    return Pin(anchor, offset).GetRect()->SetPivot(Anchor::Middle), *this;
+  }
   // Covers its parent, or the part of it between two anchors.
   Widget Fill(Insets margins = {}, Vec2 min = Anchor::BottomLeft, Vec2 max = Anchor::TopRight) const {
     return GetRect()->Stretch(margins, min, max), *this;
