@@ -5,6 +5,7 @@
 #include "engine/input/PhysicsRaycaster.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "input/touch/TouchInput.h"
 #include "tools/drive/Inspect.h"
 
 namespace Drive {
@@ -180,6 +181,8 @@ std::optional<Vec2> ReachablePoint(Ref<Node> node) {
 std::vector<Touchable> Touchables() {
   std::vector<Touchable> touchables;
   for (Ref<Node> receiver : Receivers()) {
+    const auto input = receiver->Get<Wenmoor::TouchInput>();
+    if (input && !input->IsTouchable()) continue;
     if (const auto point = ReachablePoint(receiver)) touchables.push_back({receiver, *point});
   }
   return touchables;

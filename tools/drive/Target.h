@@ -60,7 +60,7 @@ struct Touchable {
 std::vector<Ref<Node>> Receivers();
 // A pixel from which the hit test leads to this node, and not to another receiver inside it.
 std::optional<Vec2> ReachablePoint(Ref<Node> node);
-// What a finger can reach now.
+// What a finger can reach now, less what has been made untouchable.
 std::vector<Touchable> Touchables();
 
 }  // namespace Drive

@@ -1,0 +1,70 @@
+#include "content/common/PanRig.h"
+
+#include "content/SceneLayers.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "input/touch/MultiTouchInput.h"
+
+namespace Content {
+namespace {
+
+constexpr float BoundsThickness = 0.02f;
+constexpr float FixedAxisSlack = 2;
+constexpr Vec3 BackdropSize{300, 200, 0.1f};
+
+bool PansInDepth(const PanRigLayout& layout) { return layout.maxZ > layout.minZ; }
+
+// The ground that the middle of the view covers as the viewpoint goes through its range.
+Ref<Collider> AddBounds(Ref<Node> parent, const PanRigLayout& layout) {
+  const float lookAhead = layout.viewpoint.y / std::tan(layout.pitch * Deg2Rad);
+  const float middleZ = PansInDepth(layout) ? (layout.minZ + layout.maxZ) / 2 : layout.viewpoint.z;
+  const float depth = PansInDepth(layout) ? layout.maxZ - layout.minZ : FixedAxisSlack;
+
+  auto bounds = parent->AddChild("PanBounds", {(layout.minX + layout.maxX) / 2, 0, middleZ + lookAhead});
+  bounds->SetLayer(Layers::IgnoreRaycast);
+  return bounds->Add<BoxCollider>([&](BoxCollider& box) {
+    box.size = {layout.maxX - layout.minX + BoundsThickness, BoundsThickness, depth};
+    box.isTrigger = true;
+  });
+}
+
+Ref<BoxCollider> AddBackdrop(Ref<Node> rig, float distance) {
+  auto backdrop = rig->AddChild("ScreenPlane", Forward * distance);
+  backdrop->SetLayer(SceneLayers::Props);
+  return backdrop->Add<BoxCollider>([](BoxCollider& box) {
+    box.size = BackdropSize;
+    box.isTrigger = true;
+  });
+}
+
+}  // namespace
+
+Ref<CameraInput::CameraController> AddPanRig(Ref<Node> parent, const PanRigLayout& layout) {
+  const Quat pitched = Euler(layout.pitch, 0, 0);
+  auto rig = parent->AddChild("CameraRig", layout.viewpoint);
+  auto camera = rig->AddChild("Main Camera", {}, pitched);
+  camera->SetTag(Camera::MainTag);
+  camera->Add<Camera>()->fieldOfView = layout.fieldOfView;
+
+  const auto backdrop = AddBackdrop(rig, layout.backdropDistance);
+  const auto bounds = AddBounds(parent, layout);
+  const auto boundsRay = rig->AddChild("BoundsRay", {}, pitched);
+  rig->Add<MultiTouchInput>();
+  return rig->Add<CameraInput::CameraController>([&](CameraInput::CameraController& controller) {
+    controller.screenPlaneCollider = backdrop;
+    controller.panBoundsCollider = bounds;
+    controller.panBoundsRaycasterRef = boundsRay;
+    controller.zAxis = PansInDepth(layout);
+    controller.squareScreenOffset = layout.squareScreenOffset;
+  });
+}
+
+void PanWhenDragged(Ref<Node> surface, Ref<CameraInput::CameraController> rig) {
+  const auto input = surface->GetOrAdd<MultiTouchInput>();
+  input->onDragBegin.Wire(rig, [input, rig](PointerEvent pointer) {
+    rig->GetMultiTouchInput()->TransferTouch(pointer);
+    input->CancelTouch(pointer, false);
+  });
+}
+
+}  // namespace Content

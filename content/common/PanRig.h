@@ -1,0 +1,27 @@
+#pragma once
+
+#include "content/Content.h"
+#include "input/camera/CameraController.h"
+
+namespace Content {
+
+struct PanRigLayout {
+  Vec3 viewpoint{0, 6, -11};  // where the view starts, in the world
+  float pitch = 22;           // degrees down; above 0, or it would never meet the ground
+  float fieldOfView = 40;
+  // How far the viewpoint may go. Give z a range to pan along the screen's vertical too.
+  float minX = -6, maxX = 6;
+  float minZ = 0, maxZ = 0;
+  // From the viewpoint to an unseen wall that catches fingers above the ground. Nothing behind it can be touched.
+  float backdropDistance = 30;
+  float squareScreenOffset = 3;
+};
+
+// Adds "CameraRig", with the main camera below it, and "PanBounds" beside it. The parent must not be moved or turned.
+Ref<CameraInput::CameraController> AddPanRig(Ref<Node> parent, const PanRigLayout& layout = {});
+
+// Makes a drag that begins on this node's colliders pan the rig: for floors and scenery that take no fingers
+// themselves.
+void PanWhenDragged(Ref<Node> surface, Ref<CameraInput::CameraController> rig);
+
+}  // namespace Content

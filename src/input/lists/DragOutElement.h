@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/Resources.h"
+#include "foundation/Prelude.h"
+
+namespace Wenmoor::UI {
+
+// An item of a scroll list that can be pulled out into the scene.
+class IDragOutElement {
+ public:
+  virtual ~IDragOutElement() = default;
+  // What the item creates. An item may give another at each call.
+  virtual Template<Component> GetComponentTemplate() = 0;
+  virtual Ref<Node> ElementNode() const = 0;
+  const std::string& ElementName() const { return ElementNode()->Name(); }
+};
+
+// An item whose picture changes as it is used.
+class IAlternatingGroupedDragOutElement : public virtual IDragOutElement {
+ public:
+  virtual SpritePtr GetImage() = 0;
+};
+
+// The base of the items that create a T.
+template <class T>
+class AbstractDragOutElement : public Component, public virtual IDragOutElement {
+ public:
+  virtual Template<T> GetTemplate() = 0;
+
+  Template<Component> GetComponentTemplate() final { return GetTemplate(); }
+  Ref<Node> ElementNode() const final { return GetNode(); }
+};
+
+}  // namespace Wenmoor::UI
