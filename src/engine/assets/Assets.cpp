@@ -5,6 +5,7 @@
 
 #include "engine/assets/ContentPacks.h"
 #include "engine/core/Journal.h"
+#include "engine/core/internal/Immortal.h"
 #include "engine/platform/Files.h"
 
 namespace Engine {
@@ -20,10 +21,7 @@ struct Shelf {
   std::set<std::string> beingMade;
 };
 
-std::map<std::type_index, Shelf>& Shelves() {
-  static auto& shelves = *new std::map<std::type_index, Shelf>;
-  return shelves;
-}
+std::map<std::type_index, Shelf>& Shelves() { return Internal::Immortal<std::map<std::type_index, Shelf>>(); }
 
 fs::path& BakedFolder() {
   static fs::path folder = Files::ProgramFolder() / "assets";

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/internal/Immortal.h"
 #include "engine/formats/Archives.h"
 #include "engine/formats/Crypto.h"
 #include "engine/formats/Json.h"
@@ -45,10 +46,7 @@ struct State {
   std::vector<fs::path> installed;
 };
 
-State& Packs() {
-  static State& state = *new State;
-  return state;
-}
+State& Packs() { return Internal::Immortal<State>(); }
 
 fs::path Root() { return DataFolder::Path() / "packs"; }
 

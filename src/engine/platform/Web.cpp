@@ -4,6 +4,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Frame.h"
 #include "engine/formats/Texts.h"
 #include "engine/platform/LaunchOverrides.h"
@@ -12,6 +13,7 @@
 namespace Engine {
 namespace {
 
+constexpr float DefaultSilenceSeconds = 30;
 constexpr const char* NetworkKey = "Device.Network";
 constexpr std::array NetworkNames{"none", "carrier", "wifi"};  // by Reachability
 constexpr std::chrono::seconds NetworkCheckInterval(1);
@@ -19,6 +21,11 @@ constexpr std::chrono::seconds NetworkCheckInterval(1);
 std::string trustedCertificate;
 
 using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
+
+std::chrono::duration<float> SilenceLimit() {
+  const auto seconds = Texts::ParseFloat(LaunchOverrides::Find("Web.SilenceSeconds").value_or(""));
+  return std::chrono::duration<float>(seconds.value_or(DefaultSilenceSeconds));
+}
 
 Reachability ReadInterfaces() {
   ifaddrs* interfaces = nullptr;
@@ -50,6 +57,7 @@ class WebClient {
     transfer->options = std::move(options);
     transfer->form = std::move(form);
     transfer->trustedCertificate = trustedCertificate;
+    transfer->silenceLimit = SilenceLimit();
     transfer->ticket = Background::Begin({Unowned, [request] { Complete(*request); }});
     if (Web::IsWebAddress(transfer->url)) {
       Running().push_back(request);
@@ -65,9 +73,17 @@ class WebClient {
   static std::vector<Ref<WebRequest>>& Running() {
     static auto& running = []() -> auto& {
       Frame::On(Phase::Deliver).Add(ShowProgress);
+      Application::OnShutdown().Add(Abandon);
       return *new std::vector<Ref<WebRequest>>;
     }();
     return running;
+  }
+
+  // Quitting waits for other threads, and nobody is left to hear the answers.
+  static void Abandon() {
+    for (Ref<WebRequest> request : Running()) {
+      if (request && request->transfer) WebWorker::Cancel(*request->transfer);
+    }
   }
 
   static void ShowProgress() {

@@ -11,10 +11,9 @@
 namespace Engine::WebWorker {
 namespace {
 
-constexpr long SilenceLimitSeconds = 30;
 constexpr long MaxRedirects = 5;
 constexpr std::size_t MaxHeaderBytes = 128 << 10;
-constexpr int IdleWaitMilliseconds = 10'000;
+constexpr int IdleWaitMilliseconds = 60'000, BusyWaitMilliseconds = 100;
 constexpr const char* TooLarge = "The answer is too large";
 
 // One transfer's libcurl handle.
@@ -40,6 +39,15 @@ class Exchange {
   CURL* Handle() const { return handle; }
   bool IsCancelled() const { return transfer->cancelled; }
 
+  bool IsStalled() {
+    curl_off_t sent = 0;
+    curl_easy_getinfo(handle, CURLINFO_SIZE_UPLOAD_T, &sent);
+    const std::size_t moved = sent + headerBytes + transfer->body.size();
+    const auto now = std::chrono::steady_clock::now();
+    if (std::exchange(bytesMoved, moved) != moved) lastMovement = now;
+    return now - lastMovement > transfer->silenceLimit;
+  }
+
   void Report(CURLcode result) {
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
@@ -63,9 +71,6 @@ class Exchange {
     Set(CURLOPT_FOLLOWLOCATION, long{transfer->method != WebTransfer::Method::Post});
     Set(CURLOPT_MAXREDIRS, MaxRedirects);
     Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(transfer->options.timeout * 1000)));
-    Set(CURLOPT_CONNECTTIMEOUT, SilenceLimitSeconds);
-    Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-    Set(CURLOPT_LOW_SPEED_TIME, SilenceLimitSeconds);
     if (Texts::Contains(transfer->url, "://127.0.0.1:")) Set(CURLOPT_PROXY, "");
     if (std::string& pem = transfer->trustedCertificate; !pem.empty()) {
       curl_blob certificate{pem.data(), pem.size(), CURL_BLOB_COPY};
@@ -125,7 +130,8 @@ class Exchange {
   CURL* handle = curl_easy_init();
   curl_mime* form = nullptr;
   curl_slist* headers = nullptr;
-  std::size_t headerBytes = 0;
+  std::size_t headerBytes = 0, bytesMoved = 0;
+  std::chrono::steady_clock::time_point lastMovement = std::chrono::steady_clock::now();
 };
 
 class Worker {
@@ -163,7 +169,7 @@ class Worker {
       int active = 0;
       curl_multi_perform(multi, &active);
       ReportEnded();
-      curl_multi_poll(multi, nullptr, 0, IdleWaitMilliseconds, nullptr);
+      curl_multi_poll(multi, nullptr, 0, running.empty() ? IdleWaitMilliseconds : BusyWaitMilliseconds, nullptr);
     }
   }
 
@@ -183,6 +189,7 @@ class Worker {
     while (const CURLMsg* message = curl_multi_info_read(multi, &left))
       ended[message->easy_handle] = message->data.result;
     for (const auto& [handle, exchange] : running) {
+      if (exchange->IsStalled()) ended.emplace(handle, CURLE_OPERATION_TIMEDOUT);
       if (exchange->IsCancelled()) ended[handle] = CURLE_ABORTED_BY_CALLBACK;
     }
     for (const auto& [handle, result] : ended) End(handle, result);

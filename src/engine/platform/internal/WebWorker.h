@@ -16,6 +16,7 @@ struct WebTransfer {
   WebOptions options;
   std::vector<WebFormField> form;
   std::string trustedCertificate;
+  std::chrono::duration<float> silenceLimit{};
   Background::Ticket ticket{};
 
   std::atomic<bool> cancelled = false;
