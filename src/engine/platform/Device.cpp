@@ -64,9 +64,6 @@ std::string Locale() {
 
 bool KeepsScreenAwake() { return screenKeptAwake; }
 
-void KeepScreenAwake(bool awake) {
-  screenKeptAwake = awake;
-  if (SDL_WasInit(SDL_INIT_VIDEO)) awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
-}
+void KeepScreenAwake(bool awake) { screenKeptAwake = awake; }
 
 }  // namespace Engine::Device
