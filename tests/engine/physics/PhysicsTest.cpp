@@ -232,6 +232,37 @@ TEST(Physics, ScriptsCanMoveFreezeAndReplaceBodies) {
   EXPECT_TRUE(Near(brick->Position(), Up));
 }
 
+TEST(Physics, AHeapThatScriptsMeddleWithStillSettles) {
+  Random::Seed(1);
+  MakeFloor();
+  const auto somewhere = [] { return Vec3{Random::Range(-2, 2), Random::Range(2, 9), Random::Range(-2, 2)}; };
+  std::vector<Ref<Node>> bricks;
+  for (int i = 0; i < 30; ++i) bricks.push_back(MakeBrick(somewhere(), i % 3 ? BrickSize : PlateSize));
+  for (int step = 0; step < 300; ++step) {
+    const auto brick = bricks[Random::RangeInt(0, 30)], other = bricks[Random::RangeInt(0, 30)];
+    if (step % 7 == 0) DestroyNow(brick->Get<RigidBody>());
+    if (step % 7 == 1 && !other->IsWithin(brick)) brick->SetParent(other);
+    if (step % 7 == 2) brick->SetActive(!brick->IsActiveSelf());
+    if (step % 7 == 3) brick->SetPosition(somewhere());
+    if (step % 7 > 3) brick->GetOrAdd<RigidBody>()->SetKinematic(step % 5 == 0);
+    brick->GetOrAdd<Listener>();
+    Step();
+  }
+  std::vector<Ref<RigidBody>> bodies;
+  for (auto brick : bricks) {
+    brick->SetParent(nullptr);
+    brick->SetActive(true);
+    brick->SetPosition(somewhere());
+    bodies.push_back(brick->GetOrAdd<RigidBody>());
+    bodies.back()->SetKinematic(false);
+  }
+  EXPECT_TRUE(Settles(bodies, 10));
+  for (auto brick : bricks) {
+    EXPECT_GT(brick->GetInChildren<Collider>()->WorldBounds().min.y, -0.02f);
+    EXPECT_LT(Magnitude(brick->Position()), 12);
+  }
+}
+
 TEST(Physics, ContactsReachTheBodysOwnerAndIgnoredPairsPassThrough) {
   MakeFloor();
   const auto shelf = MakeBox(Up * 2, One, "Shelf");
