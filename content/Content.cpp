@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/SceneLayers.h"
+#include "content/scenery/Showcase.h"
 #include "content/sounds/SoundAssets.h"
 #include "content/ui/Gallery.h"
 
@@ -18,6 +19,7 @@ void NameLayers() {
 
 void RegisterAll() {
   NameLayers();
+  Showcase::Register();
   RegisterSoundAssets();
   Scenes::Register({Ui::GalleryScene, Ui::BuildGallery});
 }

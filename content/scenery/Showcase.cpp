@@ -1,0 +1,122 @@
+#include "content/scenery/Showcase.h"
+
+#include "content/scenery/Outdoors.h"
+
+namespace Content::Showcase {
+namespace {
+
+using namespace Palette;
+
+constexpr Vec3 BrickCell{0.4f, 0.48f, 0.4f};
+constexpr Vec3 Clearing{0.6f, 0, -0.9f}, ClearingRadii{3.1f, 1, 2.1f};
+
+void AddBrick(Ref<Node> stage, Vec3 cell, int wide, int deep, Color color) {
+  const MeshPtr brick = Model(Key("Showcase/Brick", wide, deep), [&](MeshKit& kit) {
+    const Vec3 size = Vec3(wide, 1, deep) * BrickCell;
+    kit.Box(size - 0.006f, 0.028f).At(size / 2);
+    kit.Lathe({{0.12f, 0}, {0.12f, 0.08f}, {0, 0.08f}}, 0.02f)
+        .At(BrickCell * Vec3(0.5f, 1, 0.5f))
+        .Repeat(wide, Right * BrickCell)
+        .Repeat(deep, Forward * BrickCell);
+  });
+  AddModel(stage, brick, cell * BrickCell)->Get<MeshRenderer>()->SetColor(color);
+}
+
+MeshPtr Teddy(Color fur, Color shirt) {
+  return Model(Key("Showcase/Teddy", fur, shirt), [&](MeshKit& kit) {
+    MeshKit head;
+    head.Ball({1.08f, 0.94f, 0.94f}).Paint(fur);
+    head.Ball({0.46f, 0.36f, 0.3f}).At(0, -0.15f, -0.37f).Paint(Muzzle);
+    head.Ball({0.15f, 0.1f, 0.1f}).At(0, -0.07f, -0.51f).Paint(Ink);
+    head.Sweep({{-0.1f, -0.17f, -0.5f}, {0, -0.22f, -0.508f}, {0.1f, -0.17f, -0.5f}}, 0.014f).Paint(Berry);
+    head.Ball({0.36f, 0.36f, 0.2f}).At(0.38f, 0.4f, 0).Mirror().Paint(fur);
+    head.Ball({0.2f, 0.2f, 0.12f}).At(0.38f, 0.4f, -0.06f).Mirror().Paint(Blush);
+    head.Ball({0.13f, 0.17f, 0.08f}).At(0.2f, 0.1f, -0.41f).Mirror().Paint(Ink);
+    head.Ball(0.045f).At(-0.22f, 0.14f, -0.44f).Repeat(2, Right * 0.4f).Glow();
+    head.Ball({0.16f, 0.11f, 0.06f}).Turn(-10, -35, 0).At(0.34f, -0.1f, -0.345f).Mirror().Paint(Rose).Matte();
+    kit.Add(head).Turn(8, 0, 5).At(0, 1.42f, 0);
+    kit.Ball({0.8f, 0.86f, 0.68f}).At(0, 0.66f, 0).Paint(shirt);
+    kit.Box({0.32f, 0.36f, 0.44f}, 0.15f).At(0.19f, 0.18f, -0.04f).Mirror().Paint(fur);
+    kit.Sweep({{0.3f, 0.88f, 0}, {0.55f, 0.98f, -0.08f}, {0.68f, 1.18f, -0.14f}}, 0.11f, 0.125f).Paint(fur);
+    kit.Sweep({{-0.3f, 0.88f, 0}, {-0.5f, 0.58f, -0.08f}}, 0.11f, 0.125f).Paint(fur);
+    kit.Extrude(Outlines::Heart(0.26f), 0.08f, 0.025f).At(0, 0.66f, -0.33f);
+  });
+}
+
+MeshPtr Cup(Color color) {
+  return Model(Key("Showcase/Cup", color), [&](MeshKit& kit) {
+    kit.Lathe({{0.07f, 0}, {0.15f, 0.06f}, {0.16f, 0.24f}, {0.13f, 0.24f}, {0.125f, 0.1f}, {0, 0.06f}}, 0.1f)
+        .Paint(color);
+    kit.Torus(0.06f, 0.02f).Turn(90, 0, 0).At(0.19f, 0.14f, 0).Paint(color);
+    kit.Cone(0.13f, 0.22f, 0.035f, 0.012f);
+  });
+}
+
+MeshPtr Teapot() {
+  return Model("Showcase/Teapot", [](MeshKit& kit) {
+    kit.Ball({0.56f, 0.46f, 0.56f}).At(0, 0.22f, 0).Paint(Sky);
+    kit.Dome({0.3f, 0.08f, 0.3f}).At(0, 0.41f, 0).Paint(Blue);
+    kit.Ball(0.1f).At(0, 0.52f, 0).Paint(Yellow);
+    kit.Sweep({{-0.22f, 0.16f, 0}, {-0.36f, 0.24f, 0}, {-0.44f, 0.4f, 0}}, 0.07f, 0.04f).Paint(Sky);
+    kit.Torus(0.12f, 0.032f, 220).Turn(0, 110, 0).Turn(90, 0, 0).At(0.29f, 0.25f, 0).Paint(Blue);
+    kit.Extrude(Outlines::Star(5, 0.12f, 0.06f), 0.05f, 0.012f).At(0, 0.24f, -0.275f).Paint(Yellow);
+  });
+}
+
+void AddPicnic(Ref<Node> stage) {
+  const MeshPtr table = Model("Showcase/Table", [](MeshKit& kit) {
+    kit.Cylinder(1, 0.02f, 0.01f).Scale(ClearingRadii).Paint(Sand).Matte();
+    kit.Lathe({{0.5f, 0}, {0.48f, 0.1f}, {0.18f, 0.16f}, {0.2f, 0.6f}}, 0.2f).Paint(Ivory);
+    kit.Cylinder(0.98f, 0.15f, 0.07f).At(0, 0.58f, 0).Paint(Red);
+    kit.Disc(0.06f).At(0.8f, 0.733f, 0).Around(14);
+  });
+  const Ref<Node> picnic = AddModel(stage, table, Clearing);
+  AddModel(picnic, Teapot(), {0.05f, 0.73f, 0.1f});
+  AddModel(picnic, Cup(Yellow), {-0.5f, 0.73f, -0.35f}, 170);
+  AddModel(picnic, Cup(Green), {0.45f, 0.73f, -0.42f});
+  AddModel(stage, Teddy(Honey, Teal), {-1.1f, 0, -1.1f}, -22, 0.95f);
+  AddModel(stage, Teddy(Cream, Pink), {2.3f, 0, -0.8f}, 25, 0.85f);
+  AddModel(stage, Teddy(Brown, Yellow), {1, 0, 1}, 5, 1.2f);
+}
+
+void AddGarden(Ref<Node> stage) {
+  Outdoors::AddFence(stage, {-22, 0, 6.6f}, {22, 0, 6.6f});
+  AddModel(stage, Models::FruitTree(), {-5.8f, 0, 4});
+  AddModel(stage, Models::Tree(), {6.3f, 0, 4.4f}, 15);
+  AddModel(stage, Models::PineTree(), {-11.5f, 0, 11});
+  AddModel(stage, Models::PineTree(), {5, 0, 15}, 0, 0.8f);
+  for (int i = -3; i <= 3; ++i) {
+    const MeshPtr bush = i % 2 ? Models::FloweringBush(i > 0 ? Rose : Butter) : Models::Bush();
+    AddModel(stage, bush, {i * 4.2f - 0.6f, 0, 5.6f}, i * 7);
+  }
+  AddModel(stage, Models::Toadstool(), {5.4f, 0, 3.1f}, 0, 1.3f);
+  AddModel(stage, Models::Boulder(), {5.3f, 0, 0.4f});
+  Outdoors::AddMeadowFlowers(stage, {-9, -4, 18, 9}, 80, [](Vec3 place) {
+    return Magnitude((place - Clearing) / ClearingRadii) < 1.1f || (place.x > -5 && place.x < -1.5f && place.z < 2);
+  });
+}
+
+}  // namespace
+
+void Build(Ref<Node> stage, int extraBricks) {
+  Outdoors::AddCamera(stage, {0, 3.9f, -9.6f}, {0, 1.45f, 0});
+  Outdoors::AddCountryside(stage);
+  AddGarden(stage);
+  AddPicnic(stage);
+
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4 - y; ++x) AddBrick(stage, Vec3(-12 + y + 2 * x, y, 2), 2, 2, Toys[(x + 2 * y) % 6]);
+  }
+  AddBrick(stage, {-10, 0, -5}, 4, 2, Blue);
+  AddBrick(stage, {-9, 1, -5}, 2, 2, Yellow);
+  AddBrick(stage, {9, 0, -5}, 2, 2, Violet);
+  for (int i = 0; i < extraBricks; ++i) {
+    AddBrick(stage, Vec3(-12 + i % 6 * 4, i / 30, 2 + i / 6 % 5 * 2), 4, 2, Toys[(i + i / 6) % 6]);
+  }
+}
+
+void Register() {
+  Scenes::Register({.address = Address, .build = [](Ref<Node> stage) { Build(stage); }});
+}
+
+}  // namespace Content::Showcase
