@@ -14,11 +14,9 @@ ActiveList<ParticleSystem>& Enabled() {
   return *systems;
 }
 
-// Evenly over the cap of a sphere.
-Vec3 WithinCone(float degrees, RandomGenerator& random) {
-  const float height = random.Range(std::cos(degrees * Deg2Rad), 1);
-  const float around = random.Range(0, 2 * Pi), radius = std::sqrt(std::max(1 - height * height, 0.f));
-  return {radius * std::cos(around), height, radius * std::sin(around)};
+// Degrees off the axis, spread evenly over the cap of a sphere.
+float LeanWithin(float degrees, RandomGenerator& random) {
+  return std::acos(Clamp(random.Range(std::cos(degrees * Deg2Rad), 1), -1, 1)) * Rad2Deg;
 }
 
 int TakeWhole(float& owed) {
@@ -39,20 +37,16 @@ Color ParticleColors::Draw(RandomGenerator& random) const {
   return choices.empty() ? gradient.Evaluate(random.Value()) : choices[random.RangeInt(0, CountOf(choices))];
 }
 
-Ray ParticleShape::Draw(RandomGenerator& random) const {
-  const Quat aim = FromToRotation(Up, direction);
-  if (kind == Kind::Sphere) {
-    const Vec3 inside = random.InsideUnitSphere();
-    return {inside * radius, inside};
+Ray ParticleShape::Draw(RandomGenerator& random, float around) const {
+  const Quat aim = FromToRotation(Up, kind == Kind::Sphere ? Forward : direction) * AngleAxis(around, Up);
+  const float lean = kind == Kind::Ring ? degrees : LeanWithin(kind == Kind::Sphere ? 180 : degrees, random);
+  const Vec3 heading = aim * AngleAxis(lean, Right) * Up, outwards = aim * Forward;
+  switch (kind) {
+    case Kind::Sphere: return {heading * radius * std::cbrt(random.Value()), heading};
+    case Kind::Ring: return {outwards * radius, heading};
+    case Kind::Box: return {(Vec3{random.Value(), random.Value(), random.Value()} - 0.5f) * size, heading};
+    default: return {outwards * radius * std::sqrt(random.Value()), heading};
   }
-  if (kind == Kind::Ring) {
-    const Quat around = aim * AngleAxis(random.Range(0, 360), Up);
-    return {around * Forward * radius, around * AngleAxis(degrees, Right) * Up};
-  }
-  const Vec3 heading = aim * WithinCone(degrees, random);
-  if (kind == Kind::Box) return {(Vec3{random.Value(), random.Value(), random.Value()} - 0.5f) * size, heading};
-  const Vec2 onDisc = random.InsideUnitCircle() * radius;
-  return {aim * Vec3{onDisc.x, 0, onDisc.y}, heading};
 }
 
 void ParticleSystem::OnCreate() {
@@ -112,7 +106,10 @@ void ParticleSystem::Emit(int count) {
 }
 
 ParticleSystem::Particle ParticleSystem::NewParticle() {
-  const Ray start = shape.Draw(random);
+  // Stepping round by about the golden angle keeps even a small burst from coming out lopsided.
+  constexpr float GoldenAngle = 137.5f, Jitter = 8;
+  around = Repeat(around + GoldenAngle + random.Range(-Jitter, Jitter), 360);
+  const Ray start = shape.Draw(random, around);
   Particle particle{start.origin, start.direction * speed.Draw(random) * speedMultiplier};
   particle.lifetime = particle.remaining = lifetime.Draw(random);
   particle.color = color.Draw(random);
@@ -161,7 +158,7 @@ void ParticleSystem::RunEmitter(float seconds) {
     playing = !particles.empty();
     return;
   }
-  if (!emissionEnabled || clock <= 0) return;
+  if (!emissionEnabled || clock < 0) return;
   for (const Burst& burst : bursts) {
     const bool sinceBefore = burst.time >= before, byNow = burst.time < clock;
     if (wraps ? sinceBefore || byNow : sinceBefore && byNow) Emit(burst.count);

@@ -53,7 +53,8 @@ struct ParticleShape {
     return {Kind::Box, direction, degrees, 0, size};
   }
 
-  Ray Draw(RandomGenerator& random) const;
+  // `around` is the angle, in degrees, about the shape's axis; a sphere's axis is z.
+  Ray Draw(RandomGenerator& random, float around) const;
 
   Kind kind = Kind::Cone;
   Vec3 direction = Up;
@@ -179,6 +180,7 @@ class ParticleSystem : public Renderer {
   bool playing = false, used = false, needsWarming = false;
   float clock = 0;                           // into the cycle; negative during the delay
   float owedByTime = 0, owedByDistance = 0;  // fractions of a particle
+  float around = 0;                          // where about the shape's axis the last particle left
   std::optional<Vec3> lastPosition;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/math/Spline.h"
+#include "engine/tween/PropertyTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/graphics/UiGraphic.h"
 #include "tests/support/Testing.h"
 
 namespace Testing {
@@ -138,6 +140,17 @@ TEST_F(TweenTest, PunchesAndShakesSwingAndComeBack) {
   EXPECT_TRUE(shook.Size().y > 1 && shook.max.y <= 2 && shook.Size().x == 0);
   EXPECT_TRUE(Near(node->Position(), Zero) && Near(shaken->Position(), Zero));
   EXPECT_TRUE(NearRotation(node->Rotation(), Euler(0, 40, 0)));
+}
+
+TEST_F(TweenTest, KillingByNodeReachesItsComponents) {
+  const auto graphic = node->Add<UiGraphic>();
+  Tweens::Fade(graphic, 0, 1);
+  Tweens::MoveAnchoredY(graphic->GetRect(), 100, 1);
+  StepSeconds(0.5f);
+  Tweens::Kill(node);
+  StepSeconds(1);
+  EXPECT_NEAR(graphic->Alpha(), 0.25f, 1e-3f);
+  EXPECT_NEAR(graphic->GetRect()->AnchoredPosition().y, 75, 0.01f);
 }
 
 TEST(Spline, EqualFractionsAreEqualLengths) {
