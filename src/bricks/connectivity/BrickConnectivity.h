@@ -170,7 +170,7 @@ class BrickConnectivity : public Component {
   PegAndHolePair dragSnappingPegAndHolePair;
   PegAndHolePair prevLogicalPegAndHolePair;
   Vec3 overridePosition, snapPosVelocity;
-  Quat overrideRotation, animatedOverrideRotation;
+  Quat overrideRotation, animatedOverrideRotation, testedSeatRotation;
   float rotVelocity = 0;
   bool clicked = false;    // on the seat, and bound
   bool unClicked = false;  // loose, and freed

@@ -16,6 +16,18 @@ void SwitchBodies(const BrickList& bricks, bool on) {
   }
 }
 
+// An earlier drag made its whole group children of the dragged brick. Those that have since come to rest on something
+// firm are no part of this group, and would be carried off with their studs still bound.
+void LeaveBehindFormerMembers(const BrickList& group) {
+  for (Ref<BrickConnectivity> member : group) {
+    for (Ref<Node> child : member->GetNode()->Children()) {
+      const auto brick = child->Get<BrickConnectivity>();
+      if (!brick || !brick->Draggable() || !brick->HasConnections() || Contains(group, brick)) continue;
+      child->SetParent(nullptr);
+    }
+  }
+}
+
 void Release(PegAndHolePair pair) {
   if (pair.peg && pair.peg->attachedHole == pair.hole) pair.peg->attachedHole = nullptr;
   if (pair.hole && pair.hole->attachedPeg == pair.peg) pair.hole->attachedPeg = nullptr;
@@ -36,6 +48,7 @@ void BrickConnectivity::BeginConnectivityCheck() {
   unClicked = !clicked;
 
   draggedBricks = GroupWithSelf();
+  LeaveBehindFormerMembers(draggedBricks);
   GetNode()->SetParent(nullptr);
   for (Ref<BrickConnectivity> member : draggedBricks) {
     if (member != this) member->GetNode()->SetParent(GetNode());
@@ -59,6 +72,7 @@ void BrickConnectivity::UpdateConnectivityCheck(PointerEvent pointerData, Ref<Ca
 
 void BrickConnectivity::EaseOntoSeat(PegAndHolePair pair) {
   const Pose seat = EvaluateAttachedPositionAndRotation(pair.peg, pair.hole);
+  testedSeatRotation = seat.rotation;
   const Vec3 axis = pair.peg->GetNode()->Up();
   const bool isNewSeat = SqrMagnitude(seat.position - overridePosition) >= SamePlaceSqrDistance;
 
@@ -110,6 +124,8 @@ bool BrickConnectivity::CanStillSeat(PegAndHolePair pair) const {
 void BrickConnectivity::FinishAnimatedDragSnapConnection() {
   const PegAndHolePair pair = dragSnappingPegAndHolePair;
   if (CanStillSeat(pair)) {
+    // Still easing, the brick may be nearer a quarter turn that the search never tried.
+    GetNode()->SetRotation(testedSeatRotation);
     Connect(pair.peg, pair.hole, draggedBricks, true);
   } else {
     dragSnappingPegAndHolePair = {};

@@ -1,0 +1,269 @@
+#include "engine/physics/Collider.h"
+#include "tests/bricks/BrickYard.h"
+#include "tests/support/Fingers.h"
+
+namespace Testing {
+namespace {
+
+using Brick = Ref<BrickConnectivity>;
+using Search = BrickConnectivity::Search;
+
+constexpr Vec3 Aside{-4, 0, 0}, Sky{4, 3, 0};
+
+template <class Connector>
+void ExpectTwoSided(Brick brick, const std::vector<Ref<Connector>>& connectors, const BrickList& listed) {
+  BrickList attached;
+  for (Ref<Connector> connector : connectors) {
+    const auto other = connector->AttachedConnector();
+    if (!other) continue;
+    EXPECT_EQ(other->AttachedConnector(), connector) << brick->Name();
+    EXPECT_TRUE(Near(other->Position(), connector->Position(), 0.04f)) << brick->Name();
+    if (!Contains(attached, other->Brick())) attached.push_back(other->Brick());
+  }
+  EXPECT_EQ(listed, attached) << brick->Name();
+}
+
+class Connectivity : public testing::Test, public BrickYard {
+ protected:
+  Brick Watched(Brick brick) {
+    const auto listen = [&](BrickConnectivityEvent& event, std::string what) {
+      event.Add(brick, [=, this](Brick self, Brick other) { heard.push_back(self->Name() + what + other->Name()); });
+    };
+    listen(brick->onConnectedToOther, " on ");
+    listen(brick->onOtherBrickConnected, " under ");
+    listen(brick->onDisconnectedFromOther, " off ");
+    listen(brick->onOtherBrickDisconnected, " lost ");
+    listen(brick->onConnectedToOtherAndDragReleased, " left on ");
+    listen(brick->onOtherConnectedAndDragReleased, " was given ");
+    return brick;
+  }
+
+  Vec2 OnScreen(Vec3 world) const { return XY(camera->WorldToScreen(world)); }
+
+  // Grips the brick's front face, and pulls far enough to begin a drag.
+  void PickUp(Brick brick) {
+    Step();
+    const Bounds body = brick->bodyCollider->WorldBounds();
+    finger.Down(Vec3{body.Center().x, body.Center().y, body.min.z});
+    grip = finger.Position() - OnScreen(brick->Position());
+    finger.MoveBy({12, 0});
+    ASSERT_TRUE(brick->Draggable()->IsDragging());
+  }
+
+  // Brings the pivot to where `world` is seen, and rests there.
+  void CarryTo(Vec3 world) {
+    finger.MoveTo(OnScreen(world) + grip);
+    StepSeconds(0.6f);
+  }
+
+  void ExpectSoundGraph() const {
+    for (Brick brick : Scenes::FindAll<BrickConnectivity>()) {
+      ExpectTwoSided(brick, brick->holes, brick->DirectlyAttachedBricksToHoles());
+      ExpectTwoSided(brick, brick->pegs, brick->DirectlyAttachedBricksToPegs());
+      EXPECT_TRUE(brick->bodyCollider->IsActiveAndEnabled()) << brick->Name();
+    }
+  }
+
+  Strings Heard() { return std::exchange(heard, {}); }
+
+  Finger finger;
+  Vec2 grip;
+  Strings heard;
+};
+
+TEST_F(Connectivity, ABrickGlidesClicksAndIsReleasedOnItsSeat) {
+  Watched(plate);
+  const Brick red = Watched(Loose("red", Aside));
+  const Vec3 seat{0.4f, 0, 0.4f};
+  PickUp(red);
+  finger.MoveTo(OnScreen(seat) + grip);
+  EXPECT_TRUE(red->IsSnapping());
+  EXPECT_THAT(Heard(), IsEmpty());
+  CarryTo(seat);
+  EXPECT_THAT(Heard(), ElementsAre("red on Plate", "Plate under red"));
+  finger.Up();
+  EXPECT_THAT(Heard(), ElementsAre("Plate was given red", "red left on Plate"));
+  EXPECT_TRUE(Near(red->Position(), seat));
+  EXPECT_EQ(red->GetNode()->Parent(), plate->GetNode());
+
+  PickUp(red);
+  CarryTo(Sky);
+  finger.Up();
+  EXPECT_THAT(Heard(), ElementsAre("red off Plate", "Plate lost red"));
+  ExpectSoundGraph();
+}
+
+TEST_F(Connectivity, ABrickPutStraightBackAnnouncesOnlyItsRelease) {
+  const Brick red = Watched(Seated("red", plate, 27));
+  red->Get<DragSettings>()->SetDraggingPlane(Up, Zero);
+  PickUp(red);
+  StepSeconds(0.3f);
+  finger.Up();
+  EXPECT_THAT(Heard(), ElementsAre("red left on Plate"));
+  ExpectSoundGraph();
+}
+
+TEST_F(Connectivity, AStackMovesAsOneAndOnlyItsBottomIsReleasedOnThePlate) {
+  const Brick bottom = Watched(Seated("bottom", plate, 0));
+  const Brick top = Watched(Seated("top", Watched(Seated("middle", bottom, 0)), 0));
+  const Vec3 seat{0.8f, 0, 0};
+  PickUp(bottom);
+  CarryTo(seat);
+  Heard();
+  finger.Up();
+  EXPECT_THAT(Heard(), ElementsAre("bottom left on Plate"));
+  EXPECT_TRUE(Near(top->Position(), seat + Up * 2 * LayerHeight));
+  ExpectSoundGraph();
+}
+
+TEST_F(Connectivity, LiftingTheTopOfAStackThatWasCarriedByItsTopLeavesTheRest) {
+  const Brick bottom = Loose("bottom", Aside), middle = Seated("middle", bottom, 0), top = Seated("top", middle, 0);
+  PickUp(top);
+  CarryTo(Up * 2 * LayerHeight);
+  finger.Up();
+  ASSERT_TRUE(bottom->IsConnectedTo(plate));
+
+  PickUp(top);
+  CarryTo(Sky);
+  finger.Up();
+  EXPECT_TRUE(bottom->IsConnectedTo(plate) && bottom->IsConnectedTo(middle) && !top->HasConnections());
+  ExpectSoundGraph();
+}
+
+TEST_F(Connectivity, TakenOverlappingAndHiddenStudsAreRefused) {
+  const Brick red = Loose("red", Aside);
+  const Brick post = Seated("post", plate, 27, {1, 1});
+  const Brick roof = Seated("roof", post, 0, {3, 1});
+  const Vec3 onPost = post->Position() + Vec3{0.2f, 0, 0.2f}, underRoof = onPost + Right * StudPitch;
+  EXPECT_FALSE(red->TestForOccupiedPegsOverlap(onPost, Identity, red));
+  EXPECT_FALSE(red->TestPhysicalFitment(onPost, Identity, false, red));
+  EXPECT_TRUE(red->TestForOccupiedPegsOverlap(underRoof, Identity, red));
+  EXPECT_TRUE(red->TestPhysicalFitment(underRoof, Identity, false, red));
+  EXPECT_FALSE(red->TestPhysicalFitment(underRoof + Right * 0.1f, Identity, true, red));
+  DestroyNow(roof->GetNode());
+
+  const auto screen = root->AddChild("Screen", Lerp(Zero, camera->Position(), 0.3f));
+  screen->Add<BoxCollider>([](BoxCollider& box) { box.size = {3.2f, 3, 0.1f}; });
+  PickUp(red);
+  CarryTo({0.8f, 0, 0});
+  EXPECT_FALSE(red->IsSnapping());
+  screen->SetActive(false);
+  Step();
+  EXPECT_TRUE(red->IsSnapping());
+}
+
+TEST_F(Connectivity, ALogicalPegWinsOverStudsAndIsBoundBeforeTheClick) {
+  const auto build = [&](const char* name, Vec3 position, auto addConnectors) {
+    const auto node = root->AddDormantChild(name, position);
+    const Brick brick = AddBrickRig(node, {});
+    addConnectors(brick);
+    MakeDraggable(node);
+    node->Wake();
+    return brick;
+  };
+  const Brick hand =
+      build("hand", {0, 0, 3}, [](Brick brick) { AddPeg(brick, {0.6f, 0.1f, -3}, ConnectionType::Logical); });
+  const Brick cup = Watched(build("cup", Aside, [](Brick brick) { AddHole(brick, Zero, ConnectionType::Logical); }));
+  const PegAndHolePair hold{hand->pegs.front(), cup->holes.front()};
+  hold.hole->AddPotentialLogicalPeg(hold.peg);
+
+  PickUp(cup);
+  finger.MoveTo(OnScreen({0.4f, 0, 0}) + grip);
+  EXPECT_EQ(cup->SnappingPair(), hold);
+  EXPECT_EQ(hold.peg->attachedHole, hold.hole);
+  CarryTo(Sky);
+  EXPECT_FALSE(hold.peg->attachedHole || hold.hole->attachedPeg);
+  EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(Connectivity, ATurningBrickFloatsFreeAndThenSnapsAQuarterTurnOn) {
+  const Brick beam = Loose("beam", Aside, {4, 2});
+  PickUp(beam);
+  CarryTo(Zero);
+  beam->Rotate(90, Up);
+  StepSeconds(0.15f);
+  EXPECT_FALSE(beam->IsSnapping() || beam->IsAttached());
+  StepSeconds(0.8f);
+  finger.Up();
+  EXPECT_TRUE(beam->IsAttached());
+  EXPECT_TRUE(NearRotation(beam->GetNode()->Rotation(), Euler(0, 90, 0)));
+  ExpectSoundGraph();
+}
+
+TEST_F(Connectivity, DestroyingABrickFreesBothSidesButTellsOnlyTheLowerOne) {
+  const Brick middle = Seated("middle", Watched(plate), 0), top = Watched(Seated("top", middle, 0));
+  top->GetNode()->SetParent(nullptr);
+  EXPECT_TRUE(top->IsRooted());
+  DestroyNow(middle->GetNode());
+  EXPECT_THAT(Heard(), ElementsAre("Plate lost middle"));
+  EXPECT_FALSE(top->IsRooted() || top->HasConnections() || plate->HasConnections());
+  ExpectSoundGraph();
+}
+
+TEST_F(Connectivity, AMemberThatLeavesMidDragGetsItsBodyBack) {
+  const Brick bottom = Loose("bottom", Aside), rider = Seated("rider", bottom, 0);
+  PickUp(bottom);
+  rider->Disconnect();
+  CarryTo(Sky);
+  finger.Up();
+  ExpectSoundGraph();
+}
+
+TEST_F(Connectivity, ADragWithNoLateUpdateNeitherUsesASpoiltPairNorLeavesStaleLists) {
+  const Brick red = Watched(Loose("red", Aside));
+  PickUp(red);
+  CarryTo(Zero);
+  finger.Up();
+  Heard();
+
+  red->BeginConnectivityCheck();
+  const Brick squatter = Seated("squatter", plate, 27);
+  ASSERT_TRUE(Near(squatter->Position(), red->Position()));
+  red->FinishAnimatedDragSnapConnection();
+  red->EndConnectivityCheck();
+  EXPECT_THAT(Heard(), ElementsAre("red off Plate"));
+  ExpectSoundGraph();
+}
+
+TEST_F(Connectivity, ASeatStraightAboveTheLastIsBoundAfresh) {
+  const Brick red = Loose("red", Aside);
+  PickUp(red);
+  CarryTo(Zero);
+  const auto shelf = root->AddDormantChild("shelf", Up * 3 * LayerHeight);
+  AddBrickRig(shelf, {})->isGroundBrick = true;
+  shelf->Wake();
+  CarryTo(Up * 4 * LayerHeight);
+  finger.Up();
+  EXPECT_THAT(red->DirectlyAttachedBricksToHoles(), ElementsAre(shelf->Get<BrickConnectivity>()));
+  ExpectSoundGraph();
+}
+
+TEST_F(Connectivity, TheFastSearchAgreesWithThePlainOneOverRandomPlay) {
+  BrickList bricks;
+  int snaps = 0;
+  for (int round = 0; round < 150; ++round) {
+    if (round % 3 != 2)
+      bricks.push_back(Loose(fmt::format("brick {}", round), Sky, {Random::RangeInt(1, 5), Random::RangeInt(1, 3)}));
+    const Brick brick = round % 3 != 2 ? bricks.back() : bricks[Random::RangeInt(0, CountOf(bricks))];
+    const auto pointer = PointerEvent::Create();
+    brick->BeginConnectivityCheck();
+    for (int move = 0; move < 6; ++move) {
+      const Vec3 place{Random::Range(-1.8f, 1.8f), Random::Range(0, 1.5f), Random::Range(-1.8f, 1.8f)};
+      brick->GetNode()->SetPositionAndRotation(place, Euler(0, Random::Range(0, 360), 0));
+      pointer->position = OnScreen(place);
+      const auto plain = brick->TryFindClosestPegAndHolePair(pointer->position, camera, Search::Plain);
+      ASSERT_EQ(brick->TryFindClosestPegAndHolePair(pointer->position, camera, Search::Fast), plain);
+      snaps += plain ? 1 : 0;
+      brick->UpdateConnectivityCheck(pointer, camera);
+    }
+    brick->FinishAnimatedDragSnapConnection();
+    brick->EndConnectivityCheck();
+    if (!brick->GetNode()->Parent()) brick->GetNode()->SetPosition(Right * (20 + round * 10));
+    ExpectSoundGraph();
+    ASSERT_FALSE(HasFailure()) << "round " << round;
+  }
+  EXPECT_GT(snaps, 250);
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,140 @@
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "input/touch/Touchables.h"
+#include "tests/support/Fingers.h"
+
+namespace Testing {
+namespace {
+
+class Follower : public AbstractDraggable3D {
+ public:
+  void HandleTap(PointerEvent) override {}
+  void HandleDragBegin(PointerEvent) override {}
+  void HandleDragUpdate(PointerEvent) override {}
+  void HandleDragEnd(PointerEvent) override {}
+  void HandleDragLateUpdate(PointerEvent pointer) override {
+    GetNode()->SetPosition(EvaluateDragPosition(pointer->position));
+    EvaluateDragVelocity();
+  }
+};
+
+class Touching : public testing::Test {
+ protected:
+  Touching() {
+    const auto eye = Node::Create("Camera");
+    eye->SetTag(Camera::MainTag);
+    eye->SetPosition(Backward * 10);
+    camera = eye->Add<Camera>();
+    box->Add<BoxCollider>();
+    input = box->Add<TouchInput>();
+
+    const auto listen = [this](auto& event, const char* name) {
+      event.Add(input, [=, this] { heard.push_back(name); });
+    };
+    listen(input->onTouchBegin, "begin");
+    listen(input->onTouchEnd, "end");
+    listen(input->onTap, "tap");
+    listen(input->onLongPressBegin, "hold");
+    listen(input->onLongPressEnd, "hold end");
+    listen(input->onDragBegin, "drag");
+    listen(input->onDragUpdate, "update");
+    listen(input->onDragLateUpdate, "late");
+    listen(input->onDragEnd, "drag end");
+    Step();
+  }
+
+  Strings Heard() { return std::exchange(heard, {}); }
+
+  Ref<Node> box = Node::Create("Box");
+  Ref<Camera> camera;
+  Ref<TouchInput> input;
+  Strings heard;
+  Finger finger, second{1};
+};
+
+TEST_F(Touching, GesturesComeInOrderAndASecondFingerRaisesNothing) {
+  input->SetLongPressable(true);
+  finger.Tap(box);
+  EXPECT_THAT(Heard(), ElementsAre("begin", "tap", "end"));
+
+  finger.Down(box);
+  StepSeconds(0.5f);
+  second.Tap(box);
+  EXPECT_THAT(Heard(), ElementsAre("begin", "hold"));
+  finger.MoveBy({100, 0}, 0);
+  EXPECT_THAT(Heard(), ElementsAre("hold end", "drag", "update", "late"));
+  Step(2);
+  EXPECT_THAT(Heard(), ElementsAre("update", "late", "update", "late"));
+  finger.Up();
+  EXPECT_THAT(Heard(), ElementsAre("drag end", "end"));
+}
+
+TEST_F(Touching, ASwipeMustBeLongAndQuick) {
+  using Direction = TouchInput::SwipeDirection;
+  struct Case {
+    Vec2 travel;
+    float seconds;
+    std::optional<Direction> direction;
+  };
+  std::optional<Direction> swiped;
+  input->SetSwipeable(true);
+  input->onSwipe.Add(input, [&](PointerEvent, float, Direction direction) { swiped = direction; });
+  for (const Case& swipe : {Case{{-250, 0}, 0.1f, Direction::Left}, Case{{200, 200}, 0.1f, Direction::Right},
+                            Case{{0, -250}, 0.1f, Direction::Down}, Case{{199, 199}, 0.1f}, Case{{250, 0}, 0.4f}}) {
+    finger.Down(box);
+    finger.MoveBy(swipe.travel, swipe.seconds);
+    finger.Up();
+    EXPECT_EQ(std::exchange(swiped, {}), swipe.direction);
+    EXPECT_THAT(Heard(), ElementsAre("begin", "end"));
+  }
+}
+
+TEST_F(Touching, EachWayOfLosingTheFingerLeavesTheObjectReadyForTheNext) {
+  struct Case {
+    std::function<void()> interrupt;
+    Strings raised;
+  };
+  const Case cases[] = {
+      {[&] { input->SetTouchable(false), input->SetTouchable(true); }, {"drag end", "end"}},
+      {[] { Application::SetFocus(false), Application::SetFocus(true); }, {"drag end", "end"}},
+      {[&] { input->CancelTouch(false); }, {}},
+      {[&] { box->SetActive(false), box->SetActive(true); }, {}},
+  };
+  for (const Case& each : cases) {
+    finger.Down(box);
+    finger.MoveBy({100, 0}, 0.1f);
+    Heard();
+    each.interrupt();
+    Step(2);
+    finger.Up();
+    EXPECT_EQ(Heard(), each.raised);
+    finger.Tap(box);
+    EXPECT_THAT(Heard(), ElementsAre("begin", "tap", "end"));
+  }
+}
+
+TEST_F(Touching, ATransferredFingerCarriesTheNewObjectAboveItsFloor) {
+  const auto carried = Node::Create("Carried");
+  carried->Add<TouchInput>();
+  carried->Add<DragSettings>()->minDragHeight = -1;
+  const auto follower = carried->Add<Follower>();
+  int releases = 0;
+  follower->onDragEnd.Add(follower, [&] { ++releases; });
+  input->onDragBegin.Add(input, [&](PointerEvent pointer) {
+    input->CancelTouch(false);
+    follower->GetTouchInput()->TransferTouch(pointer, {});
+  });
+
+  finger.Down(box);
+  finger.MoveTo(Vec3{4, 0, 0}, 1);
+  EXPECT_TRUE(Near(carried->Position(), {4, 0, 0}));
+  EXPECT_GT(follower->DragVelocity().x, 1);
+  finger.MoveTo(Vec3{4, -3, 0}, 0.2f);
+  finger.Up();
+  EXPECT_TRUE(Near(carried->Position(), {4, -1, 0}));
+  EXPECT_EQ(releases, 1);
+  EXPECT_THAT(Heard(), ElementsAre("begin", "drag"));
+}
+
+}  // namespace
+}  // namespace Testing
