@@ -5,6 +5,7 @@
 #include "engine/input/PhysicsRaycaster.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/canvas/UiRect.h"
 #include "input/touch/TouchInput.h"
 #include "tools/drive/Inspect.h"
 
@@ -89,8 +90,14 @@ Rect AreaOf(Ref<Camera> camera, const Bounds& bounds) {
   return Rect::FromCorners(low, high);
 }
 
+Footprint FootprintOf(UiRect& rect) {
+  const Rect local = rect.LocalRect();
+  const Vec2 a = rect.LocalToScreen(local.Min()), b = rect.LocalToScreen(local.Max());
+  return {rect.LocalToScreen(local.Center()), Rect::FromCorners(glm::min(a, b), glm::max(a, b))};
+}
+
 Footprint FootprintOf(Ref<Node> node) {
-  // UI
+  if (const auto rect = node->Get<UiRect>(); rect && !node->Get<Collider>()) return FootprintOf(*rect);
   const auto colliders = CollidersOf(node);
   if (colliders.empty()) return {PixelOf(CameraFor(node->Layer()), node->Position())};
   Bounds bounds = colliders.front()->WorldBounds();

@@ -1,0 +1,62 @@
+#include <thread>
+
+#include "app/StartUp.h"
+#include "app/StepPacer.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/Core.h"
+#include "engine/core/Frame.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Links.h"
+#include "engine/platform/Window.h"
+
+namespace {
+
+using namespace Engine;
+using namespace std::chrono_literals;
+using RealClock = std::chrono::steady_clock;
+
+double SecondsSince(RealClock::time_point& last) {
+  const auto before = std::exchange(last, RealClock::now());
+  return std::chrono::duration<double>(last - before).count();
+}
+
+void RunUntilQuit(Window& window) {
+  App::StepPacer pacer;
+  auto lastPass = RealClock::now(), lastPicture = lastPass;
+  while (!Application::IsQuitRequested()) {
+    window.PumpEvents();
+    if (Application::IsPaused()) {
+      std::this_thread::sleep_for(50ms);
+      lastPass = lastPicture = RealClock::now();
+      continue;
+    }
+    const int steps = pacer.StepsFor(SecondsSince(lastPass));
+    if (steps == 0) {
+      std::this_thread::sleep_for(1ms);
+      continue;
+    }
+    for (int i = 0; i < steps; ++i) Frame::Step();
+    Guarded([&] { window.Present(); });
+    Time::SetPictureSeconds(static_cast<float>(SecondsSince(lastPicture)));
+  }
+}
+
+void Play(const App::Options& options) {
+  App::Prepare(options);
+  Window window(Device::App().name, options.size, options.fullscreen);
+  if (!AudioOutput::OpenDevice()) Log::Warning("There is no sound device, so the app will be silent.");
+  Links::SetOpener(Links::OpenWithSystem);
+  App::Launch(options);
+  RunUntilQuit(window);
+  Application::Shutdown();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  if (const auto options = App::ParseOptions(App::Program::Game, argc, argv)) Play(*options);
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "vesko: {}\n", error.what());
+  return EXIT_FAILURE;
+}
