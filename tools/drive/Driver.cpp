@@ -9,7 +9,6 @@
 #include "engine/core/Journal.h"
 #include "engine/formats/Texts.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Links.h"
 #include "engine/render/Graphics.h"
 #include "tools/drive/Monkey.h"
@@ -262,8 +261,10 @@ int Driver::ErrorCount() const {
 void Driver::Shot(const std::filesystem::path& file) {
   const auto picture = Graphics::Capture();
   if (!picture) throw Failure("there is no OpenGL ES 3 to draw with");
-  if (!Files::Write(std::filesystem::absolute(file), picture->EncodePng()))
-    throw Failure("cannot write " + file.string());
+  std::error_code ignored;  // the write fails too
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  std::ofstream out(file, std::ios::binary);
+  if (!(out << picture->EncodePng() << std::flush)) throw Failure("cannot write " + file.string());
 }
 
 void Driver::Listen(const std::filesystem::path& file, float seconds) {

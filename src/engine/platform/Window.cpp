@@ -38,18 +38,15 @@ KeyboardKey KeyOf(SDL_Keycode code) {
   return found == keys.end() ? KeyboardKey::Other : found->second;
 }
 
-// Left to itself, SDL settles for a driver that shows nothing.
 void StartVideo() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  const bool driverWasChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
-  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
-  if (!started || (!driverWasChosen && (driver == "offscreen" || driver == "dummy" || driver == "evdev"))) {
-    throw Error("there is no display to open a window on");
-  }
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");  // GLX ends the process when it cannot make a context
+  // Left to itself, SDL settles for a driver that shows nothing; and Wayland complains when it has no session.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("there is no display to open a window on");
 }
 
 SDL_Sensor* OpenAccelerometer() {
