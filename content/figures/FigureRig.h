@@ -1,0 +1,39 @@
+#pragma once
+
+#include "content/figures/Bear.h"
+#include "content/toybox/BrickRig.h"
+#include "figures/KanvoZorbinTokkel.h"
+
+// Working figures: a bear's body with its connectors, hands, colliders, navigation, looking and blinking.
+namespace Content {
+
+// Where a carried figure hangs: on an upright plane at this depth. It cannot be walked nearer to the camera than that,
+// so a scene whose floor reaches further forward moves its DragSettings' `dragPlanePoint`.
+inline constexpr float FigureDragDepth = -4.5f;
+
+// None for Quorrin.
+Character CharacterOf(Bear bear);
+
+// Wires `figure`, which is on a dormant node with a TouchInput and DragSettings, to a body built under that node.
+void RigFigure(Ref<Tokkel> figure, const BearBody& body);
+
+// Makes the dormant `root` a figure of that class: for templates.
+template <std::derived_from<Tokkel> Figure = KanvoZorbinTokkel>
+Ref<Figure> MakeFigure(Ref<Node> root, Bear bear) {
+  const BearBody body = AddBearBody(root, bear);
+  const Ref<Figure> figure = MakeDraggable<Figure>(root);
+  RigFigure(figure, body);
+  if constexpr (std::derived_from<Figure, KanvoZorbinTokkel>) figure->character = CharacterOf(bear);
+  return figure;
+}
+
+// "Zorbin".
+const char* FigureName(Bear bear);
+
+// The same on a new child of a dormant `parent`, named after the bear. At a yaw of 180 it faces the camera.
+template <std::derived_from<Tokkel> Figure = KanvoZorbinTokkel>
+Ref<Figure> AddFigure(Ref<Node> parent, Bear bear, Vec3 position, float yaw = 180) {
+  return MakeFigure<Figure>(parent->AddChild(FigureName(bear), position, Euler(0, yaw, 0)), bear);
+}
+
+}  // namespace Content
