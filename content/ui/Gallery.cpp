@@ -40,7 +40,7 @@ void AddControls(Parent page) {
   Divider(list);
   Switch(SettingRow(list, "BedtimeRow", "Bedtime"), "Bedtime");
   Divider(list);
-  Slider(SettingRow(list, "VolumeRow", "Volume"), "Volume").Width(280)->SetValue(0.6f);
+  Slider(SettingRow(list, "VolumeRow", "Volume"), "Volume").Width(250)->SetValue(0.6f);
   TextInput(list, "Name", "Type a name");
 
   const auto group = list->GetNode()->Add<UiToggleGroup>();

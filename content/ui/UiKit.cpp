@@ -13,6 +13,10 @@ constexpr float OwnCameraDepth = 10;
 constexpr Color ShadowColor = Color::Hex(0x24305e);
 constexpr Color OffColor = Color::Hex(0xc5cfdd);
 
+Ref<Node> NodeFor(Parent parent, std::string name) {
+  return parent.inPlace ? parent.node : parent.node->AddChild(std::move(name));
+}
+
 template <class T>
 Widget<T> BoxWith(Parent parent, std::string name) {
   return Box(parent, std::move(name)).GetNode()->Add<T>();
@@ -63,7 +67,8 @@ void PaintGlossyDisc(Parent face, Color color, float size) {
 }  // namespace
 
 Widget<UiCanvas> Canvas(Parent parent, std::string name, int sortOrder) {
-  const Ref<Node> node = parent.node->AddChild(std::move(name));
+  const Ref<Node> node = NodeFor(parent, std::move(name));
+  if (UiCanvas::Of(node)) Box(On(node), {});
   node->SetLayer(Layers::UI);
   const auto canvas = node->Add<UiCanvas>([&](UiCanvas& added) { added.sortOrder = sortOrder; });
   canvas->Refresh();
@@ -71,7 +76,8 @@ Widget<UiCanvas> Canvas(Parent parent, std::string name, int sortOrder) {
 }
 
 Widget<UiCanvas> CameraCanvas(Parent parent, std::string name, Ref<Camera> camera, int sortOrder) {
-  const auto canvas = Canvas(parent, name, sortOrder);
+  // A canvas follows its camera, and so cannot be the parent of its own.
+  const auto canvas = Canvas(camera ? parent : Parent(parent.node), name, sortOrder);
   if (!camera) {
     camera = parent.node->AddChild(name + "Camera")->Add<Camera>([](Camera& own) {
       own.orthographic = true;
@@ -90,7 +96,7 @@ Widget<UiCanvas> CameraCanvas(Parent parent, std::string name, Ref<Camera> camer
 Widget<UiRect> SafeArea(Parent parent) { return BoxWith<UiSafeArea>(parent, "SafeArea").GetRect(); }
 
 Widget<UiRect> Box(Parent parent, std::string name) {
-  return Widget(parent.node->AddChild(std::move(name))->Add<UiRect>()).Fill();
+  return Widget(NodeFor(parent, std::move(name))->GetOrAdd<UiRect>()).Fill();
 }
 
 Widget<UiGraphic> HitArea(Parent parent, std::string name) { return BoxWith<UiGraphic>(parent, std::move(name)); }

@@ -12,7 +12,11 @@ struct Parent {
   Parent(Ref<T> component) : node(component->GetNode()) {}
 
   Ref<Node> node;
+  bool inPlace = false;
 };
+
+// Builds on the node itself, which keeps its name, and not on a new child: for the root of a template.
+inline Parent On(Parent target) { return target.inPlace = true, target; }
 
 // What the kit gives back: a Ref to the main component, with calls that place its rectangle and can be chained.
 template <class T>

@@ -14,6 +14,19 @@ Rect PictureArea(const Rect& frame, Vec2 picture, ImageFit fit) {
   return Rect::FromCorners(frame.Center() - half, frame.Center() + half);
 }
 
+// A line of a few pixels would otherwise look thicker or thinner from place to place.
+Rect SnapIfThin(const UiPainter& painter, const Rect& frame) {
+  constexpr float ThinPixels = 4;
+  Vec2 corner = frame.Min(), size = frame.Size();
+  for (int axis : {0, 1}) {
+    const float pixels = size[axis] * painter.PixelsPerUnit();
+    if (pixels > ThinPixels) continue;
+    corner[axis] = painter.SnapToPixel(corner)[axis];
+    size[axis] = std::max(Round(pixels), 1.f) / painter.PixelsPerUnit();
+  }
+  return Rect::FromCorners(corner, corner + size);
+}
+
 // Clockwise from the top, of an ellipse or of a box.
 std::vector<Vec2> Wedge(const Rect& area, float amount, bool round) {
   constexpr float StepDegrees = 5;
@@ -46,9 +59,10 @@ void PaintSlices(UiPainter& painter, const Rect& area, const Sprite& sprite, flo
 }  // namespace
 
 void UiImage::Paint(UiPainter& painter) {
-  const Rect frame = GetRect()->LocalRect();
+  Rect frame = GetRect()->LocalRect();
   if (frame.width <= 0 || frame.height <= 0 || color.a <= 0 || fillAmount <= 0) return;
   if (!painter.CanShow(Insets::All(-shadow.blur - Magnitude(shadow.offset)).Shrink(frame))) return;
+  if (painter.IsAtRest()) frame = SnapIfThin(painter, frame);
 
   const Rect picture = PictureArea(frame, sprite ? sprite->region.Size() : texture ? texture->Size() : Vec2(), fit);
   Rect shown = fit == ImageFit::Contain ? picture : frame;
@@ -57,7 +71,8 @@ void UiImage::Paint(UiPainter& painter) {
 
   if (shadow.color.a > 0) {
     const Rect cast = Rect::FromCorners(shown.Min() + shadow.offset, shown.Max() + shadow.offset);
-    painter.Blur(cast, cornerRadius, shadow.blur, shadow.color.WithAlpha(shadow.color.a * color.a));
+    const bool middleIsCovered = !sprite && !texture && Magnitude(shadow.offset) <= shadow.blur;
+    painter.Blur(cast, cornerRadius, shadow.blur, shadow.color.WithAlpha(shadow.color.a * color.a), middleIsCovered);
   }
 
   painter.Use(sprite ? sprite->texture : texture);

@@ -124,7 +124,7 @@ void UiPainter::RoundedRect(const Rect& area, float radius, const Shading& shadi
   JoinLoops(inner, loop(halfPixel, 0), count);
 }
 
-void UiPainter::Blur(const Rect& area, float radius, float blur, Color color) {
+void UiPainter::Blur(const Rect& area, float radius, float blur, Color color, bool hollow) {
   blur = std::min(std::max(blur, 0.5f / pixelsPerUnit), LargestRadius(area));
   radius = Clamp(radius, blur, LargestRadius(area));
   const int steps = CornerSteps(radius);
@@ -134,7 +134,8 @@ void UiPainter::Blur(const Rect& area, float radius, float blur, Color color) {
     const float t = static_cast<float>(band) / BlurBands, grown = Lerp(-blur, blur, t);
     const auto outline = RoundedOutline(Insets::All(-grown).Shrink(area), radius + grown, steps);
     const std::uint32_t first = AddLoop(outline, flat, SmoothStep(1, 0, t));
-    band == 0 ? FillLoop(first, count) : JoinLoops(first - count, first, count);
+    if (band > 0) JoinLoops(first - count, first, count);
+    if (band == 0 && !hollow) FillLoop(first, count);
   }
 }
 

@@ -36,7 +36,8 @@ class UiPainter {
   // Anticlockwise points, all of which the first can see. The edge is smoothed.
   void Polygon(std::span<const Vec2> points, const Shading& shading);
   void RoundedRect(const Rect& area, float radius, const Shading& shading);
-  void Blur(const Rect& area, float radius, float blur, Color color);
+  // Fades out from `blur` inside the edge to `blur` outside it. A hollow one is only that band.
+  void Blur(const Rect& area, float radius, float blur, Color color, bool hollow);
 
  private:
   Vec2 ToPixels(Vec3 world) const;
