@@ -22,6 +22,15 @@ Widget<T> BoxWith(Parent parent, std::string name) {
   return Box(parent, std::move(name)).GetNode()->Add<T>();
 }
 
+template <class Layout, class Spacing>
+Widget<Layout> LayoutWith(Parent parent, std::string name, Spacing spacing, Insets padding, Vec2 alignment) {
+  const auto layout = BoxWith<Layout>(parent, std::move(name));
+  layout->SetSpacing(spacing);
+  layout->SetPadding(padding);
+  layout->SetAlignment(alignment);
+  return layout;
+}
+
 // A margin for fingers, which are less exact than eyes.
 Widget<UiGraphic> ControlArea(Parent parent, std::string name, Vec2 size) {
   const auto area = HitArea(parent, std::move(name)).Pin(Anchor::Middle, {}, size);
@@ -152,36 +161,21 @@ Widget<UiText> Label(Parent parent, std::string name, Words words, TextStyle sty
 }
 
 Widget<UiRow> Row(Parent parent, std::string name, float spacing, Insets padding) {
-  const auto row = BoxWith<UiRow>(parent, std::move(name));
-  row->SetSpacing(spacing);
-  row->SetPadding(padding);
-  row->SetAlignment(Anchor::MiddleLeft);
-  return row;
+  return LayoutWith<UiRow>(parent, std::move(name), spacing, padding, Anchor::MiddleLeft);
 }
 
 Widget<UiColumn> Column(Parent parent, std::string name, float spacing, Insets padding) {
-  const auto column = BoxWith<UiColumn>(parent, std::move(name));
-  column->SetSpacing(spacing);
-  column->SetPadding(padding);
-  column->SetAlignment(Anchor::Top);
-  return column;
+  return LayoutWith<UiColumn>(parent, std::move(name), spacing, padding, Anchor::Top);
 }
 
 Widget<UiGrid> Grid(Parent parent, std::string name, Vec2 cellSize, float spacing, Insets padding) {
-  const auto grid = BoxWith<UiGrid>(parent, std::move(name));
+  const auto grid = LayoutWith<UiGrid>(parent, std::move(name), Vec2(spacing), padding, Anchor::Top);
   grid->SetCellSize(cellSize);
-  grid->SetSpacing(Vec2(spacing));
-  grid->SetPadding(padding);
-  grid->SetAlignment(Anchor::Top);
   return grid;
 }
 
 Widget<UiColumn> Card(Parent parent, std::string name, float spacing, Insets padding) {
-  const auto card = Panel(parent, std::move(name)).GetNode()->Add<UiColumn>();
-  card->SetSpacing(spacing);
-  card->SetPadding(padding);
-  card->SetAlignment(Anchor::Top);
-  return card;
+  return Column(On(Panel(parent, std::move(name))), {}, spacing, padding);
 }
 
 Widget<UiRect> Spacer(Parent parent) { return Box(parent, "Spacer").Size(0, 0).Grow(); }

@@ -1,0 +1,39 @@
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace Testing {
+namespace {
+
+using UiImages = UiFixture;
+
+TEST_F(UiImages, PicturesAreFittedSlicedAndFilled) {
+  // Twice as wide as high: green, with a red stripe down its left.
+  const TexturePtr texture = Texture::Create(40, 20, Color::Green);
+  texture->SetPixels(0, 0, Bitmap(8, 20, Color::Red));
+  Put<UiImage>(root, {0, 0, 1000, 500})->color = Color::Blue;
+  const auto show = [&](float x, ImageFit fit) {
+    const auto image = Put<UiImage>(root, {x, 0, 100, 100});
+    image->texture = texture;
+    image->fit = fit;
+    return image;
+  };
+  show(0, ImageFit::Contain);
+  show(100, ImageFit::Cover);
+  show(200, ImageFit::Sliced)->sprite = Sprite::Create(texture, {10, 0, 0, 0});
+  show(300, ImageFit::Stretch)->fillAmount = 0.5f;
+  const auto dial = show(400, ImageFit::Stretch);
+  dial->fill = ImageFill::Clockwise;
+  dial->fillAmount = 0.25f;
+  Step();
+
+  const Bitmap picture = Graphics::Capture().value();
+  const std::pair<Vec2i, Color> expected[] = {
+      {{10, 50}, Color::Red},    {{10, 90}, Color::Blue},  {{105, 90}, Color::Green}, {{204, 50}, Color::Red},
+      {{214, 50}, Color::Green}, {{315, 50}, Color::Red},  {{345, 50}, Color::Green}, {{355, 50}, Color::Blue},
+      {{495, 95}, Color::Green}, {{475, 25}, Color::Blue}, {{440, 75}, Color::Blue}};
+  for (const auto& [at, color] : expected) EXPECT_EQ(picture.At(at.x, at.y), Pixel::From(color)) << at.x;
+}
+
+}  // namespace
+}  // namespace Testing
