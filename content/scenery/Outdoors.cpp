@@ -37,8 +37,8 @@ const MaterialPtr& CloudMaterial() {
       .kind = ShaderKind::Unlit,
       .vertex = "position.x += sin(TIME * .09 + origin.x) * .7;",
       .surface = R"(
-        vec3 bright = min(sqrt(pass.skyFill.rgb + pass.sun.rgb), 1.), shade = mix(pass.horizon.rgb, pass.zenith.rgb, .12);
-        s.color *= mix(shade, bright, smoothstep(-.9, .25, s.normal.y) * smoothstep(-.3, .9, s.local.y));)",
+        vec3 bright = min(sqrt(pass.skyFill.rgb + pass.sun.rgb), 1.), shade = mix(pass.horizon.rgb, pass.zenith.rgb, .08);
+        s.color *= mix(shade, bright, smoothstep(-.2, 1.1, s.local.y + s.normal.y * .25));)",
   }));
   return material;
 }
@@ -53,18 +53,18 @@ Ref<MeshRenderer> AddShadowless(Ref<Node> parent, MeshPtr mesh, Vec3 position = 
 // A knoll 24 wide, with a few small trees on it.
 MeshPtr Hill(Color color, int trees) {
   return Model(Key("Hill", color, trees), [&](MeshKit& kit) {
-    constexpr Vec3 Radii{14, 4.2f, 7};
-    constexpr float Sunk = 1.5f;
-    kit.Dome(Radii * Vec3(2, 1, 2)).At(0, -Sunk, 0).Paint(color, Palette::Lighter(color, 0.12f)).Matte();
+    constexpr Vec3 Radii{14, 4.6f, 8};
+    constexpr float Sunk = 2.2f;
+    kit.Dome(Radii * Vec3(2, 1, 2)).At(0, -Sunk, 0).Paint(color, Lerp(color, Palette::Lime, 0.3f)).Matte().Glow(0.4f);
 
     MeshKit tree;
     tree.Lathe({{0.08f, -0.1f}, {0.06f, 0.4f}}).Paint(Palette::Bark);
     tree.Ball({0.8f, 0.9f, 0.8f}).At(0, 0.7f, 0).Paint(Palette::Pine, Palette::Leaf);
     RandomGenerator random(trees);
     for (int i = 0; i < trees; ++i) {
-      const Vec2 place{Lerp(-0.6f, 0.6f, (i + random.Value()) / trees), random.Range(-0.55f, -0.1f)};
+      const Vec2 place{Lerp(-0.55f, 0.55f, (i + random.Value()) / trees), random.Range(-0.6f, -0.15f)};
       const Vec3 foot = Vec3(place.x, std::sqrt(1 - SqrMagnitude(place)), place.y) * Radii + Down * Sunk;
-      kit.Add(tree).At(foot).Scale(random.Range(0.7f, 1.1f)).Matte();
+      kit.Add(tree).At(foot).Scale(random.Range(0.9f, 1.5f)).Matte();
     }
   });
 }
@@ -137,7 +137,7 @@ Ref<Node> AddHills(Ref<Node> parent, float clearRadius) {
     const float scale = clearRadius / 26 * (far ? random.Range(1.2f, 1.6f) : random.Range(0.7f, 0.95f));
     const Vec3 position = Euler(0, bearing, 0) * Forward * clearRadius * (far ? 2.1f : random.Range(1.25f, 1.45f));
     const MeshPtr hill =
-        far ? Hill(Color::Hex(0x62bd78), 0) : Hill(i % 4 ? Palette::Meadow : Color::Hex(0x9ad862), 3 + i % 4);
+        far ? Hill(Color::Hex(0x4fb278), 0) : Hill(i % 4 ? Color::Hex(0x6cc25a) : Palette::Meadow, 3 + i % 4);
     AddShadowless(hills, hill, position, bearing, scale);
   }
   return hills;
@@ -149,7 +149,7 @@ Ref<Node> AddClouds(Ref<Node> parent) {
   RandomGenerator random(3);
   for (int i = 0; i < Count; ++i) {
     const float bearing = 360.f * (i + random.Range(0.2f, 0.7f)) / Count;
-    const float height = i % 3 == 2 ? random.Range(24, 36) : random.Range(9, 15);
+    const float height = i % 3 == 2 ? random.Range(20, 34) : random.Range(5, 10.5f);
     const Vec3 position = Euler(0, bearing, 0) * Forward * random.Range(150, 175) + Up * height;
     AddShadowless(clouds, Models::Cloud(), position, bearing + 180 * (i % 2), random.Range(2.8f, 4.4f))->material =
         CloudMaterial();

@@ -91,15 +91,15 @@ void AddGarden(Ref<Node> stage) {
   }
   AddModel(stage, Models::Toadstool(), {5.4f, 0, 3.1f}, 0, 1.3f);
   AddModel(stage, Models::Boulder(), {5.3f, 0, 0.4f});
-  Outdoors::AddMeadowFlowers(stage, {-9, -4, 18, 9}, 80, [](Vec3 place) {
-    return Magnitude((place - Clearing) / ClearingRadii) < 1.1f || (place.x > -5 && place.x < -1.5f && place.z < 2);
+  Outdoors::AddMeadowFlowers(stage, {-9, -3, 18, 8}, 80, [](Vec3 place) {
+    return Magnitude((place - Clearing) / ClearingRadii) < 1.1f || (std::abs(place.x) < 5 && place.z < 2);
   });
 }
 
 }  // namespace
 
 void Build(Ref<Node> stage, int extraBricks) {
-  Outdoors::AddCamera(stage, {0, 3.9f, -9.6f}, {0, 1.45f, 0});
+  Outdoors::AddCamera(stage, {0, 3.9f, -9.6f}, {0, 1.6f, 0});
   Outdoors::AddCountryside(stage);
   AddGarden(stage);
   AddPicnic(stage);

@@ -21,7 +21,7 @@ struct QualitySettings {
 
 constexpr std::array<QualitySettings, 3> Qualities{{
     {0, 1024, ShaderVariant::HardShadows, 1.2f},
-    {4, 1536, ShaderVariant::SoftShadows, 0.5f},
+    {4, 1536, ShaderVariant::SoftShadows, 0.45f},
     {4, 2048, ShaderVariant::SofterShadows, 0.3f},
 }};
 constexpr float ShadowTexelError = 0.7f;

@@ -11,16 +11,16 @@ struct Lighting {
   static const Lighting& Current();
 
   Vec3 toSun{-0.55f, 0.9f, -0.5f};
-  Color sun = Color::Hex(0xd2c6ad);
-  Color skyFill = Color::Hex(0xb4bfd4);     // on what faces up
-  Color groundFill = Color::Hex(0xb4ab9e);  // on what faces down
+  Color sun = Color::Hex(0xcfc0a0);
+  Color skyFill = Color::Hex(0xb9c5de);     // on what faces up
+  Color groundFill = Color::Hex(0xbcb2a4);  // on what faces down
 
   float shadowStrength = 1;
   float shadowDistance = 26;  // from the camera; the nearer, the crisper
 
-  Color zenith = Color::Hex(0x62b4f7);
+  Color zenith = Color::Hex(0x58b0f8);
   Color horizon = Color::Hex(0xd9f0fb);  // also the colour of the haze
-  float hazeStart = 18, hazeEnd = 120;   // from the camera
+  float hazeStart = 20, hazeEnd = 200;   // from the camera
 
   // Drawn round the meshes on the layer named "Outlined". The width is a fraction of the picture's height.
   Color outline = Color::White;

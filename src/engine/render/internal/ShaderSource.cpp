@@ -98,7 +98,7 @@ float Sunlight(float range) {
 #if SHADOW_TAPS == 1
   float lit = texture(shadowMap, vShadow);
 #elif SHADOW_TAPS == 2
-  vec3 a = vec3(.55, .35, 0) * texel;
+  vec3 a = vec3(.6, .45, 0) * texel;
   float lit = .5 * (texture(shadowMap, vShadow + a) + texture(shadowMap, vShadow - a));
 #else
   vec3 a = vec3(1.1, .45, 0) * texel, b = vec3(-.45, 1.1, 0) * texel;
@@ -207,7 +207,7 @@ std::vector<ShaderDefinition> BuiltInShaders() {
       {.name = Shader::Unlit, .kind = ShaderKind::Unlit, .state = RenderState::Transparent(), .surface = Textured},
       {.name = Shader::Sky,
        .kind = ShaderKind::Screen,
-       .surface = "float low = 1. - clamp(-s.toEye.y * 4., 0., 1.);"
+       .surface = "float low = 1. - clamp(-s.toEye.y * 5.5, 0., 1.);"
                   "s.color = mix(pass.zenith.rgb, pass.horizon.rgb, low * low);"},
   };
 }

@@ -1,0 +1,73 @@
+#include "content/kit/MeshKit.h"
+
+#include "content/scenery/Showcase.h"
+#include "engine/render/Graphics.h"
+#include "tests/support/Testing.h"
+
+namespace Testing {
+namespace {
+
+using namespace Content;
+
+// Right only for a closed surface whose triangles all face outwards.
+float VolumeOf(const Geometry& geometry) {
+  float volume = 0;
+  for (std::size_t i = 0; i < geometry.indices.size(); i += 3) {
+    const auto corner = [&](int k) { return geometry.vertices.at(geometry.indices[i + k]).position + Vec3(1, 2, 3); };
+    volume += Dot(corner(0), Cross(corner(1), corner(2))) / 6;
+  }
+  return volume;
+}
+
+TEST(MeshKit, ShapesAreClosedFaceOutwardsAndCoarsen) {
+  struct Case {
+    const char* name;
+    float volume;
+    std::function<void(MeshKit&)> add;
+  };
+  const Outline ell{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
+  const Case cases[] = {
+      {"box", 6, [](MeshKit& kit) { kit.Box({1, 2, 3}); }},
+      {"ball", Pi, [](MeshKit& kit) { kit.Ball({1, 2, 3}); }},
+      {"cylinder", 2 * Pi, [](MeshKit& kit) { kit.Cylinder(1, 2); }},
+      {"cone", Pi, [](MeshKit& kit) { kit.Cone(1, 0, 3); }},
+      {"torus", Pi * Pi / 2, [](MeshKit& kit) { kit.Torus(1, 0.5f); }},
+      {"arc", Pi * Pi / 4 + Pi / 6, [](MeshKit& kit) { kit.Torus(1, 0.5f, 180); }},
+      {"capsule", Pi * 10 / 3, [](MeshKit& kit) { kit.Capsule({}, {0, 0, -2}, 1); }},
+      {"cup", 7 * Pi, [](MeshKit& kit) { kit.Lathe({{0, 0}, {2, 0}, {2, 2}, {1, 2}, {1, 1}, {0, 1}}); }},
+      {"concave extrusion", 3, [&](MeshKit& kit) { kit.Extrude(ell, 1); }},
+      {"copies", 6, [](MeshKit& kit) { kit.Box(One).Scale({1, -1, 1}).At(3, 0, 0).Around(3).Mirror(); }},
+  };
+  for (const auto& [name, volume, add] : cases) {
+    SCOPED_TRACE(name);
+    MeshKit kit;
+    add(kit);
+    const Geometry fine = kit.Tessellate(0.001f);
+    EXPECT_NEAR(VolumeOf(fine), volume, volume * 0.01f);
+    EXPECT_LT(kit.Tessellate(0.1f).indices.size() * 2, fine.indices.size());
+    for (const Vertex& vertex : fine.vertices) ASSERT_NEAR(Magnitude(vertex.normal), 1, 0.01f);
+  }
+}
+
+TEST(MeshKit, ModelsAreSharedByKey) {
+  const auto ball = [](Color color) {
+    return Model(Key("Ball", color), [&](MeshKit& kit) { kit.Ball(1).Paint(color).Matte(); });
+  };
+  EXPECT_EQ(ball(Palette::Red), ball(Palette::Red));
+  EXPECT_EQ(ball(Palette::Blue)->Vertices().front().color, Palette::Blue);
+}
+
+TEST(Showcase, DrawsInFewCallsAndLeavesTheSimulationAlone) {
+  Screen::SetSize(320, 180);
+  RandomGenerator untouched = Random::Generator();
+  Showcase::Build(Node::Create("Stage"), 300);
+  const Bitmap picture = Graphics::Capture().value();
+  EXPECT_EQ(Random::Value(), untouched.Value());
+  EXPECT_LT(Graphics::Statistics().drawCalls, 80);
+  const Pixel sky = picture.At(200, 179), grass = picture.At(2, 2);
+  EXPECT_GT(sky.b, sky.r);
+  EXPECT_GT(grass.g, grass.b);
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,116 @@
+#include "engine/render/Camera.h"
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "tests/support/Testing.h"
+
+// What drawing's classes do without a picture.
+namespace Testing {
+namespace {
+
+Ref<Camera> AddMainCamera(Ref<Node> node) {
+  node->SetTag(Camera::MainTag);
+  return node->Add<Camera>();
+}
+
+TEST(Camera, ConversionsAgreeWithTheMatrices) {
+  Screen::SetSize(800, 400);
+  const Ref<Camera> camera = AddMainCamera(Node::Create("Camera"));
+  camera->fieldOfView = 90;
+  EXPECT_TRUE(Near(camera->WorldToScreen({2, 1, 2}), {600, 300, 2}));
+
+  camera->GetNode()->SetPositionAndRotation({1, 4, -9}, Euler(20, 15, 5));
+  camera->GetNode()->SetLocalScale({2, 3, 4});
+  const Vec3 point{2, 1, 0};
+  for (bool orthographic : {false, true}) {
+    camera->orthographic = orthographic;
+    const Vec3 screen = camera->WorldToScreen(point);
+    const Vec4 clip = camera->ViewProjection() * Vec4(point, 1);
+    EXPECT_TRUE(Near(ToVec3((Vec2(clip) / clip.w + 1.f) * Vec2(400, 200)), ToVec3(XY(screen)), 0.01f));
+    EXPECT_TRUE(Near(camera->ScreenToWorld(screen), point));
+    const Ray ray = camera->ScreenRay(XY(screen));
+    EXPECT_TRUE(Near(ray.GetPoint(Distance(ray.origin, point)), point));
+  }
+
+  camera->target = RenderTexture::Create(100, 100);
+  EXPECT_EQ(camera->Aspect(), 1);
+}
+
+TEST(Camera, MainIsFoundDuringCreationAndOnlyWhileEnabled) {
+  struct Seeker : Component {
+    void OnCreate() override { found = Camera::Main(); }
+    Ref<Camera> found;
+  };
+  const Ref<Node> stage = Node::CreateDormant("Stage");
+  const Ref<Seeker> seeker = stage->Add<Seeker>();
+  stage->AddChild("Other")->Add<Camera>();
+  const Ref<Camera> camera = AddMainCamera(stage->AddChild("Camera"));
+  stage->Wake();
+  EXPECT_EQ(seeker->found, camera);
+  camera->SetEnabled(false);
+  EXPECT_FALSE(Camera::Main());
+}
+
+TEST(Renderer, VisibilityFollowsFrustaAndLayersWithoutAContext) {
+  const Ref<Camera> camera = AddMainCamera(Node::Create("Camera"));
+  const Ref<Node> node = Node::Create("Prop");
+  const Ref<MeshRenderer> renderer = node->Add<MeshRenderer>();
+  renderer->mesh = Mesh::Quad();
+  std::vector<bool> changes;
+  renderer->OnVisibilityChanged().Add({Unowned, [&](bool visible) { changes.push_back(visible); }});
+
+  for (float z : {-5, 5, 6, -5, 5}) {
+    node->SetPosition({0, 0, z});
+    Step();
+  }
+  EXPECT_THAT(changes, ElementsAre(true, false, true));
+
+  camera->layers = Layers::Bit(Layers::UI);
+  EXPECT_FALSE(renderer->IsVisible());
+  DestroyNow(camera);
+  Step();
+  EXPECT_EQ(changes.size(), 3u) << "a scene that goes does not leave the view";
+  EXPECT_EQ(Graphics::DeviceName(), "");
+}
+
+TEST(Renderer, OwnMaterialIsCopiedOnceAndUnsetPropertiesAreZero) {
+  const Ref<MeshRenderer> renderer = Node::Create("Prop")->Add<MeshRenderer>();
+  renderer->OwnMaterial()->SetMainColor(Color::Red);
+  EXPECT_EQ(renderer->OwnMaterial()->MainColor(), Color::Red);
+  EXPECT_EQ(Material::Plastic()->MainColor(), Color::White);
+  EXPECT_EQ(renderer->properties.GetColor("_Color"), Color::Clear);
+}
+
+TEST(SceneLighting, FadesAndGivesWayToTheOneBefore) {
+  const Ref<SceneLighting> first = Node::Create("Day")->Add<SceneLighting>();
+  first->lighting.hazeStart = 10;
+  const Ref<SceneLighting> second = Node::Create("Night")->Add<SceneLighting>();
+  second->lighting.hazeStart = 0;
+  second->FadeTo({.hazeStart = 100}, 1);
+  StepSeconds(0.5f);
+  EXPECT_NEAR(Lighting::Current().hazeStart, 50, 6);
+  StepSeconds(0.6f);
+  EXPECT_EQ(Lighting::Current().hazeStart, 100);
+  DestroyNow(second);
+  EXPECT_EQ(Lighting::Current().hazeStart, 10);
+}
+
+TEST(Texture, SurvivesPngAndRefusesWhatIsNoPicture) {
+  const TexturePtr texture = Texture::Create(3, 2, Color::Blue);
+  texture->SetPixels(2, 1, Bitmap(4, 4, Color::Red.WithAlpha(0.5f)));
+  const std::string png = texture->EncodePng();
+  EXPECT_EQ(Texture::Decode(png)->Pixels().pixels, texture->Pixels().pixels);
+  EXPECT_EQ(texture->Pixels().At(2, 1), (Pixel{255, 0, 0, 128}));
+
+  const std::string huge = std::string(png).replace(16, 4, "\x7f\xff\xff\xff");
+  for (const std::string& bytes : Strings{"", "hello", "\xff\xd8\xff", png.substr(0, 40), huge}) {
+    EXPECT_FALSE(Texture::Decode(bytes));
+  }
+  EXPECT_FALSE(Sprite::Load("no/such"));
+  EXPECT_THAT(TakeJournal(Journal::Kind::Missing), ElementsAre(HasSubstr("no/such")));
+}
+
+}  // namespace
+}  // namespace Testing

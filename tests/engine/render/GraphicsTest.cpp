@@ -1,0 +1,206 @@
+#include "engine/render/Graphics.h"
+
+#include "content/SceneLayers.h"
+#include "content/scenery/Outdoors.h"
+#include "engine/render/Portrait.h"
+#include "tests/support/Testing.h"
+
+namespace Testing {
+namespace {
+
+using namespace Content;
+
+constexpr Pixel Black{0, 0, 0, 255}, White{255, 255, 255, 255};
+constexpr Pixel Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255};
+
+MeshPtr Ball() {
+  return Model("Ball", [](MeshKit& kit) { kit.Ball(1); });
+}
+
+// A black 64 by 64 picture in which a unit of x and y is a pixel.
+class Drawing : public testing::Test {
+ protected:
+  Drawing() { Screen::SetSize(64, 64); }
+
+  Ref<Camera> AddFlatCamera() {
+    const Ref<Camera> added = Outdoors::AddCamera(stage, {32, 32, -100}, {32, 32, 0});
+    added->orthographic = true;
+    added->orthographicSize = 32;
+    added->clear = ClearMode::SolidColor;
+    added->drawsShadows = false;
+    return added;
+  }
+
+  Ref<SpriteRenderer> AddPanel(Vec3 centre, Color color) {
+    const Ref<SpriteRenderer> panel = stage->AddChild("Panel", centre)->Add<SpriteRenderer>();
+    panel->size = Vec2(20);
+    panel->color = color;
+    return panel;
+  }
+
+  static Pixel PixelAt(int x, int y) { return Graphics::Capture().value().At(x, y); }
+
+  Ref<Node> stage = Node::Create("Stage");
+  Ref<Camera> camera = AddFlatCamera();
+};
+
+TEST_F(Drawing, SpritesSortBatchAndShowPixelWrites) {
+  const auto near = AddPanel({10, 10, -1}, Color::Red), far = AddPanel({15, 15, 1}, Color::Green);
+  EXPECT_EQ(PixelAt(12, 12), Red);
+  EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+  far->sortingOrder = 1;
+  EXPECT_EQ(PixelAt(12, 12), Green);
+
+  const TexturePtr texture = Texture::Create(2, 2, Color::White);
+  texture->smooth = false;
+  AddPanel({50, 50, 0}, Color::White)->sprite = Sprite::Create(texture);
+  EXPECT_EQ(PixelAt(45, 55), White);
+  texture->SetPixel(0, 1, Color::Blue);
+  EXPECT_EQ(PixelAt(45, 55), Blue);
+  EXPECT_EQ(PixelAt(45, 45), White);
+
+  const Bitmap enlarged = Graphics::Capture(3).value();
+  EXPECT_EQ(enlarged.width, 192);
+  EXPECT_EQ(enlarged.At(135, 165), Blue);
+}
+
+TEST_F(Drawing, LinesFollowTheirWidthCurveAndGradient) {
+  const Ref<LineRenderer> line = stage->Add<LineRenderer>();
+  line->points = {{10, 32, 0}, {10, 32, 0}, {54, 32, 0}};
+  line->width = 16;
+  line->widthCurve = AnimationCurve::Linear(0, 1, 1, 0.25f);
+  line->colors = Gradient::Between(Color::Red, Color::Blue);
+  line->roundCaps = true;
+  EXPECT_EQ(PixelAt(5, 32), Red);
+  EXPECT_GT(PixelAt(12, 37).r, 220);
+  EXPECT_GT(PixelAt(52, 32).b, 220);
+  EXPECT_EQ(PixelAt(52, 37), Black);
+}
+
+TEST_F(Drawing, OnlyPerInstancePropertiesShareADrawCall) {
+  const MaterialPtr material = Material::Create(Shader::Register({.name = "Test",
+                                                                  .kind = ShaderKind::Unlit,
+                                                                  .properties = {{"_Red", 0.f, true}, {"_Blue"}},
+                                                                  .surface = "s.color = vec3(_Red, 0, _Blue);"}));
+  std::vector<Ref<MeshRenderer>> balls;
+  for (float x : {10, 30, 50, 500}) {
+    balls.push_back(AddModel(stage, Ball(), {x, 32, 0}, 0, 10)->Get<MeshRenderer>());
+    balls.back()->material = material;
+  }
+  balls[0]->properties.SetFloat("_Red", 1);
+  EXPECT_EQ(PixelAt(10, 32), Red);
+  EXPECT_EQ(PixelAt(30, 32), Black);
+  const DrawStatistics together = Graphics::Statistics();
+  EXPECT_EQ(together.drawCalls, 1);
+
+  balls[1]->properties.SetFloat("_Blue", 1);
+  balls[3]->SetEnabled(false);
+  EXPECT_EQ(PixelAt(30, 32), Blue);
+  EXPECT_EQ(Graphics::Statistics().drawCalls, 2);
+  EXPECT_EQ(Graphics::Statistics().triangles, together.triangles) << "what is out of view was not drawn";
+}
+
+TEST_F(Drawing, ABrokenShaderIsLoggedOnceAndTheRestIsDrawn) {
+  AddPanel({10, 10, 0}, {})->material = Material::Create(Shader::Register({.name = "Broken", .surface = "oops"}));
+  AddPanel({50, 50, 0}, Color::Red);
+  Graphics::DrawAndFinish();
+  EXPECT_EQ(PixelAt(50, 50), Red);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Broken")));
+}
+
+TEST_F(Drawing, CamerasStackRenderToTexturesAndRunScreenPasses) {
+  AddPanel({10, 10, 0}, Color::Red);
+  AddPanel({15, 15, 50}, Color::Green)->GetNode()->SetLayer(Layers::UI);
+  camera->layers = Layers::Bit(Layers::Default);
+  const Ref<Camera> other = AddFlatCamera();
+  other->layers = Layers::Bit(Layers::UI);
+  other->isOverlay = true;
+  EXPECT_EQ(PixelAt(12, 12), Red);
+  camera->overlays = {other};
+  EXPECT_EQ(PixelAt(12, 12), Green);
+  EXPECT_EQ(PixelAt(2, 2), Red);
+
+  camera->screenPass = Material::Create(Shader::Register(
+      {.name = "Swap", .kind = ShaderKind::Screen, .surface = "s.color = Sample(_MainTex, s.uv).bgr;"}));
+  EXPECT_EQ(PixelAt(2, 2), Blue);
+
+  other->SetEnabled(false);
+  other->target = RenderTexture::Create(8, 8);
+  other->target->Resize(32, 32);
+  other->Render();
+  const TexturePtr photo = other->target->Snapshot();
+  other->target->Release();
+  EXPECT_EQ(photo->Pixels().At(7, 7), Green);
+  EXPECT_EQ(photo->Pixels().At(20, 20), Black);
+  EXPECT_EQ(other->target->Pixels().At(7, 7), Pixel());
+}
+
+TEST_F(Drawing, AGroupDrawsAndClipsItsMembers) {
+  struct Window : RendererGroup {
+    bool IsOverlay() const override { return true; }
+    Bounds WorldBounds() const override { return {}; }
+    void Submit(DrawList& list) override {
+      list.PushClip({0, 0, 0}, {32, 64, 0});
+      list.AddRenderer(*GetInChildren<MeshRenderer>());
+      list.PopClip();
+    }
+  };
+  const Ref<Node> list = stage->AddChild("List");
+  AddModel(list, Ball(), {32, 32, 0}, 0, 30);
+  EXPECT_NE(PixelAt(40, 32), Black);
+  list->Add<Window>();
+  EXPECT_EQ(PixelAt(40, 32), Black);
+  EXPECT_NE(PixelAt(24, 32), Black);
+}
+
+TEST_F(Drawing, TheOutlinedLayerGetsARim) {
+  Layers::Define(SceneLayers::Outlined, "Outlined");
+  Outdoors::AddLighting(stage, {.outline = Color::Green, .outlineWidth = 0.1f});
+  const Ref<Node> ball = AddModel(stage, Ball(), {32, 32, 0}, 0, 30);
+  const Pixel middle = PixelAt(32, 32);
+  EXPECT_EQ(PixelAt(50, 32), Black);
+  ball->SetLayer(SceneLayers::Outlined);
+  EXPECT_EQ(PixelAt(50, 32), Green);
+  EXPECT_EQ(PixelAt(32, 32), middle);
+}
+
+TEST_F(Drawing, ShadowsFollowWhatMovesAfterStandingStill) {
+  DestroyNow(camera);
+  camera = Outdoors::AddCamera(stage, {0, 6, -10}, {});
+  Outdoors::AddLighting(stage, {.toSun = Up});
+  ShowModel(stage, Model("Floor", [](MeshKit& kit) { kit.Disc(9); }));
+  const Ref<Node> ball = AddModel(stage, Ball(), {-2, 2, 0}), still = AddModel(stage, Ball(), {0, 2, 0});
+  const auto shaded = [&] {
+    const Bitmap picture = Graphics::Capture().value();
+    std::vector<float> places;
+    for (float x : {-2, 0, 2}) {
+      const Vec3 point = camera->WorldToScreen({x, 0, 0});
+      if (picture.At(point.x, point.y).r < 230) places.push_back(x);
+    }
+    return places;
+  };
+  EXPECT_THAT(shaded(), ElementsAre(-2, 0));
+  ball->SetPosition({2, 2, 0});
+  EXPECT_THAT(shaded(), ElementsAre(0, 2));
+  still->SetActive(false);
+  EXPECT_THAT(shaded(), ElementsAre(2));
+  Graphics::SetQuality(GraphicsQuality::Low);
+  EXPECT_THAT(shaded(), ElementsAre(2));
+}
+
+TEST_F(Drawing, APortraitIsRenderedOnFirstUseAndFramesItsSubject) {
+  const Ref<Node> toy = Node::CreateDormant("Toy");
+  AddModel(toy, Ball(), {7, 3, 1})->Get<MeshRenderer>()->SetColor(Color::Red);
+  const SpritePtr sprite = Portrait{.width = 64, .height = 32}.Add(toy).ToSprite();
+  EXPECT_EQ(Graphics::DeviceName(), "");
+
+  AddPanel({32, 32, 0}, {})->sprite = sprite;
+  EXPECT_GT(PixelAt(32, 32).r, 150);
+  const Bitmap& picture = sprite->texture->Pixels();
+  EXPECT_EQ(picture.At(32, 3).a, 255);
+  EXPECT_EQ(picture.At(32, 28).a, 255);
+  EXPECT_EQ(picture.At(12, 16).a, 0);
+}
+
+}  // namespace
+}  // namespace Testing
