@@ -21,8 +21,11 @@ constexpr int PicketsPerPanel = 5;
 const MaterialPtr& GroundMaterial() {
   static const MaterialPtr material = Material::Create(Shader::Register({
       .name = "Outdoors/Ground",
+      .functions = "vec2 Waves(vec2 p) { p = abs(fract(p) * 2. - 1.); return p * p * (3. - 2. * p); }",
       .surface = R"(
-        float mottle = smoothstep(.42, .62, Noise(mat2(.36, .2, -.27, .48) * s.position.xz));
+        vec2 place = mat2(.14, .07, -.1, .19) * s.position.xz;
+        vec2 waves = Waves(place + Waves(place.yx * .63) * .4);
+        float mottle = smoothstep(.8, 1.2, waves.x + waves.y);
         s.color *= mix(vec3(1), vec3(.935, .975, .94), mottle);
         s.normal = vec3(0, 1, 0);
         s.gloss = 0.;)",

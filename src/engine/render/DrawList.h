@@ -16,6 +16,7 @@ struct DrawView {
   Vec3 right = Right, up = Up, forward = Forward;  // for billboards
   Vec2 pixelSize;                                  // of the target, which a capture makes larger than the screen
   bool orthographic = false;
+  int oversampling = 1;  // the target draws this many pixels along each side of one of those
 };
 
 // What a renderer hands its geometry to while a picture is drawn. Geometry is copied; property blocks must stay as

@@ -20,9 +20,9 @@ struct QualitySettings {
 };
 
 constexpr std::array<QualitySettings, 3> Qualities{{
-    {0, 1024, ShaderVariant::HardShadows, 1.2f},
-    {4, 1536, ShaderVariant::SoftShadows, 0.45f},
-    {4, 2048, ShaderVariant::SofterShadows, 0.3f},
+    {0, 1024, ShaderVariant::OneShadowTap, 1.2f},
+    {4, 1536, ShaderVariant::TwoShadowTaps, 0.45f},
+    {4, 2048, ShaderVariant::FourShadowTaps, 0.3f},
 }};
 constexpr float ShadowTexelError = 0.7f;
 constexpr float OverlayDepth = 5000;
@@ -72,7 +72,7 @@ struct Stage {
 DrawView ViewOf(const Camera& camera, const DrawTarget& target) {
   const Ref<Node> node = camera.GetNode();
   return {camera.ViewProjection(), node->Position(),  node->Right(),      node->Up(),
-          node->Forward(),         Vec2(target.size), camera.orthographic};
+          node->Forward(),         Vec2(target.size), camera.orthographic, target.oversampling};
 }
 
 bool IsScreenMaterial(const MaterialPtr& material) {
@@ -84,13 +84,13 @@ const MaterialPtr& SkyOf(const Camera& camera) {
   return IsScreenMaterial(camera.sky) ? camera.sky : fromLighting;
 }
 
-ShadowLookup DrawShadows(const Stage& stage, const Camera& camera, const Lighting& lighting) {
+ShadowLookup DrawShadows(const Stage& stage, const Camera& camera, const Lighting& lighting, const DrawTarget& target) {
   // The main camera keeps its still shadows to itself.
   static std::unique_ptr<ShadowMap> ofMainCamera, ofOthers;
   auto& map = Camera::Main() == &camera ? ofMainCamera : ofOthers;
   if (!map || map->side != Settings().shadowSide) map = std::make_unique<ShadowMap>(Settings().shadowSide);
   Pass casters = stage.Gather(camera, map->ViewFor(camera, lighting), Pass::Purpose::Shadows);
-  return map->Draw(casters, lighting, Settings().shadows);
+  return map->Draw(casters, lighting, target.oversampling > 1 ? ShaderVariant::OneShadowTap : Settings().shadows);
 }
 
 void DrawScreenPass(const Camera& camera, const DrawTarget& target) {
@@ -112,7 +112,7 @@ void DrawCamera(const Stage& stage, const Camera& camera, const DrawTarget& targ
   if (clear == ClearMode::Sky) pass.AddSky(SkyOf(camera));
   pass.PrepareTextures();
   const bool shadowed = camera.drawsShadows && lighting.shadowStrength > 0 && pass.HasLitItems();
-  const ShadowLookup shadows = shadowed ? DrawShadows(stage, camera, lighting) : ShadowLookup();
+  const ShadowLookup shadows = shadowed ? DrawShadows(stage, camera, lighting, target) : ShadowLookup();
   target.Bind();
   if (clear == ClearMode::SolidColor) target.Clear(camera.background);
   if (clear == ClearMode::Sky || clear == ClearMode::DepthOnly) glClear(GL_DEPTH_BUFFER_BIT);
@@ -139,7 +139,8 @@ void DrawOverlays(const Stage& stage, const DrawTarget& target) {
   const DrawView view{.viewProjection = glm::ortho(0.f, size.x, 0.f, size.y, -OverlayDepth, OverlayDepth),
                       .position = {size / 2, -OverlayDepth},
                       .pixelSize = Vec2(target.size),
-                      .orthographic = true};
+                      .orthographic = true,
+ .oversampling = target.oversampling};
   for (const Stage::Entry& overlay : stage.overlays) {
     Pass pass(view, Settings().pixelError);
     Guarded([&] { pass.Gather(*overlay.renderer, overlay.bounds); });

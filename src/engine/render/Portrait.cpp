@@ -53,7 +53,10 @@ DrawView FramingView(const Portrait& portrait) {
 }
 
 Bitmap Render(const Portrait& portrait) {
-  Pass pass(FramingView(portrait), PixelError);
+  const DrawTarget target({portrait.width, portrait.height}, Samples);
+  DrawView view = FramingView(portrait);
+  view.oversampling = target.oversampling;
+  Pass pass(view, PixelError);
   for (const Portrait::Subject& subject : portrait.subjects) {
     pass.AddMesh(subject.mesh, subject.material, subject.pose, {}, &subject.properties);
   }
@@ -64,7 +67,6 @@ Bitmap Render(const Portrait& portrait) {
   lighting.toSun = Euler(0, portrait.angles.y, 0) * lighting.toSun;
   lighting.hazeStart = std::numeric_limits<float>::max();
 
-  const DrawTarget target({portrait.width, portrait.height}, Samples);
   target.Clear(portrait.background);
   pass.Draw(lighting);
   target.Resolve();

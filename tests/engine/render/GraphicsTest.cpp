@@ -45,7 +45,8 @@ class Drawing : public testing::Test {
 };
 
 TEST_F(Drawing, SpritesSortBatchAndShowPixelWrites) {
-  const auto near = AddPanel({10, 10, -1}, Color::Red), far = AddPanel({15, 15, 1}, Color::Green);
+  AddPanel({10, 10, -1}, Color::Red);
+  const auto far = AddPanel({15, 15, 1}, Color::Green);
   EXPECT_EQ(PixelAt(12, 12), Red);
   EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
   far->sortingOrder = 1;

@@ -23,10 +23,16 @@ void SetSampling(GLenum minify, GLenum magnify, GLenum wrap) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-void Blit(GLuint from, GLuint to, Vec2i size) {
+// Mesa's software renderer shades hidden pixels too when it multisamples. Drawing twice as large is quicker there.
+int OversamplingFor(Vec2i size, int samples) {
+  const bool fits = 2 * std::max(size.x, size.y) <= DrawTarget::LargestSide();
+  return samples > 0 && fits && Graphics::DeviceName().starts_with("llvmpipe") ? 2 : 1;
+}
+
+void Blit(GLuint from, GLuint to, Vec2i size, int reduction = 1) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, size.x * reduction, size.y * reduction, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, reduction > 1 ? GL_LINEAR : GL_NEAREST);
 }
 
 void UploadRows(const Bitmap& bitmap, int first, int end) {
@@ -91,7 +97,7 @@ void GlObject::DeleteAbandoned() {
   }
 }
 
-DrawTarget::DrawTarget(Vec2i size, int samples) : size(size), samples(samples) {
+DrawTarget::DrawTarget(Vec2i size, int samples) : size(size), samples(samples), oversampling(OversamplingFor(size, samples)) {
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
   SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
@@ -101,7 +107,7 @@ DrawTarget::DrawTarget(Vec2i size, int samples) : size(size), samples(samples) {
   Bind();
   const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, oversampling > 1 ? 0 : samples, format, DrawnSize().x, DrawnSize().y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
   };
   if (samples > 0) attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
@@ -120,8 +126,8 @@ int DrawTarget::LargestSide() {
 }
 
 void DrawTarget::Bind() const {
-  glBindFramebuffer(GL_FRAMEBUFFER, samples > 0 ? multisampled : resolved);
-  glViewport(0, 0, size.x, size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, samples > 0 ? antialiased : resolved);
+  glViewport(0, 0, DrawnSize().x, DrawnSize().y);
 }
 
 void DrawTarget::Clear(Color background) const {
@@ -131,7 +137,7 @@ void DrawTarget::Clear(Color background) const {
 }
 
 void DrawTarget::Resolve() const {
-  if (samples > 0) Blit(multisampled, resolved, size);
+  if (samples > 0) Blit(antialiased, resolved, size, oversampling);
 }
 
 void DrawTarget::CopyTo(GLuint framebuffer) const { Blit(resolved, framebuffer, size); }

@@ -34,6 +34,8 @@ class DrawTarget {
   DrawTarget(Vec2i size, int samples);
   static int LargestSide();
 
+  Vec2i DrawnSize() const { return size * oversampling; }
+
   void Bind() const;
   // Binds it too.
   void Clear(Color background) const;
@@ -45,11 +47,12 @@ class DrawTarget {
 
   const Vec2i size;
   const int samples;
+  const int oversampling;  // pixels drawn along each side of one in the picture
   const GlObject texture{GlObject::Texture};
   const GlObject resolved{GlObject::Framebuffer};
 
  private:
-  GlObject multisampled{GlObject::Framebuffer};
+  GlObject antialiased{GlObject::Framebuffer};
   GlObject color{GlObject::Renderbuffer}, depth{GlObject::Renderbuffer};
 };
 

@@ -215,10 +215,10 @@ void Pass::AddRenderer(Renderer& member) {
 void Pass::PushClip(Vec3 corner, Vec3 oppositeCorner) {
   const auto toPixel = [&](Vec3 world) {
     const Vec4 clip = view.viewProjection * Vec4(world, 1);
-    return glm::round((Vec2(clip) / std::max(clip.w, 1e-6f) + 1.f) / 2 * view.pixelSize);
+    return glm::round((Vec2(clip) / std::max(clip.w, 1e-6f) + 1.f) / 2 * view.pixelSize) * view.oversampling;
   };
   const Vec2 a = toPixel(corner), b = toPixel(oppositeCorner);
-  const Rect outer = clips.empty() ? Rect::FromCorners({}, view.pixelSize) : clips.back();
+  const Rect outer = clips.empty() ? Rect::FromCorners({}, view.pixelSize * view.oversampling) : clips.back();
   clips.push_back(Rect::FromCorners(glm::max(glm::min(a, b), outer.Min()), glm::min(glm::max(a, b), outer.Max())));
 }
 
@@ -285,7 +285,7 @@ void Pass::UploadUniforms(const Lighting& lighting, const ShadowLookup& shadows)
       .zenith = Plain(lighting.zenith, lighting.hazeStart),
       .horizon = Plain(lighting.horizon, 1 / std::max(lighting.hazeEnd - lighting.hazeStart, 0.01f)),
       .outline = Plain(lighting.outline, lighting.outlineWidth),
-      .viewport = {view.pixelSize, 0, 0},
+      .viewport = {view.pixelSize * view.oversampling, view.oversampling - 1, 0},
   };
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, SharedStreams().uniforms);
   glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);

@@ -59,6 +59,8 @@ void main() {
   vColor = aColor * _Color, vUv = uv, vFinish = aFinish;
   vShadow = (pass.toShadowMap * vec4(world + normal * pass.sun.w * 1.8 + TO_SUN * pass.sun.w, 1)).xyz;
 #if defined(SCREEN)
+  vec4 ahead = pass.inverseViewProjection * vec4(aPosition.xy * 2., 0, 1);
+  vWorld = ahead.xyz / ahead.w;
   gl_Position = vec4(aPosition.xy * 2., 1, 1);
 #elif defined(OUTLINE)
   // A swollen copy, a little further off so that it shows round the whole rather than round each part.
@@ -96,7 +98,9 @@ float Sunlight(float range) {
 #else
   float texel = pass.skyFill.w;
 #if SHADOW_TAPS == 1
-  float lit = texture(shadowMap, vShadow);
+  // In an oversampled picture, the four parts of a pixel take one tap each.
+  vec2 part = fract(gl_FragCoord.xy * .5) - .5;
+  float lit = texture(shadowMap, vShadow + vec3(mat2(2.4, 1, -1, 2.4) * part * texel * pass.viewport.z, 0));
 #elif SHADOW_TAPS == 2
   vec3 a = vec3(.6, .45, 0) * texel;
   float lit = .5 * (texture(shadowMap, vShadow + a) + texture(shadowMap, vShadow - a));
@@ -138,8 +142,7 @@ void main() {
   float range = length(toEye);
   toEye = pass.forward.w > 0. ? -pass.forward.xyz : toEye / range;
 #ifdef SCREEN
-  vec4 far = pass.inverseViewProjection * vec4(vUv * 2. - 1., 0, 1);
-  toEye = normalize(pass.eye.xyz - far.xyz / far.w);
+  toEye = normalize(pass.eye.xyz - vWorld);
 #endif
   Surface s = Surface(vColor.rgb, vColor.a, normalize(vNormal), vFinish.x, vec3(0), vFinish.y, vec3(0), 1.,
                       vWorld, vLocal, vOrigin, toEye, vUv, gl_FragCoord.xy / pass.viewport.xy);
@@ -158,9 +161,9 @@ std::string Preamble(const ShaderDefinition& shader, ShaderVariant variant, cons
   if (shader.kind == ShaderKind::Screen) text += "#define SCREEN\n";
   if (variant == ShaderVariant::Depth) text += "#define DEPTH\n";
   if (variant == ShaderVariant::Outline) text += "#define OUTLINE\n";
-  const int taps = variant == ShaderVariant::HardShadows     ? 1
-                   : variant == ShaderVariant::SoftShadows   ? 2
-                   : variant == ShaderVariant::SofterShadows ? 4
+  const int taps = variant == ShaderVariant::OneShadowTap     ? 1
+                   : variant == ShaderVariant::TwoShadowTaps   ? 2
+                   : variant == ShaderVariant::FourShadowTaps ? 4
                                                              : 0;
   text += fmt::format("#define SHADOW_TAPS {}\n", taps) + Common;
 

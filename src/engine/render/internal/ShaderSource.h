@@ -21,10 +21,10 @@ struct PassUniforms {
   Vec4 zenith;      // w: where the haze starts
   Vec4 horizon;     // w: 1 over the depth of the haze
   Vec4 outline;     // w: its width
-  Vec4 viewport;    // its size in pixels
+  Vec4 viewport;    // its size in drawn pixels; z: 1 when it is oversampled
 };
 
-enum class ShaderVariant { Plain, HardShadows, SoftShadows, SofterShadows, Depth, Outline, Count };
+enum class ShaderVariant { Plain, OneShadowTap, TwoShadowTaps, FourShadowTaps, Depth, Outline, Count };
 
 std::vector<ShaderDefinition> BuiltInShaders();
 std::string VertexSource(const ShaderDefinition& shader, ShaderVariant variant);
