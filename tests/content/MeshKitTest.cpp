@@ -64,7 +64,7 @@ TEST(Showcase, DrawsInFewCallsAndLeavesTheSimulationAlone) {
   const Bitmap picture = Graphics::Capture().value();
   EXPECT_EQ(Random::Value(), untouched.Value());
   EXPECT_LT(Graphics::Statistics().drawCalls, 80);
-  const Pixel sky = picture.At(200, 179), grass = picture.At(2, 2);
+  const Pixel sky = picture.At(318, 179), grass = picture.At(2, 2);
   EXPECT_GT(sky.b, sky.r);
   EXPECT_GT(grass.g, grass.b);
 }

@@ -71,7 +71,7 @@ struct Stage {
 
 DrawView ViewOf(const Camera& camera, const DrawTarget& target) {
   const Ref<Node> node = camera.GetNode();
-  return {camera.ViewProjection(), node->Position(),  node->Right(),      node->Up(),
+  return {camera.ViewProjection(), node->Position(),  node->Right(),       node->Up(),
           node->Forward(),         Vec2(target.size), camera.orthographic, target.oversampling};
 }
 
@@ -140,7 +140,7 @@ void DrawOverlays(const Stage& stage, const DrawTarget& target) {
                       .position = {size / 2, -OverlayDepth},
                       .pixelSize = Vec2(target.size),
                       .orthographic = true,
- .oversampling = target.oversampling};
+                      .oversampling = target.oversampling};
   for (const Stage::Entry& overlay : stage.overlays) {
     Pass pass(view, Settings().pixelError);
     Guarded([&] { pass.Gather(*overlay.renderer, overlay.bounds); });

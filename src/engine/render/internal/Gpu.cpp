@@ -32,7 +32,8 @@ int OversamplingFor(Vec2i size, int samples) {
 void Blit(GLuint from, GLuint to, Vec2i size, int reduction = 1) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  glBlitFramebuffer(0, 0, size.x * reduction, size.y * reduction, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, reduction > 1 ? GL_LINEAR : GL_NEAREST);
+  glBlitFramebuffer(0, 0, size.x * reduction, size.y * reduction, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                    reduction > 1 ? GL_LINEAR : GL_NEAREST);
 }
 
 void UploadRows(const Bitmap& bitmap, int first, int end) {
@@ -97,7 +98,8 @@ void GlObject::DeleteAbandoned() {
   }
 }
 
-DrawTarget::DrawTarget(Vec2i size, int samples) : size(size), samples(samples), oversampling(OversamplingFor(size, samples)) {
+DrawTarget::DrawTarget(Vec2i size, int samples)
+    : size(size), samples(samples), oversampling(OversamplingFor(size, samples)) {
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
   SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
@@ -107,7 +109,8 @@ DrawTarget::DrawTarget(Vec2i size, int samples) : size(size), samples(samples), 
   Bind();
   const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, oversampling > 1 ? 0 : samples, format, DrawnSize().x, DrawnSize().y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, oversampling > 1 ? 0 : samples, format, DrawnSize().x,
+                                     DrawnSize().y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
   };
   if (samples > 0) attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);

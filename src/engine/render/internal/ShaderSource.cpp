@@ -162,9 +162,9 @@ std::string Preamble(const ShaderDefinition& shader, ShaderVariant variant, cons
   if (variant == ShaderVariant::Depth) text += "#define DEPTH\n";
   if (variant == ShaderVariant::Outline) text += "#define OUTLINE\n";
   const int taps = variant == ShaderVariant::OneShadowTap     ? 1
-                   : variant == ShaderVariant::TwoShadowTaps   ? 2
+                   : variant == ShaderVariant::TwoShadowTaps  ? 2
                    : variant == ShaderVariant::FourShadowTaps ? 4
-                                                             : 0;
+                                                              : 0;
   text += fmt::format("#define SHADOW_TAPS {}\n", taps) + Common;
 
   for (const auto& property : shader.properties) {
