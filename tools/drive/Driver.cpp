@@ -1,7 +1,5 @@
 #include "tools/drive/Driver.h"
 
-#include <unistd.h>
-
 #include "app/StartUp.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Core.h"
@@ -39,12 +37,6 @@ double Percentile(std::vector<double> values, double fraction) {
   if (values.empty()) return 0;
   std::ranges::sort(values);
   return values[std::lround(fraction * static_cast<double>(values.size() - 1))];
-}
-
-double ResidentMegabytes() {
-  long totalPages = 0, residentPages = 0;
-  std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-  return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 App::Options WithFixture(std::function<void(Ref<Node>)> build, App::Options options) {
@@ -285,7 +277,7 @@ Statistics Driver::TakeStatistics() {
           .triangles = Graphics::Statistics().triangles,
           .nodes = CountOf(Scenes::AllNodes(IncludeInactive::Yes)),
           .routines = RunningRoutineCount(),
-          .residentMb = ResidentMegabytes(),
+          .residentMb = Device::UsedMemoryMegabytes(),
           .state = StateHash()};
 }
 

@@ -99,6 +99,14 @@ void Assets::Release(const std::string& address) {
   for (auto& entry : Shelves()) entry.second.made.erase(address);
 }
 
+void Assets::ReleaseUnused() {
+  for (auto& [type, shelf] : Shelves()) {
+    std::erase_if(shelf.made, [&](const auto& entry) {
+      return entry.second.use_count() == 1 && !shelf.factories.contains(entry.first);
+    });
+  }
+}
+
 void Assets::RegisterTemplate(std::string address, Template<Node> template_) {
   Register<Template<Node>>(std::move(address), [template_] { return std::make_shared<Template<Node>>(template_); });
 }

@@ -87,6 +87,8 @@ std::vector<std::shared_ptr<T>> LoadFolder(std::string_view folder) {
 }
 // Lets go of what was made for the address; the next load makes it anew.
 void Release(const std::string& address);
+// The same for all that came from a source and that nobody else holds.
+void ReleaseUnused();
 
 // Templates are assets of type Template<Node>, whatever their root holds. A missing one is empty.
 void RegisterTemplate(std::string address, Template<Node> template_);

@@ -1,7 +1,9 @@
 #include "engine/platform/Device.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -48,6 +50,14 @@ std::string Name() { return System().nodename; }
 std::string OperatingSystem() { return std::string(System().sysname) + " " + System().release; }
 std::optional<int> ApiLevel() { return Texts::ParseInt(Override("Device.ApiLevel")); }
 int MemoryMegabytes() { return Texts::ParseInt(Override("Device.MemoryMb")).value_or(SDL_GetSystemRAM()); }
+
+float UsedMemoryMegabytes() {
+  long totalPages = 0, residentPages = 0;
+  std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+  return static_cast<float>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+void ReturnFreedMemory() { malloc_trim(0); }
 int ProcessorCount() { return SDL_GetCPUCount(); }
 
 std::optional<std::uint64_t> FreeDiskBytes() {

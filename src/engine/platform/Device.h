@@ -25,6 +25,9 @@ std::string OperatingSystem();
 std::optional<int> ApiLevel();
 // "Device.MemoryMb"
 int MemoryMegabytes();
+// What this process holds now; and a request to hand back to the system what it has freed.
+float UsedMemoryMegabytes();
+void ReturnFreedMemory();
 int ProcessorCount();
 // In the data folder.
 std::optional<std::uint64_t> FreeDiskBytes();
