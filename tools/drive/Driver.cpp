@@ -7,6 +7,7 @@
 #include "engine/core/Journal.h"
 #include "engine/formats/Texts.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Links.h"
 #include "engine/render/Graphics.h"
 #include "tools/drive/Monkey.h"
