@@ -1,0 +1,38 @@
+#include "bricks/behaviours/LooseBrickSwitches.h"
+
+#include "engine/navigation/NavigationObstacle.h"
+#include "engine/physics/RigidBody.h"
+
+namespace KanvoVesko::Bricks {
+
+void LooseBrickSwitch::OnCreate() {
+  touchInput = Get<TouchInput>();
+  brickConnectivity = Get<BrickConnectivity>();
+  touchInput->onDragBegin.Add(this, [this] { SetLoose(false); });
+  touchInput->onDragEnd.Add(this, [this] {
+    if (IsLeftLoose()) SetLoose(true);
+  });
+  brickConnectivity->onConnectedToOther.Add(this, [this] { SetLoose(false); });
+  brickConnectivity->onDisconnectedFromOther.Add(this, [this] {
+    if (!touchInput->IsDragging()) SetLoose(true);
+  });
+}
+
+void DraggableBrickGravity::AddPhysicsBody() { SetConstraints(GetNode()->GetOrAdd<RigidBody>()); }
+
+// At once, since a body may be wanted again in the same step.
+void DraggableBrickGravity::RemovePhysicsBody() { DestroyNow(Get<RigidBody>()); }
+
+void DraggableBrickGravity::SetConstraints(Ref<RigidBody> body) const {
+  body->SetLocks(
+      {FreezePositionX, FreezePositionY, FreezePositionZ, FreezeRotationX, FreezeRotationY, FreezeRotationZ});
+}
+
+void NavigationObstacleToggle::OnCreate() {
+  navigationObstacle = Get<NavigationObstacle>();
+  LooseBrickSwitch::OnCreate();
+}
+
+void NavigationObstacleToggle::SetNavigationObstacleState(bool enabled) { navigationObstacle->SetEnabled(enabled); }
+
+}  // namespace KanvoVesko::Bricks
