@@ -58,7 +58,7 @@ MeshPtr Hill(Color color, int trees) {
   return Model(Key("Hill", color, trees), [&](MeshKit& kit) {
     constexpr Vec3 Radii{14, 4.6f, 8};
     constexpr float Sunk = 2.2f;
-    kit.Dome(Radii * Vec3(2, 1, 2)).At(0, -Sunk, 0).Paint(color, Lerp(color, Palette::Lime, 0.3f)).Matte().Glow(0.4f);
+    kit.Dome(Radii * Vec3(2, 1, 2)).At(0, -Sunk, 0).Paint(color, Lerp(color, Palette::Lime, 0.3f)).Matte().Glow(0.25f);
 
     MeshKit tree;
     tree.Lathe({{0.08f, -0.1f}, {0.06f, 0.4f}}).Paint(Palette::Bark);
@@ -100,9 +100,9 @@ Lighting Evening() {
 
 Lighting Night() {
   return {.toSun = {0.45f, 0.9f, -0.55f},
-          .sun = Color::Hex(0x6c76a4),
-          .skyFill = Color::Hex(0x6c76b4),
-          .groundFill = Color::Hex(0x5c5c90),
+          .sun = Color::Hex(0x8088b0),
+          .skyFill = Color::Hex(0x7882c0),
+          .groundFill = Color::Hex(0x6868a0),
           .zenith = Color::Hex(0x1c2460),
           .horizon = Color::Hex(0x4c58a4)};
 }

@@ -122,7 +122,7 @@ MeshPtr GrassTuft() {
     MeshKit blades;
     blades.Dome({0.09f, 0.25f, 0.06f});
     blades.Dome({0.08f, 0.19f, 0.06f}).Turn(0, 0, -30).At(0.04f, -0.02f, 0).Mirror();
-    kit.Add(blades).Paint(Meadow, Grass).Matte().Glow(0.45f);
+    kit.Add(blades).Paint(Meadow, Grass).Matte().Glow(0.25f);
   });
 }
 

@@ -1,5 +1,6 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
@@ -9,6 +10,13 @@ namespace {
 
 enum class ContextState { Untried, Ready, Unavailable };
 ContextState state = ContextState::Untried;
+
+// The software renderer takes and frees megabytes in every picture. Handing them back to the system each time can
+// double the time that a picture takes.
+void KeepFreedMemory() {
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  mallopt(M_MMAP_THRESHOLD, 8 << 20);
+}
 
 // It lasts as long as the process.
 bool MakeWindowlessContext() {
@@ -24,13 +32,21 @@ bool MakeWindowlessContext() {
 
 }  // namespace
 
-void UseCurrentContext() { state = ContextState::Ready; }
+void UseCurrentContext() {
+  state = ContextState::Ready;
+  KeepFreedMemory();
+}
+
 void ReleaseContext() { state = ContextState::Unavailable; }
 
 bool EnsureContext() {
   if (state == ContextState::Untried) {
-    state = MakeWindowlessContext() ? ContextState::Ready : ContextState::Unavailable;
-    if (state != ContextState::Ready) Log::Error("OpenGL ES 3 is not available: {}", SDL_GetError());
+    if (MakeWindowlessContext()) {
+      UseCurrentContext();
+    } else {
+      state = ContextState::Unavailable;
+      Log::Error("OpenGL ES 3 is not available: {}", SDL_GetError());
+    }
   }
   return state == ContextState::Ready;
 }

@@ -25,6 +25,7 @@ constexpr std::array<QualitySettings, 3> Qualities{{
     {4, 2048, ShaderVariant::FourShadowTaps, 0.3f},
 }};
 constexpr float ShadowTexelError = 0.7f;
+constexpr float ClearDistancePerHeight = 3.5f;
 constexpr float OverlayDepth = 5000;
 // A larger capture does without antialiasing, which would take gigabytes.
 constexpr int MostAntialiasedPixels = 4096 * 2304;
@@ -106,8 +107,18 @@ void DrawScreenPass(const Camera& camera, const DrawTarget& target) {
   pass.Draw(Lighting::Current());
 }
 
+// From high up, what matters is further off: shadows reach further, and the haze draws back.
+Lighting LightingFor(const Camera& camera) {
+  Lighting lighting = Lighting::Current();
+  const float clearDistance = camera.Position().y * ClearDistancePerHeight;
+  const float retreat = std::max(clearDistance - lighting.hazeStart, 0.f);
+  lighting.shadowDistance = std::max(lighting.shadowDistance, clearDistance);
+  lighting.hazeStart += retreat, lighting.hazeEnd += retreat;
+  return lighting;
+}
+
 void DrawCamera(const Stage& stage, const Camera& camera, const DrawTarget& target, ClearMode clear) {
-  const Lighting& lighting = Lighting::Current();
+  const Lighting lighting = LightingFor(camera);
   Pass pass = stage.Gather(camera, ViewOf(camera, target), Pass::Purpose::Color);
   if (clear == ClearMode::Sky) pass.AddSky(SkyOf(camera));
   pass.PrepareTextures();

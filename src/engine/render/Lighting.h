@@ -16,7 +16,7 @@ struct Lighting {
   Color groundFill = Color::Hex(0xbcb2a4);  // on what faces down
 
   float shadowStrength = 1;
-  float shadowDistance = 26;  // from the camera; the nearer, the crisper
+  float shadowDistance = 26;  // from the camera, or further from a high one; the nearer, the crisper
 
   Color zenith = Color::Hex(0x58b0f8);
   Color horizon = Color::Hex(0xd9f0fb);  // also the colour of the haze
@@ -24,7 +24,7 @@ struct Lighting {
 
   // Drawn round the meshes on the layer named "Outlined". The width is a fraction of the picture's height.
   Color outline = Color::White;
-  float outlineWidth = 0.006f;
+  float outlineWidth = 0.008f;
 };
 
 Lighting Lerp(const Lighting& from, const Lighting& to, float t);
