@@ -2,6 +2,7 @@
 
 #include "content/SceneLayers.h"
 #include "content/scenery/Showcase.h"
+#include "content/services/ServiceAssets.h"
 #include "content/sounds/SoundAssets.h"
 #include "content/ui/Gallery.h"
 
@@ -21,6 +22,7 @@ void RegisterAll() {
   NameLayers();
   Showcase::Register();
   RegisterSoundAssets();
+  RegisterServiceAssets();
   Scenes::Register({Ui::GalleryScene, Ui::BuildGallery});
 }
 

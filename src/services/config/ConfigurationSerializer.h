@@ -7,7 +7,7 @@
 #include "foundation/collections/DataStore.h"
 
 // The configuration file: <Configuration><Meta Key="..." Value="..."/>...</Configuration>. Malformed XML throws
-// FormatError; another root is an empty store; an entry without a key is skipped.
+// FormatError, and so does an entry without a key; another root is an empty store.
 namespace Wenmoor::Core::ConfigurationSerializer {
 
 inline constexpr const char* DefaultReadPath = "Data/Config/AppConfig";
