@@ -22,7 +22,7 @@ namespace KanvoVesko::Tokkels {
 // an Animator, a NavigationAgent, a Navigation and usually a LookingController.
 //
 // It does one action at a time and keeps no queue: a new action takes a new token, and whatever held the old one stops
-// where it is and never calls back. Its sources are in tokkel/, one for each section below.
+// where it is and never calls back. Its sources are in tokkel/, one for each concern.
 class Tokkel : public BaseDraggableBrick {
  public:
   static constexpr float DefaultMinRunningDistance = 5;
@@ -162,13 +162,14 @@ class Tokkel : public BaseDraggableBrick {
   void HandleBrickConnectedToBothHands(BrickRef hands, BrickRef otherBrick);
   void HandleBrickDisconnectedFromLeftHand() { EmptyOneHand(leftPose, virtualBrick_rightHand); }
   void HandleBrickDisconnectedFromRightHand() { EmptyOneHand(rightPose, virtualBrick_leftHand); }
-  void HandleBrickDisconnectedFromBothHands();
+  void HandleBrickDisconnectedFromBothHands() { SetBothHands(IHoldable::RestHandAngle, true); }
   void HandleBrickConnectedToHead() { wigParent->SetActive(false); }
   void HandleBrickDisconnectedFromHead() { wigParent->SetActive(true); }
   void FillOneHand(HandPose& pose, BrickRef hand, Ref<Node> handParent, BrickRef otherBrick);
   void EmptyOneHand(HandPose& pose, BrickRef otherHand);
+  void SetBothHands(float angle, bool areFree);
   BrickRef HandFor(HandAlignment alignment) const;
-  Routine GrabItemRoutine(Ref<IHoldable> item, Callback<> callback, bool triggerEvents);
+  Routine GrabItemRoutine(Ref<IHoldable> item, BrickRef hand, Callback<> callback, bool triggerEvents);
 
   Routine DoAfterRoutine(float delay, Callback<> callback);
   Routine DoWhenCanWalkRoutine(Callback<> callback);

@@ -1,0 +1,118 @@
+#include "figures/actions/Moves.h"
+
+#include "figures/Tokkel.h"
+#include "foundation/curves/JumpCurve.h"
+#include "foundation/extensions/MiscExtensions.h"
+#include "foundation/utils/Utils.h"
+
+namespace KanvoVesko::Tokkels::Actions {
+namespace {
+
+constexpr float Gravity = 40;
+
+constexpr float TurnDegreesPerSecond = 120;
+// With some slack, so that rounding does not make a hop of exactly 60 degrees.
+constexpr float WidestShuffleDegrees = 60.001f;
+constexpr float HopWindUpSeconds = 0.29f, HopSeconds = 0.42f;
+
+constexpr float JumpHeightMultiplier = 0.33f;
+constexpr float LandingSeconds = 0.1f;
+constexpr float JumpOffAhead = 0.5f, JumpOffSearchRadius = 3;
+
+}  // namespace
+
+Quat LevelLookRotation(Vec3 direction) { return LookRotation(WithY(direction, 0)); }
+
+void TurnAction::Perform(Ref<Tokkel> figure, Callback<> onComplete) {
+  figure->StartRoutine(TurnRoutine(figure, onComplete));
+}
+
+Routine TurnAction::TurnRoutine(Ref<Tokkel> figure, Callback<> onComplete) {
+  const int token = figure->SetupNewAction();
+  const Ref<Node> node = figure->GetNode();
+  const float angle = Angle(node->Rotation(), targetRotation);
+  float duration = angle / TurnDegreesPerSecond;
+  if (angle > WidestShuffleDegrees) {
+    figure->AnimationDriver()->SetTrigger(AnimationId::JumpOnSpot);
+    duration = HopSeconds;
+    co_await WaitForSeconds(HopWindUpSeconds);
+  } else {
+    figure->AnimationDriver()->SetBool(AnimationId::IsTurning, true);
+  }
+
+  const Quat start = node->Rotation();
+  for (float t = Time::Delta(); t < duration && figure->IsPerformingAction(token); t += Time::Delta()) {
+    node->SetRotation(Slerp(start, targetRotation, t / duration));
+    co_await NextFrame();
+  }
+  figure->AnimationDriver()->SetBool(AnimationId::IsTurning, false);
+  if (figure->IsPerformingAction(token)) onComplete();
+}
+
+void GotoDestinationAction::Perform(Ref<Tokkel> figure, Callback<> onComplete) {
+  const auto walk = [this, figure, onComplete] {
+    figure->GetNavigation()->GoToDestination(destination, onComplete, minRunningDistance, stoppingDistance);
+  };
+  if (!figure->GetBrickConnectivity()->HasHoleConnections()) return walk();
+
+  figure->GetBrickConnectivity()->Disconnect();
+  const Vec3 way = destination - figure->Position();
+  const Vec3 aim = figure->Position() + figure->GetNode()->Forward() * JumpOffAhead + Normalized(way);
+  const auto floor = NavMesh::NearestPoint(aim, JumpOffSearchRadius, figure->GetNavigation()->AreaMask());
+  figure->JumpTo(floor.value_or(aim), LevelLookRotation(way), {this, walk});
+}
+
+void JumpAction::Perform(Ref<Tokkel> figure, Callback<> onComplete) {
+  figure->StartRoutine(JumpRoutine(figure, onComplete));
+}
+
+Routine JumpAction::JumpRoutine(Ref<Tokkel> figure, Callback<> onComplete) {
+  const int token = figure->SetupNewAction();
+  const Ref<Node> node = figure->GetNode();
+  const Ref<Animator> animator = figure->AnimationDriver();
+  const JumpCurve curve(node->Position(), targetPosition, JumpHeightMultiplier);
+  const float duration = curve.CalculateTotalJumpDuration(Gravity);
+  const Quat startRotation = node->Rotation();
+  figure->NavAgent()->SetEnabled(false);
+
+  bool hasBegunLanding = false;
+  for (float t = 0; t < duration && figure->IsPerformingAction(token); t += Time::Delta()) {
+    node->SetPositionAndRotation(curve.Evaluate(t / duration), Slerp(startRotation, targetRotation, t / duration));
+    const bool isLanding = duration - t <= LandingSeconds;
+    animator->SetBool(AnimationId::IsJumping, !isLanding);
+    if (isLanding && !std::exchange(hasBegunLanding, true)) animator->SetTrigger(AnimationId::Land);
+    co_await NextFrame();
+  }
+  animator->SetBool(AnimationId::IsJumping, false);
+  if (!figure->IsPerformingAction(token)) co_return;
+  node->SetPositionAndRotation(targetPosition, targetRotation);
+  onComplete();
+}
+
+void FallToPositionAction::Perform(Ref<Tokkel> figure, Callback<> onComplete) {
+  figure->StartRoutine(FallRoutine(figure, onComplete));
+}
+
+Routine FallToPositionAction::FallRoutine(Ref<Tokkel> figure, Callback<> onComplete) {
+  const int token = figure->SetupNewAction();
+  const Ref<Animator> animator = figure->AnimationDriver();
+  const Vec3 start = figure->Position();
+  const float duration = Utils::CalculateFallDuration(std::abs(targetFallPosition.y - start.y), Gravity);
+  figure->NavAgent()->SetEnabled(false);
+  animator->SetBool(AnimationId::IsFalling, true);
+
+  for (float t = 0; t < duration && figure->IsPerformingAction(token); t += Time::Delta()) {
+    const float progress = t / duration;
+    const float height = Lerp(start.y, targetFallPosition.y, progress * progress);
+    figure->GetNode()->SetPosition(WithY(Lerp(start, targetFallPosition, progress), height));
+    co_await NextFrame();
+  }
+  animator->SetBool(AnimationId::IsFalling, false);
+  if (!figure->IsPerformingAction(token)) co_return;
+  animator->SetTrigger(AnimationId::Fall);
+  figure->GetNavigation()->PlaceAgent(targetFallPosition, true);
+  figure->ResetLocalVelocity();
+  onComplete();
+}
+
+}  // namespace KanvoVesko::Tokkels::Actions
