@@ -1,0 +1,151 @@
+#include "bricks/utils/BrickUtils.h"
+
+#include <set>
+
+#include "bricks/materials/KanvoBrickMaterial.h"
+#include "bricks/utils/VisibilityChangeHandler.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "foundation/collections/IEnumerableExtensions.h"
+#include "foundation/curves/Easing.h"
+#include "foundation/utils/Utils.h"
+#include "input/touch/DragSettings.h"
+#include "input/touch/TouchInterfaces.h"
+
+namespace KanvoVesko {
+namespace {
+
+using BrickSet = std::set<Ref<BrickConnectivity>>;
+
+constexpr float AllLeaveWithin = 0.4f;  // seconds
+constexpr float RiseSeconds = 0.5f;
+constexpr float RiseAboveScreen = 1.5f;
+constexpr float ShakeDegrees = 3;
+constexpr float ShakePeriod = 0.05f;
+
+bool IsDragged(Ref<BrickConnectivity> brick) { return brick->Draggable() && brick->Draggable()->IsDragging(); }
+
+void WalkModel(Ref<BrickConnectivity> brick, BrickSet& visited, BrickList& model) {
+  const auto take = [&](Ref<BrickConnectivity> neighbour) {
+    model.push_back(neighbour);
+    WalkModel(neighbour, visited, model);
+  };
+  for (Ref<Peg> peg : brick->pegs) {
+    const auto upper = peg->AttachedBrick();
+    if (upper && visited.insert(upper).second) take(upper);
+  }
+  for (Ref<Hole> hole : brick->holes) {
+    const auto lower = hole->IsLogical() ? nullptr : hole->AttachedBrick();
+    if (lower && visited.insert(lower).second && !BrickUtils::IsRootBrick(lower)) take(lower);
+  }
+}
+
+// A wall has very many ways down to the same brick, hence `visited`.
+bool ReachesGround(Ref<BrickConnectivity> brick, BrickSet& visited) {
+  if (!brick || !visited.insert(brick).second) return false;
+  if (brick->isGroundBrick && !IsDragged(brick)) return true;
+  return std::ranges::any_of(brick->holes,
+                             [&](Ref<Hole> hole) { return ReachesGround(hole->AttachedBrick(), visited); });
+}
+
+bool StackFits(Ref<BrickConnectivity> thrower, const BrickList& group, const Pose& seat) {
+  if (!thrower->TestPhysicalFitment(seat.position, seat.rotation, false, thrower)) return false;
+  return std::ranges::all_of(group, [&](Ref<BrickConnectivity> member) {
+    const Vec3 position = seat.position + member->Position() - thrower->Position();
+    return member == thrower ||
+           member->TestPhysicalFitment(position, member->GetNode()->Rotation() * seat.rotation, false, thrower);
+  });
+}
+
+// Leaves the thrower turned as it is when dragged.
+BrickConnectivityExtensions::Landing FindLandingOn(Ref<BrickConnectivity> target, Ref<BrickConnectivity> thrower,
+                                                   const BrickList& group) {
+  for (Ref<Peg> peg : ShuffleCollection(target->pegs)) {
+    if (peg->IsLogical() || peg->attachedHole) continue;
+    for (Ref<Hole> hole : thrower->holes) {
+      if (hole->IsLogical()) continue;
+      thrower->GetNode()->SetRotation(thrower->Get<DragSettings>()->DragRotation());
+      const Pose seat = thrower->EvaluateAttachedPositionAndRotation(peg, hole);
+      if (StackFits(thrower, group, seat)) return {seat.position, seat.rotation, peg, hole};
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+bool BrickUtils::IsRootBrick(Ref<BrickConnectivity> brick) {
+  return brick->isGroundBrick || IsDragged(brick) || brick->Get<RigidBody>();
+}
+
+BrickList BrickUtils::GetAllAttachedBricksIncludingRooted(Ref<BrickConnectivity> brick) {
+  BrickSet visited;
+  BrickList model;
+  WalkModel(brick, visited, model);
+  return model;
+}
+
+bool BrickUtils::AreAllConnectedBricksOffScreen(Ref<BrickConnectivity> brick, BrickList& connectedBricks) {
+  const auto visibility = brick->Get<VisibilityChangeHandler>();
+  if (brick->isGroundBrick || IsDragged(brick) || (visibility && visibility->IsRendererVisible())) return false;
+  connectedBricks.push_back(brick);
+  const auto hasLeft = [&](Ref<BrickConnectivity> other) {
+    return !other || Contains(connectedBricks, other) || AreAllConnectedBricksOffScreen(other, connectedBricks);
+  };
+  return std::ranges::all_of(brick->DirectlyAttachedBricksToHoles(), hasLeft) &&
+         std::ranges::all_of(brick->DirectlyAttachedBricksToPegs(), hasLeft);
+}
+
+void BrickUtils::SetBrickColor(Ref<Component> brick, Color color) {
+  for (Ref<KanvoBrickMaterial> material : brick->GetAllInChildren<KanvoBrickMaterial>()) material->SetColor(color);
+}
+
+Routine BrickUtils::SuckUpBrickRoutine(Ref<Component> brick, Ref<Camera> camera, bool doDestroy,
+                                       Subject<int> finished) {
+  const Ref<Node> node = NodeOf(brick);
+  if (node) {
+    const Pose start{node->Position(), node->Rotation()};
+    const float offScreenHeight = Utils::ScreenTopPosition(camera, node).y + RiseAboveScreen;
+    const auto rise = [=, rotationTime = 0.f](float t) mutable {
+      const float shake = ShakeDegrees * std::sin(rotationTime / ShakePeriod * 2 * Pi);
+      node->SetPositionAndRotation(start.position + Up * offScreenHeight * Easing::Quintic::In(t),
+                                   start.rotation * AngleAxis(shake, Backward));
+      rotationTime += Time::Delta();
+    };
+    co_await Utils::DoActionForDuration(RiseSeconds, {node, rise});
+  }
+  finished.Emit(0);
+  finished.Complete();
+  if (doDestroy) Destroy(node);
+}
+
+Routine BrickUtils::ClearBricksRoutine(std::vector<Ref<Component>> bricks, Ref<Component> runner, Ref<Camera> camera,
+                                       bool doDestroy, Callback<> onComplete) {
+  std::ranges::stable_sort(bricks, std::greater{},
+                           [](Ref<Component> brick) { return brick ? brick->Position().y : -Infinity; });
+  const std::vector<Subject<int>> finished(bricks.size());
+  if (onComplete) Streams::WhenAll(finished).Subscribe(runner->GetNode(), [onComplete] { onComplete(); });
+  for (std::size_t i = 0; i < bricks.size(); ++i) {
+    runner->StartRoutine(SuckUpBrickRoutine(bricks[i], camera, doDestroy, finished[i]));
+    co_await WaitForSeconds(AllLeaveWithin / CountOf(bricks));
+  }
+}
+
+bool BrickConnectivityExtensions::IsOnGroundBrick(Ref<BrickConnectivity> brick) {
+  BrickSet visited;
+  return ReachesGround(brick, visited);
+}
+
+BrickConnectivityExtensions::Landing BrickConnectivityExtensions::TryGetThrowingBrickPegAndHole(
+    Ref<BrickConnectivity> throwingBrick, const BrickList& possibleBrickTargets) {
+  const Quat rotation = throwingBrick->GetNode()->Rotation();
+  const BrickList group = throwingBrick->PopulatedAllAttachedBricksList();
+  Landing landing;
+  for (Ref<BrickConnectivity> target : possibleBrickTargets) {
+    if (target && !landing) landing = FindLandingOn(target, throwingBrick, group);
+  }
+  throwingBrick->GetNode()->SetRotation(rotation);
+  return landing ? landing : Landing{throwingBrick->Position(), rotation};
+}
+
+}  // namespace KanvoVesko

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "bricks/connectivity/BrickConnectivity.h"
+#include "engine/streams/Subject.h"
+#include "input/lists/DragOutElement.h"
+
+// What the building activities do with whole models. What also needs a figure is in figures/TokkelExtensions.h.
+namespace KanvoVesko::BrickUtils {
+
+// Held in place by the scene, by a finger or by its own body.
+bool IsRootBrick(Ref<BrickConnectivity> brick);
+
+// The model that the brick is part of. The walk does not go down into a root brick, and lists `brick` itself only when
+// it comes back to it: a lone brick, or one that is only on a base plate, gives nothing.
+BrickList GetAllAttachedBricksIncludingRooted(Ref<BrickConnectivity> brick);
+
+// False if the brick, or any that it is joined to, is seen, dragged or a ground brick. Appends those that passed.
+bool AreAllConnectedBricksOffScreen(Ref<BrickConnectivity> brick, BrickList& connectedBricks);
+
+// Of every brick material at or below its node.
+void SetBrickColor(Ref<Component> brick, Color color);
+
+// Empty for an element that creates something else.
+template <class T>
+Template<T> GetTemplateFromDragOutElement(Ref<UI::IDragOutElement> element) {
+  const auto typed = element.As<UI::AbstractDragOutElement<T>>();
+  return typed ? typed->GetTemplate() : nullptr;
+}
+
+// Shakes the brick and lifts it off the top of the screen, then completes `finished`. One that is destroyed on the way
+// counts as finished.
+Routine SuckUpBrickRoutine(Ref<Component> brick, Ref<Camera> camera, bool doDestroy, Subject<int> finished = {});
+// Starts that on `runner` for each brick in turn, the highest first.
+Routine ClearBricksRoutine(std::vector<Ref<Component>> bricks, Ref<Component> runner, Ref<Camera> camera,
+                           bool doDestroy, Callback<> onComplete);
+
+// Clears a build in under a second. It stops, with no callback, if `runner` is switched off.
+template <class T>
+void HooverUpBricks(const std::vector<Ref<T>>& bricks, Ref<Component> runner, Ref<Camera> camera, bool doDestroy,
+                    Callback<> onComplete = {}) {
+  if (bricks.empty()) return onComplete();
+  runner->StartRoutine(ClearBricksRoutine({bricks.begin(), bricks.end()}, runner, camera, doDestroy, onComplete));
+}
+
+}  // namespace KanvoVesko::BrickUtils
+
+namespace KanvoVesko::BrickConnectivityExtensions {
+
+// Whether it is, or rests at any depth on, a ground brick that nobody is dragging.
+bool IsOnGroundBrick(Ref<BrickConnectivity> brick);
+
+// Where a thrown brick can land. When there is nowhere it tests false, and the pose is the brick's present one.
+struct Landing {
+  Vec3 position;
+  Quat rotation;
+  Ref<Peg> peg;
+  Ref<Hole> hole;
+
+  explicit operator bool() const { return peg && hole; }
+};
+
+// A random free stud, on the first of the targets that has one where the brick fits with its whole stack.
+Landing TryGetThrowingBrickPegAndHole(Ref<BrickConnectivity> throwingBrick, const BrickList& possibleBrickTargets);
+
+}  // namespace KanvoVesko::BrickConnectivityExtensions

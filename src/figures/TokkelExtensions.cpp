@@ -1,0 +1,55 @@
+#include "figures/TokkelExtensions.h"
+
+#include "engine/navigation/NavMesh.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/extensions/MiscExtensions.h"
+
+namespace KanvoVesko {
+namespace {
+
+constexpr float FloorSearchRadius = 5;
+
+}  // namespace
+
+void TokkelExtensions::JumpFromBrick(Ref<Tokkel> figure, Ref<BrickConnectivity> brick, Vec3 targetPosition,
+                                     Callback<> callback) {
+  const Ref<BrickConnectivity> feet = figure->GetBrickConnectivity();
+  if (!feet->IsConnectedTo(brick) && !figure->GetNode()->IsWithin(brick->GetNode())) return;
+  feet->Disconnect(true);
+  const Vec3 landing = NavMesh::NearestPoint(targetPosition, FloorSearchRadius).value_or(targetPosition);
+  figure->JumpTo(landing, figure->GetDragSettings()->DragRotation(), callback);
+}
+
+void TokkelExtensions::JumpFromBrick(Ref<Tokkel> figure, Ref<BrickConnectivity> brick, Callback<> callback,
+                                     float distanceToJump) {
+  const Vec3 below = WithY(figure->Position(), figure->GetDragSettings()->minDragHeight);
+  JumpFromBrick(figure, brick, below + Backward * distanceToJump, callback);
+}
+
+bool TokkelExtensions::CanHold(Ref<Tokkel> figure, Ref<IHoldable> holdable) {
+  if (NodeOf(holdable)->GetInParent<Tokkel>() || figure->VirtualBrick_BothHands()->HasConnections()) return false;
+  const bool leftIsFree = !figure->VirtualBrick_LeftHand()->HasConnections();
+  const bool rightIsFree = !figure->VirtualBrick_RightHand()->HasConnections();
+  switch (holdable->GetHandAlignment()) {
+    case HandAlignment::Both: return leftIsFree && rightIsFree;
+    case HandAlignment::Left: return leftIsFree;
+    case HandAlignment::Right: return rightIsFree;
+    case HandAlignment::LeftOrRight: return leftIsFree || rightIsFree;
+  }
+  return false;
+}
+
+void BaseDraggableBrickExtensions::ThrowToLocation(Ref<BaseDraggableBrick> brick, Vec3 targetPosition, float duration,
+                                                   float jumpHeight, Callback<> doAlways, Callback<> doOnComplete) {
+  for (Ref<BrickConnectivity> member : brick->GetBrickConnectivity()->PopulatedAllAttachedBricksList()) {
+    if (const auto figure = member->GetInParent<Tokkel>()) {
+      TokkelExtensions::JumpFromBrick(figure, member, nullptr, TokkelExtensions::StepOffDistance);
+    }
+  }
+  Tweens::Jump(brick->GetNode(), targetPosition, jumpHeight, 1, duration)
+      .SetEase(Ease::OutSine)
+      .OnComplete(doOnComplete)
+      .OnKill(doAlways);
+}
+
+}  // namespace KanvoVesko
