@@ -1,0 +1,111 @@
+#include "content/toybox/ToyBoxScene.h"
+
+#include "bricks/behaviours/LooseBrickSwitches.h"
+#include "content/SceneLayers.h"
+#include "content/scenery/Outdoors.h"
+#include "content/toybox/BrickModel.h"
+#include "content/toybox/DispenserPanel.h"
+#include "content/ui/UiKit.h"
+#include "engine/physics/Collider.h"
+
+namespace Content::ToyBoxScene {
+namespace {
+
+using namespace Palette;
+using enum BrickShape;
+using Wenmoor::UI::IDragOutElement;
+
+class TrayItem final : public Wenmoor::UI::AbstractDragOutElement<BaseDraggableBrick> {
+ public:
+  Template<BaseDraggableBrick> template_;
+
+  Template<BaseDraggableBrick> GetTemplate() override { return template_; }
+};
+
+// The least that a dispenser's owner does.
+class Table final : public Component {
+ public:
+  DispenserPanel panel;
+
+ protected:
+  void OnStart() override {
+    panel.dragOut->onElementDragOut.Add(this, &Table::HandOut);
+    panel.dispenser->onHoover.Add(this, &Table::Clear);
+    panel.dispenser->ShowUI({panel.dispenser, &BYO::UI::BYODispenser::Toggle});
+  }
+
+ private:
+  void HandOut(Ref<IDragOutElement> item, PointerEvent finger) {
+    constexpr Vec3 DropPoint{3.2f, 3, -1};
+    const auto brick = item.As<TrayItem>()->GetTemplate().Instantiate(DropPoint);
+    if (finger) {
+      brick->GetTouchInput()->TransferTouch(finger, {});
+    } else {
+      brick->Get<DraggableBrickGravity>()->AddPhysicsBody();
+    }
+    handedOut.push_back(brick->GetNode());
+    panel.dispenser->SetHooverEnabled(true);
+  }
+
+  void Clear() {
+    for (Ref<Node> brick : std::exchange(handedOut, {})) Destroy(brick);
+  }
+
+  std::vector<Ref<Node>> handedOut;
+};
+
+BrickModel House() {
+  const BrickKind window{{2, 2}, White, Block, "decals/window"};
+  return {{{{2, 2}, Red}, 1, 0, 3},
+          {{{2, 2}, Sky.WithAlpha(0.55f)}, 3, 0, 3},
+          {{{2, 2}, Red}, 5, 0, 3},
+          {window, 1, 1, 3},
+          {{{2, 2}, Yellow, Block, "decals/flower"}, 3, 1, 3},
+          {window, 5, 1, 3},
+          {{{4, 2}, Blue, SlopeLeft}, 0, 2, 3},
+          {{{4, 2}, Blue, SlopeRight}, 4, 2, 3},
+          {{{4, 2}, Blue, Roof}, 2, 3, 3},
+          {{{2, 2}, Orange, Round}, 11, 0, 3},
+          {{{2, 2}, Yellow, Round}, 11, 1, 3},
+          {{{2, 2}, Orange, Round}, 11, 2, 3},
+          {{{2, 2, 2 * LayerHeight}, Violet, Cone}, 11, 3, 3},
+          {{{3, 2, PlateHeight}, Yellow}, 8, 0, 0},
+          {{{2, 2}, Pink, Dome}, 12, 0, 0}};
+}
+
+void AddDispenser(Ref<Node> stage) {
+  const DispenserPanel panel = AddDispenserPanel(Ui::Canvas(stage, "Canvas"));
+  const BrickKind kinds[] = {{{2, 2}, Red},
+                             {{4, 2}, Yellow},
+                             {{3, 2}, Blue, SlopeLeft},
+                             {{3, 2}, Green, SlopeRight},
+                             {{2, 2}, Orange, Round},
+                             {{2, 2}, Violet, Block, "decals/eye"},
+                             {{4, 2}, Red, Roof},
+                             {{4, 2, PlateHeight}, Teal},
+                             {{2, 2}, Pink, Dome},
+                             {{1, 1}, Lime}};
+  for (const BrickKind& kind : kinds) panel.AddItem<TrayItem>(BrickTemplate(kind));
+  stage->Add<Table>()->panel = panel;
+}
+
+void Build(Ref<Node> stage) {
+  Outdoors::AddCamera(stage, {0.6f, 4.4f, -8.2f}, {0, 1.15f, 0});
+  Outdoors::AddCountryside(stage);
+  Outdoors::AddFence(stage, {-22, 0, 6.6f}, {22, 0, 6.6f});
+  Outdoors::AddMeadowFlowers(stage, {-9, 2, 18, 4}, 40);
+
+  const Ref<Node> floor = stage->AddChild("Floor", Down / 2);
+  floor->SetLayer(SceneLayers::Floor);
+  floor->Add<BoxCollider>()->size = {80, 1, 80};
+
+  AddSeatedModel(AddBasePlate(stage, 14, 6, Hedge), House());
+  AddToyBrick(stage, {{4, 2}, Orange}, {-3.7f, 0, -1.2f})->GetNode()->SetName("Loose");
+  AddDispenser(stage);
+}
+
+}  // namespace
+
+void Register() { Scenes::Register({.address = Address, .build = Build}); }
+
+}  // namespace Content::ToyBoxScene
