@@ -4,6 +4,8 @@
 #include "content/scenery/Showcase.h"
 #include "content/services/ServiceAssets.h"
 #include "content/sounds/SoundAssets.h"
+#include "content/toybox/BrickShaders.h"
+#include "content/toybox/ToyBoxScene.h"
 #include "content/ui/Gallery.h"
 
 namespace Content {
@@ -20,7 +22,9 @@ void NameLayers() {
 
 void RegisterAll() {
   NameLayers();
+  RegisterBrickShaders();
   Showcase::Register();
+  ToyBoxScene::Register();
   RegisterSoundAssets();
   RegisterServiceAssets();
   Scenes::Register({Ui::GalleryScene, Ui::BuildGallery});

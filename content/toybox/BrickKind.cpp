@@ -51,9 +51,7 @@ void AddBody(MeshKit& kit, const BrickKind& kind) {
   const Vec3 extent = kind.size.Extent() - Seam;
   switch (kind.shape) {
     case BrickShape::Block:
-    case BrickShape::Tile:
-      kit.Box(extent, Bevel).At(Up * kind.size.height / 2);
-      break;
+    case BrickShape::Tile: kit.Box(extent, Bevel).At(Up * kind.size.height / 2); break;
     case BrickShape::SlopeLeft:
     case BrickShape::SlopeRight:
     case BrickShape::Roof:
@@ -97,16 +95,12 @@ std::string BrickKind::ColorId() const {
 
 bool BrickKind::HasStud(int x, int z) const {
   switch (shape) {
-    case BrickShape::Block:
-      return true;
-    case BrickShape::SlopeLeft:
-      return x >= size.width - FlatColumns(size);
-    case BrickShape::SlopeRight:
-      return x < FlatColumns(size);
+    case BrickShape::Block: return true;
+    case BrickShape::SlopeLeft: return x >= size.width - FlatColumns(size);
+    case BrickShape::SlopeRight: return x < FlatColumns(size);
     case BrickShape::Round:
       return Magnitude(XZ(size.Cell(x, z)) / (XZ(size.Extent()) / 2 + RoundOverhang - StudRadius)) <= 1;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -6,8 +6,6 @@
 
 namespace Content {
 
-inline constexpr float PlateHeight = LayerHeight / 3;
-
 // Slopes and roofs fall along x, so that the camera sees their outline.
 enum class BrickShape {
   Block,
@@ -22,7 +20,8 @@ enum class BrickShape {
 
 // Everything that tells one brick from another:
 //
-//   {{4, 2}, Palette::Red}     {{2, 2, PlateHeight}, Palette::Blue}     {{3, 2}, Palette::Yellow, BrickShape::SlopeLeft}
+//   {{4, 2}, Palette::Red}     {{2, 2, PlateHeight}, Palette::Blue}     {{3, 2}, Palette::Yellow,
+//   BrickShape::SlopeLeft}
 struct BrickKind {
   BrickSize size;
   Color color = Palette::Red;  // with an alpha below 1 the brick is see-through

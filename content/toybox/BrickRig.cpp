@@ -41,8 +41,9 @@ void AddBrickColliders(Ref<BrickConnectivity> brick, Vec3 extent) {
   const Vec3 min{-extent.x / 2, 0, -extent.z / 2}, max = min + extent;
   const Vec3 fitMax = max - Vec3{FitInset, std::min(StudHeight, extent.y / 2), FitInset};
   brick->bodyCollider = AddBox(brick->GetNode(), "Body", Layers::Default, min, max);
-  brick->penetrationTestColliders.push_back(
-      AddBox(brick->GetNode(), "Fit", SceneLayers::BrickFit, min + FitInset, fitMax));
+  const auto fit = AddBox(brick->GetNode(), "Fit", SceneLayers::BrickFit, min + FitInset, fitMax);
+  fit->isGauge = true;
+  brick->penetrationTestColliders.push_back(fit);
 }
 
 Ref<BrickConnectivity> AddBrickRig(Ref<Node> node, BrickSize size, std::function<bool(int x, int z)> hasStud) {

@@ -8,6 +8,7 @@ namespace Content {
 
 inline constexpr float StudPitch = BrickConnectivity::BaseKanvoUnitSize.x;
 inline constexpr float LayerHeight = BrickConnectivity::BaseKanvoUnitSize.y;
+inline constexpr float PlateHeight = LayerHeight / 3;
 inline constexpr float StudHeight = 0.08f;
 
 struct BrickSize {

@@ -46,7 +46,7 @@ Ref<MultiEventMultiTouchScrollList> AddTray(Ui::Parent drawer) {
   PaintRim(tray);
   HangingShape(tray, "Well", WellColor, 1.5f * TrayRim)->bottomTint = Color::Hex(0xfff4e0);
   const auto list = Ui::ScrollList<MultiEventMultiTouchScrollList>(tray, "List", Ui::Scroll::Horizontal, ItemGap,
-                                                                  Insets::Symmetric(Ui::Gap, 0));
+                                                                   Insets::Symmetric(Ui::Gap, 0));
   list.Fill({1.5f * TrayRim, 1.5f * TrayRim, 1.5f * TrayRim, 0});
   list->content->Get<UiRow>()->SetAlignment(Anchor::Middle);
   return list;
@@ -64,7 +64,8 @@ DispenserPanel AddDispenserPanel(Ref<UiCanvas> canvas) {
   dispenser->scrollView = drawer;
   dispenser->togglePositions = {0, TrayHeight - TrayRim};
   dispenser->toggleButton = AddTab(drawer);
-  dispenser->hooverButton = Ui::IconButton(root, "Hoover", "bin", Palette::Red).Pin(Anchor::TopRight, Vec2(-Ui::Margin));
+  dispenser->hooverButton =
+      Ui::IconButton(root, "Hoover", "bin", Palette::Red).Pin(Anchor::TopRight, Vec2(-Ui::Margin));
   dispenser->hooverButton->onClick.Wire(dispenser, &BYODispenser::Hoover);
 
   const auto dragOut = root.GetNode()->Add<DragOutFromScrollListHandler>();

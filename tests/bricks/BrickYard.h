@@ -10,8 +10,6 @@ using namespace Content;
 // A camera, a base plate and invisible bricks, for tests and benchmarks of snapping.
 class BrickYard {
  public:
-  static constexpr float PlateHeight = 0.16f;
-
   explicit BrickYard(int plateStuds = 8) {
     const auto eye = Node::Create("Camera");
     eye->SetTag(Camera::MainTag);

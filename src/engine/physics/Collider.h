@@ -42,6 +42,8 @@ class Collider : public Component {
   bool isTrigger = false;
   // For a trigger: also report an exit when either side is switched off or destroyed.
   bool exitsOnDeactivation = false;
+  // A gauge is a shape to measure with. It stops, triggers and hides nothing: only a query that names it finds it.
+  bool isGauge = false;
   float friction = 0.7f;
   float bounciness = 0;
 

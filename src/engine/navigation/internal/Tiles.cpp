@@ -60,7 +60,7 @@ class TileMaker {
   void GatherFaces() {
     const float flattest = std::cos(surface.maxSlope * Deg2Rad);
     for (Ref<Collider> collider : surface.GetAllInChildren<Collider>()) {
-      if (!collider->IsEnabled() || collider->isTrigger) continue;
+      if (!collider->IsEnabled() || collider->isTrigger || collider->isGauge) continue;
       if (!Layers::Contains(surface.layers, collider->GetNode()->Layer())) continue;
       solids.push_back(collider);
       for (const auto& [a, b, c] : collider->Triangles()) {

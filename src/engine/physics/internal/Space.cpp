@@ -126,7 +126,7 @@ void Space::Place(ColliderState& state) {
     Unplace(state);
     state.trigger = state.collider.isTrigger;
   }
-  if (!state.spec.shape) return;
+  if (!state.spec.shape || state.collider.isGauge) return;
 
   const bool changed = !state.leaf || state.spec.shape != oldShape || state.pose.position != oldPose.position ||
                        state.pose.rotation != oldPose.rotation;

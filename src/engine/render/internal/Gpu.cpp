@@ -57,9 +57,9 @@ std::string AttachStage(GLuint program, GLenum stage, const std::string& source)
   return complaints.data();
 }
 
-bool Link(GLuint program, const ShaderDefinition& shader, ShaderVariant variant) {
+bool Link(GLuint program, const ShaderDefinition& shader, ShaderVariant variant, bool textured) {
   const std::string complaints = AttachStage(program, GL_VERTEX_SHADER, VertexSource(shader, variant)) +
-                                 AttachStage(program, GL_FRAGMENT_SHADER, FragmentSource(shader, variant));
+                                 AttachStage(program, GL_FRAGMENT_SHADER, FragmentSource(shader, variant, textured));
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -214,12 +214,12 @@ GpuShader& Gpu::Of(Shader& shader) {
   return gpu;
 }
 
-const GpuProgram& Gpu::ProgramOf(Shader& shader, ShaderVariant variant) {
+const GpuProgram& Gpu::ProgramOf(Shader& shader, ShaderVariant variant, bool textured) {
   GpuShader& gpu = Of(shader);
-  auto& program = gpu.programs[static_cast<int>(variant)];
+  auto& program = gpu.programs[static_cast<int>(variant)][textured];
   if (program) return *program;
   program = std::make_unique<GpuProgram>();
-  program->linked = Link(program->name, shader.definition, variant);
+  program->linked = Link(program->name, shader.definition, variant, textured);
   if (!program->linked) return *program;
 
   const auto locate = [&](const std::string& name) { return glGetUniformLocation(program->name, name.c_str()); };

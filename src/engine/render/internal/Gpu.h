@@ -91,7 +91,8 @@ struct GpuShader {
   std::vector<Uniform> uniforms;
   std::vector<PropertyId> instanceValues;
   std::vector<Sampler> samplers;  // on the texture units after the shadow map's
-  std::array<std::unique_ptr<GpuProgram>, static_cast<int>(ShaderVariant::Count)> programs;
+  // By variant, and by whether any texture is set.
+  std::array<std::array<std::unique_ptr<GpuProgram>, 2>, static_cast<int>(ShaderVariant::Count)> programs;
 };
 
 inline constexpr int ShadowMapUnit = 0, FirstSamplerUnit = 1;
@@ -101,7 +102,7 @@ struct Gpu {
   static const GpuMesh& Of(Mesh& mesh, float tolerance);
   static GpuShader& Of(Shader& shader);
   // One that does not compile is logged once, and is not `linked`.
-  static const GpuProgram& ProgramOf(Shader& shader, ShaderVariant variant);
+  static const GpuProgram& ProgramOf(Shader& shader, ShaderVariant variant, bool textured);
 
   // May draw a picture of its own, so it comes before a pass binds its target.
   static void Prepare(Texture& texture);

@@ -44,6 +44,11 @@ bool WritesDepth(const Item& item) {
 GpuShader& ShaderOf(const Item& item) { return Gpu::Of(*item.material->GetShader()); }
 bool IsLit(const Item& item) { return item.material->GetShader()->Definition().kind == ShaderKind::Lit; }
 
+bool IsTextured(const Item& item) {
+  return std::ranges::any_of(ShaderOf(item).samplers,
+                             [&](const auto& sampler) { return TextureOf(item, sampler) != sampler.whenUnset; });
+}
+
 std::uint64_t BatchOf(const Item& item) {
   const std::array flags{item.mirrored, item.outlined, item.grouped, WritesDepth(item)};
   std::uint64_t hash = Mix(Mix(Mix(0, item.buffers), item.material.get()), flags);
@@ -325,7 +330,7 @@ void Pass::Draw(const Lighting& lighting, const ShadowLookup& shadows) {
 
 void Pass::DrawBatch(std::span<const Item> batch, std::size_t firstInstanceValue, ShaderVariant variant) const {
   const Item &item = batch.front(), &last = batch.back();
-  const GpuProgram& program = Gpu::ProgramOf(*item.material->GetShader(), variant);
+  const GpuProgram& program = Gpu::ProgramOf(*item.material->GetShader(), variant, IsTextured(item));
   if (!program.linked) return;
   glUseProgram(program.name);
   ApplyState(item, variant == ShaderVariant::Outline ? CullMode::Front : item.material->state.cull);

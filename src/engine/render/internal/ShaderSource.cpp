@@ -191,9 +191,9 @@ std::string VertexSource(const ShaderDefinition& shader, ShaderVariant variant) 
          shader.vertex + "\n}\n" + VertexMain;
 }
 
-std::string FragmentSource(const ShaderDefinition& shader, ShaderVariant variant) {
-  return Preamble(shader, variant, "in") + SurfaceStruct + "void Describe(inout Surface s) {\n#line 1\n" +
-         shader.surface + "\n}\n" + FragmentMain;
+std::string FragmentSource(const ShaderDefinition& shader, ShaderVariant variant, bool textured) {
+  return Preamble(shader, variant, "in") + (textured ? "#define TEXTURED\n" : "") + SurfaceStruct +
+         "void Describe(inout Surface s) {\n#line 1\n" + shader.surface + "\n}\n" + FragmentMain;
 }
 
 std::vector<ShaderDefinition> BuiltInShaders() {

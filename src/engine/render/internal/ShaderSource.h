@@ -28,6 +28,6 @@ enum class ShaderVariant { Plain, OneShadowTap, TwoShadowTaps, FourShadowTaps, D
 
 std::vector<ShaderDefinition> BuiltInShaders();
 std::string VertexSource(const ShaderDefinition& shader, ShaderVariant variant);
-std::string FragmentSource(const ShaderDefinition& shader, ShaderVariant variant);
+std::string FragmentSource(const ShaderDefinition& shader, ShaderVariant variant, bool textured);
 
 }  // namespace Engine::Internal
