@@ -30,7 +30,7 @@ const ColliderState* Placed(Ref<Collider> collider) {
   if (!collider) return nullptr;
   const ColliderState& state = collider->State();
   if (state.queued) Space::Get().Sync();
-  return state.leaf ? &state : nullptr;
+  return state.enabled && state.spec.shape ? &state : nullptr;
 }
 
 std::optional<Overlap> PenetrationAt(const ColliderState& a, const Pose& poseOfA, const ColliderState& b,
