@@ -6,6 +6,7 @@ namespace Engine {
 class Animator;
 class Renderer;
 class Texture;
+struct Portrait;
 }  // namespace Engine
 
 // How the five figures look and move. What makes one work is in FigureRig.h.
@@ -13,7 +14,8 @@ namespace Content {
 
 enum class Bear { Zorbin, Tuvva, Koshel, Ramsa, Quorrin };
 
-// Every node here lies below the root, at unit world scale, and at rest is unrotated (+z ahead, +y up).
+// Every node here lies below the root and at rest is unrotated (+z ahead, +y up). All but the neck and the wig keep
+// unit scale however the bear squashes, so anything can be parented to them.
 struct BearBody {
   Ref<Animator> animator;
   Ref<Node> neck;     // the joint that the two head rotation floats turn
@@ -33,5 +35,23 @@ struct BearBody {
 // The animator never moves the root. While "isSitting", the root is on the seat and the bear's bottom rests on it.
 // It adds no collider and no connector.
 BearBody AddBearBody(Ref<Node> root, Bear bear);
+
+// A moment of an animation: `seconds` after an animator parameter was set to `value`.
+struct BearPose {
+  const char* parameter = "walkSpeed";
+  float seconds = 0;
+  float value = 1;
+};
+
+namespace BearPoses {
+inline constexpr BearPose Standing{.value = 0}, Waving{"Wave", 0.5f}, Cheering{"Cheer", 0.42f}, Laughing{"Laugh", 0.5f};
+inline constexpr BearPose Sitting{"isSitting", 1}, Running{"walkSpeed", 0.3f, 5}, Leaping{"isJumping", 0.4f};
+}  // namespace BearPoses
+
+// A statue: a body with no rig under a dormant `root`, frozen in the pose. Props can be added to its hands.
+BearBody AddPosedBear(Ref<Node> root, Bear bear, BearPose pose = BearPoses::Waving);
+// The same in a picture. At a yaw of 180 it faces a portrait's camera.
+void AddToPortrait(Portrait& portrait, Bear bear, BearPose pose = BearPoses::Waving, Vec3 position = {},
+                   float yaw = 180);
 
 }  // namespace Content

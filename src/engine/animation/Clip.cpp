@@ -103,6 +103,14 @@ auto SwingShape(float cycles, float phase) {
   return [=](float time, float length) { return Wave(time / length * cycles + phase); };
 }
 
+auto WiggleShape(float cycles, float from, float to) {
+  return [=](float time, float) {
+    constexpr float Swell = 0.2f;  // of the time, at each end
+    const float t = InverseLerp(from, to, time);
+    return Wave(t * cycles) * SmoothStep(0, 1, std::min(t, 1 - t) / Swell);
+  };
+}
+
 auto SettleShape(float cycles, float from, float to) {
   return [=](float time, float) {
     const float t = InverseLerp(from, to, time);
@@ -131,11 +139,10 @@ Track<Vec3> Tracks::Steady(Vec3 total) {
   return Shaped(total, [](float time, float length) { return time / length; });
 }
 Track<Vec3> Tracks::Wiggle(Vec3 amplitude, float cycles, float from, float to) {
-  return Shaped(amplitude, [=](float time, float) {
-    constexpr float Swell = 0.2f;  // of the time, at each end
-    const float t = InverseLerp(from, to, time);
-    return Wave(t * cycles) * SmoothStep(0, 1, std::min(t, 1 - t) / Swell);
-  });
+  return Shaped(amplitude, WiggleShape(cycles, from, to));
+}
+Track<float> Tracks::Wiggle(float amplitude, float cycles, float from, float to) {
+  return Shaped(amplitude, WiggleShape(cycles, from, to));
 }
 Track<Vec3> Tracks::Settle(Vec3 amplitude, float cycles, float from, float to) {
   return Shaped(amplitude, SettleShape(cycles, from, to));

@@ -43,6 +43,7 @@ Track<Vec3> Hops(Vec3 peak, float cycles = 1, float phase = 0);
 Track<Vec3> Steady(Vec3 total);
 // Swings between two times in seconds, swelling and dying down; zero outside them.
 Track<Vec3> Wiggle(Vec3 amplitude, float cycles, float from, float to);
+Track<float> Wiggle(float amplitude, float cycles, float from, float to);
 // Rings out from a jolt at `from`, until `to`.
 Track<Vec3> Settle(Vec3 amplitude, float cycles, float from, float to);
 Track<float> Settle(float amplitude, float cycles, float from, float to);
