@@ -1,5 +1,6 @@
 #include "content/services/ServiceAssets.h"
 
+#include "content/services/CrossPromoScreens.h"
 #include "content/ui/UiKit.h"
 #include "devtools/console/ConsoleView.h"
 #include "engine/assets/Assets.h"
@@ -58,6 +59,7 @@ std::shared_ptr<InAppReviewConfiguration> MakeReviewConfiguration() {
 void RegisterServiceAssets() {
   Assets::RegisterTemplate(ConsoleView::TemplateAddress, {"Console View", BuildConsole});
   Assets::Register<InAppReviewConfiguration>(InAppReviewConfiguration::Address, MakeReviewConfiguration);
+  CrossPromoScreens::Register();
 }
 
 }  // namespace Content

@@ -20,6 +20,9 @@ TexturePtr ReadPicture(const std::string& address) {
   return texture;
 }
 
+// From the start, so that Assets::Find<Texture> sees the pictures too.
+[[maybe_unused]] const bool sourceAdded = (Assets::AddSource<Texture>(ReadPicture), true);
+
 }  // namespace
 
 Texture::Texture(Bitmap bitmap) { SetPixels(std::move(bitmap)); }
@@ -33,10 +36,7 @@ TexturePtr Texture::Decode(std::string_view bytes) {
   return bitmap ? Create(std::move(*bitmap)) : nullptr;
 }
 
-TexturePtr Texture::Load(const std::string& address) {
-  [[maybe_unused]] static const bool sourceAdded = (Assets::AddSource<Texture>(ReadPicture), true);
-  return Assets::Load<Texture>(address);
-}
+TexturePtr Texture::Load(const std::string& address) { return Assets::Load<Texture>(address); }
 
 const Bitmap& Texture::Pixels() { return bitmap; }
 
