@@ -133,7 +133,7 @@ float ParticleSystem::NodeScale() const {
 
 void ParticleSystem::Step() {
   if (!used && particles.empty()) return;
-  if (std::exchange(needsWarming, false)) {
+  if (std::exchange(needsWarming, false) && emissionEnabled) {
     constexpr float WarmingStep = 0.05f, LongestWarming = 30;
     for (float t = 0; t < std::min(startDelay + lifetime.max, LongestWarming); t += WarmingStep) Simulate(WarmingStep);
   }
