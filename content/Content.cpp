@@ -4,6 +4,7 @@
 #include "content/scenery/Showcase.h"
 #include "content/services/ServiceAssets.h"
 #include "content/sounds/SoundAssets.h"
+#include "content/teaparty/Garden.h"
 #include "content/toybox/BrickShaders.h"
 #include "content/toybox/ToyBoxScene.h"
 #include "content/ui/Gallery.h"
@@ -16,6 +17,7 @@ void NameLayers() {
   Layers::Define(SceneLayers::BrickFit, "BrickFit");
   Layers::Define(SceneLayers::Props, "Props");
   Layers::Define(SceneLayers::Outlined, "Outlined");
+  Layers::Define(SceneLayers::Vignette, "Vignette");
 }
 
 }  // namespace
@@ -27,6 +29,7 @@ void RegisterAll() {
   ToyBoxScene::Register();
   RegisterSoundAssets();
   RegisterServiceAssets();
+  TeaGarden::Register();
   Scenes::Register({Ui::GalleryScene, Ui::BuildGallery});
 }
 

@@ -22,15 +22,15 @@ void TurnToCamera(Ref<Tokkel> figure) {
   figure->TurnTo(camera->Position(), {looking, [=] { looking->SetTemporaryObjectOfInterest(camera, GazeSeconds); }});
 }
 
-void Arrive(Ref<Tokkel> figure) {
+}  // namespace
+
+void FloorNavigation::LookAroundThen(Ref<Tokkel> figure, Callback<> next) {
   if (const auto looking = figure->GetLookingController(); looking && !looking->ObjectOfInterest()) {
     looking->ResetNeckRotation();
     looking->LookAround();
   }
-  figure->DoAfter(LookAroundSeconds, {figure, [=] { TurnToCamera(figure); }}, true);
+  figure->DoAfter(LookAroundSeconds, next, true);
 }
-
-}  // namespace
 
 void FloorNavigation::HandleDragBegin(PointerEvent pointer) {
   if (cameraController) cameraController->GetMultiTouchInput()->TransferTouch(pointer);
@@ -40,7 +40,8 @@ void FloorNavigation::HandleDragBegin(PointerEvent pointer) {
 void FloorNavigation::NavigateActiveTokkelToPointer(PointerEvent pointer) {
   const Ref<Tokkel> figure = Tokkel::ActiveTokkel();
   if (!figure || IsOffTheFloor(figure)) return;
-  figure->GoToDestination(pointer->hit.worldPosition, {figure, [=] { Arrive(figure); }});
+  const Callback<> afterLooking{figure, [=] { TurnToCamera(figure); }};
+  figure->GoToDestination(pointer->hit.worldPosition, {figure, [=] { LookAroundThen(figure, afterLooking); }});
 }
 
 }  // namespace KanvoVesko::Environment::Navigation

@@ -4,6 +4,10 @@
 #include "input/touch/Touchables.h"
 
 namespace KanvoVesko {
+namespace Tokkels {
+class Tokkel;
+}
+
 namespace Environment::Navigation {
 
 // The floor: a tap sends the active figure there, and a drag pans the camera.
@@ -15,6 +19,9 @@ class FloorNavigation : public AbstractDraggable {
   void HandleDragBegin(PointerEvent pointer) override;
   void HandleDragUpdate(PointerEvent) override {}
   void HandleDragEnd(PointerEvent) override {}
+
+  // What a figure does where it was sent. Any new action drops `next`.
+  static void LookAroundThen(Ref<Tokkels::Tokkel> figure, Callback<> next);
 
  private:
   static void NavigateActiveTokkelToPointer(PointerEvent pointer);

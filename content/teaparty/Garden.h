@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Playpacks/00_TeaParty/DanceCelebrationActivityController.h"
+#include "Playpacks/00_TeaParty/TeaPartyTokkel.h"
+#include "content/Content.h"
+
+namespace Engine {
+class UiRect;
+}
+
+// "SCN_TeaParty". Garden.cpp builds what its areas share and calls one builder for each; GardenKit.h has the parts that
+// several of them use, and GardenScenery.cpp what lies between and behind them.
+namespace Content::TeaGarden {
+
+using namespace KanvoVesko::TeaParty;
+
+inline constexpr const char* SceneAddress = "SCN_TeaParty";
+
+// The ground that each area has to itself, in x and z, from left to right. The free camera pans along x, and sees
+// about 15 units across at z = 0, and the ground from z = -3.8.
+namespace Plots {
+inline constexpr Rect Tree{-39, -4, 12, 12};
+inline constexpr Rect Restaurant{-26, -4, 17, 12};
+inline constexpr Rect TeaTable{-8, -4, 16, 12};
+inline constexpr Rect Course{9, -4, 24, 17};
+}  // namespace Plots
+
+// What an area's builder can wire to. Everything is still dormant.
+struct Garden {
+  Ref<Node> stage;
+  Ref<CameraInput::CameraController> rig;
+  Ref<Camera> camera;
+  Ref<Node> floor;  // solid colliders below it shape the walkable ground
+  Ref<TeaPartyTokkel> zorbin, ramsa;
+  Ref<UiRect> markers;  // covers the screen: for what hovers over the world
+  Ref<UiRect> hud;      // the safe area, in front of the markers
+  Ref<UiButton> homeButton;
+  Ref<DanceCelebrationActivityController> finale;
+};
+
+void Register();
+
+}  // namespace Content::TeaGarden

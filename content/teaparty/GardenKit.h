@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Playpacks/00_TeaParty/shared/TeaPartyFloor.h"
+#include "content/teaparty/Garden.h"
+#include "content/ui/UiKit.h"
+
+namespace KanvoVesko {
+class ReportingDataCollector;
+}
+
+namespace Content::TeaGarden {
+
+// A round button with the garden's own sounds.
+Ui::Widget<UiButton> AddGardenButton(Ui::Parent parent, std::string name, const std::string& icon, Color color);
+// Bobs over `place`, and fades away towards the edges of the screen. The finale hides it, and shows it again.
+Ref<UiButton> AddStartButton(const Garden& garden, std::string name, const std::string& icon, Color color, Ref<Node> place);
+// In the home button's corner. It starts hidden.
+Ref<UiButton> AddBackButton(const Garden& garden, std::string name);
+
+// Catches every finger that would reach the world, but none that is on a marker or a button. It starts hidden.
+Ref<TouchInput> AddInterceptor(const Garden& garden, std::string name);
+// It starts disabled.
+Ref<TeaPartyActiveCharacterCircle> AddCharacterCircle(Ref<Node> parent, Ref<TouchInput> steering);
+
+// Dims the screen except where vignette sprites are. Both nodes start hidden.
+struct FocusVignette {
+  Ref<Camera> camera;
+  Ref<Node> overlay;
+};
+FocusVignette AddFocusVignette(const Garden& garden, const std::string& name);
+// Makes the node a soft clearing in the vignettes, about its own position.
+Ref<SpriteRenderer> MakeVignetteSprite(Ref<Node> node, float diameter);
+void RegisterVignetteShader();
+
+// `activityTerm` needs an English text.
+Ref<ReportingDataCollector> AddActivityReport(Ref<Node> parent, std::string activityTerm);
+
+}  // namespace Content::TeaGarden

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "foundation/Prelude.h"
+
+// What depends on where the main camera looks.
+namespace KanvoVesko::TeaParty {
+
+// Stays where the line of sight meets a plane: the place for the ears.
+class TeaPartyBoomMicrophoneProjecion : public Component {
+ public:
+  Vec3 projectionPlanePoint;
+  Vec3 projectionPlaneNormal = Up;
+  float maxDistanceFromCamera = 50;
+
+ protected:
+  void OnTick() override;
+};
+
+class IVisibilityChangeHandler {
+ public:
+  virtual ~IVisibilityChangeHandler() = default;
+  virtual void HandleVisibilityChanged(bool isVisible) = 0;
+};
+
+// Tells its target when its own position enters or leaves the view.
+class TeaPartyVisibilityChanger : public Component {
+ public:
+  void SetTarget(Ref<IVisibilityChangeHandler> handler) { target = handler; }
+
+ protected:
+  void OnStart() override { isVisible = IsInView(); }
+  void OnFixedTick() override;
+
+ private:
+  bool IsInView() const;
+
+  Ref<IVisibilityChangeHandler> target;
+  bool isVisible = false;
+};
+
+// Watches one point. It counts as visible until the first change.
+class TeaPartyVisibilityChangeHandler : public Component, public IVisibilityChangeHandler {
+ public:
+  Ref<Node> visibleMesh;
+  // With this component's node.
+  Event<Ref<Node>, bool> onVisibilityChanged;
+
+  bool IsVisible() const { return isVisible; }
+  void HandleVisibilityChanged(bool value) override;
+
+ protected:
+  void OnCreate() override { visibleMesh->Add<TeaPartyVisibilityChanger>()->SetTarget(this); }
+
+ private:
+  bool isVisible = true;
+};
+
+// Carries the camera rig, at a fixed height, after a figure.
+class RigFollow {
+ public:
+  RigFollow(Ref<Node> rig, float height) : rig(rig), height(height) {}
+
+  // Where the rig has the figure in the middle of the view.
+  Vec3 PlaceOver(Ref<Node> figure) const;
+  // One step towards a place a little ahead of the figure.
+  void Step(Ref<Node> figure);
+
+ private:
+  Ref<Node> rig;
+  float height;
+  Vec3 velocity;
+};
+
+// Gives a vignette camera's picture the proportions of the screen.
+void FitTargetToScreen(Ref<Camera> vignetteCamera);
+
+}  // namespace KanvoVesko::TeaParty
