@@ -33,7 +33,8 @@ Ui::Widget<UiButton> AddGardenButton(Ui::Parent parent, std::string name, const 
   return button;
 }
 
-Ref<UiButton> AddStartButton(const Garden& garden, std::string name, const std::string& icon, Color color, Ref<Node> place) {
+Ref<UiButton> AddStartButton(const Garden& garden, std::string name, const std::string& icon, Color color,
+                             Ref<Node> place) {
   const auto button = AddGardenButton(garden.markers, std::move(name), icon, color).At(Anchor::Middle);
   const Ref<Node> node = button.GetNode();
   AddBobbing(node);
@@ -98,10 +99,8 @@ Ref<SpriteRenderer> MakeVignetteSprite(Ref<Node> node, float diameter) {
 }
 
 void RegisterVignetteShader() {
-  Shader::Register({.name = VignetteShader,
-                    .kind = ShaderKind::Unlit,
-                    .state = Material::UnlitOnTop()->state,
-                    .surface = R"(
+  Shader::Register(
+      {.name = VignetteShader, .kind = ShaderKind::Unlit, .state = Material::UnlitOnTop()->state, .surface = R"(
                       s.alpha = 0.34 * (1. - smoothstep(0., .9, Sample(_MainTex, s.uv).r));
                       s.color = vec3(.08, .16, .3);)"});
 }
@@ -109,7 +108,7 @@ void RegisterVignetteShader() {
 Ref<ReportingDataCollector> AddActivityReport(Ref<Node> parent, std::string activityTerm) {
   const auto report = parent->AddChild("Report")->Add<ReportingDataCollector>();
   report->activityId = std::move(activityTerm);
-  report->playPackTitle = "TeaParty/title";
+  report->playPackTitle = "TeaParty/activity_title";
   return report;
 }
 

@@ -13,7 +13,8 @@ namespace Content::TeaGarden {
 // A round button with the garden's own sounds.
 Ui::Widget<UiButton> AddGardenButton(Ui::Parent parent, std::string name, const std::string& icon, Color color);
 // Bobs over `place`, and fades away towards the edges of the screen. The finale hides it, and shows it again.
-Ref<UiButton> AddStartButton(const Garden& garden, std::string name, const std::string& icon, Color color, Ref<Node> place);
+Ref<UiButton> AddStartButton(const Garden& garden, std::string name, const std::string& icon, Color color,
+                             Ref<Node> place);
 // In the home button's corner. It starts hidden.
 Ref<UiButton> AddBackButton(const Garden& garden, std::string name);
 

@@ -95,7 +95,8 @@ void Drive(Ref<GroundMover> agent, float seconds, const std::function<void()>& a
 TEST(Steering, AnAgentBouncesOffOrWrapsRoundItsBounds) {
   const auto agent = At(Zero)->Add<BaseAgent>();
   agent->Bounds = At(Zero)->Add<AgentBounds>();
-  for (const auto& [edge, x] : {std::pair{AgentBounds::EdgeBehavior::Bounce, 1.5f}, {AgentBounds::EdgeBehavior::Wrap, -1.5f}}) {
+  for (const auto& [edge, x] :
+       {std::pair{AgentBounds::EdgeBehavior::Bounce, 1.5f}, {AgentBounds::EdgeBehavior::Wrap, -1.5f}}) {
     agent->edgeBehavior = edge;
     agent->ResetVelocityAndPosition(Right * 3, {1.5f, 9, 0});
     Drive(agent, 1);

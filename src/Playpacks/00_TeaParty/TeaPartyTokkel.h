@@ -8,7 +8,9 @@ namespace KanvoVesko::TeaParty {
 class TeaPartyVOPlayer : public Component {
  public:
   // Sound ids.
-  std::string laughClipsID, cheerClipsID, jumpClipsID, landClipsID, effortClips_ShortID, effortClips_MediumID, pantingClipsID, annoyedClipsID, frustrtatedClipsID, dumDiDumClipsID, surprisedClipsID, amazedClipsID, eatingClipsID, burpingClipsID, drinkingClipsID, drinkSatisfiedClipsID;
+  std::string laughClipsID, cheerClipsID, jumpClipsID, landClipsID, effortClips_ShortID, effortClips_MediumID,
+      pantingClipsID, annoyedClipsID, frustrtatedClipsID, dumDiDumClipsID, surprisedClipsID, amazedClipsID,
+      eatingClipsID, burpingClipsID, drinkingClipsID, drinkSatisfiedClipsID;
 
   // Whether the last line is playing anywhere, on another figure too.
   bool IsPlaying() const;

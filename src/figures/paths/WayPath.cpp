@@ -76,7 +76,8 @@ void WayPath::EnforceMode(int index) {
   if (mode == PathControlPointMode::Free || !fixed || !enforced) return;
 
   Vec3 tangent = points[centre] - points[*fixed];
-  if (mode == PathControlPointMode::Aligned) tangent = Normalized(tangent) * Distance(points[centre], points[*enforced]);
+  if (mode == PathControlPointMode::Aligned)
+    tangent = Normalized(tangent) * Distance(points[centre], points[*enforced]);
   points[*enforced] = points[centre] + tangent;
 }
 

@@ -92,7 +92,8 @@ void SteeredAiAgent::Flock(const std::vector<Ref<AiAgent>>& agents) {
 void SteeredAiAgent::Avoid() {
   UpdateObstacleData();
   if (!obstacleData.Obstacle) return;
-  const Vec3 aside = SteeringExtensions::Perp(obstacleData.Heading) * SteeringExtensions::Sign(obstacleData.Difference, velocity);
+  const Vec3 aside =
+      SteeringExtensions::Perp(obstacleData.Heading) * SteeringExtensions::Sign(obstacleData.Difference, velocity);
   const float urgency = 1 - SqrMagnitude(obstacleData.Projection) / SqrMagnitude(obstacleData.Feeler);
   steeringForce += aside * MaxSpeed * urgency;
 }
@@ -103,7 +104,8 @@ void SteeredAiAgent::UpdateObstacleData() {
   for (Ref<AgentObstacle> obstacle : obstacles) {
     if (!obstacle || !obstacle->GetNode()->IsActive()) continue;
     const Vec3 difference = OnGround(obstacle->Position()) - here;
-    const ObstacleData ahead{obstacle, difference, heading * AvoidDistance, heading * Dot(difference, heading), heading};
+    const ObstacleData ahead{obstacle, difference, heading * AvoidDistance, heading * Dot(difference, heading),
+                             heading};
     const bool isNearest = !obstacleData.Obstacle || SqrMagnitude(difference) < SqrMagnitude(obstacleData.Difference);
     if (isNearest && WillCollideWithObstacle(ahead)) obstacleData = ahead;
   }

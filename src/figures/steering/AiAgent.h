@@ -92,7 +92,9 @@ class SteeredAiAgent : public AiAgent {
     Vec3 Difference, Feeler, Projection, Heading;
   };
 
-  Vec3 ForceTowards(Vec3 target, float speed) const { return Normalized(OnGround(target) - position) * speed - velocity; }
+  Vec3 ForceTowards(Vec3 target, float speed) const {
+    return Normalized(OnGround(target) - position) * speed - velocity;
+  }
   void Avoid();
   void UpdateObstacleData();
   bool WillCollideWithObstacle(const ObstacleData& ahead) const;

@@ -39,7 +39,9 @@ void TeaPartyFloorNavigation::NavigateActiveTokkelToPointer(PointerEvent pointer
                           {figure, [=] { FloorNavigation::LookAroundThen(figure, afterLooking); }});
 }
 
-void TeaPartyDragTransfer::OnStart() { Get<TouchInput>()->onDragBegin.Add(this, &TeaPartyDragTransfer::HandleDragBegin); }
+void TeaPartyDragTransfer::OnStart() {
+  Get<TouchInput>()->onDragBegin.Add(this, &TeaPartyDragTransfer::HandleDragBegin);
+}
 
 void TeaPartyDragTransfer::HandleDragBegin(PointerEvent pointer) {
   if (const auto single = targetGO->Get<TouchInput>()) {
@@ -67,7 +69,8 @@ void TeaPartyActiveCharacterCircle::OnLateTick() {
 }
 
 Vec3 FloorPointUnder(PointerEvent pointer, float floorLevel) {
-  return Utils::GetPlaneAndRayIntersectionPoint(Plane(Up, Up * floorLevel), Camera::Main()->ScreenRay(pointer->position));
+  return Utils::GetPlaneAndRayIntersectionPoint(Plane(Up, Up * floorLevel),
+                                                Camera::Main()->ScreenRay(pointer->position));
 }
 
 }  // namespace KanvoVesko::TeaParty
