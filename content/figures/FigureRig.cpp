@@ -9,7 +9,9 @@
 namespace Content {
 namespace {
 
-constexpr float TouchRadius = 0.5f;
+constexpr float TouchRadiusPerHeight = 0.28f;
+// It leans away from the camera, so that a figure that is lifted off the far edge of the floor does not loom up.
+constexpr Vec3 DragPlaneNormal{0, 1, -0.65f};
 constexpr float FootprintRadius = 0.4f;
 // Under 0.1, the distance at which a walk counts as done.
 constexpr float StoppingDistance = 0.05f;
@@ -44,7 +46,7 @@ void AddConnectorsAndColliders(Ref<Node> root, float height) {
   root->SetLayer(SceneLayers::Props);
   const auto touch = root->Add<CapsuleCollider>();
   touch->center = Up * height / 2;
-  touch->radius = TouchRadius;
+  touch->radius = TouchRadiusPerHeight * height;
   touch->height = height;
 }
 
@@ -100,7 +102,8 @@ const char* FigureName(Bear bear) {
 
 void RigFigure(Ref<Tokkel> figure, const BearBody& body) {
   const Ref<Node> root = figure->GetNode();
-  root->Get<DragSettings>()->dragPlanePoint = Forward * FigureDragDepth;
+  figure->GetDragSettings()->dragPlaneNormal = DragPlaneNormal;
+  figure->GetDragSettings()->dragPlanePoint = Forward * FigureDragDepth;
   AddConnectorsAndColliders(root, body.height);
   AddHandsAndHead(figure, body);
   AddNavigation(root, body.height);

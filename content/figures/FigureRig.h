@@ -7,8 +7,8 @@
 // Working figures: a bear's body with its connectors, hands, colliders, navigation, looking and blinking.
 namespace Content {
 
-// Where a carried figure hangs: on an upright plane at this depth. It cannot be walked nearer to the camera than that,
-// so a scene whose floor reaches further forward moves its DragSettings' `dragPlanePoint`.
+// A carried figure hangs on a slope that rises from the ground at this depth. It cannot be dragged nearer to the camera
+// than that, so a scene whose floor reaches further forward moves its DragSettings' `dragPlanePoint`.
 inline constexpr float FigureDragDepth = -4.5f;
 
 // None for Quorrin.

@@ -1,0 +1,207 @@
+#include "figures/actions/Moves.h"
+#include "tests/figures/FigureStage.h"
+
+namespace Testing {
+namespace {
+
+using FigureWalk = FigureStage;
+
+TEST_F(FigureWalk, RunsToATapThenWalksSettlesAndTurnsToTheCamera) {
+  Start();
+  const Vec3 goal = Home + Right * 8;
+  finger.Tap(goal);
+  StepSeconds(0.3f);
+  EXPECT_TRUE(Near(zorbin->Position(), Home, 0.05f)) << "nobody is active yet";
+
+  finger.Tap(zorbin);
+  finger.Tap(goal);
+  const auto speedWithin = [&](float distance) {
+    EXPECT_TRUE(StepUntil([&] { return Distance(zorbin->Position(), goal) < distance; }, 3));
+    return Magnitude(zorbin->LocalVelocity());
+  };
+  EXPECT_NEAR(speedWithin(3), 5, 0.1f);
+  EXPECT_NEAR(zorbin->AnimationDriver()->GetFloat(AnimationId::WalkSpeed), 5, 0.1f);
+  EXPECT_NEAR(speedWithin(1), 2.5f, 0.1f);
+  ASSERT_TRUE(StepUntil([&] { return IsObstacle(); }, 1));
+  EXPECT_TRUE(Near(zorbin->Position(), goal, 0.25f));
+
+  StepSeconds(2.4f);
+  EXPECT_TRUE(NearRotation(zorbin->GetNode()->Rotation(), LookRotation(Right), 3));
+  StepSeconds(1);
+  const Ref<Node> camera = Camera::Main()->GetNode();
+  EXPECT_TRUE(NearRotation(zorbin->GetNode()->Rotation(), LevelLookRotation(camera->Position() - goal), 6));
+  EXPECT_EQ(zorbin->GetLookingController()->ObjectOfInterest(), camera);
+  EXPECT_TRUE(IsObstacle());
+  EXPECT_FALSE(zorbin->NavAgent()->IsEnabled());
+}
+
+TEST_F(FigureWalk, DraggingTheFloorPansTheCamera) {
+  Start();
+  finger.Tap(zorbin);
+  finger.Drag(Vec3{3, 0, 0}, Vec3{0, 0, 0});
+  EXPECT_GT(rig->Position().x, 1);
+  EXPECT_TRUE(Near(zorbin->Position(), Home, 0.05f));
+}
+
+TEST_F(FigureWalk, OnlyTheLatestActionCallsBack) {
+  Start();
+  zorbin->GoToDestination({4, 0, 0}, {[] { ADD_FAILURE() << "superseded"; }});
+  zorbin->GoToDestination({0, 0, 2}, Count());
+  zorbin->Cheer(false, Count());
+  StepSeconds(3);
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(Near(zorbin->Position(), {0, 0, 2}, 0.25f));
+
+  zorbin->GoToDestination(Home, {[] { ADD_FAILURE() << "interrupted"; }});
+  StepSeconds(0.3f);
+  zorbin->Laugh(true, Count());
+  StepSeconds(2.1f);
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(IsObstacle());
+  EXPECT_GT(Distance(zorbin->Position(), Home), 3);
+  StepSeconds(0.1f);
+  EXPECT_EQ(calls, 3);
+  EXPECT_THROW(zorbin->FreakOut(-1, true, {}), Error);
+}
+
+TEST_F(FigureWalk, ShufflesSmallTurnsAndHopsLargeOnes) {
+  Start();
+  for (const auto& [degrees, seconds] : {std::pair{60.f, 0.5f}, {61.f, 0.71f}}) {
+    calls = 0;
+    const float start = Time::Now();
+    zorbin->Turn(zorbin->GetNode()->Rotation() * AngleAxis(degrees, Up), Count());
+    EXPECT_EQ(Flag(AnimationId::IsTurning), degrees == 60);
+    ASSERT_TRUE(StepUntil([&] { return calls == 1; }, 1));
+    EXPECT_NEAR(Time::Now() - start, seconds, 0.035f);
+    EXPECT_FALSE(Flag(AnimationId::IsTurning));
+  }
+}
+
+TEST_F(FigureWalk, AStuckWalkCallsBack) {
+  Start();
+  zorbin->GetNavigation()->SetWalkSpeed(0.1f);
+  zorbin->GoToDestination(Home + Right * 3, Count());
+  StepSeconds(1.2f);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(FigureWalk, SurvivesAPause) {
+  Start();
+  zorbin->GoToDestination({4, 0, 0}, Count());
+  StepSeconds(0.5f);
+  Time::SetScale(0);
+  Step(100);
+  EXPECT_TRUE(IsFinite(zorbin->LocalVelocity()));
+  Time::SetScale(1);
+  Step(5);
+  EXPECT_GT(zorbin->AnimationDriver()->GetFloat(AnimationId::WalkSpeed), 3);
+  EXPECT_TRUE(StepUntil([&] { return calls == 1; }, 3));
+}
+
+class FigureInCorridor : public FigureStage {
+ protected:
+  FigureInCorridor() : FigureStage({14, 1.6f}) {}
+};
+
+TEST_F(FigureInCorridor, StaysAnAgentSoThatOthersCanPass) {
+  Start();
+  zorbin->GoToDestination(Zero, Count());
+  ASSERT_TRUE(StepUntil([&] { return calls == 1; }, 4));
+  EXPECT_FALSE(IsObstacle());
+  EXPECT_TRUE(zorbin->NavAgent()->IsEnabled() && zorbin->NavAgent()->IsStopped());
+}
+
+using FigureDrag = FigureStage;
+
+TEST_F(FigureDrag, WalksUnderTheFingerHangsOffTheFloorAndFalls) {
+  Start();
+  finger.Tap(zorbin);
+  finger.Down(zorbin);
+  const Vec2 grip = finger.Position() - XY(Camera::Main()->WorldToScreen(Home));
+  const Vec3 spot{1, 0, -3};
+  finger.MoveTo(XY(Camera::Main()->WorldToScreen(spot)) + grip, 1.5f);
+  EXPECT_FALSE(Tokkel::ActiveTokkel());
+  EXPECT_TRUE(Near(zorbin->Position(), spot, 0.3f));
+  EXPECT_GT(zorbin->AnimationDriver()->GetFloat(AnimationId::WalkSpeed), 2);
+  EXPECT_LT(Angle(zorbin->GetNode()->Forward(), spot - Home), 15);
+
+  finger.MoveTo("0.5,0.85", 0.5f);
+  EXPECT_TRUE(Flag(AnimationId::IsDragHanging));
+  EXPECT_TRUE(zorbin->IsInAir());
+  finger.Up();
+  EXPECT_TRUE(Flag(AnimationId::IsFalling));
+  EXPECT_FALSE(Flag(AnimationId::IsDragHanging));
+  ASSERT_TRUE(StepUntil([&] { return !Flag(AnimationId::IsFalling); }, 1));
+  EXPECT_NEAR(zorbin->Position().y, 0, 0.05f);
+
+  StepSeconds(0.2f);
+  zorbin->DoWhenCanWalk(Count());
+  EXPECT_EQ(calls, 0) << "it has to get up first";
+  EXPECT_TRUE(StepUntil([&] { return calls == 1; }, 2));
+  EXPECT_TRUE(IsObstacle());
+  EXPECT_EQ(Tokkel::ActiveTokkel(), zorbin);
+}
+
+TEST_F(FigureDrag, WithNoFloorOnlyTheDefaultStrategyComplains) {
+  Start();
+  Destroy(floor->GetNode());
+  finger.Drag(zorbin, "0.5,0.8");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No NavMesh found near tokkel position.")));
+  zorbin->SetDragStrategy(std::make_shared<MagicXylophoneFrozenDragStrategy>());
+  finger.Drag(zorbin, "0.6,0.8");
+  StepSeconds(1);
+  EXPECT_TRUE(zorbin->IsInAir());
+}
+
+class FigureAndChair : public FigureStage {
+ protected:
+  Ref<Chair> chair = Content::AddChair(stage, {1, 0, 0}, 180, Content::Palette::Red);
+};
+
+TEST_F(FigureAndChair, SitsWhenDraggedThereAndJumpsOffToWalk) {
+  Start();
+  finger.Drag(zorbin, chair->sitPeg->Position() + Up * 0.7f);
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Flag(AnimationId::IsSitting));
+  EXPECT_TRUE(Near(zorbin->Position(), chair->sitPeg->Position()));
+  EXPECT_FALSE(Tokkel::ActiveTokkel());
+
+  zorbin->GoToDestination(Home, Count());
+  EXPECT_FALSE(Flag(AnimationId::IsSitting));
+  EXPECT_TRUE(Flag(AnimationId::IsJumping));
+  EXPECT_FALSE(chair->IsOccupied());
+  ASSERT_TRUE(StepUntil([&] { return calls == 1; }, 5));
+  EXPECT_TRUE(Near(zorbin->Position(), Home, 0.25f));
+}
+
+TEST_F(FigureAndChair, SeatsOnlyTheFirstOfTwo) {
+  const auto late = AddFigure({6, 0, 3});
+  Start();
+  chair->TokkelGoToChairAndSit(zorbin, Count());
+  StepSeconds(0.5f);
+  chair->TokkelGoToChairAndSit(late, Count());
+  StepSeconds(6);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(chair->sitPeg->AttachedBrick(), zorbin->GetBrickConnectivity());
+  EXPECT_NEAR(late->Position().y, 0, 0.05f);
+
+  finger.Drag(zorbin, Home);
+  EXPECT_FALSE(Flag(AnimationId::IsSitting));
+  EXPECT_FALSE(chair->IsOccupied());
+}
+
+TEST_F(FigureAndChair, ABrickOnTheStudClosesTheSeat) {
+  const auto brick = Content::AddBrickRig(stage->AddChild("Brick"), {1, 1});
+  Start();
+  brick->Connect(chair->GetBrickConnectivity()->pegs.at(1), brick->holes.at(0));
+  EXPECT_FALSE(chair->sitPeg->IsEnabled());
+  brick->Disconnect();
+  EXPECT_TRUE(chair->sitPeg->IsEnabled());
+
+  Destroy(chair->GetNode());
+  Step();
+  EXPECT_THAT(zorbin->GetBrickConnectivity()->holes.at(0)->PotentialLogicalPegs(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Testing
