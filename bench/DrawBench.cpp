@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "content/scenery/Showcase.h"
+#include "content/toybox/BrickShaders.h"
 #include "engine/render/Graphics.h"
 
 namespace {
@@ -8,12 +9,13 @@ namespace {
 using namespace Engine;
 
 // Finished 1280x720 pictures of the showcase, with one thing moving so that shadows are drawn as in play.
-void DrawShowcase(benchmark::State& state) {
+void Draw(benchmark::State& state, int bricks, GraphicsQuality quality) {
   if (!Graphics::EnsureContext()) return state.SkipWithError("no GL");
   Screen::SetSize(1280, 720);
-  Graphics::SetQuality(static_cast<GraphicsQuality>(state.range(1)));
+  Graphics::SetQuality(quality);
+  Content::RegisterBrickShaders();
   const Ref<Node> stage = Node::CreateDormant("Showcase");
-  Content::Showcase::Build(stage, state.range(0));
+  Content::Showcase::Build(stage, bricks);
   stage->Wake();
   const auto draw = [brick = stage->Children().back()] {
     brick->Translate(Up * 0.001f);
@@ -27,12 +29,14 @@ void DrawShowcase(benchmark::State& state) {
   DestroyNow(stage);
 }
 
-BENCHMARK(DrawShowcase)
-    ->ArgNames({"bricks", "quality"})
-    ->ArgsProduct({{0, 300}, {0, 1, 2}})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+void DrawShowcase(benchmark::State& state) { Draw(state, 0, static_cast<GraphicsQuality>(state.range(0))); }
+void DrawBricks(benchmark::State& state) { Draw(state, state.range(0), GraphicsQuality::Medium); }
+
+void TimePictures(benchmark::internal::Benchmark* run) {
+  run->Unit(benchmark::kMillisecond)->Iterations(20)->MeasureProcessCPUTime()->UseRealTime();
+}
+
+BENCHMARK(DrawShowcase)->ArgName("quality")->DenseRange(0, 2)->Apply(TimePictures);
+BENCHMARK(DrawBricks)->Arg(300)->Apply(TimePictures);
 
 }  // namespace

@@ -1,25 +1,30 @@
 #include "content/scenery/Showcase.h"
 
 #include "content/scenery/Outdoors.h"
+#include "content/toybox/ToyBricks.h"
 
 namespace Content::Showcase {
 namespace {
 
 using namespace Palette;
 
-constexpr Vec3 BrickCell{0.4f, 0.48f, 0.4f};
+constexpr Vec3 BrickCell{StudPitch, LayerHeight, StudPitch};
 constexpr Vec3 Clearing{0.6f, 0, -0.9f}, ClearingRadii{3.1f, 1, 2.1f};
 
-void AddBrick(Ref<Node> stage, Vec3 cell, int wide, int deep, Color color) {
-  const MeshPtr brick = Model(Key("Showcase/Brick", wide, deep), [&](MeshKit& kit) {
-    const Vec3 size = Vec3(wide, 1, deep) * BrickCell;
-    kit.Box(size - 0.006f, 0.028f).At(size / 2);
-    kit.Lathe({{0.12f, 0}, {0.12f, 0.08f}, {0, 0.08f}}, 0.02f)
-        .At(BrickCell * Vec3(0.5f, 1, 0.5f))
-        .Repeat(wide, Right * BrickCell)
-        .Repeat(deep, Forward * BrickCell);
-  });
-  AddModel(stage, brick, cell * BrickCell)->Get<MeshRenderer>()->SetColor(color);
+// By its front left corner, in studs and layers.
+Ref<BrickConnectivity> AddBrick(Ref<Node> stage, Vec3 cell, int wide, int deep, Color color) {
+  const Vec3 pivot = (cell + Vec3(wide, 0, deep) / 2) * BrickCell;
+  return MakeFixedBrick(stage->AddChild("Brick", pivot), {{wide, deep}, color});
+}
+
+void AddWall(Ref<Node> stage, int count) {
+  constexpr int Across = 6, Deep = 5, PerLayer = Across * Deep;
+  BrickList wall;
+  for (int i = 0; i < count; ++i) {
+    const Vec3 cell(-12 + i % Across * 4, 0, 2 + i / Across % Deep * 2);
+    wall.push_back(AddBrick(stage, cell, 4, 2, Toys[(i + i / Across) % Toys.size()]));
+    if (i >= PerLayer) StartSeated(wall[i], wall[i - PerLayer]);
+  }
 }
 
 MeshPtr Teddy(Color fur, Color shirt) {
@@ -104,15 +109,13 @@ void Build(Ref<Node> stage, int extraBricks) {
   AddGarden(stage);
   AddPicnic(stage);
 
+  AddWall(stage, extraBricks);
   for (int y = 0; y < 4; ++y) {
     for (int x = 0; x < 4 - y; ++x) AddBrick(stage, Vec3(-12 + y + 2 * x, y, 2), 2, 2, Toys[(x + 2 * y) % 6]);
   }
   AddBrick(stage, {-10, 0, -5}, 4, 2, Blue);
   AddBrick(stage, {-9, 1, -5}, 2, 2, Yellow);
   AddBrick(stage, {9, 0, -5}, 2, 2, Violet);
-  for (int i = 0; i < extraBricks; ++i) {
-    AddBrick(stage, Vec3(-12 + i % 6 * 4, i / 30, 2 + i / 6 % 5 * 2), 4, 2, Toys[(i + i / 6) % 6]);
-  }
 }
 
 void Register() {

@@ -31,20 +31,10 @@ Outline Gable(const BrickKind& kind) {
   return Outlines::Rounded(outline, 1.2f * Bevel);
 }
 
-// Its outline from the axis outwards and up, for a radius of `radius`.
+// Of a round brick or a cone, from the axis outwards and up.
 Outline Profile(BrickShape shape, float radius, float height) {
-  const float lip = std::min(LipHeight, height / 2);
-  Outline profile{{0, 0}, {radius, 0}};
-  if (shape == BrickShape::Round) profile.push_back({radius, height});
-  if (shape == BrickShape::Cone) profile.insert(profile.end(), {{radius, lip}, {2 * Bevel, height}});
-  if (shape == BrickShape::Dome) {
-    constexpr int Steps = 8;
-    for (int i = 0; i < Steps; ++i) {
-      profile.push_back(Vec2(0, lip) + Shapes::OnCircle(Pi / 2 * i / Steps) * Vec2(radius, height - lip));
-    }
-  }
-  profile.push_back({0, height});
-  return profile;
+  if (shape == BrickShape::Round) return {{0, 0}, {radius, 0}, {radius, height}, {0, height}};
+  return {{0, 0}, {radius, 0}, {radius, std::min(LipHeight, height / 2)}, {2 * Bevel, height}, {0, height}};
 }
 
 void AddBody(MeshKit& kit, const BrickKind& kind) {
@@ -57,8 +47,11 @@ void AddBody(MeshKit& kit, const BrickKind& kind) {
     case BrickShape::Roof:
       kit.Extrude(Gable(kind), extent.z, Bevel).Turn(0, kind.shape == BrickShape::SlopeLeft ? 180 : 0, 0);
       break;
-    case BrickShape::Round:
     case BrickShape::Dome:
+      kit.Dome(extent);
+      kit.Disc(0.5f).Scale(extent).Turn(180, 0, 0);
+      break;
+    case BrickShape::Round:
     case BrickShape::Cone:
       const float radius = extent.x / 2 + (kind.shape == BrickShape::Round ? RoundOverhang : 0);
       kit.Lathe(Profile(kind.shape, radius, extent.y), Bevel).Scale({1, 1, extent.z / extent.x});
@@ -102,6 +95,12 @@ bool BrickKind::HasStud(int x, int z) const {
       return Magnitude(XZ(size.Cell(x, z)) / (XZ(size.Extent()) / 2 + RoundOverhang - StudRadius)) <= 1;
     default: return false;
   }
+}
+
+bool BrickKind::HidesStudsBelow() const {
+  const bool isRound = shape == BrickShape::Round || shape == BrickShape::Dome || shape == BrickShape::Cone;
+  const bool leavesCornersBare = isRound && std::max(size.width, size.depth) > 2;
+  return color.a >= 1 && !body && !leavesCornersBare;
 }
 
 MeshPtr BrickKind::BodyMesh() const {

@@ -36,6 +36,7 @@ struct BrickKind {
   std::string BrickId() const;
   std::string ColorId() const;
   bool HasStud(int x, int z) const;
+  bool HidesStudsBelow() const;
 
   // All white, for the material to colour.
   MeshPtr BodyMesh() const;

@@ -35,8 +35,12 @@ s.normal = normalize(max(abs(area), 1e-12) * s.normal - sign(area) * (dFdx(heigh
 vec3 first = _SpecularColor.rgb * _SpecularColor.a, second = _SpecularColor2.rgb * _SpecularColor2.a;
 vec3 toSecond = _Specular2_Dir.xyz / max(length(_Specular2_Dir.xyz), .001);
 // A dull surface spreads the same light more thinly.
-s.shine = first * Highlight(s.normal, s.toEye, TO_SUN, _Smoothness, _Width) * (.12 + .6 * _Smoothness);
-s.shine += second * Highlight(s.normal, s.toEye, toSecond, _Smoothness2, _Width2) * 1.6;
+s.shine = first * Highlight(s.normal, s.toEye, TO_SUN, _Smoothness, _Width) * (.12 + .8 * _Smoothness);
+s.shine += second * Highlight(s.normal, s.toEye, toSecond, _Smoothness2, _Width2) * 1.3;
+// Upright sides mirror the bright sky below the sun: a streak down round things, a soft band on flat ones.
+float sunward = dot(normalize(reflect(-s.toEye, s.normal).xz + .001), normalize(TO_SUN.xz + .001));
+float streak = .06 * smoothstep(.6, .95, sunward) + .2 * smoothstep(.955, .99, sunward);
+s.shine += first * streak * _Smoothness * (1. - abs(s.normal.y));
 s.shine *= s.gloss * pass.sun.rgb * 1.5;
 s.gloss *= _Smoothness * first.g;
 // At the usual depth of 0.7 a brick is lit like everything else.

@@ -90,7 +90,7 @@ void AddDispenser(Ref<Node> stage) {
 }
 
 void Build(Ref<Node> stage) {
-  Outdoors::AddCamera(stage, {0.6f, 4.4f, -8.2f}, {0, 1.15f, 0});
+  Outdoors::AddCamera(stage, {0, 4.2f, -8.4f}, {0, 1.5f, 0});
   Outdoors::AddCountryside(stage);
   Outdoors::AddFence(stage, {-22, 0, 6.6f}, {22, 0, 6.6f});
   Outdoors::AddMeadowFlowers(stage, {-9, 2, 18, 4}, 40);
@@ -100,7 +100,7 @@ void Build(Ref<Node> stage) {
   floor->Add<BoxCollider>()->size = {80, 1, 80};
 
   AddSeatedModel(AddBasePlate(stage, 14, 6, Hedge), House());
-  AddToyBrick(stage, {{4, 2}, Orange}, {-3.7f, 0, -1.2f})->GetNode()->SetName("Loose");
+  AddToyBrick(stage, {{4, 2}, Orange}, {-1.6f, 0, -1.9f})->GetNode()->SetName("Loose");
   AddDispenser(stage);
 }
 

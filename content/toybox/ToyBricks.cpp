@@ -33,7 +33,7 @@ void AddLooks(Ref<BrickConnectivity> brick, const BrickKind& kind) {
   const auto renderer = brick->meshesParent->Add<BrickRenderer>();
   renderer->mesh = kind.WholeMesh();
   renderer->body = kind.BodyMesh();
-  renderer->coversStuds = !isClear && !kind.body;
+  renderer->coversStuds = kind.HidesStudsBelow();
   for (Ref<Peg> peg : brick->pegs) renderer->studs.push_back({peg, peg->GetNode()->LocalPosition()});
 
   const auto look = brick->meshesParent->Add<KanvoBrickMaterial>();

@@ -1,0 +1,160 @@
+#include "bricks/behaviours/BaseDraggable3DVehicle.h"
+#include "bricks/behaviours/Flicks.h"
+#include "bricks/behaviours/LooseBrickSwitches.h"
+#include "bricks/behaviours/ReturnToOrigin.h"
+#include "bricks/behaviours/RotatingTouchable.h"
+#include "engine/navigation/NavigationAgent.h"
+#include "engine/navigation/NavigationObstacle.h"
+#include "engine/navigation/NavigationSurface.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "tests/bricks/ToyTable.h"
+
+namespace Testing {
+namespace {
+
+using BrickBehaviours = ToyTable;
+constexpr Vec3 OnThePlate{0, PlateHeight, 0};
+
+TEST_F(BrickBehaviours, ABrickFallsWhenItIsLetGoInTheAirAndOnlyThen) {
+  const auto brick = Loose();
+  Put(brick, OnThePlate);
+  ASSERT_TRUE(brick->IsConnectedTo(plate));
+  EXPECT_FALSE(brick->Get<RigidBody>());
+
+  Carry(brick, MidAir);
+  EXPECT_TRUE(Near(brick->Position(), MidAir, 0.05f));
+  finger.Up();
+  StepSeconds(2);
+  EXPECT_TRUE(Near(brick->Position(), {MidAir.x, 0, 0}, 0.1f));
+  EXPECT_THAT(TakeJournal(Journal::Kind::Sound),
+              ElementsAre(HasSubstr("movement"), "sfx_emb_brick_click_01", HasSubstr("movement"),
+                          "sfx_emb_brick_un_click", "sfx_emb_brick_drop_01"));
+
+  Put(brick, OnThePlate);
+  EXPECT_FALSE(brick->Get<RigidBody>());
+  brick->Disconnect();
+  EXPECT_TRUE(brick->Get<RigidBody>());
+}
+
+TEST_F(BrickBehaviours, ACarriedBrickPushesNothingAndIsInNobodysWay) {
+  const auto resting = Loose({}, {MidAir.x, 0, 0});
+  resting->pegs.clear();
+  resting->Get<DraggableBrickGravity>()->AddPhysicsBody();
+  StepSeconds(0.5f);
+  const Vec3 place = resting->Position();
+  const auto carried = Loose();
+  Carry(carried, place + Left * 0.2f);
+  ASSERT_LT(Distance(carried->Position(), place), 0.3f);
+  EXPECT_TRUE(Near(resting->Position(), place, 0.01f));
+  EXPECT_THAT(Physics::OverlapSphere(place + Up * 0.3f, 0.1f), ElementsAre(resting->bodyCollider));
+}
+
+TEST_F(BrickBehaviours, ABrickIsAnObstacleOnlyWhileItStandsAlone) {
+  const auto brick = Loose();
+  const auto obstacle = brick->GetNode()->Add<NavigationObstacle>();
+  brick->GetNode()->Add<NavigationObstacleToggle>();
+  Carry(brick, MidAir);
+  EXPECT_FALSE(obstacle->IsEnabled());
+  finger.Up();
+  EXPECT_TRUE(obstacle->IsEnabled());
+
+  StepSeconds(2);
+  StartSeated(Loose(), brick);
+  Put(brick, Aside);
+  EXPECT_FALSE(obstacle->IsEnabled());
+}
+
+TEST_F(BrickBehaviours, APropHopsBackOntoItsOriginUnlessThatIsTaken) {
+  const auto prop = Loose({}, Aside, {.falls = false});
+  StartSeated(prop, plate);
+  prop->GetNode()->Add<ReturnToOrigin>();
+  const Vec3 home = prop->Position();
+  Step(2);
+  Put(prop, MidAir);
+  StepSeconds(0.22f);
+  EXPECT_NEAR(prop->Position().y, (home.y + MidAir.y) / 2 + 2.25f, 0.3f);
+  StepSeconds(0.3f);
+  EXPECT_EQ(plate->pegs[0]->attachedHole, prop->holes[0]);
+
+  Put(prop, MidAir);
+  const auto squatter = Loose();
+  StartSeated(squatter, plate);
+  StepSeconds(0.6f);
+  EXPECT_TRUE(Near(prop->Position(), home));
+  EXPECT_FALSE(prop->IsAttached());
+  EXPECT_EQ(plate->pegs[0]->attachedHole, squatter->holes[0]);
+}
+
+TEST_F(BrickBehaviours, ASpinnerFollowsTheFingerAndSpinsOnUntilItDiesOut) {
+  const Ref<Node> node = AddTouchBox(root, "Spinner", Up * 2);
+  node->Add<TouchInput>();
+  const auto spinner = node->Add<RotatingTouchable>();
+  std::vector<float> turns;
+  Heard heard;
+  spinner->onRotate.Add(Unowned, [&](Ref<RotatingTouchable>, float degrees) { turns.push_back(degrees); });
+  heard.Note(spinner->onFreeRotationEnd, "end");
+
+  finger.Tap(node);
+  StepSeconds(2);
+  EXPECT_EQ(turns.size(), 77u);
+  EXPECT_EQ(turns.at(0), 5);
+  EXPECT_THAT(heard.Take(), ElementsAre("end"));
+
+  spinner->maxVelocity = 3;
+  finger.Down(node);
+  finger.MoveBy({-300, 0}, 0.1f);
+  EXPECT_GT(turns.back(), 3);
+  finger.Up();
+  EXPECT_EQ(turns.back(), 3);
+  spinner->SetAllowFreeRotation(false);
+  turns.clear();
+  Step(3);
+  EXPECT_THAT(turns, IsEmpty());
+}
+
+TEST_F(BrickBehaviours, AVehicleStaysOnItsRoad) {
+  AddTouchBox(root, "Road", {0, -0.4f, -2}, {12, 1, 2})->Add<NavigationSurface>();
+  const Ref<Node> car = AddTouchBox(root, "Car", {-3, 0.1f, -2}, One);
+  const auto agent = car->Add<NavigationAgent>();
+  MakeDraggable<BaseDraggable3DVehicle>(car)->GetDragSettings()->SetDraggingPlane(Up, Zero);
+  Step();
+  finger.Drag(car, Vec3{3, 0, 4});
+  EXPECT_NEAR(car->Position().x, 3, 0.2f);
+  EXPECT_NEAR(car->Position().z, -1.4f, 0.2f);
+  EXPECT_TRUE(agent->IsStopped());
+}
+
+TEST_F(BrickBehaviours, OnlyAShortAndLongEnoughDragIsAFlick) {
+  const Ref<Node> node = AddTouchBox(root, "Board", Up * 2);
+  node->Add<TouchInput>();
+  Heard heard;
+  node->Add<AdditionalTouch::AdditionalSwipeable>()->onSwipe.Add(Unowned, [&](auto, float distance, auto direction) {
+    heard.Add(fmt::format("{} {:.0f}", std::array{"up", "down", "left", "right"}[int(direction)], distance));
+  });
+  for (const auto& [move, seconds] : {std::pair{Vec2(250, 0), 0.2f}, {{250, 0}, 0.5f}, {{150, -220}, 0.2f},
+                                      {{-190, 190}, 0.1f}, {{-210, 100}, 0.1f}, {{0, 205}, 0.1f}}) {
+    finger.Down(node);
+    finger.MoveBy(move, seconds);
+    finger.Up();
+  }
+  EXPECT_THAT(heard.Take(), ElementsAre("right 250", "down 220", "left 210", "up 205"));
+}
+
+TEST(Toss, ClassifiesUpwardMovesByTheirSpeed) {
+  WMPhysics::Toss toss;
+  toss.Stamp(One, 1, true);
+  toss.Stamp(One * 9, 1.03f, false);
+  EXPECT_EQ(toss.Velocity, Zero);
+  toss.Stamp(One + Up * 0.3f, 1.06f, false);
+  EXPECT_TRUE(Near(toss.Velocity, Up * 6));
+  EXPECT_TRUE(toss.IsTossed && !toss.IsThrown);
+  toss.Stamp(One + Up * 5, 1.2f, false);
+  EXPECT_TRUE(Near(toss.Velocity, Up * 10));
+  EXPECT_TRUE(toss.IsThrown);
+  toss.Stamp(One, 1.3f, false);
+  EXPECT_FALSE(toss.IsTossed || toss.IsThrown);
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,59 @@
+#include "content/toybox/DispenserPanel.h"
+#include "content/toybox/ToyBoxScene.h"
+#include "tests/support/TouchStage.h"
+#include "tools/drive/Driver.h"
+
+namespace Testing {
+namespace {
+
+class Dispenser : public testing::Test {
+ protected:
+  Dispenser() { app.Step(1.2f); }
+
+  static int BrickCount() { return CountOf(Scenes::FindAll<BaseDraggableBrick>()); }
+
+  Drive::Driver app{Content::ToyBoxScene::Address};
+  Ref<BYO::UI::BYODispenser> panel = Scenes::FindAll<BYO::UI::BYODispenser>().at(0);
+};
+
+TEST_F(Dispenser, HandsOutBricksByDragAndByTapAndClearsThemAway) {
+  const int atFirst = BrickCount();
+  EXPECT_FALSE(panel->hooverButton->IsInteractable());
+  app.Drag(panel->contentParent->Child(0), Vec3{1, 0.16f, 0.4f});
+  app.Step(0.5f);
+  EXPECT_TRUE(Scenes::FindAll<BaseDraggableBrick>().back()->GetBrickConnectivity()->IsAttached());
+  app.Tap(panel->contentParent->Child(1));
+  EXPECT_EQ(BrickCount(), atFirst + 2);
+
+  app.Tap(panel->hooverButton);
+  EXPECT_EQ(BrickCount(), atFirst);
+  EXPECT_FALSE(panel->hooverButton->IsInteractable());
+}
+
+TEST_F(Dispenser, EachSlideTakesOverFromTheLast) {
+  Heard heard;
+  panel->onToggle.Add(Unowned, [&](bool isOpen) { heard.Add(isOpen ? "open" : "shut"); });
+  app.Tap(panel->toggleButton);
+  app.Step(0.6f);
+  EXPECT_EQ(panel->scrollView->AnchoredPosition().y, panel->togglePositions.y);
+  EXPECT_EQ(panel->toggleButton->GetNode()->LocalScale().y, 1);
+  app.Tap(panel->toggleButton);
+  panel->Toggle();
+  panel->ShowUI({Unowned, [&] { heard.Add("shown"); }});
+  panel->HideUI({Unowned, [&] { heard.Add("hidden"); }});
+  app.Step(0.6f);
+  EXPECT_THAT(heard.Take(), ElementsAre("shut", "open", "shut", "hidden"));
+  EXPECT_EQ(panel->scrollView->AnchoredPosition().y, panel->togglePositions.y);
+  EXPECT_EQ(panel->uiRoot->AnchoredPosition().y, 350);
+}
+
+TEST_F(Dispenser, NeighboursWobbleAgainstEachOther) {
+  panel->Signal();
+  app.Step(0.05f);
+  const auto tilt = [&](int i) { return DeltaAngle(0, panel->contentParent->Child(i)->LocalEulerAngles().z); };
+  EXPECT_GT(std::abs(tilt(0)), 1);
+  EXPECT_NEAR(tilt(1), -tilt(0), 0.1f);
+}
+
+}  // namespace
+}  // namespace Testing
