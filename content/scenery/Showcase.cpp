@@ -68,34 +68,36 @@ MeshPtr Teapot() {
   });
 }
 
-void AddPicnic(Ref<Node> stage) {
-  const MeshPtr table = Model("Showcase/Table", [](MeshKit& kit) {
-    kit.Cylinder(1, 0.02f, 0.01f).Scale(ClearingRadii).Paint(Sand).Matte();
-    kit.Lathe({{0.5f, 0}, {0.48f, 0.1f}, {0.18f, 0.16f}, {0.2f, 0.6f}}, 0.2f).Paint(Ivory);
-    kit.Cylinder(0.98f, 0.15f, 0.07f).At(0, 0.58f, 0).Paint(Red);
-    kit.Disc(0.06f).At(0.8f, 0.733f, 0).Around(14);
-  });
-  const Ref<Node> picnic = AddModel(stage, table, Clearing);
-  AddModel(picnic, Teapot(), {0.05f, 0.73f, 0.1f});
-  AddModel(picnic, Cup(Yellow), {-0.5f, 0.73f, -0.35f}, 170);
-  AddModel(picnic, Cup(Green), {0.45f, 0.73f, -0.42f});
-  AddModel(stage, Teddy(Honey, Teal), {-1.1f, 0, -1.1f}, -22, 0.95f);
-  AddModel(stage, Teddy(Cream, Pink), {2.3f, 0, -0.8f}, 25, 0.85f);
-  AddModel(stage, Teddy(Brown, Yellow), {1, 0, 1}, 5, 1.2f);
+void LayPicnic(MeshKit& kit) {
+  kit.Cylinder(1, 0.02f, 0.01f).Scale(ClearingRadii).Paint(Sand).Matte();
+  kit.Lathe({{0.5f, 0}, {0.48f, 0.1f}, {0.18f, 0.16f}, {0.2f, 0.6f}}, 0.2f).Paint(Ivory);
+  kit.Cylinder(0.98f, 0.15f, 0.07f).At(0, 0.58f, 0).Paint(Red);
+  kit.Disc(0.06f).At(0.8f, 0.733f, 0).Around(14);
+  kit.Add(Teapot()).At(0.05f, 0.73f, 0.1f);
+  kit.Add(Cup(Yellow)).Turn(0, 170, 0).At(-0.5f, 0.73f, -0.35f);
+  kit.Add(Cup(Green)).At(0.45f, 0.73f, -0.42f);
+  kit.Add(Teddy(Honey, Teal)).Scale(0.95f).Turn(0, -22, 0).At(-1.7f, 0, -0.2f);
+  kit.Add(Teddy(Cream, Pink)).Scale(0.85f).Turn(0, 25, 0).At(1.7f, 0, 0.1f);
+  kit.Add(Teddy(Brown, Yellow)).Scale(1.2f).Turn(0, 5, 0).At(0.4f, 0, 1.9f);
+}
+
+// All of it stands about equally far off, so one level of detail suits it.
+void PlantBorder(MeshKit& kit) {
+  kit.Add(Models::FruitTree()).At(-5.8f, 0, 4);
+  kit.Add(Models::Tree()).Turn(0, 15, 0).At(6.3f, 0, 4.4f);
+  for (int i = -2; i <= 2; ++i) {
+    const MeshPtr bush = i % 2 ? Models::FloweringBush(i > 0 ? Rose : Butter) : Models::Bush();
+    kit.Add(bush).Turn(0, i * 7, 0).At(i * 4.2f - 0.6f, 0, 5.6f);
+  }
+  kit.Add(Models::Toadstool()).Scale(1.3f).At(5.4f, 0, 3.1f);
+  kit.Add(Models::Boulder()).At(5.3f, 0, 2);
 }
 
 void AddGarden(Ref<Node> stage) {
   Outdoors::AddFence(stage, {-22, 0, 6.6f}, {22, 0, 6.6f});
-  AddModel(stage, Models::FruitTree(), {-5.8f, 0, 4});
-  AddModel(stage, Models::Tree(), {6.3f, 0, 4.4f}, 15);
+  AddModel(stage, Model("Showcase/Border", PlantBorder));
   AddModel(stage, Models::PineTree(), {-11.5f, 0, 11});
   AddModel(stage, Models::PineTree(), {5, 0, 15}, 0, 0.8f);
-  for (int i = -3; i <= 3; ++i) {
-    const MeshPtr bush = i % 2 ? Models::FloweringBush(i > 0 ? Rose : Butter) : Models::Bush();
-    AddModel(stage, bush, {i * 4.2f - 0.6f, 0, 5.6f}, i * 7);
-  }
-  AddModel(stage, Models::Toadstool(), {5.4f, 0, 3.1f}, 0, 1.3f);
-  AddModel(stage, Models::Boulder(), {5.3f, 0, 0.4f});
   Outdoors::AddMeadowFlowers(stage, {-9, -3, 18, 8}, 80, [](Vec3 place) {
     return Magnitude((place - Clearing) / ClearingRadii) < 1.1f || (std::abs(place.x) < 5 && place.z < 2);
   });
@@ -107,7 +109,7 @@ void Build(Ref<Node> stage, int extraBricks) {
   Outdoors::AddCamera(stage, {0, 3.9f, -9.6f}, {0, 1.6f, 0});
   Outdoors::AddCountryside(stage);
   AddGarden(stage);
-  AddPicnic(stage);
+  AddModel(stage, Model("Showcase/Picnic", LayPicnic), Clearing);
 
   AddWall(stage, extraBricks);
   for (int y = 0; y < 4; ++y) {

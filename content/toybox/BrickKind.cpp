@@ -7,6 +7,7 @@ namespace Content {
 namespace {
 
 constexpr float Bevel = 0.034f;
+constexpr float BevelLaxity = 2.5f;           // a smoothly shaded chamfer passes for a curve until it is very near
 constexpr Vec3 Seam{0.008f, 0.004f, 0.008f};  // between neighbours
 constexpr float LipHeight = 0.11f;            // the upright part below a slope
 constexpr float RoundOverhang = 0.024f;       // so that a round brick's corner studs stand on it
@@ -41,7 +42,10 @@ void AddBody(MeshKit& kit, const BrickKind& kind) {
   const Vec3 extent = kind.size.Extent() - Seam;
   switch (kind.shape) {
     case BrickShape::Block:
-    case BrickShape::Tile: kit.Box(extent, Bevel).At(Up * kind.size.height / 2); break;
+    case BrickShape::Tile:
+      kit.Add([=](float tolerance) { return Shapes::RoundedBox(extent, Bevel, tolerance * BevelLaxity); })
+          .At(Up * kind.size.height / 2);
+      break;
     case BrickShape::SlopeLeft:
     case BrickShape::SlopeRight:
     case BrickShape::Roof:

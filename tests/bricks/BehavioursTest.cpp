@@ -132,8 +132,12 @@ TEST_F(BrickBehaviours, OnlyAShortAndLongEnoughDragIsAFlick) {
   node->Add<AdditionalTouch::AdditionalSwipeable>()->onSwipe.Add(Unowned, [&](auto, float distance, auto direction) {
     heard.Add(fmt::format("{} {:.0f}", std::array{"up", "down", "left", "right"}[int(direction)], distance));
   });
-  for (const auto& [move, seconds] : {std::pair{Vec2(250, 0), 0.2f}, {{250, 0}, 0.5f}, {{150, -220}, 0.2f},
-                                      {{-190, 190}, 0.1f}, {{-210, 100}, 0.1f}, {{0, 205}, 0.1f}}) {
+  for (const auto& [move, seconds] : {std::pair{Vec2(250, 0), 0.2f},
+                                      {{250, 0}, 0.5f},
+                                      {{150, -220}, 0.2f},
+                                      {{-190, 190}, 0.1f},
+                                      {{-210, 100}, 0.1f},
+                                      {{0, 205}, 0.1f}}) {
     finger.Down(node);
     finger.MoveBy(move, seconds);
     finger.Up();

@@ -11,7 +11,8 @@ class Blueprints : public ToyTable {
  protected:
   BrickList LooseBricks() const {
     BrickList bricks;
-    for (const PlacedBrick& placed : gate) bricks.push_back(Loose(placed.kind, {-5 + 3.2f * CountOf(bricks), 0, -2.5f}));
+    for (const PlacedBrick& placed : gate)
+      bricks.push_back(Loose(placed.kind, {-5 + 3.2f * CountOf(bricks), 0, -2.5f}));
     return bricks;
   }
 
@@ -94,8 +95,9 @@ TEST_F(Blueprints, TheBuilderPlacesOneBrickAtATimeAndSilently) {
   const BrickList bricks = LooseBricks();
   Heard heard;
   heard.Note(plate->onOtherBrickConnected, "event");
-  AddBuilder(bricks, json)->BuildWithDelay(0.5f, {Unowned, [&] { heard.Add("brick"); }},
-                                           {Unowned, [&] { heard.Add("done"); }});
+  AddBuilder(bricks, json)->BuildWithDelay(0.5f, {Unowned, [&] { heard.Add("brick"); }}, {Unowned, [&] {
+                                                                                            heard.Add("done");
+                                                                                          }});
   EXPECT_THAT(heard.Take(), ElementsAre("brick"));
   EXPECT_TRUE(Near(bricks[0]->Position(), PlaceOf(gate[1])));
   StepSeconds(1.9f);

@@ -21,7 +21,7 @@ TEST_F(Dispenser, HandsOutBricksByDragAndByTapAndClearsThemAway) {
   EXPECT_FALSE(panel->hooverButton->IsInteractable());
   app.Drag(panel->contentParent->Child(0), Vec3{1, 0.16f, 0.4f});
   app.Step(0.5f);
-  EXPECT_TRUE(Scenes::FindAll<BaseDraggableBrick>().back()->GetBrickConnectivity()->IsAttached());
+  EXPECT_TRUE(std::ranges::max(Scenes::FindAll<BrickConnectivity>())->IsAttached()) << "the newest";
   app.Tap(panel->contentParent->Child(1));
   EXPECT_EQ(BrickCount(), atFirst + 2);
 

@@ -4,6 +4,7 @@
 #include "content/toybox/ToyBricks.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Portrait.h"
+#include "engine/render/Renderer.h"
 #include "tests/support/TouchStage.h"
 
 namespace Testing {
