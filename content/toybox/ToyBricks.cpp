@@ -3,6 +3,7 @@
 #include "bricks/behaviours/LooseBrickSwitches.h"
 #include "bricks/blueprints/Blueprint.h"
 #include "bricks/materials/KanvoBrickMaterial.h"
+#include "bricks/utils/VisibilityChangeHandler.h"
 #include "content/toybox/BrickFeedback.h"
 #include "content/toybox/BrickRenderer.h"
 #include "engine/render/Texture.h"
@@ -65,6 +66,7 @@ void AddBrickPlay(Ref<Node> node, const BrickPlay& play) {
   drag->dragAngles = {};
   drag->dragPlanePoint.z = play.dragPlaneZ;
   if (play.falls) node->Add<DraggableBrickGravity>();
+  node->Add<VisibilityChangeHandler>()->visibleMesh = node->Get<BrickConnectivity>()->meshesParent;
   const auto feedback = node->Add<BrickFeedback>();
   if (!play.clicks) feedback->clickSound = feedback->unclickSound = "";
 }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "bricks/BaseDraggableBrick.h"
+#include "input/lists/DragOutElement.h"
+
+// Items of a dispenser's list.
+namespace KanvoVesko::Scratch {
+
+// An item that gives each of its colours in turn.
+class IAlternatingDragOutElement : public virtual Wenmoor::UI::IDragOutElement {
+ public:
+  virtual Color GetColor() = 0;
+};
+
+// Always the same brick.
+class DraggableBrickDragOutElement : public Wenmoor::UI::AbstractDragOutElement<BaseDraggableBrick> {
+ public:
+  Template<BaseDraggableBrick> template_;
+
+  Template<BaseDraggableBrick> GetTemplate() override { return template_; }
+};
+
+// Moves `index` on, round the list, and gives what is there.
+template <class T>
+const T& Advance(int& index, const std::vector<T>& list) {
+  index = index + 1 < CountOf(list) ? index + 1 : 0;
+  return list.at(index);
+}
+
+// The same brick in one colour after another. The pictures run one ahead, to show what comes next.
+class AlternatingDraggableBrickDragOutElement : public DraggableBrickDragOutElement,
+                                                public IAlternatingDragOutElement,
+                                                public Wenmoor::UI::IAlternatingGroupedDragOutElement {
+ public:
+  std::vector<SpritePtr> sprites;
+  std::vector<Color> colors;
+
+  SpritePtr GetImage() override { return Advance(spriteIndex, sprites); }
+  Color GetColor() override {
+    const Color color = colors.at(colorIndex);
+    Advance(colorIndex, colors);
+    return color;
+  }
+
+ private:
+  int spriteIndex = 0, colorIndex = 0;
+};
+
+// Another brick at each asking. Both lists begin at their second entry.
+class AlternatingGroupedDraggableBrickDragOutElement : public Wenmoor::UI::AbstractDragOutElement<BaseDraggableBrick>,
+                                                       public Wenmoor::UI::IAlternatingGroupedDragOutElement {
+ public:
+  std::vector<Template<BaseDraggableBrick>> templates;
+  std::vector<SpritePtr> sprites;
+
+  Template<BaseDraggableBrick> GetTemplate() override { return Advance(templateIndex, templates); }
+  SpritePtr GetImage() override { return Advance(spriteIndex, sprites); }
+
+ private:
+  int spriteIndex = 0, templateIndex = 0;
+};
+
+}  // namespace KanvoVesko::Scratch

@@ -1,0 +1,213 @@
+#include "sidegames/samples/BrickSandboxes.h"
+
+#include "bricks/dispenser/BYODispenser.h"
+#include "bricks/utils/BrickUtils.h"
+#include "bricks/utils/DragUtils.h"
+#include "bricks/utils/VisibilityChangeHandler.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/controls/UiButton.h"
+#include "figures/TokkelExtensions.h"
+#include "foundation/app/ColorLogger.h"
+#include "foundation/utils/Utils.h"
+#include "input/lists/DragOutFromScrollListHandler.h"
+#include "sidegames/samples/BrickDragOutElements.h"
+#include "sidegames/samples/TestValidators.h"
+
+namespace KanvoVesko::Scratch {
+namespace {
+
+constexpr float ReturnRunningDistance = 1, ReturnStoppingDistance = 3;
+constexpr float FlickSpeed = 20;
+constexpr Vec3 PoofAngles{-180, 0, -180};
+constexpr float WeakestBlast = 10, StrongestBlast = 15;
+constexpr float RainInterval = 0.25f;
+constexpr float RainAboveScreen = 2;
+
+Ref<RigidBody> LetFall(Ref<Component> brick) { return brick->GetNode()->GetOrAdd<RigidBody>(); }
+void StopFalling(Ref<Component> brick) { DestroyNow(brick->Get<RigidBody>()); }
+
+Ref<BrickConnectivity> RootOf(Ref<BrickConnectivity> brick) {
+  BrickList visited;
+  return brick->TryFindRootBrick(visited);
+}
+
+}  // namespace
+
+// ---- BrickSandbox
+
+void BrickSandbox::ListenTo(Ref<BaseDraggableBrick> brick) {
+  brick->onDragBegin.Add(this, &BrickSandbox::HandleBrickDragBegin);
+  brick->onDragEnd.Add(this, &BrickSandbox::HandleBrickDragEnd);
+  if (const auto visibility = brick->Get<VisibilityChangeHandler>()) {
+    visibility->onVisibilityChanged.Add(this, &BrickSandbox::HandleBrickVisibilityChanged);
+  }
+}
+
+void BrickSandbox::StopListeningTo(Ref<BaseDraggableBrick> brick) {
+  brick->onDragBegin.RemoveAllOf(this);
+  brick->onDragEnd.RemoveAllOf(this);
+  if (const auto visibility = brick->Get<VisibilityChangeHandler>()) visibility->onVisibilityChanged.RemoveAllOf(this);
+}
+
+void BrickSandbox::ShakeFigureOff(Ref<BrickConnectivity> brick, Callback<> onLanded) const {
+  TokkelExtensions::JumpFromBrick(zorbin, brick, onLanded, TokkelExtensions::StepOffDistance);
+}
+
+void BrickSandbox::WalkBack() {
+  zorbin->GoToDestination(centerStage->Position(), nullptr, ReturnRunningDistance, ReturnStoppingDistance);
+}
+
+void BrickSandbox::HandleBrickDragBegin(Ref<IDraggable> dragged, PointerEvent) {
+  const auto brick = NodeOf(dragged)->Get<BrickConnectivity>();
+  StopFalling(brick);
+  if (const auto root = RootOf(brick); root && root != brick) {
+    if (const auto body = root->Get<RigidBody>()) body->WakeUp();
+  }
+  for (Ref<BrickConnectivity> member : brick->PopulatedAllAttachedBricksList()) StopFalling(member);
+}
+
+void BrickSandbox::HandleBrickDragEnd(Ref<IDraggable> dragged, PointerEvent) {
+  if (!NodeOf(dragged)->Parent()) HandleBrickReleased(dragged.As<BaseDraggableBrick>());
+}
+
+void BrickSandbox::HandleBrickReleased(Ref<BaseDraggableBrick> brick) { LetFall(brick); }
+
+void BrickSandbox::HandleBrickVisibilityChanged(Ref<Node> node, bool isVisible) {
+  const auto first = node->Get<BrickConnectivity>();
+  BrickList gone;
+  if (isVisible || !first || !BrickUtils::AreAllConnectedBricksOffScreen(first, gone)) return;
+  std::ranges::reverse(gone);
+  for (Ref<BrickConnectivity> member : gone) {
+    const auto brick = member->Get<BaseDraggableBrick>();
+    if (!brick || brick.Is<Tokkel>()) continue;
+    ShakeFigureOff(member, {this, &BrickSandbox::WalkBack});
+    HandleBrickGone(brick);
+  }
+}
+
+// ---- SampleBYODispenserController
+
+void SampleBYODispenserController::OnCreate() { mainCamera = Camera::Main(); }
+
+void SampleBYODispenserController::OnStart() {
+  scrollRectHandler->onElementDragOut.Add(this, &SampleBYODispenserController::HandleElementDraggedOut);
+  dispenser->onHoover.Add(this, &SampleBYODispenserController::HooverUp);
+  timeoutManager.Register(this);
+  timeoutManager.ResetTimer(TimeoutDuration);
+  bricksInScene.CountChanges().Subscribe(this, [this](int count) { dispenser->SetHooverEnabled(count > 0); });
+  for (Ref<BaseDraggableBrick> brick : startingBricks) Manage(brick);
+}
+
+void SampleBYODispenserController::HandleTimeOut() { dispenser->Signal(); }
+
+void SampleBYODispenserController::Manage(Ref<BaseDraggableBrick> brick) {
+  bricksInScene.Add(brick);
+  ListenTo(brick);
+  brick->GetBrickConnectivity()->onConnectedToOtherAndDragReleased.Add(testValidatorGeneric,
+                                                                       &TestValidatorGeneric::HandleBrickConnected);
+}
+
+void SampleBYODispenserController::Forget(Ref<BaseDraggableBrick> brick) {
+  StopListeningTo(brick);
+  brick->GetBrickConnectivity()->onConnectedToOtherAndDragReleased.RemoveAllOf(testValidatorGeneric);
+  brick->GetBrickConnectivity()->onDisconnectedFromOther.RemoveAllOf(testValidatorGeneric);
+}
+
+void SampleBYODispenserController::HandleElementDraggedOut(Ref<Wenmoor::UI::IDragOutElement> element,
+                                                           PointerEvent pointer) {
+  timeoutManager.ResetTimer(TimeoutDuration);
+  Scenes::SetActive(GetNode()->GetScene());
+  const auto brick = BrickUtils::GetTemplateFromDragOutElement<BaseDraggableBrick>(element).Instantiate();
+  if (const auto alternating = element.As<AlternatingDraggableBrickDragOutElement>()) {
+    BrickUtils::SetBrickColor(brick, alternating->GetColor());
+  }
+  Manage(brick);
+  brick->GetBrickConnectivity()->onDisconnectedFromOther.Add(testValidatorGeneric,
+                                                             &TestValidatorGeneric::HandleBrickDisconnected);
+  if (pointer) return brick->GetTouchInput()->TransferTouch(pointer, {});
+
+  const float depth = DraggableExtensions::DragZ(brick, mainCamera);
+  brick->GetNode()->SetPosition(
+      UIUtils::GetWorldPositionFromCamSpaceUIElement(element->ElementNode(), mainCamera, depth));
+  LetFall(brick);
+}
+
+void SampleBYODispenserController::HandleBrickReleased(Ref<BaseDraggableBrick> brick) {
+  const Vec3 velocity = brick->DragVelocity();
+  const bool isFlicked = Magnitude(velocity) > FlickSpeed && Vector3Extensions::DragAngle(velocity) > 0;
+  isFlicked ? FlickDiscardBrick(brick, velocity) : BrickSandbox::HandleBrickReleased(brick);
+}
+
+void SampleBYODispenserController::FlickDiscardBrick(Ref<BaseDraggableBrick> brick, Vec3 velocity) {
+  LetFall(brick)->SetVelocity(velocity);
+  ShakeFigureOff(brick->GetBrickConnectivity());
+  for (Ref<Collider> collider : brick->GetAllInChildren<Collider>()) collider->SetEnabled(false);
+  poofParticles.Instantiate(brick->Position(), Euler(PoofAngles));
+  trailParticles.Instantiate(brick->GetNode());
+}
+
+void SampleBYODispenserController::HandleBrickGone(Ref<BaseDraggableBrick> brick) {
+  bricksInScene.Remove(brick);
+  Forget(brick);
+  Destroy(brick->GetNode());
+}
+
+void SampleBYODispenserController::HooverUp() {
+  std::vector<Ref<BaseDraggableBrick>> bricks = bricksInScene.Items();
+  std::erase_if(bricks, [](Ref<BaseDraggableBrick> brick) { return !brick; });
+  for (Ref<BaseDraggableBrick> brick : bricks) {
+    brick->GetTouchInput()->CancelTouch(true);
+    brick->SetTouchable(false);
+    ShakeFigureOff(brick->GetBrickConnectivity());
+    brick->GetBrickConnectivity()->Disconnect(true);
+    Forget(brick);
+  }
+  bricksInScene.Clear();
+  BrickUtils::HooverUpBricks(bricks, this, mainCamera, true,
+                             [] { ColorLogger::Log("All bricks hoovered up", ColorLogger::Color::Cyan); });
+}
+
+// ---- SampleBYOFixedBricksController
+
+void SampleBYOFixedBricksController::OnStart() {
+  blowUpButton->onClick.Add(this, &SampleBYOFixedBricksController::BlowUpTheBuild);
+  for (Ref<BaseDraggableBrick> brick : bricks) ListenTo(brick);
+  const auto afterInterval = [](Ref<BrickConnectivity> brick) {
+    return Streams::Timer(RainInterval).Map([brick](int) { return brick; });
+  };
+  fallingBricks.Map(afterInterval).Concat().Subscribe(this, &SampleBYOFixedBricksController::DropBrick);
+}
+
+// From the top down, since a brick that is loosened takes whatever still rests on it off the ground too.
+void SampleBYOFixedBricksController::BlowUpTheBuild() {
+  BrickList build;
+  for (Ref<BaseDraggableBrick> brick : bricks) {
+    const auto root = brick ? RootOf(brick->GetBrickConnectivity()) : nullptr;
+    if (root && root->isGroundBrick) build.push_back(brick->GetBrickConnectivity());
+  }
+  std::ranges::stable_sort(build, std::greater{}, [](Ref<BrickConnectivity> brick) { return brick->Position().y; });
+  for (Ref<BrickConnectivity> brick : build) {
+    ShakeFigureOff(brick);
+    brick->Disconnect(true);
+    LetFall(brick)->AddImpulse(Up * Random::Range(WeakestBlast, StrongestBlast));
+  }
+}
+
+void SampleBYOFixedBricksController::HandleBrickGone(Ref<BaseDraggableBrick> brick) {
+  const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
+  StopFalling(brick);
+  connectivity->Disconnect(false);
+  connectivity->bodyCollider->GetNode()->SetActive(true);
+  fallingBricks.Emit(connectivity);
+}
+
+void SampleBYOFixedBricksController::DropBrick(Ref<BrickConnectivity> brick) {
+  if (!brick) return;
+  const Vec3 top = Utils::ScreenTopPosition(Camera::Main(), centerStage);
+  brick->GetNode()->SetPositionAndRotation(top + Up * RainAboveScreen, Identity);
+  LetFall(brick);
+}
+
+}  // namespace KanvoVesko::Scratch
