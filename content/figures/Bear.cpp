@@ -13,6 +13,8 @@ namespace {
 
 using namespace BearSkeleton;
 
+constexpr Vec3 MouthFromAnchor{0, 0.2f, 0.3f};
+
 struct Side {
   std::string name;
   Vec3 mirror;
@@ -72,8 +74,9 @@ BearBody AddBearBody(Ref<Node> root, Bear bear) {
   body.rightHand = right.grip;
   body.bothHands = sockets->AddChild("BothHands");
   body.mouth = sockets->AddChild("Mouth");
-  body.head = body.mouth->AddChild("HeadAnchor", {0, -0.2f, -0.3f});
   body.headTop = sockets->AddChild("HeadTop");
+  // It goes with the crown, so that a hat on it stays put when the head squashes.
+  body.head = body.headTop->AddChild("HeadAnchor", (Mouth - Crown) * look.headSize * look.size - MouthFromAnchor);
 
   body.animator = root->Add<Animator>();
   body.animator->SetGraph(BearGraph::Shared());

@@ -14,21 +14,6 @@ Clip FaceWith(Clip clip, Expression expression, const std::function<Track<float>
       .MaterialValue("Face", "_Round", track(expression.round));
 }
 
-// Up and down again: it stretches as it leaves the ground, and squashes as it lands.
-Clip Hop(float height, float takeOff, float touchDown) {
-  constexpr float Recovery = 0.28f, Crouch = -0.18f;
-  const float top = (takeOff + touchDown) / 2;
-  return Clip("Hop", touchDown + Recovery)
-      .Move("Body", {{takeOff, Zero}, {top, Up * height, Ease::OutQuad}, {touchDown, Zero, Ease::InQuad}})
-      .Squash("Body", {{takeOff * 0.85f, Crouch},
-                       {takeOff + 0.06f, 0.13f},
-                       {top, 0},
-                       {touchDown - 0.01f, 0.06f},
-                       {touchDown + 0.06f, -0.15f, Ease::OutQuad},
-                       {touchDown + 0.18f, 0.03f}})
-      .With(EarFlop(touchDown - 0.05f, touchDown + Recovery));
-}
-
 Clip JumpWithFlair(const char* name, float takeOff) {
   constexpr float Flight = 0.42f;
   const float top = takeOff + Flight / 2, touchDown = takeOff + Flight;
@@ -69,6 +54,20 @@ Clip Face(Expression expression, float from, float to) {
 
 Clip EarFlop(float from, float to) {
   return Clip("EarFlop", to).Turn("EarRight", Settle({30, 0, -26}, 1.5f, from, to)).BothSides();
+}
+
+Clip Hop(float height, float takeOff, float touchDown) {
+  constexpr float Recovery = 0.28f, Crouch = -0.18f;
+  const float top = (takeOff + touchDown) / 2;
+  return Clip("Hop", touchDown + Recovery)
+      .Move("Body", {{takeOff, Zero}, {top, Up * height, Ease::OutQuad}, {touchDown, Zero, Ease::InQuad}})
+      .Squash("Body", {{takeOff * 0.85f, Crouch},
+                       {takeOff + 0.06f, 0.13f},
+                       {top, 0},
+                       {touchDown - 0.01f, 0.06f},
+                       {touchDown + 0.06f, -0.15f, Ease::OutQuad},
+                       {touchDown + 0.18f, 0.03f}})
+      .With(EarFlop(touchDown - 0.05f, touchDown + Recovery));
 }
 
 Clip Wave() {
@@ -173,11 +172,11 @@ Clip Tumble() {
       .With(Face({.joy = 1, .open = 0.6f}, 0.55f, 1.15f));
 }
 
-Clip Bend() {
-  constexpr Vec3 Bent{34, 0, 0}, ChinUp{-14, 0, 0};
+Clip Bend(float degrees) {
+  const Vec3 bent = Right * degrees, chinUp = bent * -0.4f;
   return Clip("Bend", 0.55f)
-      .Turn("Torso", {{0, Bent}, {0.26f, Bent}, {0.47f, {-4, 0, 0}}})
-      .Turn("Head", {{0, ChinUp}, {0.26f, ChinUp}})
+      .Turn("Torso", {{0, bent}, {0.26f, bent}, {0.47f, {-4, 0, 0}}})
+      .Turn("Head", {{0, chinUp}, {0.26f, chinUp}})
       .Squash("Body", {{0, -0.07f}, {0.26f, -0.07f}, {0.45f, 0.02f}});
 }
 
@@ -189,8 +188,8 @@ Clip Reach() {
 }
 
 Clip Drink() {
-  return AtTheMouth("Drink_RightHand", 1.7f, PawAt(0.17f, 0.72f, 0.64f), 0.3f, 1.1f)
-      .Move("ReachRight", {{0.3f, Zero}, {0.6f, {0, 0.14f, 0}}, {1, {0, 0.18f, 0}}, {1.25f, Zero}})
+  return AtTheMouth("Drink_RightHand", 1.7f, PawAt(0.08f, 0.62f, 0.56f), 0.3f, 1.1f)
+      .Move("ReachRight", {{0.3f, Zero}, {0.6f, {0, 0.08f, 0}}, {1, {0, 0.12f, 0}}, {1.25f, Zero}})
       .Turn("ReachRight", {{0.22f, Zero}, {0.55f, {-42, 0, 0}}, {1, {-58, 0, 0}}, {1.25f, Zero}})
       .Turn("Head", {{0.25f, {7, 0, 0}}, {0.6f, {-8, 0, 0}}, {1, {-12, 0, 0}}, {1.3f, {3, 0, 0}}, {1.5f, {-2, 0, 7}}})
       .Turn("Torso", {{0.25f, {3, 0, 0}}, {1, {-8, 0, 0}}, {1.3f, {2, 0, 0}}})
@@ -201,7 +200,7 @@ Clip Drink() {
 
 Clip Eat() {
   constexpr float Chews = 5;
-  return AtTheMouth("Eat_RightHand", 1.6f, PawAt(0.14f, 0.62f, 0.66f), 0.28f, 0.7f)
+  return AtTheMouth("Eat_RightHand", 1.6f, PawAt(0.1f, 0.6f, 0.54f), 0.28f, 0.7f)
       .Turn("ReachRight", {{0.28f, {-18, 0, 0}}, {0.7f, {-18, 0, 0}}, {1, Zero}})
       .Turn("Head", {{0.2f, {-8, 0, 0}}, {0.36f, {8, 0, 0}, Ease::OutBack}, {0.7f, {4, 0, 0}}, {0.9f, Zero}})
       .Turn("Head", Wiggle({0, 0, 7}, 1.5f, 0.7f, 1.6f))

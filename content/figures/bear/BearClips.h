@@ -11,7 +11,7 @@ constexpr Vec3 PawAt(float x, float y, float z) {
   using BearSkeleton::PawAtRest;
   return {x - PawAtRest.x, y - PawAtRest.y, z - PawAtRest.z};
 }
-inline constexpr Vec3 PawHolding = PawAt(0.4f, 0.36f, 0.42f), PawRaised = PawAt(0.72f, 0.86f, 0.16f);
+inline constexpr Vec3 PawHolding = PawAt(0.4f, 0.39f, 0.42f), PawRaised = PawAt(0.72f, 0.86f, 0.16f);
 inline constexpr Vec3 PawOutstretched = PawAt(0.76f, 0.5f, 0.04f);
 
 // See BearMaterials::Face.
@@ -23,6 +23,9 @@ Clip Face(Expression expression);
 Clip Face(Expression expression, float from, float to);
 // For Clip::With: both ears flap forward and back after a jolt.
 Clip EarFlop(float from, float to);
+
+// For Clip::With: up and down again, stretching as it leaves the ground and squashing as it lands.
+Clip Hop(float height, float takeOff, float touchDown);
 
 // ---- Lasting (BearPostures.cpp)
 Clip Stand();
@@ -47,7 +50,7 @@ Clip Dizzy();
 Clip LookAcross(float amount);
 Clip LookUp(float amount);
 
-// ---- Played once, and named after their triggers (BearActions.cpp)
+// ---- Played once, and but for Bend named after their triggers (BearActions.cpp)
 Clip Wave();
 Clip Cheer();
 Clip Laugh();
@@ -56,7 +59,7 @@ Clip JumpOnSpot();
 Clip JumpInstantly();
 Clip Land();
 Clip Tumble();
-Clip Bend();
+Clip Bend(float degrees);
 Clip Reach();
 Clip Drink();
 Clip Eat();

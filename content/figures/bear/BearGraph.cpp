@@ -23,7 +23,7 @@ void AddLayers(AnimationGraph& graph) {
       .Blend("Move", "walkSpeed", {{0, Stand()}, {1, Stroll()}, {2.5f, Walk()}, {5, Run()}})
       .Speed(1, Pace);
   graph.Layer("Actions").Empty().FromAny({.when = {When::IsOn(Hanging)}});
-  graph.Layer("Waving").Empty();
+  graph.Layer("UpperBody").Empty();
   graph.Layer("Seat").Empty();
   // Holding comes after acting, so that a full paw stays steady; using what is held comes later still.
   graph.Layer("OverrideHandAngle_Left").Weight(0);
@@ -43,7 +43,7 @@ void AddPostures(AnimationGraph& graph) {
   AsPosture(body.Play(Plummet()), "isFalling");
   AsPosture(body.Play(Shuffle()), "isTurning");
   graph.Layer("Seat").Play(Sit()).While("isSitting").Speed(1, Pace);
-  EitherPaw(graph.Layer("Waving"), KeepWaving()).While("isWaving", SlowFade);
+  EitherPaw(graph.Layer("UpperBody"), KeepWaving()).While("isWaving", SlowFade);
 }
 
 void AddActions(AnimationGraph& graph) {
@@ -51,10 +51,13 @@ void AddActions(AnimationGraph& graph) {
   for (const Clip& clip : {Cheer(), Laugh(), FreakOut(), JumpInstantly(), Land()})
     AddAction(graph, clip, Walking::Allowed);
   AddAction(graph, JumpOnSpot(), Walking::Immobile);
-  // A bear that is sent off while it sits on the ground jumps up rather than slide.
-  AddAction(graph, Tumble(), Walking::Immobile).To({}, {.when = {When::Above("walkSpeed", 1)}, .exitTime = 0.4f});
-  // It starts bent, and only the fade leads into it: triggered over and over, it stays down.
-  graph.Layer("Actions").Play(Bend()).On("BendFWD", SlowFade).Tag("Immobile");
+  EndedByWalking(AddAction(graph, Tumble(), Walking::Immobile));
+  // It starts bent, and only the fade leads into it: triggered over and over, it stays down. At a table it
+  // only leans.
+  graph.Layer("Actions")
+      .Blend("Bend", "isSitting", {{0, Bend(34)}, {1, Bend(10)}})
+      .On("BendFWD", SlowFade)
+      .Tag("Immobile");
 }
 
 void AddPaws(AnimationGraph& graph) {
@@ -101,6 +104,10 @@ AnimatorState& AsPosture(AnimatorState& state, AnimatorId flag) {
 
 AnimatorState& AddAction(AnimationGraph& graph, const Clip& clip, Walking walking) {
   return Tagged(graph.Layer("Actions").Play(clip).On(clip.Name(), QuickFade), walking);
+}
+
+AnimatorState& EndedByWalking(AnimatorState& action) {
+  return action.To({}, {.when = {When::Above("walkSpeed", 1)}, .exitTime = 0.25f});
 }
 
 void AddPawAction(AnimationGraph& graph, const Clip& rightPawClip, Walking walking) {

@@ -10,7 +10,7 @@ namespace Content::BearGraph {
 enum LayerIndex {
   BodyLayer,
   ActionLayer,
-  WavingLayer,
+  UpperBodyLayer,
   SeatLayer,
   LeftHoldLayer,
   RightHoldLayer,
@@ -35,7 +35,9 @@ AnimatorState& Locomotion(AnimationGraph& graph);
 AnimatorState& AsPosture(AnimatorState& state, AnimatorId flag);
 // Played once by the trigger of the clip's name. A paw that holds something goes on holding it.
 AnimatorState& AddAction(AnimationGraph& graph, const Clip& clip, Walking walking);
-// The same for a clip of the right paw that uses what it holds, and for its mirror image.
+// An action of the right paw that uses what it holds, and its mirror image.
 void AddPawAction(AnimationGraph& graph, const Clip& rightPawClip, Walking walking);
+// For an action on the ground: a bear that is sent off meanwhile jumps up rather than slide.
+AnimatorState& EndedByWalking(AnimatorState& action);
 
 }  // namespace Content::BearGraph

@@ -47,10 +47,12 @@ void PaintEye(inout vec3 color, inout float glow, vec2 p, float side, float lids
 
 void PaintMouth(inout vec3 color, vec2 p) {
   float halfWidth = mix(.118, .066, _Round), across = min(abs(p.x) / halfWidth, 1.);
-  float lip = -.158 + (1. - _Round) * (.075 * (across - .42) * (across - .42) * 1.6 - .02) - _Round * .03 * across * across;
-  float depth = .155 * _Open;
+  // Closed, the lip dips on either side of the nose; the wider it opens, the more it is one curve.
+  float dip = across - .42 * (1. - .8 * min(_Open, 1.));
+  float lip = -.158 + mix(mix(.12, .045, _Open) * dip * dip - mix(.02, .008, _Open), -.03 * across * across, _Round);
+  float depth = .14 * _Open;
   float inside = max(Oval(p - vec2(0, mix(-.15, -.16 - depth * .45, _Round)),
-                          vec2(halfWidth * mix(.6, .95, _Open), mix(depth, depth * .5, _Round) + .008)),
+                          vec2(halfWidth * mix(.65, 1., _Open), mix(depth, depth * .5, _Round) + .008)),
                      (p.y - lip) - _Round);
   if (_Open > .03) {
     vec3 throat = vec3(.48, .13, .19);

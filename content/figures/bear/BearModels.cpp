@@ -77,7 +77,7 @@ void AddSpectacles(MeshKit& kit) {
   const Color frame = Darker(Yellow, 0.12f);
   kit.Torus(0.135f, 0.014f).Turn(84, 0, 0).Turn(0, 16, 0).At(0.225f, 0.06f, 0.475f).Mirror().Paint(frame);
   kit.Sweep({{-0.095f, 0.08f, 0.51f}, {0, 0.105f, 0.52f}, {0.095f, 0.08f, 0.51f}}, 0.013f).Paint(frame);
-  kit.Sweep({{0.355f, 0.08f, 0.435f}, {0.5f, 0.11f, 0.24f}, {0.54f, 0.13f, 0}}, 0.012f).Mirror().Paint(frame);
+  kit.Sweep({{0.355f, 0.08f, 0.435f}, {0.5f, 0.11f, 0.24f}, {0.535f, 0.13f, 0.06f}}, 0.012f).Mirror().Paint(frame);
 }
 
 MeshKit Bow(Color color) {
@@ -179,10 +179,10 @@ MeshPtr Head(Bear bear) {
   return Model(Key("Bear/Head", bear), [&](MeshKit& kit) {
     const Color fur = LookOf(bear).fur;
     kit.Add(Skull).Paint(fur, Lighter(fur, 0.08f)).Gloss(FurGloss);
-    kit.Ball({0.5f, 0.39f, 0.32f}).At(0, -0.155f, 0.365f).Paint(bear == Bear::Tuvva ? White : Muzzle).Gloss(FurGloss);
+    kit.Ball({0.49f, 0.385f, 0.4f}).At(0, -0.155f, 0.37f).Paint(bear == Bear::Tuvva ? White : Muzzle).Gloss(FurGloss);
     const Color nose = bear == Bear::Tuvva ? Darker(Pink, 0.2f) : Darker(Soil, 0.65f);
-    kit.Ball({0.155f, 0.085f, 0.1f}).At(0, -0.045f, 0.505f).Paint(nose);
-    kit.Ball({0.1f, 0.09f, 0.085f}).At(0, -0.064f, 0.51f).Paint(nose);
+    kit.Ball({0.155f, 0.085f, 0.1f}).At(0, -0.045f, 0.54f).Paint(nose);
+    kit.Ball({0.1f, 0.09f, 0.085f}).At(0, -0.064f, 0.547f).Paint(nose);
     if (bear == Bear::Quorrin) AddSpectacles(kit);
   });
 }
@@ -203,8 +203,8 @@ MeshPtr Wig(Bear bear) {
 MeshPtr Torso(Bear bear) {
   return Model(Key("Bear/Torso", bear), [&](MeshKit& kit) {
     const BearLook look = LookOf(bear);
-    kit.Dome({0.78f, 0.25f, 0.78f * TummyDepth}).Turn(180, 0, 0).At(0, 0.09f, 0).Paint(look.fur).Gloss(FurGloss);
-    kit.Ball(0.21f).At(0, -0.01f, -0.39f).Paint(Lighter(look.fur, 0.45f)).Gloss(FurGloss);
+    kit.Dome({0.79f, 0.27f, 0.79f * TummyDepth}).Turn(180, 0, 0).At(0, 0.09f, 0).Paint(look.fur).Gloss(FurGloss);
+    kit.Ball(0.26f).At(0, -0.02f, -0.4f).Paint(Lighter(look.fur, 0.45f)).Gloss(FurGloss);
     AddOutfit(kit, bear, look.shirt);
   });
 }

@@ -27,7 +27,7 @@ inline constexpr float ArmLength = 0.41f;
 inline constexpr Vec3 HeadCentre{0, 0.4f, 0.02f};
 
 // From the centre of the head.
-inline constexpr Vec3 Crown{0, 0.47f, 0}, Mouth{0, -0.2f, 0.52f}, EarRoot{0.33f, 0.3f, -0.02f};
+inline constexpr Vec3 Crown{0, 0.47f, 0}, Mouth{0, -0.2f, 0.55f}, EarRoot{0.33f, 0.3f, -0.02f};
 inline constexpr float EarSplay = 34;
 
 }  // namespace Content::BearSkeleton
