@@ -3,6 +3,7 @@
 #include "content/SceneLayers.h"
 #include "content/scenery/Showcase.h"
 #include "content/services/ServiceAssets.h"
+#include "content/shell/ShellContent.h"
 #include "content/sounds/SoundAssets.h"
 #include "content/teaparty/Garden.h"
 #include "content/toybox/BrickShaders.h"
@@ -30,6 +31,7 @@ void RegisterAll() {
   RegisterSoundAssets();
   RegisterServiceAssets();
   TeaGarden::Register();
+  Shell::Register();
   Scenes::Register({Ui::GalleryScene, Ui::BuildGallery});
 }
 

@@ -26,6 +26,7 @@ struct Options {
   std::uint64_t seed = 1;
   std::optional<Engine::Clock::LocalTime> time;  // none: the system's clock
   bool fullscreen = false;
+  bool skipsLoadingScene = false;  // for a test's own scene, which is then as fresh as can be
 };
 
 enum class Program { Game, Driver };

@@ -1,13 +1,39 @@
 #include "app/StartUp.h"
 
 #include "content/Content.h"
+#include "engine/assets/Assets.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/LaunchOverrides.h"
 #include "engine/platform/Links.h"
+#include "shell/ShellScenes.h"
+#include "shell/loading/SceneLoader.h"
+#include "shell/navigation/NavigationUtils.h"
+#include "shell/startup/GameLoader.h"
 
 namespace App {
 
 using namespace KanvoVesko;
+
+namespace {
+
+constexpr std::array DirectScenes{FirstScene, ShellScenes::Splash, ShellScenes::Disclaimer, SceneLoader::SceneName};
+
+ProductPtr PlaypackOf(const std::string& scene) {
+  for (const auto& product : Assets::LoadFolder<IAPProductData>({})) {
+    if (product->sceneName == scene) return product;
+  }
+  return nullptr;
+}
+
+void OpenAsTheHomeScreenWould(const std::string& scene) {
+  const bool isHome = scene == ShellScenes::Home;
+  const bool isForPlay = !isHome && scene != ShellScenes::Parents;
+  const ProductPtr product = PlaypackOf(scene);
+  NavigationUtils::LoadScene(scene, isForPlay, product && product->isRemoteContent, isHome ? "" : ShellScenes::Home,
+                             product);
+}
+
+}  // namespace
 
 std::string SceneToOpen(const Options& options) { return options.scene.empty() ? FirstScene : options.scene; }
 
@@ -31,7 +57,14 @@ void Prepare(const Options& options) {
   }
 }
 
-// The shell joins in here: its start-up before the load, and its own way of opening a chosen scene.
-void Launch(const Options& options) { Scenes::Load(SceneToOpen(options)); }
+void Launch(const Options& options) {
+  GameLoader::InitializeGameLoader();
+  const std::string scene = SceneToOpen(options);
+  if (options.skipsLoadingScene || Contains(DirectScenes, scene)) {
+    Scenes::Load(scene);
+  } else {
+    OpenAsTheHomeScreenWould(scene);
+  }
+}
 
 }  // namespace App

@@ -97,8 +97,8 @@ TEST(Driver, SaysWhatIsWrongAndGoesOn) {
 
 TEST(Driver, PassesOnThePlatformsEventsAndKeepsAJournal) {
   Drive::Driver app(BuildPlayroom);
-  RunAll(app, "link vesko://hello\npause");
-  EXPECT_EQ(Links::Incoming(), "vesko://hello");
+  RunAll(app, "link vesko://showproduct\npause");
+  EXPECT_EQ(Links::Incoming(), "vesko://showproduct");
   EXPECT_TRUE(Application::IsPaused() && !Application::HasFocus());
   RunAll(app, "resume\ntype two words");
   EXPECT_EQ(Input::TypedText(), "two words");

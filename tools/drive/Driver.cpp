@@ -43,6 +43,7 @@ double Percentile(std::vector<double> values, double fraction) {
 App::Options WithFixture(std::function<void(Ref<Node>)> build, App::Options options) {
   Scenes::Register({.address = FixtureScene, .build = std::move(build)});
   options.scene = FixtureScene;
+  options.skipsLoadingScene = true;
   return options;
 }
 

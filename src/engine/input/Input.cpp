@@ -136,6 +136,7 @@ const std::vector<FingerState>& Fingers() { return TheDevices().fingers; }
 int FingerCount() { return CountOf(Fingers()); }
 
 bool WasPressed(KeyboardKey key) { return TheDevices().pressedKeys.contains(key); }
+bool WasAnyKeyPressed() { return !TheDevices().pressedKeys.empty(); }
 bool IsHeld(KeyboardKey key) { return TheDevices().heldKeys.contains(key); }
 bool IsAnyKeyHeld() { return !TheDevices().heldKeys.empty(); }
 

@@ -46,6 +46,7 @@ int FingerCount();
 // Went down, or repeated, in this step.
 bool WasPressed(KeyboardKey key);
 inline bool WasBackPressed() { return WasPressed(KeyboardKey::Back); }
+bool WasAnyKeyPressed();
 bool IsHeld(KeyboardKey key);
 bool IsAnyKeyHeld();
 
