@@ -136,10 +136,10 @@ void Build(Ref<Node> stage) {
   Garden garden{stage};
   AddView(garden);
   AddFloor(garden);
-  AddScenery(garden);
   AddFamily(garden);
   AddScreen(garden);
   AddFinale(garden);
+  AddScenery(garden);
 }
 
 }  // namespace

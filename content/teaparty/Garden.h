@@ -36,6 +36,8 @@ struct Garden {
   Ref<UiRect> hud;      // the safe area, in front of the markers
   Ref<UiButton> homeButton;
   Ref<DanceCelebrationActivityController> finale;
+  // Where no wild flower grows. Each area adds what its own things stand on.
+  std::vector<Rect> bareGround;
 };
 
 void Register();

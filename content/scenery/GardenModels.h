@@ -1,0 +1,22 @@
+#pragma once
+
+#include "content/kit/MeshKit.h"
+
+// What stands about a family's garden. Each is on its origin and shows its best side to -z. The figures are width
+// and height.
+namespace Content::Models {
+
+MeshPtr Cottage();                    // 9.4 x 5.7
+MeshPtr Shed();                       // 4 x 3.5
+MeshPtr Windmill();                   // 5 x 7.5
+MeshPtr WashingLine();                // 6 x 2.6
+MeshPtr Swing();                      // 4.4 x 3.3
+MeshPtr Bunting(float width);         // between two poles, 3.3 high
+MeshPtr VegetableBed();               // 4.4 x 0.7
+MeshPtr FlowerBed(Color a, Color b);  // 3 x 0.8
+MeshPtr Sunflower();                  // 0.9 x 2.3
+MeshPtr Birdhouse();                  // 0.9 x 2.7
+MeshPtr Pond();                       // 5.4 x 1.1
+MeshPtr SteppingStone();              // 1 wide, flat
+
+}  // namespace Content::Models
