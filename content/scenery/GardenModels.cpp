@@ -35,7 +35,12 @@ MeshKit Roof(float width, float eaves, float ridge, float depth, Color color, in
 MeshKit Window(Color shutters) {
   MeshKit window;
   window.Box({1.25f, 1.25f, 0.14f}, 0.06f).Paint(White);
-  window.Box({0.46f, 0.46f, 0.06f}, 0.03f).At(0.27f, -0.27f, -0.06f).Mirror().Repeat(2, Up * 0.54f).Paint(Sky).Glow(0.4f);
+  window.Box({0.46f, 0.46f, 0.06f}, 0.03f)
+      .At(0.27f, -0.27f, -0.06f)
+      .Mirror()
+      .Repeat(2, Up * 0.54f)
+      .Paint(Sky)
+      .Glow(0.4f);
   window.Box({0.42f, 1.2f, 0.1f}, 0.05f).At(0.87f, 0, 0).Mirror().Paint(shutters);
   window.Box({1.4f, 0.28f, 0.36f}, 0.06f).At(0, -0.78f, -0.16f).Paint(Wood);
   window.Ball({0.42f, 0.3f, 0.34f}).At(-0.48f, -0.6f, -0.18f).Repeat(4, Right * 0.32f).Paint(Hedge);
@@ -116,7 +121,7 @@ MeshPtr WashingLine() {
   return Model("WashingLine", [](MeshKit& kit) {
     constexpr float Width = 6, Height = 2.4f, Sag = 0.25f;
     AddCordBetweenPoles(kit, Width, Height, Sag, Wood);
-    const Outline shirt{{-0.3f, -0.85f}, {0.3f, -0.85f}, {0.3f, -0.35f}, {0.48f, -0.42f}, {0.58f, -0.2f},
+    const Outline shirt{{-0.3f, -0.85f}, {0.3f, -0.85f}, {0.3f, -0.35f},  {0.48f, -0.42f},  {0.58f, -0.2f},
                         {0.28f, 0},      {-0.28f, 0},    {-0.58f, -0.2f}, {-0.48f, -0.42f}, {-0.3f, -0.35f}};
     float t = 0.17f;
     for (const Color color : {Yellow, Teal, Pink, Violet}) {
@@ -211,12 +216,16 @@ MeshPtr Pond() {
     kit.Add(pond).Scale({1, 1, 0.75f});
     kit.Ball({0.26f, 0.18f, 0.26f}).At(0.9f, 0.14f, -0.6f).Paint(Rose).Matte();
     kit.Capsule({-1.6f, 0, 0.9f}, {-1.65f, 1, 0.9f}, 0.025f).Repeat(3, {0.25f, -0.12f, 0.1f}).Paint(Leaf).Matte();
-    kit.Capsule({-1.65f, 0.85f, 0.9f}, {-1.66f, 1.1f, 0.9f}, 0.07f).Repeat(3, {0.25f, -0.12f, 0.1f}).Paint(Brown).Matte();
+    kit.Capsule({-1.65f, 0.85f, 0.9f}, {-1.66f, 1.1f, 0.9f}, 0.07f)
+        .Repeat(3, {0.25f, -0.12f, 0.1f})
+        .Paint(Brown)
+        .Matte();
   });
 }
 
 MeshPtr SteppingStone() {
-  return Model("SteppingStone", [](MeshKit& kit) { kit.Cylinder(0.5f, 0.03f, 0.015f).Scale({1, 1, 0.8f}).Paint(Sand).Matte(); });
+  return Model("SteppingStone",
+               [](MeshKit& kit) { kit.Cylinder(0.5f, 0.03f, 0.015f).Scale({1, 1, 0.8f}).Paint(Sand).Matte(); });
 }
 
 }  // namespace Content::Models

@@ -8,6 +8,7 @@
 #include "content/figures/FigureRig.h"
 #include "content/teaparty/GardenKit.h"
 #include "content/teaparty/GardenScenery.h"
+#include "content/teaparty/TeaPartyBearAnimations.h"
 #include "engine/animation/AnimationGraph.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavigationSurface.h"
@@ -88,6 +89,8 @@ void GiveVoices(const Garden& garden) {
 void AddFamily(Garden& garden) {
   garden.zorbin = AddFigure<TeaPartyTokkel>(garden.stage, Bear::Zorbin, {-2.5f, 0, -0.5f});
   garden.ramsa = AddFigure<TeaPartyTokkel>(garden.stage, Bear::Ramsa, {2.5f, 0, 1});
+  AddTeaPartyAnimations(garden.zorbin->AnimationDriver(), Bear::Zorbin);
+  AddTeaPartyAnimations(garden.ramsa->AnimationDriver(), Bear::Ramsa);
   GiveVoices(garden);
 }
 

@@ -43,8 +43,9 @@ void AddFences(Ref<Node> scenery) {
 
 // Bushes, beds and sunflowers in turn, along the foot of a fence.
 void AddBorder(Ref<Node> scenery, float fromX, float toX, float fenceZ) {
-  const std::array plants{Models::FloweringBush(Rose),     Models::FlowerBed(Red, White),  Models::Bush(),
-                          Models::Sunflower(),             Models::FloweringBush(Butter), Models::FlowerBed(Violet, Butter)};
+  const std::array plants{
+      Models::FloweringBush(Rose), Models::FlowerBed(Red, White), Models::Bush(),
+      Models::Sunflower(),         Models::FloweringBush(Butter), Models::FlowerBed(Violet, Butter)};
   RandomGenerator random(RoundToInt(std::abs(fromX)));
   std::size_t next = random.RangeInt(0, CountOf(plants));
   for (float x = fromX; x < toX;) {
@@ -84,7 +85,8 @@ void AddLandmarks(Ref<Node> scenery) {
                   {Models::Swing(), {36.5f, 8.5f}, 25},
                   {Models::Pond(), {37.5f, 1.5f}, 160, 0.9f},
                   {Models::Tree(), {42, 7}, 0, 1.2f}});
-  for (int i = 0; i < 4; ++i) Place(scenery, {{Models::SteppingStone(), {i % 2 ? 0.25f : -0.2f, 7.8f - i * 1.05f}, i * 50.f}});
+  for (int i = 0; i < 4; ++i)
+    Place(scenery, {{Models::SteppingStone(), {i % 2 ? 0.25f : -0.2f, 7.8f - i * 1.05f}, i * 50.f}});
   for (const Vec2& at : {Vec2{-8.6f, 5.5f}, {8.4f, 3}, {-26.6f, 4.5f}, {-40.5f, -1}, {34, -2}}) {
     Place(scenery, {{Models::Toadstool(), at},
                     {Models::Toadstool(), at + Vec2{0.45f, -0.3f}, 40, 0.65f},
