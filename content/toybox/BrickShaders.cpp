@@ -40,7 +40,7 @@ s.shine += second * Highlight(s.normal, s.toEye, toSecond, _Smoothness2, _Width2
 // Upright sides mirror the bright sky below the sun: a streak down round things, a soft band on flat ones.
 float sunward = dot(normalize(reflect(-s.toEye, s.normal).xz + .001), normalize(TO_SUN.xz + .001));
 float streak = .06 * smoothstep(.6, .95, sunward) + .2 * smoothstep(.955, .99, sunward);
-s.shine += first * streak * _Smoothness * (1. - abs(s.normal.y));
+s.shine += first * (.15 + 1.3 * s.color * s.color) * streak * _Smoothness * (1. - abs(s.normal.y));
 s.shine *= s.gloss * pass.sun.rgb * 1.5;
 s.gloss *= _Smoothness * first.g;
 // At the usual depth of 0.7 a brick is lit like everything else.

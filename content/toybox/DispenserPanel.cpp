@@ -87,7 +87,7 @@ SpritePtr DispenserPanel::ItemPicture(const Template<Node>& brick) {
   constexpr float SmallestBrick = 0.4f, LargestBrick = 1.6f;
   constexpr float SmallestZoom = 0.6f, LargestZoom = 0.96f;
   const Ref<Node> model = brick.Prototype();
-  Portrait portrait{.angles = {24, -22}};
+  Portrait portrait{.angles = {24, 22}};
   if (const auto rig = model->Get<BrickConnectivity>(); rig && rig->bodyCollider) {
     const Vec3 size = rig->bodyCollider->WorldBounds().Size();
     portrait.zoom = Lerp(SmallestZoom, LargestZoom, InverseLerp(SmallestBrick, LargestBrick, std::max(size.x, size.y)));

@@ -43,15 +43,19 @@ class Table final : public Component {
     } else {
       brick->Get<DraggableBrickGravity>()->AddPhysicsBody();
     }
-    handedOut.push_back(brick->GetNode());
+    handedOut.push_back(brick->GetBrickConnectivity());
     panel.dispenser->SetHooverEnabled(true);
   }
 
   void Clear() {
-    for (Ref<Node> brick : std::exchange(handedOut, {})) Destroy(brick);
+    for (Ref<BrickConnectivity> brick : handedOut) {
+      for (Ref<BrickConnectivity> upper : brick->DirectlyAttachedBricksToPegs()) upper->Disconnect();
+      Destroy(brick->GetNode());
+    }
+    handedOut.clear();
   }
 
-  std::vector<Ref<Node>> handedOut;
+  BrickList handedOut;
 };
 
 BrickModel House() {
