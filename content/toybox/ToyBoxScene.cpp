@@ -78,7 +78,11 @@ BrickModel House() {
 }
 
 void AddDispenser(Ref<Node> stage) {
-  const DispenserPanel panel = AddDispenserPanel(Ui::Canvas(stage, "Canvas"));
+  const auto canvas = Ui::Canvas(stage, "Canvas");
+  const auto sign = Ui::Panel(canvas, "Sign").Pin(Anchor::BottomRight, {-Ui::Margin, Ui::Margin}, Vec2(260));
+  Ui::Picture(sign, "Model")->sprite = PictureOf(House());
+
+  const DispenserPanel panel = AddDispenserPanel(canvas);
   const BrickKind kinds[] = {{{2, 2}, Red},
                              {{4, 2}, Yellow},
                              {{3, 2}, Blue, SlopeLeft},

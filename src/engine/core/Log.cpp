@@ -32,15 +32,17 @@ void Print(const LogEntry& entry) {
 
 void Publish(const LogEntry& entry) {
   Print(entry);
-  thread_local bool publishing = false;
-  if (std::exchange(publishing, true)) return;
+  // Must start non-zero: when all of a program's thread-local data is zero, mold 1.10 now and then lays it out so that
+  // it cannot be loaded ("cannot apply additional memory protection after relocation").
+  thread_local bool isIdle = true;
+  if (!std::exchange(isIdle, false)) return;
   {
     const std::lock_guard lock(State().mutex);
     const auto snapshot = State().threadedListeners;
     for (const auto& [token, listener] : snapshot) Guarded([&] { listener(entry); });
   }
   if (Background::IsMainThread()) State().onMessage.Invoke(entry);
-  publishing = false;
+  isIdle = true;
 }
 
 }  // namespace
