@@ -19,6 +19,7 @@ void NameLayers() {
   Layers::Define(SceneLayers::Props, "Props");
   Layers::Define(SceneLayers::Outlined, "Outlined");
   Layers::Define(SceneLayers::Vignette, "Vignette");
+  Layers::Define(SceneLayers::Washable, "Washable");
 }
 
 }  // namespace

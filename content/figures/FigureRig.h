@@ -1,10 +1,11 @@
 #pragma once
 
 #include "content/figures/Bear.h"
+#include "content/figures/Voices.h"
 #include "content/toybox/BrickRig.h"
 #include "figures/KanvoZorbinTokkel.h"
 
-// Working figures: a bear's body with its connectors, hands, colliders, navigation, looking and blinking.
+// Working figures: a bear's body with its connectors, hands, colliders, navigation, looking, blinking and voice.
 namespace Content {
 
 // A carried figure hangs on a slope that rises from the ground at this depth. It cannot be dragged nearer to the camera
@@ -23,6 +24,7 @@ Ref<Figure> MakeFigure(Ref<Node> root, Bear bear) {
   const BearBody body = AddBearBody(root, bear);
   const Ref<Figure> figure = MakeDraggable<Figure>(root);
   RigFigure(figure, body);
+  AddVoice(root, bear);
   if constexpr (std::derived_from<Figure, KanvoZorbinTokkel>) figure->character = CharacterOf(bear);
   return figure;
 }
