@@ -15,7 +15,10 @@ constexpr float SplashSeconds = 0.9f;
 
 MeshPtr LiquidMesh(Outline profile, float middle) {
   std::string key = "Liquid";
-  for (Vec2& point : profile) key = Key(key, point -= Vec2{0, middle});
+  for (Vec2& point : profile) {
+    point.y -= middle;
+    key = Key(key, point.x, point.y);
+  }
   profile.insert(profile.begin(), {0, profile.front().y});
   profile.emplace_back(0, profile.back().y);
   return Model(key, [&](MeshKit& kit) { kit.Lathe(profile, 0.005f); });
@@ -145,7 +148,7 @@ WaterTarget AddWaterTarget(Ref<Node> parent, Vec3 position, float radius) {
   const auto ball = node->Add<SphereCollider>();
   ball->radius = radius;
   ball->isTrigger = true;
-  return {node->Add<PouringTarget>(), node->Add<PouringTargetCollision>()};
+  return {node->AddChild("Aim", Up * radius)->Add<PouringTarget>(), node->Add<PouringTargetCollision>()};
 }
 
 Template<Splash> SplashTemplate(Color color) {

@@ -20,8 +20,8 @@ Ref<VolumetricLiquid> AddTumbler(Ref<Node> parent, Color drink, float fill);
 // A jet along the nozzle's forward axis, which splashes on the floor and on the layer Washable.
 Ref<WaterStream> AddWaterJet(Ref<Node> nozzle, float width = 0.2f);
 
-// A place for pouring props to aim at, with a ball that tells when the water arrives. It does not take touches away
-// from a touchable parent.
+// A ball that tells when water arrives, with a place on top of it for pouring props to aim at. It does not take touches
+// away from a touchable parent.
 struct WaterTarget {
   Ref<PouringTarget> aim;
   Ref<PouringTargetCollision> collision;
