@@ -110,7 +110,8 @@ TEST_F(BearTest, DrinkingBringsAHeldCupToTheMouthAndForbidsWalking) {
   body.animator->SetFloat("headRotation_horizontal", 0.5f);
   body.animator->SetTrigger("Drink_LeftHand");
   StepSeconds(0.7f);
-  EXPECT_LT(Distance(body.leftHand->Position(), body.mouth->Position()), 0.35f);
+  const Vec3 brimFromHandle{0, 0.16f, 0.27f};
+  EXPECT_LT(Distance(body.leftHand->TransformPoint(brimFromHandle), body.mouth->Position()), 0.2f);
   EXPECT_EQ(body.animator->CurrentState(1).tag, AnimatorId("Immobile"));
 }
 

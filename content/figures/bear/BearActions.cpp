@@ -28,14 +28,17 @@ Clip JumpWithFlair(const char* name, float takeOff) {
       .With(Face({.open = 0.7f}, takeOff, touchDown + 0.1f));
 }
 
-// The paw brings something to the mouth, so the head stops looking about.
+// The paw stops beside the muzzle and swings what it holds across the mouth, where +z tips it towards the face. The
+// head stops looking about.
 Clip AtTheMouth(const char* name, float seconds, Vec3 paw, float arrival, float departure) {
+  constexpr Vec3 Inwards{0, -85, 0};
   return Clip(name, seconds)
       .Move("ReachRight", {{0, PawHolding},
                            {arrival, paw, Ease::InOutCubic},
                            {departure, paw},
                            {departure + 0.3f, PawHolding},
                            {seconds, PawHolding}})
+      .Turn("ReachRight", {{arrival, Inwards}, {departure, Inwards}, {departure + 0.3f, Zero}})
       .Turn("Neck", Still(Zero));
 }
 
@@ -71,9 +74,8 @@ Clip Hop(float height, float takeOff, float touchDown) {
 }
 
 Clip Wave() {
-  constexpr Vec3 High = PawAt(0.72f, 0.8f, 0.24f);
   return Clip("Wave", 1.2f)
-      .Move("ReachRight", {{0.07f, {0, -0.02f, -0.05f}}, {0.27f, High, Ease::OutBack}, {0.98f, High}})
+      .Move("ReachRight", {{0.07f, {0, -0.02f, -0.05f}}, {0.27f, PawWaving, Ease::OutBack}, {0.98f, PawWaving}})
       .Move("ReachRight", Wiggle({0.13f, -0.12f, 0}, 3, 0.2f, 1.05f))
       .Turn("Torso", {{0.07f, {0, 0, -2}}, {0.3f, {0, -6, 8}, Ease::OutBack}, {0.95f, {0, -6, 7}}})
       .Turn("Head", {{0.35f, {0, 5, 9}, Ease::OutBack}, {0.95f, {0, 5, 7}}})
@@ -188,9 +190,9 @@ Clip Reach() {
 }
 
 Clip Drink() {
-  return AtTheMouth("Drink_RightHand", 1.7f, PawAt(0.08f, 0.62f, 0.56f), 0.3f, 1.1f)
-      .Move("ReachRight", {{0.3f, Zero}, {0.6f, {0, 0.08f, 0}}, {1, {0, 0.12f, 0}}, {1.25f, Zero}})
-      .Turn("ReachRight", {{0.22f, Zero}, {0.55f, {-42, 0, 0}}, {1, {-58, 0, 0}}, {1.25f, Zero}})
+  return AtTheMouth("Drink_RightHand", 1.7f, PawAt(0.29f, 0.64f, 0.62f), 0.3f, 1.1f)
+      .Move("ReachRight", {{0.3f, Zero}, {0.6f, {0, 0.12f, 0}}, {1, {0, 0.17f, -0.02f}}, {1.25f, Zero}})
+      .Turn("ReachRight", {{0.22f, Zero}, {0.55f, {0, 0, 42}}, {1, {0, 0, 58}}, {1.25f, Zero}})
       .Turn("Head", {{0.25f, {7, 0, 0}}, {0.6f, {-8, 0, 0}}, {1, {-12, 0, 0}}, {1.3f, {3, 0, 0}}, {1.5f, {-2, 0, 7}}})
       .Turn("Torso", {{0.25f, {3, 0, 0}}, {1, {-8, 0, 0}}, {1.3f, {2, 0, 0}}})
       .Squash("Torso", Wiggle(0.025f, 3, 0.4f, 1.1f))
@@ -200,8 +202,8 @@ Clip Drink() {
 
 Clip Eat() {
   constexpr float Chews = 5;
-  return AtTheMouth("Eat_RightHand", 1.6f, PawAt(0.1f, 0.6f, 0.54f), 0.28f, 0.7f)
-      .Turn("ReachRight", {{0.28f, {-18, 0, 0}}, {0.7f, {-18, 0, 0}}, {1, Zero}})
+  return AtTheMouth("Eat_RightHand", 1.6f, PawAt(0.25f, 0.6f, 0.6f), 0.28f, 0.7f)
+      .Turn("ReachRight", {{0.28f, {0, 0, 18}}, {0.7f, {0, 0, 18}}, {1, Zero}})
       .Turn("Head", {{0.2f, {-8, 0, 0}}, {0.36f, {8, 0, 0}, Ease::OutBack}, {0.7f, {4, 0, 0}}, {0.9f, Zero}})
       .Turn("Head", Wiggle({0, 0, 7}, 1.5f, 0.7f, 1.6f))
       .Squash("Head", Wiggle(0.045f, Chews, 0.35f, 1.5f))

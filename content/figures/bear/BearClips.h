@@ -12,7 +12,7 @@ constexpr Vec3 PawAt(float x, float y, float z) {
   return {x - PawAtRest.x, y - PawAtRest.y, z - PawAtRest.z};
 }
 inline constexpr Vec3 PawHolding = PawAt(0.4f, 0.39f, 0.42f), PawRaised = PawAt(0.72f, 0.86f, 0.16f);
-inline constexpr Vec3 PawOutstretched = PawAt(0.76f, 0.5f, 0.04f);
+inline constexpr Vec3 PawOutstretched = PawAt(0.76f, 0.5f, 0.04f), PawWaving = PawAt(0.73f, 0.92f, 0.18f);
 
 // See BearMaterials::Face.
 struct Expression {

@@ -204,7 +204,7 @@ MeshPtr Torso(Bear bear) {
   return Model(Key("Bear/Torso", bear), [&](MeshKit& kit) {
     const BearLook look = LookOf(bear);
     kit.Dome({0.79f, 0.27f, 0.79f * TummyDepth}).Turn(180, 0, 0).At(0, 0.09f, 0).Paint(look.fur).Gloss(FurGloss);
-    kit.Ball(0.26f).At(0, -0.02f, -0.4f).Paint(Lighter(look.fur, 0.45f)).Gloss(FurGloss);
+    kit.Ball(0.26f).At(0, -0.02f, -0.4f).Paint(Lerp(look.fur, Muzzle, 0.8f)).Gloss(FurGloss);
     AddOutfit(kit, bear, look.shirt);
   });
 }

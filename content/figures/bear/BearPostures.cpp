@@ -143,12 +143,14 @@ Clip Sit() {
       .Turn("LegRight", Wiggle({11, 0, 0}, 3, 0, 2.6f))
       .BothSides(0.11f)
       .Move("Stance", Still(Down * BearSkeleton::BottomHeight))
-      .Turn("Stance", Still(Zero));
+      .Turn("Stance", Still(Zero))
+      // No hop takes it off its seat.
+      .Move("Body", Still(Zero));
 }
 
 Clip KeepWaving() {
   return Clip("KeepWaving", 0.8f, Clip::Loop)
-      .Move("ReachRight", Still(PawAt(0.72f, 0.8f, 0.24f)))
+      .Move("ReachRight", Still(PawWaving))
       .Move("ReachRight", Swing({0.11f, -0.1f, 0}, 2))
       .Turn("Torso", Still({0, 0, 7}))
       .Turn("Head", Still({0, 0, 8}))
