@@ -15,8 +15,8 @@ using namespace Wenmoor::CrossPromoUI;
 
 constexpr const char* DefaultCampaign = "CrossPromo/DefaultCampaign";
 constexpr const char* Logo = "crosspromo/maker_logo";
-constexpr Vec2 CardSize{1240, 980}, CellSize{330, 336};
-constexpr float HeaderHeight = 170, TitleHeight = 76, IconSize = 240, IconRadius = 54;
+constexpr Vec2 CardSize{1240, 980}, CellSize{350, 336};
+constexpr float HeaderHeight = 170, TitleHeight = 76, IconSize = 260, IconRadius = 58;
 constexpr Color ShadowColor = Color::Hex(0x24305e, 0.3f);
 
 // Turns its node, to show that something is on its way.
@@ -67,7 +67,7 @@ Ref<UiText> AddTab(Ui::Parent frame, std::string name, Color color, float width)
 }
 
 void AddProductIcon(Ui::Parent face, Ref<CrosspromoProductView> view) {
-  const auto frame = Ui::Shape(face, "Frame", Ui::Colors::Well, IconRadius).Pin(Anchor::Top, {0, -24}, Vec2(IconSize));
+  const auto frame = Ui::Shape(face, "Frame", Ui::Colors::Well, IconRadius).Pin(Anchor::Top, {0, -20}, Vec2(IconSize));
   frame->shadow = {ShadowColor, {0, -8}, 14};
   view->icon = Ui::Picture(frame, "Icon");
   view->icon->fit = ImageFit::Cover;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/LaunchOverrides.h"
 #include "engine/platform/Web.h"
 #include "foundation/contracts/IRemoteConfig.h"
 #include "foundation/services/ServiceContainer.h"
@@ -58,7 +59,11 @@ void FileSystemService::HandleRemoteConfigUpdated() {
 }
 
 void FileSystemService::SetUpData() {
-  if (!remoteConfigReady) return Log::Warning("Unable to read FileSystemService config. Invalid Remote service.");
+  if (!remoteConfigReady) {
+    const bool hasHost = !Hosts::Address(Hosts::ObjectStorage).empty();
+    if (hasHost) Log::Warning("Unable to read FileSystemService config. Invalid Remote service.");
+    return;
+  }
   mEnabled = remoteConfig->TryGetValue<bool>(FileSystemLogEnabledKey).value_or(true);
   if (mEnabled && HasValidUuid()) Log::Info("FileSystemService::OnInitialize - initializing with UUID: {0}.", Uuid());
 }

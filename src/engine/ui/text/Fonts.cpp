@@ -28,6 +28,7 @@ constexpr Family Families[] = {
     {"NotoSansDevanagari-Regular.ttf", "NotoSansDevanagari-Bold.ttf"},
     {"NotoSansSymbols-Regular.ttf", "NotoSansSymbols-Bold.ttf"},
     {"NotoSansSymbols2-Regular.ttf", "NotoSansSymbols2-Regular.ttf"},
+    {"NotoSansMath-Regular.ttf", "NotoSansMath-Regular.ttf"},
 };
 
 std::optional<std::filesystem::path> Locate(std::string_view fileName) {
