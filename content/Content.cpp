@@ -18,6 +18,7 @@ void NameLayers() {
   Layers::Define(SceneLayers::BrickFit, "BrickFit");
   Layers::Define(SceneLayers::Props, "Props");
   Layers::Define(SceneLayers::Outlined, "Outlined");
+  Layers::Define(SceneLayers::CoverDrag, "CoverDrag");
   Layers::Define(SceneLayers::Vignette, "Vignette");
   Layers::Define(SceneLayers::Washable, "Washable");
 }

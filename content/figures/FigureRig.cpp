@@ -65,12 +65,7 @@ void AddFace(Ref<Node> root, const BearBody& body) {
   const auto looking = root->Add<LookingController>();
   looking->neckJointTransform = body.neck;
   looking->animator = body.animator;
-
-  const auto blinks = root->Add<EyeBlinks>();
-  if (body.faceRenderers.empty()) return;
-  blinks->faceRenderer = body.faceRenderers.front();
-  blinks->additionalFaceRenderers.assign(body.faceRenderers.begin() + 1, body.faceRenderers.end());
-  blinks->eyesClosedTexture = body.eyesClosed;
+  AddBlinks(root, body);
 }
 
 Ref<ParticleSystem> AddCrumbs(Ref<Node> mouth) {
@@ -88,6 +83,14 @@ Ref<ParticleSystem> AddCrumbs(Ref<Node> mouth) {
 }
 
 }  // namespace
+
+void AddBlinks(Ref<Node> root, const BearBody& body) {
+  const auto blinks = root->Add<EyeBlinks>();
+  if (body.faceRenderers.empty()) return;
+  blinks->faceRenderer = body.faceRenderers.front();
+  blinks->additionalFaceRenderers.assign(body.faceRenderers.begin() + 1, body.faceRenderers.end());
+  blinks->eyesClosedTexture = body.eyesClosed;
+}
 
 Character CharacterOf(Bear bear) {
   constexpr std::array Characters{Character::Zorbin, Character::Tuvva, Character::Koshel, Character::Ramsa,

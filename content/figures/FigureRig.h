@@ -29,6 +29,9 @@ Ref<Figure> MakeFigure(Ref<Node> root, Bear bear) {
   return figure;
 }
 
+// Only the blinking, for a bear that is no figure.
+void AddBlinks(Ref<Node> root, const BearBody& body);
+
 // "Zorbin".
 const char* FigureName(Bear bear);
 

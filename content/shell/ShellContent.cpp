@@ -1,5 +1,7 @@
 #include "content/shell/ShellContent.h"
 
+#include "content/shell/Catalogue.h"
+#include "content/shell/home/Home.h"
 #include "content/shell/launch/Launch.h"
 
 namespace Content::Shell {
@@ -8,6 +10,9 @@ void Register() {
   RegisterFirstScenes();
   RegisterLoadingScene();
   RegisterDialogs();
+  Catalogue::Register();
+  Home::Register();
+  Home::RegisterAgeGate();
 }
 
 }  // namespace Content::Shell

@@ -14,6 +14,7 @@
 #include "services/config/ConfigurationService.h"
 #include "services/config/RemoteConfigurationService.h"
 #include "services/config/S3RemoteConfig.h"
+#include "shell/agegate/AgeGateHandler.h"
 #include "shell/dialogs/DialogService.h"
 #include "shell/links/AppStoreHandler.h"
 #include "shell/links/DeepLinkSystem.h"
@@ -56,8 +57,6 @@ void SetDeviceQualitySettings() {
 }
 
 void AddWebServiceContainer() {}
-
-void AddAgeGateService() {}
 
 void AddDeveloperTools() {}
 
@@ -111,7 +110,7 @@ void GameLoader::AppSetup() {
   AddWebServiceContainer();
   AddService<IRemoteConfig>(RemoteConfigFactory::Create(deploymentTarget));
   AppStore::AppStoreHandlerFactory::ConstructService("AppStoreHandler");
-  AddAgeGateService();
+  AgeGateHandlerFactory::ConstructService("AgeGateHandler");
   Linking::DeepLinkSystemFactory::ConstructService("DeepLinkSystem");
   Linking::DeepLinksFactory::Construct("DeepLinksManager");
   SetConsole();

@@ -1,0 +1,35 @@
+#include "content/shell/Catalogue.h"
+
+#include "content/shell/home/CoverArt.h"
+#include "content/teaparty/Cover.h"
+#include "engine/assets/Assets.h"
+
+namespace Content::Catalogue {
+namespace {
+
+std::string AddressOf(IAPProductID id) { return "Catalogue/" + NameOf(id); }
+
+// Every playpack ships with the app. To have one downloaded, set isRemoteContent and serve a pack with its label.
+void Add(IAPProductID id, const char* scene, SpritePtr (*drawCover)()) {
+  const IAPProductData entry{.iapProductId = id, .sceneName = scene, .labelReference = NameOf(id)};
+  Set(entry);
+  Assets::Register<Sprite>(entry.ImagePath(), drawCover);
+}
+
+}  // namespace
+
+void Register() {
+  Add(IAPProductID::TeaParty, "SCN_TeaParty", TeaPartyCover);
+  Add(IAPProductID::GoForADrive, "SCN_GoForADrive", CoverArt::Drive);
+  Add(IAPProductID::AroundTheHouse, "SCN_AroundTheHouse", CoverArt::House);
+  Add(IAPProductID::BeachDay, "SCN_BeachDay", CoverArt::Beach);
+}
+
+ProductPtr Entry(IAPProductID id) { return Assets::Load<IAPProductData>(AddressOf(id)); }
+
+void Set(IAPProductData entry) {
+  Assets::Register<IAPProductData>(AddressOf(entry.iapProductId),
+                                   [entry] { return std::make_shared<IAPProductData>(entry); });
+}
+
+}  // namespace Content::Catalogue

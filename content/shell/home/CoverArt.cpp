@@ -1,0 +1,147 @@
+#include "content/shell/home/CoverArt.h"
+
+#include "content/scenery/Outdoors.h"
+#include "content/toybox/BrickKind.h"
+
+namespace Content {
+
+using namespace Palette;
+
+MeshPtr Models::Cottage(Color walls, Color roof) {
+  return Model(Key("Cottage", walls, roof), [&](MeshKit& kit) {
+    kit.Extrude({{-1.3f, 0}, {1.3f, 0}, {1.3f, 1.8f}, {0, 2.85f}, {-1.3f, 1.8f}}, 1.8f, 0.05f).Paint(walls).Gloss(0.3f);
+    kit.Box({2.15f, 0.28f, 2.1f}, 0.1f).Turn(0, 0, -39).At(0.76f, 2.37f, 0).Mirror().Paint(roof);
+    kit.Box({0.4f, 0.9f, 0.4f}).At(0.8f, 2.75f, 0.1f).Paint(Ivory);
+    kit.Extrude(Outlines::RoundedRect({0.66f, 1.5f}, 0.32f), 0.1f).At(0, 0.45f, -0.9f).Paint(Blue);
+    kit.Ball(0.11f).At(0.19f, 0.55f, -0.98f).Paint(Yellow);
+
+    MeshKit window;
+    window.Box({0.6f, 0.6f, 0.08f}).Paint(White);
+    window.Box({0.2f, 0.2f, 0.1f}, 0.02f)
+        .At(-0.125f, -0.125f, 0)
+        .Repeat(2, Right * 0.25f)
+        .Repeat(2, Up * 0.25f)
+        .Paint(Color::Hex(0xffd964))
+        .Glow();
+    kit.Add(window).At(0.84f, 1, -0.9f).Mirror();
+    kit.Add(window).At(0, 1.9f, -0.9f);
+  });
+}
+
+MeshPtr Models::SmilingSun() {
+  return Model("SmilingSun", [](MeshKit& kit) {
+    kit.Ball({1.3f, 1.3f, 0.5f}).Paint(Color::Hex(0xffc933), Color::Hex(0xffe66b)).Glow(0.9f);
+    kit.Ball({0.22f, 0.3f, 0.1f}).At(0, 0.87f, 0).Around(12, Forward).Paint(Color::Hex(0xffd84a)).Glow();
+    kit.Ball({0.1f, 0.15f, 0.05f}).At(0.21f, 0.1f, -0.24f).Mirror().Paint(Soil).Glow();
+    kit.Ball({0.2f, 0.13f, 0.05f}).At(0.38f, -0.1f, -0.21f).Mirror().Paint(Coral).Glow();
+    kit.Sweep({{-0.19f, -0.13f, -0.24f}, {0, -0.25f, -0.24f}, {0.19f, -0.13f, -0.24f}}, 0.028f).Paint(Soil).Glow();
+  });
+}
+
+namespace CoverArt {
+namespace {
+
+constexpr float Pitch = 13;
+
+MeshPtr Car() {
+  return Model("CoverArt/Car", [](MeshKit& kit) {
+    kit.Box({2.3f, 0.8f, 3.1f}, 0.32f).At(0, 0.72f, 0).Paint(Red);
+    kit.Capsule({-1, 0.42f, -1.55f}, {1, 0.42f, -1.55f}, 0.13f).Paint(Ivory);
+    kit.Ball({0.46f, 0.46f, 0.2f}).At(0.68f, 0.82f, -1.52f).Mirror().Paint(Butter).Glow(0.6f);
+    kit.Sweep({{-0.28f, 0.8f, -1.55f}, {0, 0.68f, -1.55f}, {0.28f, 0.8f, -1.55f}}, 0.04f).Paint(White);
+    kit.Add(StudMesh()).Scale(1.6f).At(-0.55f, 1.11f, -1).Repeat(3, Right * 0.55f).Paint(Red);
+    MeshKit wheel;
+    wheel.Cylinder(0.44f, 0.36f, 0.12f).Paint(Darker(Slate, 0.6f)).Gloss(0.3f);
+    wheel.Cylinder(0.22f, 0.4f, 0.05f).Paint(Yellow);
+    for (const float z : {-0.9f, 0.9f}) kit.Add(wheel).Turn(0, 0, -90).At(0.92f, 0.44f, z).Mirror();
+  });
+}
+
+MeshPtr SandCastle() {
+  return Model("CoverArt/SandCastle", [](MeshKit& kit) {
+    MeshKit tower;
+    tower.Cone(0.36f, 0.29f, 0.9f);
+    tower.Box({0.15f, 0.2f, 0.12f}).At(0, 0.95f, 0.22f).Around(6);
+    const Color wet = Color::Hex(0xf2c06e);
+    kit.Add(tower).At(0.55f, 0, 0).Mirror().Paint(wet).Matte();
+    kit.Add(tower).Scale(1.45f).At(0, 0, 0.2f).Paint(wet).Matte();
+    kit.Ball({0.34f, 0.8f, 0.2f}).At(0, 0.05f, -0.26f).Paint(Bark).Matte();
+    kit.Cylinder(0.025f, 2.1f, 0.01f).At(0, 0, 0.2f).Paint(Ivory);
+    kit.Extrude({{0, 0}, {0.5f, 0.17f}, {0, 0.34f}}, 0.04f, 0.01f).At(0, 1.74f, 0.2f).Paint(Red);
+  });
+}
+
+MeshPtr BeachThings() {
+  return Model("CoverArt/BeachThings", [](MeshKit& kit) {
+    kit.Box({5.8f, 0.9f, 0.1f}).At(0, 0.3f, 2.6f).Paint(Water, Blue).Glow(0.6f);
+    kit.Ball({0.9f, 0.1f, 0.5f}).At(-2.4f, 0, 2.4f).Repeat(7, Right * 0.8f).Glow(0.7f);
+    kit.Lathe({{0, 0}, {0.24f, 0}, {0.33f, 0.55f}, {0.28f, 0.55f}, {0.22f, 0.1f}}).At(-1.45f, 0, -1.2f).Paint(Blue);
+    kit.Torus(0.31f, 0.025f, 180).Turn(-90, 0, 0).At(-1.45f, 0.52f, -1.2f).Paint(Yellow);
+    kit.Extrude(Outlines::Rounded(Outlines::Star(5, 0.4f, 0.18f), 0.06f), 0.12f, 0.05f)
+        .Turn(55, 0, 15)
+        .At(1.3f, 0.15f, -1.4f)
+        .Paint(Coral);
+  });
+}
+
+}  // namespace
+
+Portrait Stage(Color sky, Color ground) {
+  Portrait cover{.width = 640, .height = 768, .angles = {Pitch, 0}, .zoom = 1.24f, .background = ground};
+  // The card and the ground enclose every subject, so they alone decide the framing.
+  cover.Add(Model(Key("CoverArt/Stage", sky, ground), [&](MeshKit& kit) {
+    kit.Card({6, 5}).Turn(Pitch, 0, 0).At(0, 2.2f, 3.6f).Paint(Lighter(sky, 0.8f), sky).Glow();
+    kit.Box({5.2f, 0.1f, 7}).At(0, -0.05f, -0.3f).Paint(ground).Matte();
+  }));
+  const MeshPtr cloud = Model("CoverArt/Cloud", [](MeshKit& kit) { kit.Add(Models::Cloud()).Matte().Glow(0.8f); });
+  Place(cover, cloud, {-1.5f, 3.2f, 2.8f}, 0, 0.3f);
+  return cover;
+}
+
+void Place(Portrait& cover, MeshPtr mesh, Vec3 position, float yaw, float scale) {
+  cover.Add(std::move(mesh), Trs(position, Euler(0, yaw, 0), One * scale));
+}
+
+void AddShade(Portrait& cover, Color ground, Vec3 position, float radius) {
+  const MeshPtr patch = Model("CoverArt/Shade", [](MeshKit& kit) { kit.Disc(1).Matte(); });
+  cover.Add(patch, Trs(position + Up * 0.03f, Identity, One * radius), Darker(ground, 0.15f));
+}
+
+SpritePtr Drive() {
+  constexpr float Heading = 24;
+  const Quat turn = Euler(0, Heading, 0);
+  Portrait cover = Stage(Blue, Grass);
+  Place(cover, Models::SmilingSun(), {1.45f, 3.3f, 2.8f}, 0, 0.6f);
+  Place(cover, Models::PineTree(), {-1.9f, 0, 2.4f}, 0, 0.6f);
+  Place(cover, Models::Tree(), {2, 0, 2.4f}, 0, 0.5f);
+  AddShade(cover, Stone, {0, 0, -0.2f}, 2.1f);
+  Place(cover, Car(), {}, Heading);
+  AddToPortrait(cover, Bear::Koshel, BearPoses::Waving, turn * Vec3(0.5f, 0.6f, 0.5f), 180 + Heading / 2);
+  AddToPortrait(cover, Bear::Zorbin, BearPoses::Cheering, turn * Vec3(-0.6f, 0.5f, -0.1f), 180 + Heading / 2);
+  return cover.ToSprite();
+}
+
+SpritePtr House() {
+  Portrait cover = Stage(Violet, Grass);
+  Place(cover, Models::Cottage(Butter, Red), {0.25f, 0, 1.7f}, 10, 1.12f);
+  Place(cover, Models::FloweringBush(), {-1.8f, 0, 1.2f}, 0, 0.8f);
+  AddShade(cover, Grass, {-1.1f, 0, -0.7f}, 0.6f);
+  AddToPortrait(cover, Bear::Ramsa, BearPoses::Waving, {-1.1f, 0, -0.7f}, 165);
+  AddShade(cover, Grass, {1.2f, 0, -0.9f}, 0.5f);
+  AddToPortrait(cover, Bear::Tuvva, BearPoses::Cheering, {1.2f, 0, -0.9f}, 195);
+  return cover.ToSprite();
+}
+
+SpritePtr Beach() {
+  Portrait cover = Stage(Water, Sand);
+  Place(cover, Models::SmilingSun(), {1, 2.9f, 2.8f}, 0, 1);
+  Place(cover, BeachThings(), {});
+  AddShade(cover, Sand, {0.9f, 0, 0}, 1.1f);
+  Place(cover, SandCastle(), {0.9f, 0, 0}, 10);
+  AddShade(cover, Sand, {-0.85f, 0, -0.2f}, 0.6f);
+  AddToPortrait(cover, Bear::Quorrin, BearPoses::Cheering, {-0.85f, 0, -0.2f}, 165);
+  return cover.ToSprite();
+}
+
+}  // namespace CoverArt
+}  // namespace Content

@@ -1,0 +1,55 @@
+#include "shell/crosspromo/HostAdapters.h"
+
+#include "engine/assets/Translations.h"
+#include "foundation/services/ServiceContainer.h"
+#include "services/analytics/AnalyticsConstants.h"
+#include "services/analytics/AnalyticsService.h"
+#include "shell/navigation/NavigationUtils.h"
+
+namespace KanvoVesko::CrossPromo {
+namespace {
+
+// A store's identifier, and the term of that app's title. An app has a row for each identifier that it goes by.
+constexpr std::pair<std::string_view, const char*> TitleTerms[] = {
+    {"com.example.sample.trains", "CrossPromo/sample_trains_title"},
+    {"com.example.sample.paints", "CrossPromo/sample_paints_title"},
+    {"com.example.sample.farm", "CrossPromo/sample_farm_title"},
+    {"com.example.sample.ocean", "CrossPromo/sample_ocean_title"},
+    {"com.example.sample.drums", "CrossPromo/sample_drums_title"},
+    {"com.example.sample.rocket", "CrossPromo/sample_rocket_title"},
+    {"com.wenmoor.vesko", "CrossPromo/vesko_title"},
+};
+
+}  // namespace
+
+void HostService::ShowAgeGate(Callback<bool> callback) {
+  const auto answer = [callback](const std::string& result, bool passed) {
+    ServiceContainer::GetService<AnalyticsService>()->LogAgeGate(
+        result, AnalyticsConstants::LocationNames::CrossPromoToAppStore);
+    callback(passed);
+  };
+  NavigationUtils::ShowAgeGateThen({this, [answer] { answer("pass", true); }},
+                                   {this, [answer](const std::string& result) { answer(result, false); }});
+}
+
+void HostService::ProductClicked(const IProduct& product) {
+  ServiceContainer::GetService<AnalyticsService>()->LogCrossPromoAppTapped(product.Name());
+}
+
+std::string StandardLocalizationService::GetLocalizedProductName(const IProduct& product) {
+  for (const auto& [identifier, term] : TitleTerms) {
+    if (identifier == product.BundleId()) return Translations::Get(term);
+  }
+  return product.Name();
+}
+
+std::string StandardLocalizationService::GetLocalizedText(CrossPromoUI::LocalizationKey key) {
+  switch (key) {
+    case CrossPromoUI::LocalizationKey::MoreFrom: return Translations::Get("CrossPromo/more_from");
+    case CrossPromoUI::LocalizationKey::Sale: return Translations::Get("CrossPromo/sale_label");
+    case CrossPromoUI::LocalizationKey::Preorder: return Translations::Get("CrossPromo/preregister_label");
+  }
+  return {};
+}
+
+}  // namespace KanvoVesko::CrossPromo
