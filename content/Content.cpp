@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/SceneLayers.h"
+#include "content/effects/EffectYards.h"
 #include "content/scenery/Showcase.h"
 #include "content/services/ServiceAssets.h"
 #include "content/shell/ShellContent.h"
@@ -30,6 +31,7 @@ void RegisterAll() {
   RegisterBrickShaders();
   Showcase::Register();
   ToyBoxScene::Register();
+  EffectYards::Register();
   RegisterSoundAssets();
   RegisterServiceAssets();
   TeaGarden::Register();

@@ -20,6 +20,7 @@ class CustomSudsParticle : public Component {
   // Each as its animation starts.
   Event<Ref<CustomSudsParticle>> onSpawn, onHide;
 
+  LifetimeState State() const { return lifetimeState; }
   // Also while it is hiding.
   bool IsActive() const { return lifetimeState != LifetimeState::Hidden; }
   // Grows from nothing, where it has been put.

@@ -1,0 +1,162 @@
+#include "content/effects/EffectYards.h"
+
+#include "content/effects/Flourishes.h"
+#include "content/effects/Foam.h"
+#include "content/effects/Liquids.h"
+#include "content/effects/MovingProps.h"
+#include "content/effects/Reactions.h"
+#include "content/effects/WaterTools.h"
+#include "content/figures/FigureRig.h"
+#include "content/figures/WalkableFloor.h"
+#include "content/scenery/Outdoors.h"
+#include "content/toybox/Holdables.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/Tweens.h"
+
+namespace Content::EffectYards {
+namespace {
+
+using namespace Palette;
+
+void AddLawn(Ref<Node> stage) {
+  Outdoors::AddCamera(stage, {0, 6, -12.5f}, {0, 1.3f, 0});
+  Outdoors::AddCountryside(stage);
+  Outdoors::AddFence(stage, {-20, 0, 7}, {20, 0, 7});
+  AddWalkableFloor(stage, {18, 11});
+}
+
+// A tappable child of the stage, and the body that shows its model.
+struct Toy {
+  Ref<TouchInput> input;
+  Ref<Node> body;
+};
+
+Toy AddToy(Ref<Node> stage, const char* name, Vec3 position, MeshPtr model, float scale) {
+  const auto node = stage->AddChild(name, position);
+  const auto body = node->AddChild("Body");
+  AddModel(body, std::move(model), {}, 0, scale);
+  return {MakeTappable(node, One * 1.2f), body};
+}
+
+// It takes foam from the brush, loses it under water, and rolls to and fro when it is tapped.
+Ref<PouringTarget> AddCar(Ref<Node> stage, Vec3 position) {
+  const auto car = stage->AddChild("Car", position, Euler(0, 90, 0));
+  ShowModel(car, Model("YardCar", [](MeshKit& kit) {
+              kit.Box({1.5f, 0.85f, 3.2f}, 0.3f).At(0, 0.8f, 0).Paint(Red);
+              kit.Box({1.35f, 1.1f, 1.9f}, 0.35f).At(0, 1.35f, -0.2f).Paint(Red);
+              kit.Box({1.4f, 0.42f, 0.6f}, 0.12f).At(0, 1.48f, -0.55f).Repeat(2, Forward * 0.7f).Paint(Sky);
+              kit.Ball(0.3f).At(0.48f, 0.9f, 1.52f).Mirror().Paint(Yellow);
+            }));
+  AddWheels(car, 1.4f, 1.9f);
+  const auto input = MakeTappable(car, {1.5f, 1.8f, 3});
+  PlayOnTap(input, {}, "sfx_horn");
+  input->onTap.Wire(car, [car] {
+    if (!Tweens::IsTweening(car)) Tweens::MoveX(car, car->Position().x + 1.2f, 0.8f).SetEase(Ease::InOutSine).SetYoyo(2);
+  });
+
+  const auto foam = AddFoamPool(car);
+  MakeSoapable(car, foam);
+  RinseWhenHit(foam, car->Add<PouringTargetCollision>());
+  return car->AddChild("Aim", Up * 1.7f)->Add<PouringTarget>();
+}
+
+// The pitcher fills it, and a tap spills some.
+void AddJuice(Ref<Node> stage, Vec3 position) {
+  const auto glass = stage->AddChild("Glass", position);
+  const auto body = glass->AddChild("Body");
+  const auto juice = AddTumbler(body, Orange, 0.4f);
+  SpillWhenSloshed(juice);
+  const auto input = MakeTappable(glass, One * 1.1f);
+  PlayOnTap(input, {AddPunch(body, {0, 0, 10})}, "sfx_clink");
+  input->onTap.Wire(juice, [juice] {
+    juice->Punch(1);
+    juice->SetFillAmount(juice->FillAmount() - 0.15f);
+  });
+
+  const auto pitcher = AddPitcher(stage, position + Left * 2, Orange, {Blue, position.z - 0.5f});
+  pitcher->pouringTargets = {glass->AddChild("Aim", Up * 0.75f)->Add<PouringTarget>()};
+  pitcher->onPourAudioBegin.Wire(juice, [juice] { juice->SetFillAmount(juice->FillAmount() + Time::Delta() / 3); });
+}
+
+void BuildWaterYard(Ref<Node> stage) {
+  AddLawn(stage);
+  const auto car = AddCar(stage, {-0.8f, 0, 2});
+  const auto flowers = AddFlowerStack(stage, {3.6f, 0, 3})->GetInChildren<PouringTarget>();
+  AddGardenHose(stage, {-6, 0, 1.5f}, {.dragPlaneZ = 0})->pouringTargets = {car, flowers};
+  AddWateringCan(stage, {6, 0, 2}, {Teal, 0.5f})->pouringTargets = {car, flowers};
+  AddBrush(stage, {-3.2f, 0, -2}, {Orange, 0});
+  AddSudsBucket(stage, {-5.2f, 0, -1.6f}, Violet);
+  AddJuice(stage, {1, 0, -2.6f});
+  AddPaddlingPool(stage, {4.2f, 0, -1.4f}, 1.5f);
+}
+
+void AddPlayhouse(Ref<Node> stage, Vec3 position) {
+  constexpr Vec3 Door{-1, 0.08f, 0}, Window{1, 1, 0};
+  const auto house = AddModel(stage, Model("Playhouse", [&](MeshKit& kit) {
+                                kit.Box({4.2f, 2.9f, 2.4f}, 0.08f).At(0, 1.45f, 1.2f).Paint(Butter).Matte();
+                                kit.Extrude({{-2.5f, 0}, {2.5f, 0}, {0, 1.2f}}, 2.9f, 0.1f).At(0, 2.85f, 1.2f).Paint(Teal);
+                                for (const auto& [foot, size] : {std::pair{Door, DoorSize}, {Window, WindowSize}}) {
+                                  kit.Box(ToVec3(size, 0.04f), 0).At(foot + Up * size.y / 2).Paint(Bark, Soil).Matte();
+                                }
+                              }),
+                              position);
+  AddDoor(house, Door);
+  AddWindow(house, Window);
+}
+
+void AddReactingToys(Ref<Node> stage) {
+  const Toy toadstool = AddToy(stage, "Toadstool", {-5, 0, -2.4f}, Models::Toadstool(), 2.2f);
+  PlayOnTap(toadstool.input, {AddHop(toadstool.body), AddSquish(toadstool.body), AddSparkles(toadstool.body, Up)},
+            "sfx_hop");
+
+  const Toy tulip = AddToy(stage, "Tulip", {-3.2f, 0, -2.4f}, Models::Tulip(), 2.2f);
+  PlayOnTap(tulip.input, {AddWobble(tulip.body)}, "sfx_boing");
+  tulip.input->onTap.Wire(AddRisingHearts(tulip.input->GetNode(), Up * 1.3f),
+                          &SceneObjectParticleBurstEmitter::BurstEmit, 3);
+
+  AddTapWobble(AddModel(stage, Models::FloweringBush(), {6.5f, 0, 4}), {1.8f, 1, 1.4f}, "sfx_rustle");
+}
+
+void AddCake(Ref<Node> stage, Vec3 position) {
+  const Toy cake = AddToy(stage, "Cake", position, ItemShapes::Food(Snack::Cupcake).model, 2);
+  const Ref<Node> node = cake.input->GetNode();
+  PlayOnTap(cake.input, {AddSquish(cake.body)}, "sfx_munch");
+  cake.input->onTap.Wire(AddFoodCrumbs(node, Up * 0.7f), &FoodParticles::Burst, 3);
+  cake.input->onTap.Wire(AddCookingSmell(node, Up), &CookingSmells::RevealCookingSmell, 0.9f, 1.f);
+}
+
+void AddPartyHat(Ref<Node> stage, Vec3 position) {
+  const Toy hat = AddToy(stage, "PartyHat", position, ItemShapes::PartyHat(Violet).model, 1.8f);
+  PlayOnTap(hat.input, {AddHop(hat.body), AddPunch(hat.body)}, "sfx_confetti");
+  hat.input->onTap.Wire(AddConfettiCelebration(stage), &ConfettiCelebration::DebuggingPlayButton);
+}
+
+// It leaves prints; a tap makes it dizzy, and it is let go with a splash.
+void AddBear(Ref<Node> stage, Vec3 position) {
+  const Ref<Node> bear = AddFigure(stage, Bear::Zorbin, position)->GetNode();
+  SpeakWithAnimations(bear);
+  AddFootprints(bear);
+  const auto input = bear->Get<TouchInput>();
+  input->onTap.Wire(AddDizzyRings(bear, Up * 2.15f), &DizzyHeadRings::Show, 0.f, 2.f, Callback<>{});
+  input->onDragEnd.Wire(AddAnimationSplash(bear), &TokkelAnimationSplash::SpawnSplash);
+}
+
+void BuildPropYard(Ref<Node> stage) {
+  AddLawn(stage);
+  AddPlayhouse(stage, {-4, 0, 3});
+  AddReactingToys(stage);
+  AddCake(stage, {-1.2f, 0, -2.4f});
+  AddPartyHat(stage, {0.8f, 0, -2.4f});
+  AddBubbleWhale(stage, {4, 0, -1.6f});
+  AddBear(stage, {0.5f, 0, 2});
+  AddTokkelProvider(stage);
+}
+
+}  // namespace
+
+void Register() {
+  Scenes::Register({WaterAddress, BuildWaterYard});
+  Scenes::Register({PropAddress, BuildPropYard});
+}
+
+}  // namespace Content::EffectYards
