@@ -19,7 +19,7 @@ namespace {
 using namespace Palette;
 
 void AddLawn(Ref<Node> stage) {
-  Outdoors::AddCamera(stage, {0, 6, -12.5f}, {0, 1.3f, 0});
+  Outdoors::AddCamera(stage, {0, 6.2f, -12}, {0, 0.9f, 0});
   Outdoors::AddCountryside(stage);
   Outdoors::AddFence(stage, {-20, 0, 7}, {20, 0, 7});
   AddWalkableFloor(stage, {18, 11});
@@ -51,7 +51,8 @@ Ref<PouringTarget> AddCar(Ref<Node> stage, Vec3 position) {
   const auto input = MakeTappable(car, {1.5f, 1.8f, 3});
   PlayOnTap(input, {}, "sfx_horn");
   input->onTap.Wire(car, [car] {
-    if (!Tweens::IsTweening(car)) Tweens::MoveX(car, car->Position().x + 1.2f, 0.8f).SetEase(Ease::InOutSine).SetYoyo(2);
+    if (!Tweens::IsTweening(car))
+      Tweens::MoveX(car, car->Position().x + 1.2f, 0.8f).SetEase(Ease::InOutSine).SetYoyo(2);
   });
 
   const auto foam = AddFoamPool(car);
@@ -82,24 +83,27 @@ void BuildWaterYard(Ref<Node> stage) {
   AddLawn(stage);
   const auto car = AddCar(stage, {-0.8f, 0, 2});
   const auto flowers = AddFlowerStack(stage, {3.6f, 0, 3})->GetInChildren<PouringTarget>();
-  AddGardenHose(stage, {-6, 0, 1.5f}, {.dragPlaneZ = 0})->pouringTargets = {car, flowers};
+  AddGardenHose(stage, {-5.6f, 0, 2.2f}, {.dragPlaneZ = 0})->pouringTargets = {car, flowers};
   AddWateringCan(stage, {6, 0, 2}, {Teal, 0.5f})->pouringTargets = {car, flowers};
-  AddBrush(stage, {-3.2f, 0, -2}, {Orange, 0});
-  AddSudsBucket(stage, {-5.2f, 0, -1.6f}, Violet);
+  AddBrush(stage, {-3.1f, 0, -2.6f}, {Orange, 0});
+  AddSudsBucket(stage, {-5, 0, -2.4f}, Violet);
   AddJuice(stage, {1, 0, -2.6f});
   AddPaddlingPool(stage, {4.2f, 0, -1.4f}, 1.5f);
 }
 
 void AddPlayhouse(Ref<Node> stage, Vec3 position) {
   constexpr Vec3 Door{-1, 0.08f, 0}, Window{1, 1, 0};
-  const auto house = AddModel(stage, Model("Playhouse", [&](MeshKit& kit) {
-                                kit.Box({4.2f, 2.9f, 2.4f}, 0.08f).At(0, 1.45f, 1.2f).Paint(Butter).Matte();
-                                kit.Extrude({{-2.5f, 0}, {2.5f, 0}, {0, 1.2f}}, 2.9f, 0.1f).At(0, 2.85f, 1.2f).Paint(Teal);
-                                for (const auto& [foot, size] : {std::pair{Door, DoorSize}, {Window, WindowSize}}) {
-                                  kit.Box(ToVec3(size, 0.04f), 0).At(foot + Up * size.y / 2).Paint(Bark, Soil).Matte();
-                                }
-                              }),
-                              position);
+  const auto house =
+      AddModel(stage,
+               Model("Playhouse",
+                     [&](MeshKit& kit) {
+                       kit.Box({4.2f, 2.9f, 2.4f}, 0.08f).At(0, 1.45f, 1.2f).Paint(Butter).Matte();
+                       kit.Extrude({{-2.5f, 0}, {2.5f, 0}, {0, 1.2f}}, 2.9f, 0.1f).At(0, 2.85f, 1.2f).Paint(Teal);
+                       for (const auto& [foot, size] : {std::pair{Door, DoorSize}, {Window, WindowSize}}) {
+                         kit.Box(ToVec3(size, 0.04f), 0).At(foot + Up * size.y / 2).Paint(Bark, Soil).Matte();
+                       }
+                     }),
+               position);
   AddDoor(house, Door);
   AddWindow(house, Window);
 }

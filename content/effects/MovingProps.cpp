@@ -108,9 +108,10 @@ Ref<FlowerStackSpinning> AddFlowerStack(Ref<Node> parent, Vec3 position) {
   const auto stack = node->Add<FlowerStackSpinning>();
   constexpr std::array Petals{Violet, Pink, Orange};
   for (int i = 0; i < CountOf(Petals); ++i) {
-    stack->flowerStack.push_back(AddModel(node, FlowerMesh(Petals.at(i), 0.72f - 0.11f * i), Up * (0.72f + 0.4f * i), 36.f * i));
+    stack->flowerStack.push_back(
+        AddModel(node, FlowerMesh(Petals.at(i), 0.72f - 0.11f * i), Up * (0.72f + 0.4f * i), 36.f * i));
   }
-  stack->spinOneshot = AddSound(node, "sfx_flower_spin");
+  stack->spinOneshot = AddSound(node, "sfx_spin");
   stack->pouringTargetCollisions = {AddWaterTarget(node, Up * 1.1f, 0.7f).collision};
   return stack;
 }

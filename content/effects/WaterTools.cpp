@@ -50,7 +50,8 @@ MeshPtr WateringCanMesh(Color color) {
 
 MeshPtr PitcherMesh(Color color, Color liquid) {
   return Model(Key("Pitcher", color, liquid), [&](MeshKit& kit) {
-    kit.Lathe({{0, 0}, {0.34f, 0}, {0.5f, 0.35f}, {0.3f, 0.78f}, {0.35f, 1}, {0.28f, 1}, {0.24f, 0.8f}, {0, 0.8f}}, 0.2f)
+    kit.Lathe({{0, 0}, {0.34f, 0}, {0.5f, 0.35f}, {0.3f, 0.78f}, {0.35f, 1}, {0.28f, 1}, {0.24f, 0.8f}, {0, 0.8f}},
+              0.2f)
         .Paint(color);
     kit.Disc(0.28f).At(0, 0.93f, 0).Paint(liquid);
     kit.Sweep({{0, 0.74f, 0.24f}, PitcherLip - Vec3{0, 0.03f, 0.04f}}, 0.14f, 0.06f).Paint(color);
@@ -174,7 +175,8 @@ void RigWateringCan(Ref<WaterStreamPouringProp> can, const ToolPlay& play) {
 }
 
 void RigPitcher(Ref<LiquidStreamPouringProp> pitcher, Color liquid, const ToolPlay& play) {
-  const auto group = RigTool(pitcher->GetNode(), {PitcherMesh(play.color, liquid), PitcherLip, {0, 0.65f, -0.7f}}, play);
+  const auto group =
+      RigTool(pitcher->GetNode(), {PitcherMesh(play.color, liquid), PitcherLip, {0, 0.65f, -0.7f}}, play);
   pitcher->pouringDistanceMultiplier = 0.6f;
   pitcher->pouringAngle = 60;
   pitcher->liquidStream = AddLiquidStream(group, Zero, liquid);
@@ -207,6 +209,10 @@ void RigHose(Ref<Node> station, const HoseMount& mount, Ref<HoseHandle> handle, 
   handle->hole->AddPotentialLogicalPeg(dock);
   handle->originBrickConnectivity = home;
   handle->hose = hose;
+  // The docking at the start makes no sound.
+  const auto feedback = node->Get<BrickFeedback>();
+  handle->GetBrickConnectivity()->onDisconnectedFromOther.Wire(
+      feedback, [feedback, click = std::exchange(feedback->clickSound, "")] { feedback->clickSound = click; });
 
   hose->GetNode()->SetParent(handle->group);
   hose->GetNode()->SetLocalPosition(NozzleTail);

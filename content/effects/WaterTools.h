@@ -12,7 +12,7 @@
 namespace Content {
 
 struct ToolPlay {
-  Color color = Palette::Green;
+  Color color = Palette::Orange;
   float dragPlaneZ = -2;  // it is carried at this depth, which should be in front of its targets
   bool sounds = true;     // off where the scene plays the pouring itself
 };
@@ -30,7 +30,7 @@ Ref<Prop> AddBareTool(Ref<Node> parent, const char* name, Vec3 position) {
 }
 
 template <class Prop = WaterStreamPouringProp, class Handle = BaseDraggableBrick>
-Ref<Prop> AddWateringCan(Ref<Node> parent, Vec3 position, const ToolPlay& play = {}) {
+Ref<Prop> AddWateringCan(Ref<Node> parent, Vec3 position, const ToolPlay& play = {Palette::Teal}) {
   const Ref<Prop> can = AddBareTool<Prop, Handle>(parent, "WateringCan", position);
   RigWateringCan(can, play);
   return can;
@@ -38,7 +38,7 @@ Ref<Prop> AddWateringCan(Ref<Node> parent, Vec3 position, const ToolPlay& play =
 
 // It scrubs the layer Washable: see MakeSoapable.
 template <class Handle = BaseDraggableBrick>
-Ref<BrushPouringProp> AddBrush(Ref<Node> parent, Vec3 position, const ToolPlay& play = {Palette::Orange}) {
+Ref<BrushPouringProp> AddBrush(Ref<Node> parent, Vec3 position, const ToolPlay& play = {}) {
   const auto brush = AddBareTool<BrushPouringProp, Handle>(parent, "Brush", position);
   RigBrush(brush, play);
   return brush;
@@ -60,7 +60,8 @@ struct HoseMount {
   Pose outlet;  // the hose leaves along +z
 };
 
-// Makes the dormant `station`, whatever it looks like, the home of `handle` and `hose`, which are on nodes of their own.
+// Makes the dormant `station`, whatever it looks like, the home of `handle` and `hose`, which are on nodes of their
+// own.
 void RigHose(Ref<Node> station, const HoseMount& mount, Ref<HoseHandle> handle, Ref<Hose> hose, const ToolPlay& play);
 
 template <class Handle = HoseHandle, class HoseClass = Hose>

@@ -13,12 +13,22 @@ constexpr float FirstSpeed = -440, ExtraSpeed = -240;
 
 void FlowerStackSpinning::OnStart() {
   for (Ref<PouringTargetCollision> target : pouringTargetCollisions) {
-    target->onHandleHitByWater.Add(this, &FlowerStackSpinning::Spin);
+    target->onHandleHitByWater.Add(this, &FlowerStackSpinning::HandleHitByWater);
   }
 }
 
-void FlowerStackSpinning::Spin() {
+void FlowerStackSpinning::HandleTap(PointerEvent) {
   spinOneshot->PlayAudio3D();
+  Spin();
+}
+
+// A jet hits in every step: starting the sound as often would make it a buzz.
+void FlowerStackSpinning::HandleHitByWater() {
+  if (!spinOneshot->IsPlaying3D()) spinOneshot->PlayAudio3D();
+  Spin();
+}
+
+void FlowerStackSpinning::Spin() {
   ++rotationRoutineID;
   for (int i = 0; i < CountOf(flowerStack); ++i) {
     StartRoutine(SpinRoutine(flowerStack[i], FirstDuration + ExtraDuration * i, FirstSpeed + ExtraSpeed * i));

@@ -13,12 +13,13 @@ class FlowerStackSpinning : public AbstractTappable {
   std::vector<Ref<PouringTargetCollision>> pouringTargetCollisions;
   Ref<AudioPlayer> spinOneshot;
 
-  void HandleTap(PointerEvent) override { Spin(); }
+  void HandleTap(PointerEvent) override;
 
  protected:
   void OnStart() override;
 
  private:
+  void HandleHitByWater();
   void Spin();
   Routine SpinRoutine(Ref<Node> flower, float duration, float speed);
 
