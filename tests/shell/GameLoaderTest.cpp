@@ -1,0 +1,84 @@
+#include "shell/startup/GameLoader.h"
+
+#include "devtools/console/ConsoleView.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/Graphics.h"
+#include "foundation/contracts/IConfigurationService.h"
+#include "foundation/contracts/IRemoteConfig.h"
+#include "foundation/contracts/SettingsService.h"
+#include "foundation/support/FileSystemService.h"
+#include "services/analytics/AnalyticsService.h"
+#include "services/config/RemoteConfigurationService.h"
+#include "shell/dialogs/IDialogService.h"
+#include "shell/links/AppStoreHandler.h"
+#include "shell/links/DeepLinkSystem.h"
+#include "shell/loading/SceneLoadingService.h"
+#include "tests/shell/ShellApp.h"
+
+namespace Testing {
+namespace {
+
+template <class... Services>
+std::vector<Ref<Object>> Providers() {
+  return {ServiceContainer::GetService(typeid(Services))...};
+}
+
+TEST(GameLoader, StartsEveryServiceInOrderAndOnlyOnce) {
+  ShellApp app;
+  const auto all =
+      Providers<IConfigurationService, IRemoteConfig, AppStore::IAppStoreHandler, IAgeGateService,
+                Linking::IDeepLinkSystem, IDialogService, SettingsService, INavigationService, Logs::IFileSystemService,
+                ISceneLoadingService, Inputs::IHardwareButtonService, AnalyticsService, IRemoteConfigurationService>;
+  const auto providers = all();
+  EXPECT_THAT(providers, testing::Each(testing::IsTrue()));
+  EXPECT_TRUE(std::ranges::is_sorted(providers)) << "references order by creation";
+
+  DestroyNow(GameLoader::Instance()->GetNode());
+  GameLoader::InitializeGameLoader();
+  EXPECT_EQ(all(), providers);
+}
+
+TEST(GameLoader, ALaunchLinkThatCannotBeReadStopsNothing) {
+  ShellApp app({.link = "vesko://showproduct/app?a=1&a=2"});
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Unrecognized DeepLink format"), HasSubstr("Invalid Deep Link")));
+  EXPECT_TRUE(ServiceContainer::GetService<IRemoteConfigurationService>());
+}
+
+struct Launch {
+  Strings overrides;
+  float dpi;
+  bool hasTools, reportsErrors;
+  GraphicsQuality quality;
+  int dragThreshold;
+};
+
+class GameLoaderLaunch : public testing::TestWithParam<Launch> {};
+
+TEST_P(GameLoaderLaunch, SuitsTheBuildAndTheDevice) {
+  const Launch& launch = GetParam();
+  Screen::SetDpi(launch.dpi);
+  ShellApp app({.overrides = launch.overrides});
+  EXPECT_THAT(TakeInfos(), testing::Contains(HasSubstr("Should SHOW")).Times(launch.hasTools));
+  EXPECT_FALSE(Wenmoor::UI::ConsoleView::Instance()->GetNode()->IsActive());
+  EXPECT_EQ(Graphics::Quality(), launch.quality);
+  EXPECT_EQ(EventSystem::DragThreshold(), launch.dragThreshold);
+
+  Log::Warning("only a warning");
+  Log::Error("broken");
+  EXPECT_THAT(app.TakeJournal().events, testing::Contains("uncaught_exception").Times(launch.reportsErrors));
+  EXPECT_THAT(TakeErrors(), ElementsAre("broken"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , GameLoaderLaunch,
+    testing::Values(Launch{{"Device.MemoryMb=1100"}, 320, false, false, GraphicsQuality::Medium, 40},
+                    Launch{{"Device.MemoryMb=1099", "App.Deployment=Staging"}, 12, true, true, GraphicsQuality::Low, 1},
+                    Launch{{"Device.MemoryMb=4000", "App.Deployment=staging", "App.DebugConsole="},
+                           0,
+                           false,
+                           true,
+                           GraphicsQuality::Medium,
+                           1}));
+
+}  // namespace
+}  // namespace Testing
