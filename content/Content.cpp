@@ -2,6 +2,7 @@
 
 #include "content/SceneLayers.h"
 #include "content/effects/EffectYards.h"
+#include "content/samples/SampleScenes.h"
 #include "content/scenery/Showcase.h"
 #include "content/services/ServiceAssets.h"
 #include "content/shell/ShellContent.h"
@@ -32,6 +33,7 @@ void RegisterAll() {
   Showcase::Register();
   ToyBoxScene::Register();
   EffectYards::Register();
+  Samples::Register();
   RegisterSoundAssets();
   RegisterServiceAssets();
   TeaGarden::Register();

@@ -1,6 +1,7 @@
 #include "content/toybox/Holdables.h"
 
 #include "content/SceneLayers.h"
+#include "content/effects/EffectMaterials.h"
 #include "content/effects/Particles.h"
 #include "content/kit/MeshKit.h"
 #include "content/toybox/BrickFeedback.h"
@@ -117,6 +118,7 @@ void RigDrink(Ref<DrinkItem> drink, Vec3 pourPoint) {
 Ref<LiquidStream> AddLiquidStream(Ref<Node> parent, Vec3 position, Color liquid) {
   const Ref<Node> node = parent->AddChild("Stream", position);
   const auto line = node->Add<LineRenderer>();
+  line->material = EffectMaterials::Tube();
   line->roundCaps = true;
   line->SetEnabled(false);
   const auto stream = node->Add<LiquidStream>();

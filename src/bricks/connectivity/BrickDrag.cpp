@@ -83,7 +83,12 @@ void BrickConnectivity::EaseOntoSeat(PegAndHolePair pair) {
   overridePosition = SmoothDamp(overridePosition, seat.position + axis * pair.peg->height, snapPosVelocity, SmoothTime);
   overrideRotation = Utils::SmoothDampRotation(overrideRotation, seat.rotation, rotVelocity, SmoothTime);
   GetNode()->SetPositionAndRotation(overridePosition, overrideRotation);
-  if (Magnitude(Cross(axis, pair.hole->Position() - pair.peg->Position())) >= pegAxisSnapDistance) return Unclick();
+  if (Magnitude(Cross(axis, pair.hole->Position() - pair.peg->Position())) >= pegAxisSnapDistance) {
+    Unclick();
+    // Coming loose frees the new pair too, and a jug on its way to the next cup would stop pouring for a step.
+    if (pair && pair.peg->IsLogical() && !pair.peg->attachedHole) BindLogical(pair);
+    return;
+  }
 
   GetNode()->SetPositionAndRotation(seat.position, seat.rotation);
   ResetClickAnimation();

@@ -7,10 +7,7 @@
 namespace KanvoVesko::Tokkels::Accessories {
 namespace {
 
-// Empty too for a brick that is gone, as a figure's are by the time a scene is half unloaded.
-Ref<Peg> FirstPeg(Ref<BrickConnectivity> brick) {
-  return brick && !brick->pegs.empty() ? brick->pegs.front() : nullptr;
-}
+Ref<Peg> FirstPeg(Ref<BrickConnectivity> brick) { return brick->pegs.empty() ? nullptr : brick->pegs.front(); }
 
 [[noreturn]] void RefuseAlignment(const IHoldable& item) {
   throw Error(fmt::format("{}: hand alignment {} is out of range", TypeName(typeid(item)),

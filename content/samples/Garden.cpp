@@ -1,0 +1,213 @@
+#include "content/samples/Garden.h"
+
+#include "activity/sound/SceneAudioPlayer.h"
+#include "activity/voices/TokkelVoPlayer.h"
+#include "content/SceneLayers.h"
+#include "content/effects/Flourishes.h"
+#include "content/effects/Particles.h"
+#include "content/effects/Reactions.h"
+#include "content/figures/FigureRig.h"
+#include "content/figures/Voices.h"
+#include "content/figures/WalkableFloor.h"
+#include "content/samples/SampleScenes.h"
+#include "content/scenery/Outdoors.h"
+#include "content/toybox/BrickFeedback.h"
+#include "engine/audio/Sounds.h"
+#include "engine/navigation/NavigationObstacle.h"
+#include "engine/physics/Collider.h"
+#include "figures/activities/IdleActivity.h"
+#include "input/camera/CameraEffects.h"
+
+namespace Content::Samples {
+namespace {
+
+using namespace Palette;
+
+constexpr Vec3 Eye{0, 4.7f, -10.2f}, Gaze{0, 1.45f, 0};
+constexpr Vec2 LawnSize{10.4f, 6.6f};
+constexpr float LawnWidthPerAspect = 6.1f;  // on a narrow screen, so that its front corners stay in view
+constexpr float FenceDepth = 5.6f;
+constexpr float SignPictureSize = 1.5f, SignHeight = 1.75f;
+
+class Starter final : public Component {
+ public:
+  Callback<> action;
+
+ protected:
+  void OnStart() override { action(); }
+};
+
+// On a child of the camera: turns it to lie along one side of the view, whatever the shape of the screen.
+class ViewSide final : public Component {
+ public:
+  float side = 1;  // -1 is the left
+
+ protected:
+  void OnTick() override {
+    const float halfWidth = GetInParent<Camera>()->ViewSizeAt(1).x / 2;
+    if (std::exchange(fittedTo, halfWidth) == halfWidth) return;
+    GetNode()->SetLocalEulerAngles({0, side * std::atan(halfWidth) * Rad2Deg, 0});
+  }
+
+ private:
+  float fittedTo = 0;
+};
+
+// Thick, so that a brick which is let go half inside it is pushed back out on the near side.
+Ref<Node> AddWall(Ref<Node> parent, Vec3 position, Vec3 outward) {
+  constexpr float Size = 60;
+  const Ref<Node> wall = parent->AddChild("Wall", position);
+  wall->SetLayer(Layers::IgnoreRaycast);
+  const auto box = wall->Add<BoxCollider>();
+  box->size = One * Size;
+  box->center = outward * Size / 2;
+  box->friction = 0;
+  return wall;
+}
+
+// Scenery that rocks on its foot when it is tapped: the taller, the less.
+Ref<Node> AddRocking(Ref<Node> stage, const char* name, Vec3 position, Vec3 size, const char* sound) {
+  constexpr float Sway = 12;  // degrees, at a height of 1
+  const Ref<Node> node = stage->AddChild(name, position);
+  AddTapWobble(node, size, sound)->wobbleAmount = Sway / size.y;
+  node->Get<Collider>()->isTrigger = true;
+  return node;
+}
+
+void AddTree(Ref<Node> stage, MeshPtr model, Vec3 position, Color blossom) {
+  const Ref<Node> tree = AddRocking(stage, "Tree", position, {2.6f, 4.2f, 1}, "sfx_rustle");
+  AddModel(tree, std::move(model));
+  const auto petals = Particles::AddConfettiRain(tree, {0, 2.6f, -1}, 2.2f);
+  petals->color = ParticleColors::Between(blossom, White);
+  petals->loop = false;
+  petals->duration = 0.6f;
+  petals->rate = 30;
+  tree->Get<TouchInput>()->onTap.Wire(petals, &ParticleSystem::Play);
+}
+
+void AddScenery(Ref<Node> stage, Vec2 clearing, Color blossom) {
+  Outdoors::AddCountryside(stage);
+  Outdoors::AddFence(stage, {-24, 0, FenceDepth}, {24, 0, FenceDepth});
+  AddTree(stage, Models::FruitTree(blossom), {-6.6f, 0, 4}, blossom);
+  AddTree(stage, Models::Tree(), {6.9f, 0, 4.2f}, Lime);
+  AddModel(stage, Models::PineTree(), {-12, 0, 11});
+  AddModel(stage, Models::PineTree(), {4.5f, 0, 16}, 0, 0.8f);
+  for (int i = -3; i <= 3; ++i) {
+    const MeshPtr bush = i % 2 ? Models::FloweringBush(i > 0 ? blossom : Butter) : Models::Bush();
+    AddModel(AddRocking(stage, "Bush", {i * 3.9f - 0.4f, 0, FenceDepth - 0.9f}, {1.7f, 1, 1}, "sfx_bird"), bush, {},
+             i * 7);
+  }
+  AddModel(AddRocking(stage, "Toadstool", {5.9f, 0, 1.2f}, One * 0.9f, "sfx_boing"), Models::Toadstool(), {}, 0, 1.5f);
+  AddModel(stage, Models::Boulder(), {-6.2f, 0, 0.4f});
+
+  const Vec3 radii{clearing.x, 1, clearing.y};
+  AddModel(stage, Model(Key("Samples/Clearing", radii.x, radii.z),
+                        [&](MeshKit& kit) { kit.Cylinder(1, 0.008f, 0.004f).Scale(radii).Paint(Sand).Matte(); }));
+  Outdoors::AddMeadowFlowers(stage, {-10, -3.9f, 20, 8.3f}, 130, [=](Vec3 place) {
+    return Magnitude(place / radii) < 1.1f ||
+           (std::abs(place.x) < LawnSize.x / 2 - 0.5f && std::abs(place.z) < LawnSize.y / 2);
+  });
+}
+
+// Beyond the lawn and a hair below it, so that no brick falls out of the world.
+void AddFields(Ref<Node> stage) {
+  const Ref<Node> fields = stage->AddChild("Fields", Down * 1.005f);
+  fields->SetLayer(SceneLayers::Floor);
+  fields->Add<BoxCollider>()->size = {80, 2, 2 * FenceDepth};
+}
+
+void AddMusic(Ref<Node> stage) {
+  const auto player = stage->AddChild("Music")->Add<SoundGroupSceneAudioPlayer>();
+  AtStart(player->GetNode(), {player, [player] {
+                                player->PlayBackgroundMusic("mus_playroom_loop");
+                                player->PlayAmbientLoop("amb_day_loop");
+                              }});
+}
+
+MeshPtr Easel() {
+  return Model("Samples/Easel", [](MeshKit& kit) {
+    constexpr float Frame = SignPictureSize + 0.26f;
+    kit.Capsule({0.66f, 0.05f, 0}, {0.3f, SignHeight + 1.05f, 0.14f}, 0.07f).Mirror().Paint(Wood).Gloss(0.3f);
+    kit.Capsule({0, 0.05f, 0.8f}, {0, SignHeight + 0.6f, 0.2f}, 0.07f).Paint(Wood).Gloss(0.3f);
+    kit.Extrude(Outlines::RoundedRect(Vec2(Frame), 0.22f), 0.14f, 0.05f).At(0, SignHeight, -0.04f).Paint(Orange);
+    kit.Extrude(Outlines::RoundedRect(Vec2(SignPictureSize + 0.04f), 0.14f), 0.04f, 0.01f)
+        .At(0, SignHeight, -0.1f)
+        .Paint(Ivory)
+        .Glow(0.6f);
+    kit.Extrude(Outlines::Star(5, 0.24f, 0.13f), 0.1f).At(0, SignHeight + Frame / 2, -0.14f).Paint(Yellow);
+  });
+}
+
+}  // namespace
+
+Garden::Garden(Ref<Node> stage, Vec2 clearing, Color blossom) : stage(stage) {
+  const Ref<Node> rig = stage->AddChild("CameraRig");
+  camera = Outdoors::AddCamera(rig, Eye, Gaze);
+  rig->Add<CameraEffects>()->camTransform = camera->GetNode();
+  AddWalkableFloor(stage, {std::min(LawnSize.x, LawnWidthPerAspect * camera->Aspect()), LawnSize.y});
+  AddFields(stage);
+  AddScenery(stage, clearing, blossom);
+  AddMusic(stage);
+  idle = stage->AddChild("Idling")->Add<IdleActivity>();
+}
+
+Ref<Tokkel> Garden::AddBear(Bear bear, Vec3 position, float yaw) {
+  const Ref<Tokkel> figure = AddFigure(stage, bear, position, yaw);
+  figure->currentActivity = idle;
+  SpeakWithAnimations(figure->GetNode());
+  const auto voice = figure->Get<TokkelVoPlayer>();
+  figure->onTap.Wire(voice, &TokkelVoPlayer::Laugh, false);
+  figure->onDragBegin.Wire(voice, &TokkelVoPlayer::Amaze, false);
+  figure->GetNode()->Add<BrickFeedback>()->touchSound = "sfx_squeak";
+  if (bears.empty()) AtStart(figure->GetNode(), {figure, [figure] { Tokkel::SetActiveTokkel(figure); }});
+  bears.push_back(figure);
+  return figure;
+}
+
+void Garden::KeepBricksInView() const {
+  for (float side : {-1.f, 1.f}) AddWall(camera->GetNode(), Zero, Right * side)->Add<ViewSide>()->side = side;
+  for (Vec3 end : {Backward, Forward}) AddWall(stage, end * LawnSize.y / 2, end);
+}
+
+Ref<BrickConnectivity> Garden::AddBuildingSite(int width, int depth, Color color, Vec3 position) const {
+  const auto plate = AddBasePlate(stage, width, depth, color, position);
+  const auto obstacle = stage->AddChild("BuildingSite", position)->Add<NavigationObstacle>();
+  obstacle->form = NavigationObstacle::Form::Box;
+  obstacle->size = BrickSize{width, depth, 1}.Extent();
+  return plate;
+}
+
+void Garden::AddSign(const BrickModel& model, Vec3 position, float yaw) const {
+  const Ref<Node> sign = AddRocking(stage, "Sign", position, {1.8f, 2.7f, 0.3f}, "sfx_wobble");
+  const Ref<Node> easel = AddModel(sign, Easel(), {}, yaw);
+  const auto picture = easel->AddChild("Picture", {0, SignHeight, -0.13f})->Add<SpriteRenderer>();
+  picture->sprite = PictureOf(model);
+  picture->size = Vec2(0.92f * SignPictureSize);
+  // Nobody gets to hide behind it.
+  const auto obstacle = stage->AddChild("SignFoot", position + Forward * 0.8f)->Add<NavigationObstacle>();
+  obstacle->form = NavigationObstacle::Form::Box;
+  obstacle->size = One * 2;
+}
+
+void Garden::CelebrateOn(Event<>& success, Vec3 position) const {
+  constexpr float ConfettiSeconds = 2;
+  const auto confetti = AddConfettiCelebration(stage);
+  success.Wire(confetti, [confetti, others = std::vector(bears.begin() + 1, bears.end())] {
+    confetti->SetConfettiPosition();
+    confetti->PlayAllConfettiFor(ConfettiSeconds);
+    Sounds::Play("sfx_fanfare");
+    Sounds::Play("sfx_confetti");
+    for (Ref<Tokkel> bear : others) bear->Cheer(false);
+  });
+  success.Wire(Particles::AddSparkleBurst(stage, position + Vec3{0, 1.4f, -0.6f}), &ParticleSystem::Play);
+}
+
+void AtStart(Ref<Node> node, Callback<> action) { node->Add<Starter>()->action = std::move(action); }
+
+void Register() {
+  Scenes::Register({DispenserScene, BuildDispenserScene});
+  Scenes::Register({FixedBricksScene, BuildFixedBricksScene});
+  Scenes::Register({HoldingScene, BuildHoldingScene});
+}
+
+}  // namespace Content::Samples

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/Content.h"
+
+// Three small gardens to play in, which show how bricks, figures and held things go together.
+namespace Content::Samples {
+
+inline constexpr const char* DispenserScene = "SCN_Sample_Dispenser";
+inline constexpr const char* FixedBricksScene = "SCN_Sample_FixedBricks";
+inline constexpr const char* HoldingScene = "SCN_Sample_Holding";
+
+void BuildDispenserScene(Ref<Node> stage);
+void BuildFixedBricksScene(Ref<Node> stage);
+void BuildHoldingScene(Ref<Node> stage);
+
+void Register();
+
+}  // namespace Content::Samples

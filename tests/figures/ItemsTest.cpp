@@ -1,0 +1,198 @@
+#include "content/toybox/Holdables.h"
+#include "content/toybox/ToyBricks.h"
+#include "engine/tween/Tweens.h"
+#include "figures/TokkelExtensions.h"
+#include "figures/accessories/HoldableBrick.h"
+#include "figures/accessories/SurfaceDropItem.h"
+#include "figures/food/HeatableItem.h"
+#include "tests/figures/FigureStage.h"
+#include "tests/support/TouchStage.h"
+
+namespace Testing {
+namespace {
+
+using namespace Content;
+using Pegs = std::vector<Ref<Peg>>;
+
+class Items : public FigureStage {
+ protected:
+  Ref<Node> Place(Vec3 position = {}) const { return stage->AddChild("Item", position); }
+  template <class Item = HandAccessoryItem>
+  Ref<Item> AddHeld(HandAlignment hands, Vec3 position = {}) const {
+    return MakeHeldItem<Item>(Place(position), {.hands = hands});
+  }
+  void Grab(Ref<IHoldable> item) {
+    ASSERT_TRUE(zorbin->TryGrabItem(item));
+    StepSeconds(0.3f);
+  }
+  static Ref<LineRenderer> LineOf(Ref<DrinkPourer> pourer) { return pourer->liquidStream->Get<LineRenderer>(); }
+
+  Ref<Peg> left = zorbin->virtualBrick_leftHand->pegs[0], right = zorbin->virtualBrick_rightHand->pegs[0];
+  Ref<Peg> both = zorbin->virtualBrick_bothHands->pegs[0], head = zorbin->headBrick->pegs[0];
+  Heard heard;
+};
+
+TEST_F(Items, AreOfferedThePegsThatSuitThemUntilTheFigureGoes) {
+  using enum HandAlignment;
+  const auto twoGrips = AddHeld<AmbidextrousHandAccessoryItem>(LeftOrRight);
+  const auto brick = AddToyBrick<HoldableBrick>(stage->AddDormantChild("Bricks"), {});
+  brick->holdableHole = AddHole(brick->GetBrickConnectivity(), Zero, ConnectionType::Logical);
+  const std::pair<Ref<Hole>, Pegs> cases[] = {{AddHeld(LeftOrRight)->hole, {left, right}},
+                                              {AddHeld(Left)->hole, {left}},
+                                              {AddHeld(Right)->hole, {right}},
+                                              {AddHeld(Both)->hole, {both}},
+                                              {twoGrips->hole, {left}},
+                                              {twoGrips->RightHandHole(), {right}},
+                                              {MakeWornItem(Place(), {})->hole, {head}},
+                                              {brick->holdableHole, {}}};
+  Start();
+  for (const auto& [hole, pegs] : cases) EXPECT_EQ(hole->PotentialLogicalPegs(), pegs);
+
+  twoGrips->handAlignment = Both;
+  EXPECT_THROW(twoGrips->RegisterTokkelForSnapping(zorbin), Error);
+  DestroyNow(zorbin->GetNode());
+  for (const auto& [hole, pegs] : cases) EXPECT_THAT(hole->PotentialLogicalPegs(), IsEmpty());
+}
+
+TEST_F(Items, CanBeHeldOnlyWithTheHandsThatAreFree) {
+  using enum HandAlignment;
+  const auto first = AddHeld(Left), second = AddHeld(Left), either = AddHeld(LeftOrRight), tray = AddHeld(Both);
+  Start();
+  EXPECT_TRUE(TokkelExtensions::CanHold(zorbin, tray));
+  Grab(first);
+  for (auto item : {first, second, tray}) EXPECT_FALSE(TokkelExtensions::CanHold(zorbin, item));
+  EXPECT_TRUE(TokkelExtensions::CanHold(zorbin, either));
+  EXPECT_FALSE(first->Get<NavigationObstacle>()->IsEnabled());
+}
+
+TEST_F(Items, FallHopAndThenStandInTheWay) {
+  const auto drop = AddHeld(HandAlignment::Left, {2, 2.1f, 0})->Get<SurfaceDropItem>();
+  drop->dropHeightOffset = 0.1f;
+  drop->dropLayerMask = Layers::Everything;
+  drop->GetNode()->AddChild("OwnPart", Down)->Add<BoxCollider>();
+  heard.Note(drop->onDroppedOnSurface, "landed");
+  Start();
+  drop->SetNavObstaclesActive(false);
+  drop->DropDown();
+  StepSeconds(0.45f);
+  EXPECT_THAT(heard.Take(), IsEmpty());
+  StepSeconds(0.1f);
+  EXPECT_THAT(heard.Take(), ElementsAre("landed"));
+  EXPECT_TRUE(Near(drop->Position(), {2, 0.1f, 0}, 0.06f));
+  EXPECT_TRUE(drop->Get<NavigationObstacle>()->IsEnabled());
+
+  drop->DropToPosition({2, -30, 0});
+  finger.Down(drop);
+  finger.MoveBy({0, 120}, 0.1f);
+  finger.Hold(3);
+  EXPECT_THAT(heard.Take(), IsEmpty()) << "a drag ends the fall";
+  EXPECT_FALSE(drop->Get<NavigationObstacle>()->IsEnabled());
+}
+
+TEST_F(Items, AJugMovesFromCupToCupInOnePour) {
+  const auto jug = MakeJug(Place({-2, 0, -2}), {}, {});
+  const auto first = MakeCup(Place({0, 0, 0}), {}), second = MakeCup(Place({0.9f, 0, 0}), {});
+  heard.Note(jug->onPourAudioBegin, "begin");
+  heard.Note(jug->onPourAudioEnd, "end");
+  Start();
+  finger.Down(jug);
+  finger.MoveTo(first->Position() + Left * 0.4f, 0.4f);
+  finger.Hold(0.3f);
+  EXPECT_TRUE(Near(LineOf(jug)->points.back(), first->drinkPourerPeg->Position()));
+  EXPECT_NEAR(jug->Position().y, first->drinkPourerPeg->Position().y + 0.5f, 1e-3f);
+  EXPECT_LT(jug->Position().x, -0.7f) << "on the finger's side";
+  EXPECT_TRUE(Near(jug->GetNode()->Forward(), Normalized(Right + Down), 0.05f));
+
+  finger.MoveTo(second, 0.3f);
+  finger.Hold(0.3f);
+  EXPECT_TRUE(Near(LineOf(jug)->points.back(), second->drinkPourerPeg->Position()));
+  EXPECT_TRUE(LineOf(jug)->IsEnabled());
+  finger.MoveBy({0, 300}, 0.2f);
+  EXPECT_THAT(heard.Take(), ElementsAre("begin", "end"));
+  EXPECT_FALSE(LineOf(jug)->IsEnabled());
+}
+
+TEST_F(Items, SauceBeginsSilentlyAndAStreamEndsWithItsTarget) {
+  const auto bottle = MakeSauceBottle(Place({-2, 0, -2}), {});
+  const auto food = MakeFood(Place(), Snack::Apple);
+  heard.Note(bottle->onPourAudioBegin, "begin");
+  heard.Note(bottle->onPourAudioEnd, "end");
+  Start();
+  finger.Drag(bottle, food);
+  EXPECT_THAT(heard.Take(), ElementsAre("end"));
+
+  bottle->liquidStream->PourTo(food->GetNode());
+  Step(2);
+  EXPECT_TRUE(LineOf(bottle)->IsEnabled());
+  DestroyNow(food->GetNode());
+  Step();
+  EXPECT_FALSE(LineOf(bottle)->IsEnabled());
+}
+
+TEST_F(Items, FoodGoesBackOnItsPlateAfterOverlappingBitesUntilTheLast) {
+  const auto plate = MakePlate(Place({-2, 0, -1}), {});
+  const auto food = MakeFood(Place({2, 0, -1}), Snack::Cupcake, 3);
+  Start();
+  finger.Drag(food, plate);
+  ASSERT_EQ(plate->foodSnapPeg->attachedHole, food->foodSnapHole);
+
+  food->EatByTokkel(zorbin);
+  StepSeconds(0.15f);
+  EXPECT_FALSE(food->Get<TouchInput>()->IsTouchable());
+  food->EatByTokkel(zorbin);
+  StepSeconds(1.5f);
+  EXPECT_TRUE(Near(food->Position(), plate->foodSnapPeg->Position()));
+  EXPECT_TRUE(food->Get<TouchInput>()->IsTouchable());
+
+  food->EatByTokkel(zorbin);
+  ASSERT_TRUE(StepUntil([&] { return food->GetNode()->LocalScale().x < 0.5f; }, 2));
+  EXPECT_EQ(zorbin->breadcrumbsParticleSystem->ParticleCount(), 14);
+  StepSeconds(0.25f);
+  EXPECT_FALSE(food);
+  EXPECT_FALSE(plate->foodSnapPeg->attachedHole);
+}
+
+TEST_F(Items, HeatRaisesEachThresholdAsItIsCrossed) {
+  const auto pan = Place()->Add<HeatableItem>();
+  pan->minTemp = -10;
+  pan->steamParticles = Place()->Add<ParticleSystem>();
+  pan->smokeParticles = Place()->Add<ParticleSystem>();
+  pan->smokeParticles->GetNode()->SetActive(false);
+  heard.Note(pan->onHeated, "heated");
+  heard.Note(pan->onBurned, "burned");
+  heard.Note(pan->onFrozen, "frozen");
+  Start();
+  const std::pair<float, Strings> steps[] = {
+      {78, {"heated"}}, {100, {}}, {100, {"burned"}}, {-999, {"frozen"}}, {310, {"heated", "burned"}}};
+  for (const auto& [amount, events] : steps) {
+    pan->IncreaseTemperature(amount);
+    EXPECT_EQ(heard.Take(), events) << amount;
+  }
+  EXPECT_FALSE(pan->steamParticles->emissionEnabled);
+  EXPECT_TRUE(pan->smokeParticles->GetNode()->IsActive());
+}
+
+TEST_F(Items, AFigureJumpsOffABrickThatIsThrown) {
+  const auto brick = AddToyBrick(stage, {}, Zero, {.falls = false});
+  Start();
+  const auto feet = zorbin->GetBrickConnectivity();
+  zorbin->NavAgent()->SetEnabled(false);
+  feet->Connect(brick->GetBrickConnectivity()->pegs[0], feet->holes[1]);
+  const Vec3 stood = zorbin->Position();
+  const auto note = [&](const char* name) { return Callback<>(Unowned, [this, name] { heard.Add(name); }); };
+
+  BaseDraggableBrickExtensions::ThrowToLocation(brick, {3, 0, 0}, 0.5f, 2, note("always"), note("complete"));
+  StepSeconds(1.5f);
+  EXPECT_TRUE(Near(zorbin->Position(), {stood.x, 0, stood.z - 0.75f}, 0.06f));
+  EXPECT_TRUE(Near(brick->Position(), {3, 0, 0}));
+  EXPECT_THAT(heard.Take(), ElementsAre("complete", "always"));
+
+  TokkelExtensions::JumpFromBrick(zorbin, brick->GetBrickConnectivity(), note("not on it"), 1);
+  BaseDraggableBrickExtensions::ThrowToLocation(brick, Zero, 0.5f, 2, note("always"), note("complete"));
+  Tweens::Kill(brick->GetNode());
+  StepSeconds(1.5f);
+  EXPECT_THAT(heard.Take(), ElementsAre("always"));
+}
+
+}  // namespace
+}  // namespace Testing

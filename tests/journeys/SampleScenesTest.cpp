@@ -1,0 +1,219 @@
+#include "content/samples/SampleScenes.h"
+
+#include "bricks/blueprints/Blueprint.h"
+#include "bricks/dispenser/BYODispenser.h"
+#include "bricks/materials/KanvoBrickMaterial.h"
+#include "content/Palette.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/controls/UiButton.h"
+#include "figures/accessories/HandAccessoryItem.h"
+#include "figures/food/DrinkPourer.h"
+#include "sidegames/samples/BrickSandboxes.h"
+#include "sidegames/samples/HoldingBricksAndPropsSceneController.h"
+#include "tests/support/TouchStage.h"
+#include "tools/drive/Driver.h"
+
+namespace Testing {
+namespace {
+
+using namespace Content::Samples;
+using namespace Scratch;
+using Brick = Ref<BaseDraggableBrick>;
+
+class SampleJourney : public testing::Test {
+ protected:
+  explicit SampleJourney(const char* scene) : app(scene) { app.Step(1.5f); }
+
+  template <class T>
+  static Ref<T> Find(const char* name) {
+    return Drive::Target(name).RequireNode()->Get<T>();
+  }
+  // Carries the brick under the finger so that its pivot is seen at `seat`, and lets go.
+  void PutDown(Brick brick, Vec3 seat) {
+    finger.MoveTo(seat + Up * 0.3f, 0.4f);
+    finger.MoveTo(XY(Camera::Main()->WorldToScreen(seat)) - brick->GetTouchInput()->TouchOffset(), 0.1f);
+    finger.Hold(0.4f);
+    finger.Up();
+  }
+  void ExpectAMonkeyToBreakNothing() {
+    app.Monkey(12);
+    EXPECT_THAT(app.TakeJournal().missing, IsEmpty());
+  }
+
+  Drive::Driver app;
+  Drive::Finger& finger = app.GetFinger();
+  Ref<Tokkel> zorbin = Find<Tokkel>("Zorbin");
+};
+
+class DispenserSample : public SampleJourney {
+ protected:
+  DispenserSample() : SampleJourney(DispenserScene) {}
+
+  Brick PullOut(const Drive::Target& item) {
+    finger.Down(item);
+    finger.MoveBy({0, -140}, 0.2f);
+    return sample->BricksInScene().back();
+  }
+
+  Ref<SampleBYODispenserController> sample = Find<SampleBYODispenserController>("Sample");
+};
+
+TEST_F(DispenserSample, BuildingTheHouseEarnsACheerAndTheHooverClearsIt) {
+  Vec3 seat{0.6f, 0.16f, 0.2f};
+  for (const char* part : {"Wall", "Window", "Roof"}) {
+    EXPECT_THAT(app.TakeJournal().log, testing::Not(testing::Contains(HasSubstr("BUILD IS COMPLETE!"))));
+    const Brick brick = PullOut(part);
+    PutDown(brick, seat);
+    ASSERT_TRUE(Near(brick->Position(), seat)) << part;
+    seat.y += 0.48f;
+  }
+  app.WaitForLog("BUILD IS COMPLETE!", 0.1f);
+  app.WaitForSound("vo_emb_zorbin_celebration", 1);
+
+  const std::vector<Brick> bricks = sample->BricksInScene();
+  app.Tap("Hoover");
+  app.WaitUntil([&] { return !bricks.back(); }, 1);
+  EXPECT_EQ(std::ranges::count_if(bricks, [](Brick brick) { return !brick; }), 1) << "the roof goes first";
+  app.WaitForLog("All bricks hoovered up", 1);
+  app.StepOnce();
+  EXPECT_TRUE(std::ranges::none_of(bricks, [](Brick brick) { return static_cast<bool>(brick); }));
+  EXPECT_FALSE(sample->dispenser->hooverButton->IsInteractable());
+}
+
+TEST_F(DispenserSample, OnlyAnUpwardFlickThrowsABrickAway) {
+  const auto flick = [&](Vec2 pixels) {
+    const Brick brick = PullOut("Wall");
+    finger.MoveTo("0.2,0.6", 0.3f);
+    finger.MoveBy(pixels, 0.15f);
+    finger.Up();
+    app.Step(2.5f);
+    return brick;
+  };
+  EXPECT_TRUE(flick({450, -60}));
+  const std::size_t count = sample->BricksInScene().size();
+  EXPECT_FALSE(flick({450, 200}));
+  EXPECT_EQ(sample->BricksInScene().size(), count);
+}
+
+TEST_F(DispenserSample, TappedItemsFallAndChangeAsTheirPicturesShow) {
+  const auto take = [&](const char* item) {
+    app.Tap(item);
+    app.Step(0.4f);
+    return sample->BricksInScene().back();
+  };
+  for (Color color : {Content::Palette::Green, Content::Palette::Blue}) {
+    const Brick brick = take("@AlternatingDraggableBrickDragOutElement");
+    EXPECT_EQ(brick->GetInChildren<KanvoBrickMaterial>()->GetColor(), color);
+    EXPECT_LT(brick->Get<RigidBody>()->Velocity().y, -1);
+  }
+  for (const char* shape : {"SlopeLeft", "SlopeRight", "SlopeLeft"}) {
+    EXPECT_THAT(take("Slopes")->Get<BrickDescriptor>()->brickId, HasSubstr(shape));
+  }
+  ExpectAMonkeyToBreakNothing();
+}
+
+class FixedBricksSample : public SampleJourney {
+ protected:
+  FixedBricksSample() : SampleJourney(FixedBricksScene) {}
+
+  std::vector<Brick> bricks = Find<SampleBYOFixedBricksController>("Sample")->bricks;
+};
+
+TEST_F(FixedBricksSample, WhatIsBlownOffTheScreenRainsBackOneByOne) {
+  app.Tap("BlowUp");
+  std::vector<Brick> waiting;
+  std::vector<float> returns;
+  for (int step = 0; step < Drive::StepsIn(7); ++step) {
+    app.StepOnce();
+    for (Brick brick : bricks) {
+      if (brick->Get<RigidBody>() && RemoveFirst(waiting, brick)) returns.push_back(Time::Now());
+      if (!brick->Get<RigidBody>() && !Contains(waiting, brick)) waiting.push_back(brick);
+    }
+  }
+  ASSERT_GE(returns.size(), 3u);
+  EXPECT_NEAR(returns[1] - returns[0], 0.25f, 0.02f);
+  for (std::size_t i = 1; i < returns.size(); ++i) EXPECT_GT(returns[i] - returns[i - 1], 0.24f);
+  for (Brick brick : bricks) EXPECT_TRUE(brick->Position().y < 3 && !brick->GetBrickConnectivity()->HasConnections());
+  ExpectAMonkeyToBreakNothing();
+}
+
+TEST_F(FixedBricksSample, ABrickCannotBeLostAtTheEdgeOfTheScreen) {
+  const Brick nose = bricks.at(5);
+  app.Drag(nose, "0.999,0.3");
+  app.Step(3);
+  EXPECT_LT(Camera::Main()->WorldToViewport(nose->Position()).x, 0.99f);
+}
+
+TEST_F(FixedBricksSample, AStackThatLeavesTheScreenComesBackInPieces) {
+  const Brick foot = bricks.at(6), top = bricks.at(8);
+  foot->GetBrickConnectivity()->Disconnect();
+  foot->GetNode()->Add<RigidBody>()->SetVelocity(Up * 20);
+  app.Step(5);
+  EXPECT_FALSE(top->GetBrickConnectivity()->HasConnections());
+  EXPECT_LT(top->Position().y, 2);
+}
+
+TEST_F(FixedBricksSample, PuttingTheNoseBackCompletesTheRocket) {
+  const Brick nose = bricks.at(5);
+  const Vec3 seat = nose->Position();
+  app.Drag(nose, "0.35,0.3");
+  app.Step(2);
+  finger.Down(nose);
+  PutDown(nose, seat);
+  app.WaitForLog("BUILD IS COMPLETE!", 0.1f);
+}
+
+class HoldingSample : public SampleJourney {
+ protected:
+  HoldingSample() : SampleJourney(HoldingScene) {}
+};
+
+TEST_F(HoldingSample, ACupGoesInAHandAndTheJugPoursIntoIt) {
+  const auto cup = Find<HandAccessoryItem>("YellowCup");
+  const auto tuvva = Find<Tokkel>("Tuvva");
+  app.Drag(cup, tuvva->handParent_Left->Position());
+  EXPECT_EQ(cup->GetNode()->Parent(), tuvva->handParent_Left);
+  EXPECT_FALSE(tuvva->VirtualBrick_BothHands()->GetNode()->IsActive());
+  EXPECT_EQ(Tokkel::ActiveTokkel(), tuvva);
+
+  const auto jug = Find<DrinkPourer>("Jug");
+  const auto line = jug->liquidStream->Get<LineRenderer>();
+  Heard heard;
+  heard.Note(jug->onPourAudioBegin, "begin");
+  heard.Note(jug->onPourAudioEnd, "end");
+  finger.Down(jug);
+  for (const char* clearOfTheCups : {"0.1,0.3", "0.1,0.8", "0.8,0.8"}) finger.MoveTo(clearOfTheCups, 0.2f);
+  finger.MoveTo(cup, 0.3f);
+  finger.Hold(1);
+  EXPECT_THAT(heard.Take(), ElementsAre("begin"));
+  EXPECT_TRUE(line->IsEnabled());
+  EXPECT_EQ(line->points.size(), 11u);
+
+  finger.Up();
+  app.Step(1);
+  EXPECT_THAT(heard.Take(), ElementsAre("end"));
+  EXPECT_FALSE(line->IsEnabled());
+  EXPECT_FALSE(jug->Get<BrickConnectivity>()->HasConnections());
+  EXPECT_NEAR(jug->Position().y, 0, 0.06f);
+
+  app.Tap(cup);
+  app.WaitForSound("vo_emb_tuvva_drinking", 1);
+}
+
+TEST_F(HoldingSample, ATappedBrickIsFetchedAndNothingStacksOnIt) {
+  const auto brick = Find<HoldingBricksAndPropsSceneController>("Sample")->holdableBricks.front();
+  const Ref<Peg> stud = brick->GetBrickConnectivity()->pegs.front();
+  app.Tap(brick);
+  app.WaitUntil([&] { return brick->GetNode()->Parent() == zorbin->handParent_Both; }, 5);
+  EXPECT_FALSE(stud->IsEnabled());
+  app.Step(1);
+  app.Drag(brick, "0.2,0.7");
+  EXPECT_THAT(zorbin->HeldBricks(), IsEmpty());
+  EXPECT_TRUE(stud->IsEnabled());
+  ExpectAMonkeyToBreakNothing();
+}
+
+}  // namespace
+}  // namespace Testing
