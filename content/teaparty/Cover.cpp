@@ -40,6 +40,13 @@ MeshPtr LaidTable() {
   });
 }
 
+MeshPtr Rug() {
+  return Model("TeaPartyCover/Rug", [](MeshKit& kit) {
+    kit.Cylinder(1.75f, 0.04f, 0.01f).Paint(Butter).Matte();
+    kit.Cylinder(0.22f, 0.03f, 0.01f).At(1.75f, 0, 0).Around(26).Matte();
+  });
+}
+
 MeshPtr Bunting() {
   return Model("TeaPartyCover/Bunting", [](MeshKit& kit) {
     const auto sag = [](float x) { return Vec3(x, 0.1f * x * x, 0); };
@@ -56,13 +63,14 @@ MeshPtr Bunting() {
 
 SpritePtr TeaPartyCover() {
   using CoverArt::Place;
-  Portrait cover = CoverArt::Stage(Blue, Grass);
+  Portrait cover = CoverArt::Stage(Color::Hex(0xff9fb4), Color::Hex(0x7ccb5a));
   Place(cover, Bunting(), {0, 3.35f, 1.6f});
   Place(cover, Models::FruitTree(), {-2, 0, 2.4f}, 0, 0.58f);
   Place(cover, Models::Tree(), {2, 0, 2.4f}, 0, 0.6f);
   Place(cover, Models::Daisy(), {-1.45f, 0, -2.2f});
   Place(cover, Models::Tulip(Pink), {1.5f, 0, -2.2f});
-  CoverArt::AddShade(cover, Lighter(Sand, 0.5f), {0, 0, -0.3f}, 1.9f);
+  Place(cover, Rug(), {0, 0, -0.3f});
+  CoverArt::AddShade(cover, Butter, TablePlace + Up * 0.03f, 0.85f);
   Place(cover, LaidTable(), TablePlace);
   AddToPortrait(cover, Bear::Koshel, BearPoses::Waving, {0.05f, 0.45f, 0.7f});
   AddToPortrait(cover, Bear::Zorbin, BearPoses::Cheering, {-1.25f, 0, -0.1f}, 160);

@@ -35,8 +35,8 @@ void AddNumberPad(Ui::Parent panel, Ref<AgeGate> gate) {
 
 SpritePtr GrownUps() {
   Portrait picture{.width = 512, .height = 384, .angles = {6, 0}, .zoom = 0.98f};
-  AddToPortrait(picture, Bear::Koshel, BearPoses::Standing, Left * 0.65f, 170);
-  AddToPortrait(picture, Bear::Ramsa, BearPoses::Waving, Right * 0.65f, 190);
+  AddToPortrait(picture, Bear::Koshel, BearPoses::Standing, Left * 0.75f, 170);
+  AddToPortrait(picture, Bear::Ramsa, BearPoses::Waving, Right * 0.8f, 190);
   return picture.ToSprite();
 }
 
@@ -61,7 +61,7 @@ void BuildAgeGate(Ref<Node> root) {
   Ui::Backdrop(canvas, Color::Hex(0x2a3c78))->bottomTint = Color::Hex(0x9898b0);
 
   const auto screen = Ui::SafeArea(canvas);
-  const auto panel = Ui::Box(screen, "GatePanel").Pin(Anchor::Middle, {0, -50}, PanelSize);
+  const auto panel = Ui::Box(screen, "GatePanel").Pin(Anchor::Middle, {0, -40}, PanelSize);
   gate->ageGatePanel = panel.GetNode();
   AddWords(panel, gate);
   AddNumberPad(panel, gate);

@@ -1,9 +1,9 @@
 #include "content/SceneLayers.h"
+#include "content/effects/Reactions.h"
 #include "content/kit/MeshKit.h"
 #include "content/shell/home/Home.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
-#include "input/touch/TouchInput.h"
 #include "shell/home/MainMenuCoverFlowCell.h"
 
 namespace Content::Home {
@@ -26,7 +26,7 @@ const MaterialPtr& PictureMaterial() {
       .surface = R"(
         vec3 picture = Sample(_MainTex, s.uv).rgb;
         float light = dot(picture, vec3(.35, .5, .15));
-        vec3 pale = mix(mix(vec3(.36, .3, .74), vec3(1, .97, .98), smoothstep(.1, .95, light)), picture, .25);
+        vec3 pale = mix(mix(vec3(.36, .3, .74), vec3(1, .97, .98), smoothstep(.1, .95, light)), picture, .38);
         s.color = mix(pale, picture, min(_ColorAmount, 1.)) * max(_ColorAmount, 1.);)",
   }));
   return material;
@@ -35,16 +35,17 @@ const MaterialPtr& PictureMaterial() {
 // A thin brick on its side: the picture lies in its face, and the studs stand on top.
 MeshPtr Frame(Color color, int studs) {
   return Model(Key("Home/Frame", color, studs), [&](MeshKit& kit) {
-    kit.Box(FrameSize, Rim).Paint(color);
+    kit.Box(FrameSize, Rim).Paint(color).Glow(0.25f);
     const Vec2 corner = PictureSize / 2;
-    kit.Capsule({-corner.x, corner.y, Front}, {corner.x, corner.y, Front}, 0.017f).Around(2, Forward).Paint(White);
-    kit.Capsule({corner.x, -corner.y, Front}, {corner.x, corner.y, Front}, 0.017f).Mirror().Paint(White);
+    kit.Capsule({-corner.x, corner.y, Front}, {corner.x, corner.y, Front}, 0.017f).Around(2, Forward).Glow(0.5f);
+    kit.Capsule({corner.x, -corner.y, Front}, {corner.x, corner.y, Front}, 0.017f).Mirror().Glow(0.5f);
     const float pitch = PictureSize.x / studs;
     kit.Cylinder(0.3f * pitch, Rim + 0.22f * pitch, 0.014f)
         .Scale({1, 1, 0.7f})
         .At((pitch - PictureSize.x) / 2, corner.y, 0)
         .Repeat(studs, Right * pitch)
-        .Paint(color);
+        .Paint(color)
+        .Glow(0.25f);
   });
 }
 
@@ -71,15 +72,21 @@ Ref<Node> AddBadge(Ref<Node> cell) {
 void BuildCover(Ref<Node> root) {
   root->SetLayer(SceneLayers::Props);
   root->Add<BoxCollider>()->size = FrameSize + Vec3(0.04f, 0.2f, 0.1f);
-  root->Add<TouchInput>()->isDraggable = false;
+  const Ref<Node> floater = root->AddChild("Floater"), body = floater->AddChild("Body");
+  floater->Add<Bob>([](Bob& bob) { bob.height = 0.012f, bob.degrees = 0.6f, bob.period = 4.5f; });
+  PlayOnTap(AddTapInput(root), {AddPunch(body, {0, 0, 4})}, "sfx_pop");
+
   const auto cell = root->Add<MainMenuCoverFlowCell>();
-  cell->iconFrameVesko = AddModel(root, Frame(Yellow, 4));
-  cell->iconFrameSystem = AddModel(root, Frame(Blue, 8));
-  cell->spriteRenderer = root->AddChild("Picture", {0, 0, Front - 0.004f})->Add<SpriteRenderer>();
+  cell->iconFrameVesko = AddModel(body, Frame(Yellow, 4));
+  cell->iconFrameSystem = AddModel(body, Frame(Blue, 8));
+  cell->spriteRenderer = body->AddChild("Picture", {0, 0, Front - 0.004f})->Add<SpriteRenderer>();
   cell->spriteRenderer->size = PictureSize;
   cell->spriteRenderer->material = PictureMaterial();
-  cell->playButton = AddModel(root, PlayButton(), {0, -PictureSize.y / 2 + 0.05f, Front - 0.02f});
-  cell->newStar = AddBadge(root);
+  cell->playButton = body->AddChild("PlayButton", {0, -PictureSize.y / 2 + 0.02f, Front - 0.02f});
+  AddModel(cell->playButton, PlayButton(), {}, 0, 0.92f)->Add<Bob>([](Bob& bob) {
+    bob.swell = 0.04f, bob.period = 1.4f;
+  });
+  cell->newStar = AddBadge(body);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ class Greeter : public AbstractTappable {
 
   static constexpr float WaveInterval = 7, CheerChance = 0.3f;
   static constexpr float PullPerScreen = 14, TiringSeconds = 0.5f;
-  static constexpr float RunSpeed = 5, RunningTurn = 65, TurnSpeed = 480;
+  static constexpr float RunSpeed = 5, RunningTurn = 50, TurnSpeed = 480;
 
   float pull = 0;  // -1..1, positive while the covers go left
 };

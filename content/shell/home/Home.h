@@ -16,8 +16,23 @@ namespace Content::Home {
 using namespace KanvoVesko;
 
 // The camera looks level along +z at covers that float at y = 0.
-inline constexpr Vec3 Eye{0, -0.1f, -4.7f};
-inline constexpr float GroundLevel = -0.82f;
+inline constexpr Vec3 Eye{0, -0.04f, -4.7f};
+inline constexpr float GroundLevel = -0.77f;
+
+// Keeps its node gently on the move about where it was put: up and down, from side to side, in and out.
+class Bob : public Component {
+ public:
+  float height = 0, degrees = 0, swell = 0;
+  float period = 3;
+
+ protected:
+  void OnStart() override;
+  void OnTick() override;
+
+ private:
+  Vec3 restPosition, restScale;
+  float phase = 0;
+};
 
 // The home scene, and the assets that only it uses.
 void Register();

@@ -1,4 +1,5 @@
 #include "content/SceneLayers.h"
+#include "content/effects/Reactions.h"
 #include "content/scenery/Outdoors.h"
 #include "content/services/CrossPromoScreens.h"
 #include "content/shell/Catalogue.h"
@@ -23,7 +24,8 @@ namespace {
 using CrossPromo::StandardLocalizationService;
 
 constexpr int BuildIndex = 3;  // from 2 up, quality control adapts to the frame rate
-constexpr float ButtonSize = 140;
+constexpr float ButtonSize = 144;
+constexpr float Corner = 28;  // from the edges: close enough to clear the side covers on a wide screen
 
 // Zooms so that the two side covers just fit on a screen of any shape, and the fourth stays out of sight.
 class CoverFraming : public Component {
@@ -73,6 +75,7 @@ void AddCoverFlow(Ref<Node> stage, Ref<Camera> camera, Ref<MainMenu> menu) {
   const auto layout = root->Add<CoverFlowLayout>();
   layout->pool = root->Add<CoverFlowCellPool>();
   layout->sideAngles = -8;
+  layout->sideGaps = 1.08f;
   const auto view = root->Add<CoverFlowView>();
   view->layout = layout;
   view->inputCamera = camera;
@@ -80,6 +83,7 @@ void AddCoverFlow(Ref<Node> stage, Ref<Camera> camera, Ref<MainMenu> menu) {
   view->coverFlowCellTemplate = CoverTemplate();
   view->minDragAmount = 0.03f;
   view->SetData(Covers(menu));
+  view->onDragStart.Wire(AddSound(root, "sfx_swish"), &AudioPlayer::PlayAudio2D);
   menu->coverFlowLayout = layout;
   menu->coverFlowView = view;
   camera->GetNode()->Add<CoverFraming>()->layout = layout;
@@ -89,8 +93,7 @@ void AllowHiding(Ref<Node> button) { button->Add<Wenmoor::UI::PlatformHider>()->
 
 void AddCrossPromo(Ui::Parent canvas, Ui::Parent buttons, Ref<MainMenu> menu) {
   const auto texts = Assets::Load<StandardLocalizationService>(StandardLocalizationService::Address);
-  const auto strip =
-      CrossPromoScreens::AddStrip(buttons, texts, ButtonSize + 10).Pin(Anchor::TopLeft, {Ui::Margin, -Ui::Margin});
+  const auto strip = CrossPromoScreens::AddStrip(buttons, texts, ButtonSize).Pin(Anchor::TopLeft, {Corner, -Corner});
   AllowHiding(strip.GetNode());
   strip.GetNode()->Add<CrossPromoVisibility>();
   menu->crossPromoButton = strip;
@@ -103,7 +106,7 @@ void AddCrossPromo(Ui::Parent canvas, Ui::Parent buttons, Ref<MainMenu> menu) {
 // The button and the panel both show the playpacks that are still placeholders.
 void AddComingSoon(Ui::Parent canvas, Ui::Parent buttons, Ref<MainMenu> menu) {
   const auto button = Ui::IconButton(buttons, "ComingSoonButton", "star", Palette::Orange, ButtonSize)
-                          .Pin(Anchor::BottomLeft, Vec2(Ui::Margin));
+                          .Pin(Anchor::BottomLeft, Vec2(Corner));
   AllowHiding(button.GetNode());
   const auto cycle = button.GetNode()->Add<ComingSoonButton>();
   menu->comingSoonButton = button;
@@ -135,10 +138,10 @@ void AddComingSoon(Ui::Parent canvas, Ui::Parent buttons, Ref<MainMenu> menu) {
 void AddScreens(Ref<Node> stage, Ref<MainMenu> menu) {
   const auto canvas = Ui::Canvas(stage, "HomeCanvas");
   const auto buttons = Ui::SafeArea(canvas);
-  menu->parentCenterButton = Ui::IconButton(buttons, "ParentCenterButton", "parents", Palette::Violet, ButtonSize + 10)
-                                 .Pin(Anchor::TopRight, Vec2(-Ui::Margin));
+  menu->parentCenterButton = Ui::IconButton(buttons, "ParentCenterButton", "parents", Palette::Violet, ButtonSize)
+                                 .Pin(Anchor::TopRight, Vec2(-Corner));
   menu->privacyPolicyButton = Ui::IconButton(buttons, "PrivacyPolicyButton", "shield", Palette::Blue, 112)
-                                  .Pin(Anchor::BottomRight, {-Ui::Margin, Ui::Margin});
+                                  .Pin(Anchor::BottomRight, {-Corner, Corner});
   AddCrossPromo(canvas, buttons, menu);
   AddComingSoon(canvas, buttons, menu);
   menu->screenCoverImage = Ui::Backdrop(canvas, Palette::Sky).Named("ScreenCover");
@@ -165,6 +168,19 @@ void Build(Ref<Node> stage) {
 }
 
 }  // namespace
+
+void Bob::OnStart() {
+  restPosition = GetNode()->LocalPosition();
+  restScale = GetNode()->LocalScale();
+  phase = Random::Range(0, 2 * Pi);
+}
+
+void Bob::OnTick() {
+  phase = Repeat(phase + 2 * Pi * Time::Delta() / period, 2 * Pi);
+  GetNode()->SetLocalPosition(restPosition + Up * height * std::sin(phase));
+  GetNode()->SetLocalEulerAngles(Forward * degrees * std::cos(phase));
+  GetNode()->SetLocalScale(restScale * (1 + swell * std::sin(phase)));
+}
 
 void Register() {
   Assets::Register<StandardLocalizationService>(StandardLocalizationService::Address,

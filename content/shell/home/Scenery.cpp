@@ -32,13 +32,17 @@ struct Season {
 struct Row {
   const char* name;
   float depth;
-  float ridgeHeight;
+  float ridgeHeight;  // 0: props alone
   int propCount = 0;
   float propScale = 1;
   float propDepth = 0;  // how far before the ridge they may stand
 };
-constexpr Row FarHills{"FarHills", 30, 5.2f}, Village{"Village", 15, 2.3f, 14, 0.5f, 3};
-constexpr Row Garden{"Garden", 3.5f, 0.01f, 12, 0.36f, 2.5f}, Foreground{"Foreground", -1.2f, 0.001f, 26, 0.2f, 1.5f};
+constexpr Row FarHills{"FarHills", 30, 5.6f, 3, 1.3f, 1};
+constexpr Row Village{"Village", 15, 2.3f, 14, 0.5f, 3};
+constexpr Row Garden{"Garden", 3.5f, 0, 12, 0.36f, 2.5f};
+// These pass behind the covers, under them, and before the bears.
+constexpr Row Lawn{"Lawn", 0.6f, 0, 22, 0.24f, 1.8f}, Verge{"Verge", -1.4f, 0, 17, 0.17f, 0.65f};
+constexpr Row Foreground{"Foreground", -2.4f, 0, 13, 0.16f, 0.3f};
 
 Season Summer() {
   using namespace Models;
@@ -55,9 +59,9 @@ Season Summer() {
 Season Winter() {
   using namespace Models;
   return {{Color::Hex(0x4ea4f0), Color::Hex(0xffe9f0), Color::Hex(0x171e58), Color::Hex(0x7a68c0)},
-          Color::Hex(0xecf5ff),
+          Color::Hex(0xdbe8fb),
           {Color::Hex(0xf4f6ff), Color::Hex(0xa8c4f0), 2, 0.6f},
-          {Color::Hex(0xffffff), Color::Hex(0xd4e6fa), 3, 2},
+          {Color::Hex(0xffffff), Color::Hex(0xc8dcf6), 3, 2},
           {SnowyPine(), Cottage(Coral, White), PineTree(), SnowyPine(), SnowyPine(), Cottage(Teal, White), PineTree()},
           {Snowman(), BrickStack(2), SnowDrift(), SnowyPine(), BrickStack(4), Present(Red)},
           {SnowDrift(), Present(Red), SnowDrift(), BrickStack(0), SnowDrift(), SnowDrift(), Present(Teal), SnowDrift(),
@@ -101,14 +105,15 @@ void Strew(Ref<Node> tile, const Row& row, float width, const Props& props, int 
   }
 }
 
-void AddRow(Ref<Background> set, const Row& row, const Ridge& ridge, const Props& props = {}) {
+void AddRow(Ref<Background> set, const Row& row, const Ridge& ridge, const Props& props) {
   // Three tiles always cover one width to either side, which at this width is more than any screen shows.
-  const float width = 1.15f * (row.depth - Eye.z);
+  const float width = 1.2f * (row.depth - Eye.z);
   const Ridge moonlit{ridge.crest * Moonlight, ridge.foot * Moonlight, ridge.humps, ridge.phase};
   const auto layer = AddLayer(set, row.name, {0, GroundLevel, row.depth}, RowSpeed);
   for (int i = 0; i < 3; ++i) {
     const auto tile =
         AddTile(layer, (i - 1) * width, {width, row.ridgeHeight}, RidgeSprite(ridge), RidgeSprite(moonlit));
+    tile->backgroundSpriteRenderer->SetEnabled(row.ridgeHeight > 0);
     Strew(tile->GetNode(), row, width, props, 2 * i);
   }
 }
@@ -145,10 +150,10 @@ Ref<Background> AddBackground(Ref<Node> parent, const char* name, const Season& 
   turf->castsShadows = false;
 
   AddClouds(set);
-  AddRow(set, FarHills, season.farHills);
+  AddRow(set, FarHills, season.farHills, {Balloon(Red, 7), Balloon(Violet, 4.5f), Balloon(Orange, 6)});
   AddRow(set, Village, season.nearHills, season.village);
   AddRow(set, Garden, season.nearHills, season.garden);
-  AddRow(set, Foreground, season.nearHills, season.foreground);
+  for (const Row& row : {Lawn, Verge, Foreground}) AddRow(set, row, season.nearHills, season.foreground);
   return set;
 }
 
@@ -191,19 +196,23 @@ Ref<Node> AddFireflies(Ref<Node> parent) {
 }
 
 void AddSkies(Ref<MainMenuScenery> scenery) {
-  constexpr Vec3 InTheSky{-13.5f, 13.8f, SkyDepth};
+  constexpr Vec3 InTheSky{-13.8f, 12.6f, SkyDepth};
   const Ref<Node> day = AddExtra(scenery->GetNode(), "Day"), night = AddExtra(scenery->GetNode(), "Night");
   const auto light = [](Ref<Node> parent, Lighting lighting) {
     lighting.shadowDistance = 9;
-    lighting.toSun = {-0.35f, 1, -0.55f};
+    lighting.shadowStrength = 0.65f;
+    lighting.hazeStart = 2 * SkyDepth;  // the hills have their haze painted on
+    lighting.toSun = {-0.35f, 0.9f, -0.65f};
     Outdoors::AddLighting(parent, lighting);
   };
   light(day, Outdoors::Day());
-  Lighting moonlight = Lerp(Outdoors::Night(), Outdoors::Day(), 0.15f);
-  light(night, moonlight);
+  Lighting lamplit = Outdoors::Night();
+  lamplit.sun = Color::Hex(0xc4a888);  // warm, so that the bears and the frames keep their colours
+  light(night, lamplit);
   for (const Ref<Node>& face :
        {AddModel(day, Models::SmilingSun(), InTheSky, 0, 3.4f), AddModel(night, SleepyMoon(), InTheSky, 0, 3.4f)}) {
     face->Get<MeshRenderer>()->castsShadows = false;
+    face->Add<Bob>([](Bob& bob) { bob.degrees = 9, bob.swell = 0.03f, bob.period = 6; });
   }
   AddStars(night, {0, 12, SkyDepth + 3}, {84, 20});
   scenery->dayTimeSharedElements = {day};

@@ -102,6 +102,19 @@ MeshPtr Present(Color paper) {
   });
 }
 
+MeshPtr Balloon(Color stripes, float altitude) {
+  return Model(Key("Home/Balloon", stripes, altitude), [&](MeshKit& kit) {
+    MeshKit balloon;
+    balloon.Lathe({{0.2f, 0.55f}, {0.95f, 1.4f}, {0.8f, 2.3f}, {0, 2.4f}}, 1).Paint(Ivory);
+    balloon.Sweep({{0, 0.66f, 0.22f}, {0, 1.2f, 0.62f}, {0, 1.75f, 0.72f}, {0, 2.15f, 0.36f}}, 0.12f, 0.3f)
+        .Around(7)
+        .Paint(stripes);
+    balloon.Capsule({0.17f, 0.2f, 0}, {0.22f, 0.6f, 0}, 0.02f).Mirror().Paint(Bark);
+    balloon.Box({0.42f, 0.3f, 0.42f}).At(0, 0.12f, 0).Paint(Wood);
+    kit.Add(balloon).At(Up * altitude).Gloss(0.3f).Glow(0.3f);
+  });
+}
+
 MeshPtr SleepyMoon() {
   return Model("Home/SleepyMoon", [](MeshKit& kit) {
     kit.Ball({1.6f, 1.6f, 0.5f}).Paint(Color::Hex(0xffe9a0), Color::Hex(0xfffbe0)).Glow();

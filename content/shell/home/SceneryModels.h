@@ -19,7 +19,8 @@ MeshPtr Snowman();             // 2
 MeshPtr SnowyPine();           // 4
 MeshPtr SnowDrift();           // 0.3
 MeshPtr Present(Color paper);  // 0.8
-MeshPtr SleepyMoon();          // about its centre, 2 across
+MeshPtr Balloon(Color stripes, float altitude);
+MeshPtr SleepyMoon();  // about its centre, 2 across
 // Twinkling, over a rectangle about the origin.
 void AddStars(Ref<Node> parent, Vec3 position, Vec2 size);
 
