@@ -59,10 +59,11 @@ void AddConfettiEmitters(Ref<ConfettiCelebration> celebration) {
 
 Ref<DizzyHeadRings> AddDizzyRings(Ref<Node> parent, Vec3 position) {
   const auto node = parent->AddChild("DizzyRings", position);
-  const auto rings = node->AddChild("Rings", {}, Euler(0, 0, 10));
+  const auto rings = node->AddChild("Rings", {}, Euler(-12, 0, 10));
   const auto orbit = Model("DizzyRings", [](MeshKit& kit) {
-    kit.Torus(0.55f, 0.022f, 75).Turn(0, -68, 0).Around(3).Paint(Palette::White).Glow();
-    kit.Extrude(Outlines::Rounded(Outlines::Star(5, 0.2f, 0.1f), 0.02f), 0.1f, 0.035f)
+    kit.Torus(0.55f, 0.022f, 75).Turn(0, -68, 0).Around(3).Paint(Palette::Orange).Glow();
+    kit.Extrude(Outlines::Rounded(Outlines::Star(5, 0.24f, 0.125f), 0.025f), 0.16f, 0.05f)
+        .Turn(75, 0, 0)
         .At(0, 0, -0.55f)
         .Around(3)
         .Paint(Palette::Yellow)

@@ -48,7 +48,7 @@ MeshPtr WhaleMesh() {
     whale.Ball({0.06f, 0.12f, 0.18f}).Turn(0, -30, 0).At(0.46f, 0.53f, 0.41f).Mirror().Paint(Rose).Matte();
     whale.Sweep({{-0.16f, 0.58f, 0.69f}, {0, 0.51f, 0.725f}, {0.16f, 0.58f, 0.69f}}, 0.022f).Paint(Ink);
     whale.Torus(0.17f, 0.07f).At(0, 1.04f, 0).Paint(Yellow);
-    kit.Add(whale).Turn(0, 145, 0);
+    kit.Add(whale).Turn(0, 158, 0);
   });
 }
 
@@ -116,7 +116,7 @@ Ref<PoppingBubble> AddBubble(Ref<Node> pool) {
 
 void AddFoamLooks(Ref<CustomSudsParticle> blob) {
   blob->group = blob->GetNode()->AddChild("Group");
-  ShowModel(blob->group, FoamMesh())->castsShadows = false;
+  AddModel(blob->group, FoamMesh(), {}, 0, 1.2f)->Get<Renderer>()->castsShadows = false;
 }
 
 Ref<CustomSudsParticleSpawner> AddFoamPool(Ref<Node> parent, Template<CustomSudsParticle> blob, int count) {

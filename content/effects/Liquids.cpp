@@ -29,11 +29,11 @@ MeshPtr CrownMesh(Color color) {
     const Color pale = Palette::Lighter(color, 0.75f);
     kit.Lathe({{0.42f, 0}, {0.42f, 0.15f}, {0.54f, 0.36f}, {0.48f, 0.36f}, {0.3f, 0}}, 0.1f)
         .Paint(color, Palette::Lighter(color, 0.45f))
-        .Glow(0.6f);
+        .Glow(0.8f);
     kit.Sweep({{0.38f, 0.05f, 0}, {0.48f, 0.35f, 0}, {0.68f, 0.62f, 0}}, 0.06f, 0.085f)
         .Around(9)
         .Paint(color, pale)
-        .Glow(0.6f);
+        .Glow(0.8f);
   });
 }
 
@@ -41,7 +41,7 @@ MeshPtr SpoutMesh(Color color) {
   return Model(Key("SplashSpout", color), [&](MeshKit& kit) {
     kit.Lathe({{0.3f, 0}, {0.07f, 0.2f}, {0.07f, 0.7f}, {0.2f, 0.95f}, {0, 1.1f}}, 0.3f)
         .Paint(color, Palette::Lighter(color, 0.7f))
-        .Glow(0.6f);
+        .Glow(0.8f);
   });
 }
 

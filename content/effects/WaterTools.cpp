@@ -222,14 +222,14 @@ void RigHose(Ref<Node> station, const HoseMount& mount, Ref<HoseHandle> handle, 
   line->roundCaps = true;
   hose->hoseAnchor = station->AddChild("Outlet", mount.outlet.position, mount.outlet.rotation);
   hose->width = 0.15f;
-  hose->additionalSettings = {.StartHeightOffset = 0.5f, .MiddleHeightOffset = -0.35f, .EndOffset = 0.7f};
+  hose->additionalSettings = {.StartHeightOffset = 1, .MiddleHeightOffset = -0.15f, .EndOffset = 1.3f};
   hose->dockedSettings = {.StartHeightOffset = 0.5f, .MiddleHeightOffset = -0.6f, .EndOffset = 0.6f};
 }
 
 Ref<WaterHosePouringProp> AddGardenHose(Ref<Node> parent, Vec3 position, const ToolPlay& play) {
   const auto station = parent->AddChild("HoseStation", position);
   AddModel(station, HosePostMesh(play.color));
-  const HoseMount mount{{{0, 1.65f, -0.5f}, Euler(-15, 90, 0)}, {{0.1f, 0.4f, -0.33f}, Euler(15, 230, 0)}};
+  const HoseMount mount{{{0, 1.65f, -0.5f}, Euler(-15, 90, 0)}, {{0.1f, 0.4f, -0.33f}, Euler(5, 245, 0)}};
   const Ref<HoseHandle> handle = AddHose(station, mount, play);
 
   const auto hose = handle->GetNode()->Add<WaterHosePouringProp>();

@@ -73,7 +73,7 @@ void TokkelFootprints::OnLateTick() {
 
 void TokkelAnimationSplash::SpawnSplash() {
   constexpr float SplashSeconds = 5;
-  Scenes::SetActive(GetNode()->GetScene());
+  if (const Ref<Scene> scene = GetNode()->GetScene(); Contains(Scenes::Loaded(), scene)) Scenes::SetActive(scene);
   const Ref<Node> splash = splashParticle.Instantiate(GetNode());
   splash->SetPosition(Position());
   splash->SetActive(true);
