@@ -98,7 +98,9 @@ void AddPlayhouse(Ref<Node> stage, Vec3 position) {
                Model("Playhouse",
                      [&](MeshKit& kit) {
                        kit.Box({4.2f, 2.9f, 2.4f}, 0.08f).At(0, 1.45f, 1.2f).Paint(Butter).Matte();
-                       kit.Extrude(Outlines::Rounded({{-2.9f, 0}, {2.9f, 0}, {0, 1.4f}}, 0.12f), 2.9f, 0.08f).At(0, 2.85f, 1.2f).Paint(Teal);
+                       kit.Extrude(Outlines::Rounded({{-2.9f, 0}, {2.9f, 0}, {0, 1.4f}}, 0.12f), 2.9f, 0.08f)
+                           .At(0, 2.85f, 1.2f)
+                           .Paint(Teal);
                        for (const auto& [foot, size] : {std::pair{Door, DoorSize}, {Window, WindowSize}}) {
                          kit.Box(ToVec3(size, 0.04f), 0).At(foot + Up * size.y / 2).Paint(Bark, Soil).Matte();
                        }

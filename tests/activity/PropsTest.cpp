@@ -231,10 +231,10 @@ TEST_F(Voices, EveryFigureHasEveryLine) {
   for (Bear bear : family) AddVoice(stage->AddChild("Figure"), bear);
   Wake();
   for (const auto voice : stage->GetAllInChildren<Voice>()) {
-    for (auto line : {&Voice::Laugh, &Voice::Cheer, &Voice::Jump, &Voice::Land, &Voice::ExertEffortShort,
-                      &Voice::ExertEffortMedium, &Voice::Pant, &Voice::Annoy, &Voice::Frustrate, &Voice::DumDiDum,
-                      &Voice::Surprise, &Voice::Amaze, &Voice::Eat, &Voice::Burp, &Voice::Drink,
-                      &Voice::DrinkWithSatisfaction}) {
+    for (auto line :
+         {&Voice::Laugh, &Voice::Cheer, &Voice::Jump, &Voice::Land, &Voice::ExertEffortShort, &Voice::ExertEffortMedium,
+          &Voice::Pant, &Voice::Annoy, &Voice::Frustrate, &Voice::DumDiDum, &Voice::Surprise, &Voice::Amaze,
+          &Voice::Eat, &Voice::Burp, &Voice::Drink, &Voice::DrinkWithSatisfaction}) {
       ((*voice).*line)(true);
       EXPECT_TRUE(voice->IsPlaying());
     }
