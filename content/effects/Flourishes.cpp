@@ -11,11 +11,28 @@
 namespace Content {
 namespace {
 
+constexpr float OrbitRadius = 0.55f;
+constexpr int OrbitingStars = 3;
+
 // Makes the flat particles of its node point the way that the node faces.
 class AlignedPrints : public Component {
  protected:
   void OnLateTick() override { Get<ParticleSystem>()->rotation = GetNode()->EulerAngles().y; }
 };
+
+// One lasting particle, so that it faces the camera all the way round.
+void AddOrbitingStar(Ref<Node> orbit, Vec3 direction) {
+  const auto star = Particles::AddTwinkle(orbit, direction * OrbitRadius, 0);
+  star->worldSpace = false;
+  star->playOnEnable = true;
+  star->bursts = {{1}};
+  star->maxParticles = 1;
+  star->lifetime = 60;
+  star->speed = star->gravity = 0;
+  star->size = 0.38f;
+  star->color = Palette::Yellow;
+  star->sizeOverLife = AnimationCurve::Constant(1);
+}
 
 void BuildHeart(Ref<Node> root) {
   const auto heart = root->AddChild("Heart")->Add<ParticleSystem>();
@@ -59,17 +76,13 @@ void AddConfettiEmitters(Ref<ConfettiCelebration> celebration) {
 
 Ref<DizzyHeadRings> AddDizzyRings(Ref<Node> parent, Vec3 position) {
   const auto node = parent->AddChild("DizzyRings", position);
-  const auto rings = node->AddChild("Rings", {}, Euler(-12, 0, 10));
-  const auto orbit = Model("DizzyRings", [](MeshKit& kit) {
-    kit.Torus(0.55f, 0.022f, 75).Turn(0, -68, 0).Around(3).Paint(Palette::Orange).Glow();
-    kit.Extrude(Outlines::Rounded(Outlines::Star(5, 0.24f, 0.125f), 0.025f), 0.16f, 0.05f)
-        .Turn(75, 0, 0)
-        .At(0, 0, -0.55f)
-        .Around(3)
-        .Paint(Palette::Yellow)
-        .Glow(0.7f);
+  const auto rings = node->AddChild("Rings", {}, Euler(0, 0, 10));
+  const auto orbit = rings->AddChild("Orbit");
+  const auto trails = Model("DizzyRings", [](MeshKit& kit) {
+    kit.Torus(OrbitRadius, 0.022f, 75).Around(OrbitingStars).Paint(Palette::Orange).Glow();
   });
-  ShowModel(rings->AddChild("Orbit"), orbit)->castsShadows = false;
+  ShowModel(orbit, trails)->castsShadows = false;
+  for (int i = 0; i < OrbitingStars; ++i) AddOrbitingStar(orbit, Euler(0, i * 360.f / OrbitingStars, 0) * Right);
 
   AnimationGraph graph;
   graph.Layer().Play(
