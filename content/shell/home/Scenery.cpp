@@ -12,7 +12,7 @@ namespace {
 
 using namespace Palette;
 using Background = AbstractMainMenuBackgroundElements;
-using Props = std::vector<MeshPtr>;
+using Props = std::vector<MeshPtr>;  // a null one leaves a gap
 
 // Units for each screen of drag; negative, so that the rows go the way of the finger. Perspective does the parallax.
 constexpr float RowSpeed = -4;
@@ -64,8 +64,8 @@ Season Winter() {
           {Color::Hex(0xffffff), Color::Hex(0xc8dcf6), 3, 2},
           {SnowyPine(), Cottage(Coral, White), PineTree(), SnowyPine(), SnowyPine(), Cottage(Teal, White), PineTree()},
           {Snowman(), BrickStack(2), SnowDrift(), SnowyPine(), BrickStack(4), Present(Red)},
-          {SnowDrift(), Present(Red), SnowDrift(), BrickStack(0), SnowDrift(), SnowDrift(), Present(Teal), SnowDrift(),
-           BrickStack(3)}};
+          {SnowDrift(), nullptr, Present(Red), nullptr, SnowDrift(), nullptr, BrickStack(3), SnowDrift(), nullptr,
+           nullptr, Present(Violet), SnowDrift(), nullptr}};
 }
 
 bool IsWinter() {
@@ -101,7 +101,7 @@ void Strew(Ref<Node> tile, const Row& row, float width, const Props& props, int 
     const float x = width * ((i + random.Range(0.25f, 0.75f)) / row.propCount - 0.5f);
     const float z = -row.propDepth * random.Range(0.15f, 1), yaw = random.Range(-25, 25);
     const float scale = row.propScale * random.Range(0.85f, 1.15f);
-    AddModel(tile, props.at((firstProp + i) % props.size()), {x, 0, z}, yaw, scale);
+    if (const MeshPtr& prop = props.at((firstProp + i) % props.size())) AddModel(tile, prop, {x, 0, z}, yaw, scale);
   }
 }
 
