@@ -65,6 +65,7 @@ void UnloadAll(bool sparePersistent) {
 }
 
 void LoadNow(const std::string& address, LoadMode mode, SceneLoad& load) {
+  if (load.IsDone()) return;  // whoever asked for it has called it off
   SceneState& state = State();
   if (!std::exchange(state.hasLoaded, true)) state.onBeforeFirstScene.Invoke();
   if (!Scenes::IsRegistered(address)) {

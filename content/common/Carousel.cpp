@@ -1,0 +1,86 @@
+#include "content/common/Carousel.h"
+
+#include "activity/carousel/CameraGyroEffect.h"
+#include "content/scenery/Outdoors.h"
+#include "content/ui/UiKit.h"
+
+namespace Content {
+namespace {
+
+class PressEvents : public Component, public IPressReceiver {
+ public:
+  PointerDataEvent onDown, onUp;
+
+  void OnPointerDown(PointerEvent pointer) override { onDown.Invoke(pointer); }
+  void OnPointerUp(PointerEvent pointer) override { onUp.Invoke(pointer); }
+};
+
+Ref<PressEvents> AddArrow(Ui::Parent screen, std::string name, const std::string& icon, Vec2 edge, float inwards) {
+  return Ui::RoundFace(screen, std::move(name), icon, Palette::Blue)
+      .Pin(edge, {inwards * Ui::Margin, 0})
+      .GetNode()
+      ->Add<PressEvents>();
+}
+
+void AddControls(Ref<Node> stage, Ref<SceneTransitionController> carousel) {
+  const auto screen = Ui::SafeArea(Ui::Canvas(stage, "CarouselHud", 10));
+  const auto left = AddArrow(screen, "LeftArrow", "arrow_left", Anchor::MiddleLeft, 1);
+  left->onDown.Wire(carousel, &SceneTransitionController::LeftArrowPointerDown);
+  left->onUp.Wire(carousel, &SceneTransitionController::LeftArrowPointerUp);
+  const auto right = AddArrow(screen, "RightArrow", "arrow_right", Anchor::MiddleRight, -1);
+  right->onDown.Wire(carousel, &SceneTransitionController::RightArrowPointerDown);
+  right->onUp.Wire(carousel, &SceneTransitionController::RightArrowPointerUp);
+  Ui::IconButton(screen, "Home", "home", Palette::Orange)
+      .Pin(Anchor::TopLeft, {Ui::Margin, -Ui::Margin})
+      ->onClick.Wire(carousel, &SceneTransitionController::NavigateHome);
+}
+
+}  // namespace
+
+Ref<SceneTransitionController> AddCarousel(Ref<Node> stage, std::vector<std::string> activityAddresses) {
+  const CarouselActivity first;
+  const auto rig = stage->AddChild("CarouselRig", first.viewpoint), pivot = stage->AddChild("Pivot", first.pivot);
+  const auto wrapper = rig->AddChild("CameraWrapper", {}, LookRotation(first.pivot - first.viewpoint));
+  Outdoors::AddCamera(wrapper, Zero, Forward);
+
+  // Before the carousel, which has no activity yet and would switch it off for good.
+  const auto gyro = rig->Add<CameraGyroEffect>();
+  gyro->camWrapper = wrapper;
+  gyro->camPivot = pivot;
+
+  const auto carousel = stage->AddChild("Carousel")->Add<SceneTransitionController>();
+  carousel->cameraWrapperTransform = rig;
+  carousel->gyroPivotTransform = pivot;
+  carousel->loopTransitionDistance = CarouselGap;
+  carousel->sceneNames = carousel->sceneReferences = std::move(activityAddresses);
+  AddControls(stage, carousel);
+  return carousel;
+}
+
+Ref<Node> AddActivityRoot(Ref<Node> stage, const CarouselActivity& activity) {
+  return stage->AddChild(activity.address, Right * CarouselGap * activity.index);
+}
+
+Ref<TransitionData> WireActivity(Ref<SceneControllerBase> controller, const CarouselActivity& activity) {
+  using Environment = AbstractSceneAudioPlayer::SceneEnvironment;
+  const Ref<Node> root = controller->GetNode();
+  const auto data = controller->transitionData = root->Add<TransitionData>();
+  data->sceneName = activity.address;
+  data->cameraRef = root->AddChild("Viewpoint", activity.viewpoint);
+  data->gyroPivotRef = root->AddChild("Pivot", activity.pivot);
+  data->ambientLoop = activity.ambientLoop;
+  data->musicLoop = activity.musicLoop;
+  data->audioPlayer = root->Add<SoundGroupSceneAudioPlayer>();
+
+  const auto switcher = root->Add<SceneEnvironmentAudioSwitcher>();
+  switcher->audioPlayer = data->audioPlayer;
+  switcher->environment = activity.indoors ? Environment::Indoors : Environment::Outdoors;
+
+  data->onTransitionIn.Wire(controller, &SceneControllerBase::HandleTransitionIn);
+  data->onTransitionIn.Wire(switcher, &SceneEnvironmentAudioSwitcher::HandleTransitionIn);
+  data->onTransitionComplete.Wire(controller, &SceneControllerBase::HandleTransitionInComplete);
+  data->onTransitionAway.Wire(controller, &SceneControllerBase::HandleTransitionAway);
+  return data;
+}
+
+}  // namespace Content

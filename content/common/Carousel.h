@@ -1,0 +1,40 @@
+#pragma once
+
+#include "activity/carousel/AbstractSceneController.h"
+#include "activity/carousel/SceneTransitionController.h"
+#include "content/Content.h"
+
+// The two kinds of scene that a carousel playpack is made of.
+namespace Content {
+
+// From one activity to the next, along x. The carousel wraps half a gap past each end, so the backdrop must look the
+// same in those two places.
+inline constexpr float CarouselGap = 50;
+
+// The master scene: the carousel, the only main camera, the two arrows and the home button.
+Ref<SceneTransitionController> AddCarousel(Ref<Node> stage, std::vector<std::string> activityAddresses);
+
+struct CarouselActivity {
+  std::string address;
+  int index = 0;  // its place in the master scene's list
+  // Relative to the activity's own origin.
+  Vec3 viewpoint{0, 4.5f, -10.5f};
+  Vec3 pivot{0, 1.3f, 0};
+  // They must differ from its neighbours', or they fade out as it slides in.
+  std::string ambientLoop, musicLoop;
+  bool indoors = false;
+};
+
+// The activity's origin, to build it under.
+Ref<Node> AddActivityRoot(Ref<Node> stage, const CarouselActivity& activity);
+// Gives a controller on that node its place in the carousel, its sound and its three transitions.
+Ref<TransitionData> WireActivity(Ref<SceneControllerBase> controller, const CarouselActivity& activity);
+
+template <class Controller>
+Ref<Controller> AddActivity(Ref<Node> stage, const CarouselActivity& activity) {
+  const Ref<Controller> controller = AddActivityRoot(stage, activity)->template Add<Controller>();
+  WireActivity(controller, activity);
+  return controller;
+}
+
+}  // namespace Content

@@ -1,0 +1,41 @@
+#include "activity/carousel/TransitionData.h"
+
+#include "activity/carousel/SceneTransitionController.h"
+
+namespace KanvoVesko {
+
+bool TransitionData::IsActiveScene() const {
+  const auto carousel = SceneTransitionController::Instance();
+  return !carousel || carousel->CurrentTransitionIndex() == sceneIndex;
+}
+
+void TransitionData::Register() {
+  if (const auto carousel = SceneTransitionController::Instance()) carousel->RegisterData(this);
+}
+
+void TransitionData::HandleTransitionIn() {
+  onTransitionIn.Invoke();
+  audioPlayer->PlayAmbientLoop(ambientLoop);
+  audioPlayer->PlayBackgroundMusic(musicLoop);
+}
+
+void TransitionData::HandleTransitionAway() {
+  onTransitionAway.Invoke();
+  audioPlayer->StopBackgroundMusic(musicLoop);
+  audioPlayer->StopAmbientLoop(ambientLoop);
+}
+
+Vec3 TransitionData::GetScreenRatioOffsetFromTarget(Ref<Node> target, float camAspect) const {
+  const float narrowness = InverseLerp(16.f / 9, 4.f / 3, camAspect);
+  return target->Position() + Normalized(target->Position() - gyroPivotRef->Position()) * narrowness * fourToThreeScreenCamOffset;
+}
+
+float TransitionData::TransitionValueToNormalizedProximity(float floatTransitionValue, int transitionOrder,
+                                                           int lastTransitionIndex) {
+  const float proximity = 1 - std::abs(floatTransitionValue - transitionOrder);
+  const bool acrossTheEnds = (floatTransitionValue < 0 && transitionOrder == lastTransitionIndex) ||
+                             (transitionOrder == 0 && floatTransitionValue > lastTransitionIndex);
+  return acrossTheEnds ? 1 - (proximity + lastTransitionIndex) : proximity;
+}
+
+}  // namespace KanvoVesko

@@ -1,0 +1,152 @@
+#include "activity/sound/SoundPlayer.h"
+#include "content/common/Carousel.h"
+#include "content/toybox/BrickRig.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "tests/support/Testing.h"
+#include "tools/drive/Driver.h"
+
+namespace Testing {
+namespace {
+
+using namespace Content;
+using testing::UnorderedElementsAre;
+
+Strings heard;
+
+template <int Index>
+class Activity : public AbstractSceneController<Activity<Index>> {
+  using Base = AbstractSceneController<Activity>;
+
+ public:
+  static void Register(std::string ambience, std::string music) {
+    const CarouselActivity activity{.address = fmt::format("A{}", Index), .index = Index, .ambientLoop = ambience, .musicLoop = music};
+    Scenes::Register({activity.address, [=](Ref<Node> stage) {
+                        const auto controller = AddActivity<Activity>(stage, activity);
+                        const auto brick = controller->GetNode()->AddChild(fmt::format("Brick{}", Index), Up);
+                        AddBrickRig(brick, {});
+                        controller->toys = {MakeDraggable(brick)};
+                      }});
+    Base::SceneChangeObservable().Subscribe(Unowned, [](SceneChangeState state) {
+      if (state != SceneChangeState::None) Note(std::array{"", "in", "complete", "out"}[static_cast<int>(state)]);
+    });
+  }
+
+  void HandleTransitionIn() override { Base::AddTimeoutHandlers(toys), Base::HandleTransitionIn(); }
+  void HandleTransitionAway() override { Base::RemoveTimeoutHandlers(toys), Base::HandleTransitionAway(); }
+  void HandleTimeOut() override { Note("prompt"); }
+
+ private:
+  static void Note(const char* what) { heard.push_back(fmt::format("{} {}", Index, what)); }
+
+  std::vector<Ref<BaseDraggableBrick>> toys;
+};
+
+void BuildPack(Ref<Node> stage) {
+  Activity<0>::Register("amb_day_loop", "mus_playroom_loop");
+  Activity<1>::Register("amb_room_loop", "");
+  Activity<2>::Register("", "");
+  Activity<3>::Register("amb_night_loop", "mus_menu_loop");
+  AddCarousel(stage, {"A0", "A1", "A2", "A3"});
+}
+
+class Carousel : public testing::Test {
+ protected:
+  Carousel() { WaitForRest(); }
+
+  void WaitForRest() {
+    app.WaitUntil([&] { return !heard.empty() && !carousel->IsTransitionInProgress() && !Scenes::IsBusy(); });
+    app.StepOnce();
+  }
+  Strings Heard() { return std::exchange(heard, {}); }
+  Strings LoadedActivities() const {
+    Strings loaded = app.LoadedScenes();
+    std::erase_if(loaded, [](const std::string& address) { return address.size() != 2; });
+    return loaded;
+  }
+  static bool Sounds(const char* id) { return SoundPlayer::Instance()->IsPlaying(id); }
+
+  Drive::Driver app{BuildPack};
+  Ref<SceneTransitionController> carousel = SceneTransitionController::Instance();
+};
+
+TEST_F(Carousel, WrapsBothWaysKeepingOnlyTheNeighboursLoaded) {
+  EXPECT_THAT(LoadedActivities(), ElementsAre("A0", "A1", "A3"));
+  EXPECT_THAT(Heard(), ElementsAre("0 in", "0 complete"));
+  EXPECT_TRUE(Sounds("amb_day_loop") && Sounds("mus_playroom_loop"));
+
+  app.Tap("LeftArrow");
+  app.Tap("RightArrow");
+  app.Step(0.4f);
+  EXPECT_TRUE(Sounds("amb_day_loop") && !Sounds("mus_playroom_loop"));
+  // The rig never crosses the row: it leaves by one end and comes back in by the other.
+  app.WaitUntil([&] {
+    EXPECT_GT(std::abs(Camera::Main()->Position().x - 1.5f * CarouselGap), 1.49f * CarouselGap);
+    return !carousel->IsTransitionInProgress();
+  });
+  EXPECT_THAT(Heard(), ElementsAre("0 out", "3 in", "3 complete"));
+  EXPECT_THAT(LoadedActivities(), UnorderedElementsAre("A0", "A2", "A3"));
+  EXPECT_EQ(carousel->PreviousTransitionIndex(), 0);
+  EXPECT_NEAR(carousel->FloatTransitionValue(), 3, 0.01f);
+  EXPECT_TRUE(!Sounds("amb_day_loop") && Sounds("amb_night_loop") && Sounds("mus_menu_loop"));
+  EXPECT_TRUE(Activity<3>::Instance()->IsActiveScene() && !Activity<0>::Instance()->IsActiveScene());
+
+  app.GetFinger().Down("RightArrow");
+  app.Step(1);
+  app.GetFinger().Up();
+  EXPECT_THAT(Heard(), IsEmpty());
+  app.Tap("RightArrow");
+  WaitForRest();
+  EXPECT_THAT(Heard(), ElementsAre("3 out", "0 in", "0 complete"));
+  EXPECT_NEAR(Camera::Main()->Position().x, 0, 0.02f);
+}
+
+TEST_F(Carousel, SettlingMidSlideStillCompletesTheActivityOnce) {
+  app.Tap("RightArrow");
+  app.Step(0.2f);
+  carousel->Settle();
+  app.Step(0.1f);
+  EXPECT_TRUE(carousel->IsTransitionInProgress());
+  WaitForRest();
+  EXPECT_THAT(Heard(), ElementsAre("0 in", "0 complete", "0 out", "1 in", "1 complete"));
+}
+
+TEST_F(Carousel, PromptsOnlyWhileOnShowAndLeftAlone) {
+  Heard();
+  app.Step(16.1f);
+  EXPECT_THAT(Heard(), ElementsAre("0 prompt", "0 prompt"));
+
+  app.GetFinger().Down("Brick0");
+  app.GetFinger().MoveBy({60, 0});
+  app.Step(20);
+  app.GetFinger().Up();
+  app.Step(7.8f);
+  EXPECT_THAT(Heard(), IsEmpty());
+  app.Step(0.3f);
+  EXPECT_THAT(Heard(), ElementsAre("0 prompt"));
+
+  app.Tap("RightArrow");
+  app.Step(12);
+  EXPECT_THAT(Heard(), ElementsAre("0 out", "1 in", "1 complete", "1 prompt"));
+}
+
+TEST_F(Carousel, TiltShiftsTheCameraOnlySoFar) {
+  Input::Inject::Tilt({1, -1, 0});
+  app.Step(1);
+  EXPECT_TRUE(Near(Scenes::FindNode("CameraWrapper")->LocalPosition(), {-1, 0.25f, 0}, 0.01f));
+}
+
+TEST_F(Carousel, GoingHomeWhileNeighboursLoadLeavesNoActivityBehind) {
+  int exits = 0;
+  carousel->onActivityExited.Add(carousel, [&] { ++exits; });
+  app.GetFinger(1).Down("Home");
+  carousel->TransitionRight();
+  app.GetFinger(1).Up();
+  app.WaitUntil([&] { return !carousel; });
+  app.Step(0.2f);
+  EXPECT_EQ(exits, 1);
+  EXPECT_THAT(LoadedActivities(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Testing
