@@ -3,6 +3,8 @@
 #include "content/toybox/BrickRig.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "foundation/contracts/INavigationService.h"
+#include "foundation/services/ServiceContainer.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
 
@@ -137,6 +139,8 @@ TEST_F(Carousel, TiltShiftsTheCameraOnlySoFar) {
 }
 
 TEST_F(Carousel, GoingHomeWhileNeighboursLoadLeavesNoActivityBehind) {
+  Scenes::Register({"Elsewhere", [](Ref<Node>) {}});
+  ServiceContainer::GetService<INavigationService>()->Push<SceneNavigationCommand>([] { Scenes::Load("Elsewhere"); });
   int exits = 0;
   carousel->onActivityExited.Add(carousel, [&] { ++exits; });
   app.GetFinger(1).Down("Home");

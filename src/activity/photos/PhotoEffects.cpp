@@ -1,0 +1,60 @@
+#include "activity/photos/PhotoEffects.h"
+
+#include "engine/audio/Sounds.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "foundation/utils/Utils.h"
+
+namespace KanvoVesko::Effects {
+
+void RenderTexturePhotoEffect::TakePhoto(Vec3 cameraPosition) {
+  Sounds::Play(cameraClick);
+  AddPicture([&](int slot) { return SnapRoutine(slot, cameraPosition); });
+}
+
+void RenderTexturePhotoEffect::TakePhoto(Vec3 cameraPosition, int index) {
+  cameraIndex = index >= 0 && index < CountOf(snapCameras) ? index : 0;
+  TakePhoto(cameraPosition);
+}
+
+Routine RenderTexturePhotoEffect::SnapRoutine(int slot, Vec3 cameraPosition) {
+  const Ref<Camera> camera = snapCameras.at(cameraIndex);
+  cameraIndex = (cameraIndex + 1) % CountOf(snapCameras);
+  Photo(slot)->Dispose();
+  co_await WaitForEndOfFrame();
+  camera->Render();
+  Photo(slot)->SetTexture(camera->target->Snapshot());
+  camera->target->Release();
+  co_await FlyInRoutine(slot, cameraPosition);
+}
+
+void RenderTexturePhotoEffect::ClearPhotos(Callback<> onAllPhotosCleared) {
+  if (!IsAnyPictureShown()) return onAllPhotosCleared();
+  onAllGone.Add(onAllPhotosCleared);
+  SendAway();
+}
+
+void RenderTexturePhotoEffect::HandlePictureLeaving() {
+  Sounds::Play(clearPhoto);
+  onPhotosCleared.Invoke();
+}
+
+void RenderTexturePhotoEffect::HandlePictureGone(int slot) {
+  Photo(slot)->Dispose();
+  if (!IsAnyPictureShown()) std::exchange(onAllGone, {}).Invoke();
+}
+
+void PhotoEffect::DoPictureEffect() {
+  AddPicture([this](int slot) { return AnimateNextFramedImage(slot); });
+}
+
+void PhotoEffect::DoDelayedPictureEffect(float delay) {
+  StartRoutine(Utils::DoAfter(delay, {this, &PhotoEffect::DoPictureEffect}));
+}
+
+Routine PhotoEffect::Show(int slot, int photo) {
+  Picture(slot)->FindDescendant("Photo")->Get<UiImage>()->texture = photos.at(photo);
+  co_await FlyInRoutine(slot, cameraTransform->Position());
+}
+
+}  // namespace KanvoVesko::Effects

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/render/Resources.h"
+#include "engine/tween/TweenHandle.h"
+#include "engine/ui/Ui.h"
+#include "foundation/Prelude.h"
+
+namespace KanvoVesko::Effects {
+
+// Slides a panel down into view, and up out of it. A slide that is cut short never calls back.
+class PanelTransition : public Component {
+ public:
+  Ref<UiRect> group;
+
+  void ShowUI(Callback<> onComplete = {}) { Slide(0, Ease::OutCirc, onComplete); }
+  void HideUI(Callback<> onComplete = {}) { Slide(hiddenY, Ease::InCirc, onComplete); }
+  void HideUIImmediately();
+
+ private:
+  static constexpr float showHideDuration = 0.5f, hiddenY = 350;
+
+  void Slide(float y, Ease ease, Callback<> onComplete);
+
+  TweenHandle transitionSequence;
+};
+
+// Three splats of a colour hit the screen and fade away.
+class ScreenSplatEffect : public Component {
+ public:
+  static constexpr int NumSplatTextures = 3;
+
+  Ref<UiRect> imageRect;  // with an image whose material has "_Splat1" to "_Splat3", "_Offset" and "_Alpha"
+  std::vector<TexturePtr> splatTextures;
+  TexturePtr alphaTex;  // a blank splat
+  Event<> onSplat;
+
+  // Ignored while the last one still shows.
+  void ShowSplat(Color color);
+
+ protected:
+  void OnCreate() override;
+  void OnDisable() override { imageRect->GetNode()->SetActive(false); }
+
+ private:
+  Routine SplatRoutine();
+
+  MaterialPtr dirtMat;
+};
+
+// Knows whether something in the world is behind one of a set of images. One to a scene.
+class UIBlockingController : public Component {
+ public:
+  std::vector<Ref<UiImage>> uiElements;
+
+  static Ref<UIBlockingController> Instance() { return instance; }
+  bool IsObjectBlocked(Ref<Node> blockedObject) const;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  static inline Ref<UIBlockingController> instance;
+
+  Ref<Camera> mainCam;
+};
+
+}  // namespace KanvoVesko::Effects
