@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/SceneLayers.h"
+#include "content/effects/LearningGoalScreens.h"
 #include "content/effects/EffectYards.h"
 #include "content/samples/SampleScenes.h"
 #include "content/scenery/Showcase.h"
@@ -35,6 +36,7 @@ void RegisterAll() {
   EffectYards::Register();
   Samples::Register();
   RegisterSoundAssets();
+  RegisterLearningGoalScreens();
   RegisterServiceAssets();
   TeaGarden::Register();
   Shell::Register();

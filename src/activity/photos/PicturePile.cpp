@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "foundation/curves/Easing.h"
+#include "foundation/geometry/GeometryClasses.h"
 #include "foundation/utils/Utils.h"
 
 namespace KanvoVesko::Effects {
@@ -47,7 +48,7 @@ Routine PicturePile::FlyInRoutine(int slot, Vec3 origin) {
   picture->SetActive(true);
   picture->SetAsLastSibling();
 
-  const Vec2 start = XY(Camera::Main()->WorldToViewport(origin)) * canvasScaler->Size();
+  const Vec2 start = GeometryClasses::WorldToCanvasPosition(origin, canvasScaler, Camera::Main());
   const Vec2 target = ReferenceHeight() * Vec2{Camera::Main()->Aspect() / 2, 0.6f};
   const float turns = Random::Range(2, 3), startAngle = turns * 360 * Sign(Utils::SignedRandomValue());
   const float tilt = Random::Range(-MostTilt, MostTilt);

@@ -36,7 +36,7 @@ class LightingEffects : public Component {
 
   template <class T>
   void Fade(Property<T>& property, T target, float duration, bool staysDirty) {
-    const auto step = [=, this, &property, from = property.current](float t) {
+    const auto step = [=, &property, from = property.current](float t) {
       property.current = Lerp(from, target, t);
       property.isDirty = staysDirty || t < 1;
     };
