@@ -1,8 +1,8 @@
 #include "content/Content.h"
 
 #include "content/SceneLayers.h"
-#include "content/effects/LearningGoalScreens.h"
 #include "content/effects/EffectYards.h"
+#include "content/effects/LearningGoalScreens.h"
 #include "content/samples/SampleScenes.h"
 #include "content/scenery/Showcase.h"
 #include "content/services/ServiceAssets.h"

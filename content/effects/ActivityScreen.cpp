@@ -57,7 +57,8 @@ const MaterialPtr& SplatMaterial() {
 void BuildFramedPicture(Ref<Node> root) {
   constexpr float Border = 26, Chin = 90;
   const Vec2 size = Vec2(PhotoPixels) * 1.1f + Vec2{2 * Border, Border + Chin};
-  const auto frame = Ui::Panel(Ui::On(root), "", Palette::Ivory, 18).Pin(Anchor::BottomLeft, {}, size).At(Anchor::BottomLeft);
+  const auto frame =
+      Ui::Panel(Ui::On(root), "", Palette::Ivory, 18).Pin(Anchor::BottomLeft, {}, size).At(Anchor::BottomLeft);
   Ui::Icon(frame, "heart", 48, Palette::Pink).At(Anchor::Bottom, {0, Chin / 2});
   const auto photo = root->Add<RenderTexturePhoto>();
   photo->rect = frame.GetRect();
@@ -84,7 +85,8 @@ Ref<CounterUIController> AddCounter(Ref<UiCanvas> canvas, int slots, const std::
   const auto group = Ui::Box(canvas, "Counter").Pin(Anchor::Top, {}, {});
   const Vec2 size{slots * (IconSize + Ui::Gap) - Ui::Gap + 4 * Padding, IconSize + 2 * Padding};
   const auto panel = Ui::Panel(group, "Panel", Ui::Colors::Paper, size.y / 2).Pin(Anchor::Top, {0, -Ui::Margin}, size);
-  const auto row = Ui::Row(panel, "Slots", Ui::Gap, Insets::All(Padding)).Pin(Anchor::Middle, {}, size - Vec2{2 * Padding, 0});
+  const auto row =
+      Ui::Row(panel, "Slots", Ui::Gap, Insets::All(Padding)).Pin(Anchor::Middle, {}, size - Vec2{2 * Padding, 0});
   group.GetNode()->Add<PanelTransition>()->group = group;
 
   const auto counter = group.GetNode()->Add<CounterUIController>();
@@ -135,7 +137,9 @@ Ref<ScreenSplatEffect> AddScreenSplat(Ref<Node> stage) {
   return splat;
 }
 
-Ref<RenderTexturePhotoEffect> AddPhotoEffect(Ref<Node> stage) { return AddPicturePile<RenderTexturePhotoEffect>(stage); }
+Ref<RenderTexturePhotoEffect> AddPhotoEffect(Ref<Node> stage) {
+  return AddPicturePile<RenderTexturePhotoEffect>(stage);
+}
 
 Ref<Camera> AddSnapshotCamera(Ref<RenderTexturePhotoEffect> effect, Ref<Node> parent, Vec3 position, Vec3 lookAt) {
   const auto camera = parent->AddChild("SnapshotCamera", position, LookRotation(lookAt - position))->Add<Camera>();

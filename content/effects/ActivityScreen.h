@@ -11,8 +11,10 @@
 namespace Content {
 
 // A row of `slots` icons on a panel at the top, whose node also has a PanelTransition.
-Ref<CounterUIController> AddCounter(Ref<UiCanvas> canvas, int slots, const std::string& icon = "star", Color color = Palette::Yellow);
-Ref<CountCollectableUI> AddCountMarker(Ui::Parent parent, const std::string& icon = "star", Color color = Palette::Yellow);
+Ref<CounterUIController> AddCounter(Ref<UiCanvas> canvas, int slots, const std::string& icon = "star",
+                                    Color color = Palette::Yellow);
+Ref<CountCollectableUI> AddCountMarker(Ui::Parent parent, const std::string& icon = "star",
+                                       Color color = Palette::Yellow);
 // For 0 to 10.
 Ref<CountCollectableNumber> AddBigNumber(Ref<UiCanvas> canvas);
 

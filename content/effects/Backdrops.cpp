@@ -76,7 +76,8 @@ Ref<ImmobileSun> AddSun(Ref<Node> parent, Vec3 position, float size, SunKind kin
                 .Squash("Face", {{0.2f, -0.08f}, {0.5f, 0.08f}}))
       .While("IsAnimating");
 
-  const Ref<ImmobileSun> sun = kind == SunKind::Fixed ? node->Add<ImmobileSun>() : Ref<ImmobileSun>(node->Add<Sun2022>());
+  const Ref<ImmobileSun> sun =
+      kind == SunKind::Fixed ? node->Add<ImmobileSun>() : Ref<ImmobileSun>(node->Add<Sun2022>());
   sun->raysAnimator = Animate(node, graph);
   sun->audioVarriables = {node->Add<AudioSource>(), {"sfx_sun"}};
   return sun;

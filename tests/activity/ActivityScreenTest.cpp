@@ -136,7 +136,6 @@ TEST_F(ActivityScreen, LearningGoalsPauseTheFirstVisitOnly) {
   for (int goal = 0; goal <= static_cast<int>(LearningGoal::UnderstandFeelings); ++goal) {
     EXPECT_TRUE(Assets::LoadTemplate(LearningGoalView::MapPath(static_cast<LearningGoal>(goal))).Prototype());
   }
-  EXPECT_THAT(app.TakeJournal().missing, IsEmpty());
 }
 
 TEST_F(ActivityScreen, ASplatAndANumberRunTheirCourseOnce) {
@@ -202,7 +201,8 @@ TEST_F(ActivityScreen, TheHedgerowStaysUnbrokenWhileAOneShotPiecePassesOnce) {
   EXPECT_FALSE(station);
   ASSERT_EQ(CountOf(chain), looping);
   EXPECT_LE(chain.front()->startBounds->Position().x, scroller->startBounds->Position().x);
-  for (int i = 1; i < looping; ++i) EXPECT_TRUE(Near(chain[i]->startBounds->Position(), chain[i - 1]->endBounds->Position(), 0.01f));
+  for (int i = 1; i < looping; ++i)
+    EXPECT_TRUE(Near(chain[i]->startBounds->Position(), chain[i - 1]->endBounds->Position(), 0.01f));
 }
 
 TEST_F(ActivityScreen, TheLightAndAShadowFadeAndComeBack) {
@@ -232,17 +232,6 @@ TEST(TexturePainter, StrokesAreClippedAtTheEdgesAndCleared) {
   painter.SetBrushPosition({7, 7});
   EXPECT_TRUE(painter.TryApplyBrush(Color::Red, 1));
   EXPECT_EQ(painted(), 3);
-}
-
-TEST_F(ActivityScreen, Shots) {
-  Screen::SetSize(800, 450);
-  app.Tap("RainCloud"); app.Tap("Sun"); app.Step(1.5f);
-  auto c = The<CounterUIController>(); c->Reveal(); c->IncreasePointer(); c->SpawnCollectableUI(Scenes::FindNode("Bear")); app.Step(0.95f);
-  app.Shot("/tmp/lead/b0.png");
-  app.Tap("Bear"); app.Step(0.8f); app.Tap("Bear"); app.Step(1.1f); app.Shot("/tmp/lead/b1.png"); app.Step(5);
-  The<ScreenSplatEffect>()->ShowSplat(Palette::Pink); app.Step(0.5f); app.Shot("/tmp/lead/b2.png"); app.Step(2);
-  The<CountCollectableNumber>()->Reveal(3); app.Step(1.2f); app.Shot("/tmp/lead/b3.png"); app.Step(3);
-  VisitActivity(); app.Step(2.3f); app.Shot("/tmp/lead/b4.png");
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ class Activity : public AbstractSceneController<Activity<Index>> {
 
  public:
   static void Register(std::string ambience, std::string music) {
-    const CarouselActivity activity{.address = fmt::format("A{}", Index), .index = Index, .ambientLoop = ambience, .musicLoop = music};
+    const CarouselActivity activity{
+        .address = fmt::format("A{}", Index), .index = Index, .ambientLoop = ambience, .musicLoop = music};
     Scenes::Register({activity.address, [=](Ref<Node> stage) {
                         const auto controller = AddActivity<Activity>(stage, activity);
                         const auto brick = controller->GetNode()->AddChild(fmt::format("Brick{}", Index), Up);

@@ -73,7 +73,8 @@ void SceneTransitionController::PressArrow(PointerEvent pointer) {
 
 void SceneTransitionController::ReleaseArrow(PointerEvent pointer, int direction) {
   const Ref<Node> pressed = std::exchange(buttonTapped, {});
-  if (pressed && pressed == pointer->hit.node && Time::Now() - arrowPointerDownTime < LongestArrowPress) Transition(direction);
+  if (pressed && pressed == pointer->hit.node && Time::Now() - arrowPointerDownTime < LongestArrowPress)
+    Transition(direction);
 }
 
 void SceneTransitionController::Transition(int direction) {
@@ -116,10 +117,13 @@ Routine SceneTransitionController::SlideRoutine(int origin, int wrapDirection) {
   }
   const View span{heading.rig - destination.rig, heading.pivot - destination.pivot};
 
-  const auto isAway = [](Ref<Node> node, Vec3 place) { return SqrMagnitude(node->Position() - place) > ArrivedSqrDistance; };
+  const auto isAway = [](Ref<Node> node, Vec3 place) {
+    return SqrMagnitude(node->Position() - place) > ArrivedSqrDistance;
+  };
   while (isAway(cameraWrapperTransform, heading.rig) || isAway(gyroPivotTransform, heading.pivot)) {
     transitionInProgress = true;
-    if ((wrapDirection < 0 && floatTransitionValue < -0.5f) || (wrapDirection > 0 && floatTransitionValue > SceneCount() - 0.5f)) {
+    if ((wrapDirection < 0 && floatTransitionValue < -0.5f) ||
+        (wrapDirection > 0 && floatTransitionValue > SceneCount() - 0.5f)) {
       cameraWrapperTransform->Translate(-span.rig);
       gyroPivotTransform->Translate(-span.pivot);
       heading = destination;
@@ -202,8 +206,8 @@ std::optional<float> SceneTransitionController::PlaceInRow(float x) const {
 void SceneTransitionController::UpdateFloatTransitionValue() {
   floatTransitionValue = PlaceInRow(cameraWrapperTransform->Position().x).value_or(floatTransitionValue);
   if (!transitions[currentTransitionIndex]) return;
-  onTransitionProgress.Invoke(
-      TransitionData::TransitionValueToNormalizedProximity(floatTransitionValue, currentTransitionIndex, SceneCount() - 1));
+  onTransitionProgress.Invoke(TransitionData::TransitionValueToNormalizedProximity(
+      floatTransitionValue, currentTransitionIndex, SceneCount() - 1));
 }
 
 void HomeButtonHandler::NavigateHome() { PopNavigation(); }

@@ -27,7 +27,8 @@ void TransitionData::HandleTransitionAway() {
 
 Vec3 TransitionData::GetScreenRatioOffsetFromTarget(Ref<Node> target, float camAspect) const {
   const float narrowness = InverseLerp(16.f / 9, 4.f / 3, camAspect);
-  return target->Position() + Normalized(target->Position() - gyroPivotRef->Position()) * narrowness * fourToThreeScreenCamOffset;
+  return target->Position() +
+         Normalized(target->Position() - gyroPivotRef->Position()) * narrowness * fourToThreeScreenCamOffset;
 }
 
 float TransitionData::TransitionValueToNormalizedProximity(float floatTransitionValue, int transitionOrder,

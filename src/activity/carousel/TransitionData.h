@@ -29,11 +29,14 @@ class TransitionData : public Component, public IActiveSceneCheck {
   void HandleTransitionInComplete() { onTransitionComplete.Invoke(); }
   void HandleTransitionAway();
 
-  Vec3 GetCamRefPosOffsetByScreenRatio(float camAspect) const { return GetScreenRatioOffsetFromTarget(cameraRef, camAspect); }
+  Vec3 GetCamRefPosOffsetByScreenRatio(float camAspect) const {
+    return GetScreenRatioOffsetFromTarget(cameraRef, camAspect);
+  }
   // The target's position, pulled back as far as a narrow screen needs.
   Vec3 GetScreenRatioOffsetFromTarget(Ref<Node> target, float camAspect) const;
   // 1 at the activity and 0 at its neighbours; the last activity counts as the first one's neighbour.
-  static float TransitionValueToNormalizedProximity(float floatTransitionValue, int transitionOrder, int lastTransitionIndex);
+  static float TransitionValueToNormalizedProximity(float floatTransitionValue, int transitionOrder,
+                                                    int lastTransitionIndex);
 
  protected:
   void OnCreate() override { Register(); }

@@ -18,7 +18,7 @@ void PicturePile::OnStart() {
 void PicturePile::OnPointerUp(PointerEvent pointer) {
   constexpr float ShortestSwipe = 0.05f;  // of the screen's height
   const Vec2 swipe = pointer->position - pointer->pressPosition;
-  Magnitude(swipe) < ShortestSwipe * Screen::Size().y ? SendAway() : StartClearing(0, swipe, false);
+  Magnitude(swipe) < ShortestSwipe* Screen::Size().y ? SendAway() : StartClearing(0, swipe, false);
 }
 
 void PicturePile::AddPicture(const std::function<Routine(int slot)>& flyIn) {
@@ -37,7 +37,8 @@ bool PicturePile::IsAnyPictureShown() const {
 
 Routine PicturePile::FlashRoutine() {
   flashImage->GetNode()->SetActive(true);
-  co_await Utils::DoActionForDuration(1, {this, [this](float t) { flashImage->color = Color::White.WithAlpha(1 - t); }});
+  co_await Utils::DoActionForDuration(1,
+                                      {this, [this](float t) { flashImage->color = Color::White.WithAlpha(1 - t); }});
   flashImage->GetNode()->SetActive(false);
 }
 

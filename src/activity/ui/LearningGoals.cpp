@@ -12,7 +12,41 @@ namespace KanvoVesko::Effects {
 namespace {
 
 // In the order of LearningGoal.
-constexpr std::array IconNames{"LearningIcon - Build Confidence", "LearningIcon - Build Relations", "LearningIcon - Care For Nature", "LearningIcon - Care For Others", "LearningIcon - Coordinate Hand Eye", "LearningIcon - Creative Solutions", "LearningIcon - Develop Initiative", "LearningIcon - Exploration", "LearningIcon - Expressing Yourself", "LearningIcon - Foster Curioisity", "LearningIcon - Independence", "LearningIcon - Keep Trying", "LearningIcon - Learn Counting", "LearningIcon - Learn Patience", "LearningIcon - Learn Taking Turns", "LearningIcon - Learn To Compare", "LearningIcon - Learn To Compromise", "LearningIcon - Learn To Focus", "LearningIcon - Learn To Predict", "LearningIcon - Learn To Recreate", "LearningIcon - Logical Thinking", "LearningIcon - Manage Emotions", "LearningIcon - Match And Sort", "LearningIcon - Observe And Imitate", "LearningIcon - Play Out Memories", "LearningIcon - Play Out Routines", "LearningIcon - Play Out Stories", "LearningIcon - Play Together", "LearningIcon - Practice", "LearningIcon - Practice Teamwork", "LearningIcon - Problem Solving", "LearningIcon - Solve Challenges", "LearningIcon - Spatial Awareness", "LearningIcon - Train Gross Motor Skills", "LearningIcon - Understand Feelings"};
+constexpr std::array IconNames{"LearningIcon - Build Confidence",
+                               "LearningIcon - Build Relations",
+                               "LearningIcon - Care For Nature",
+                               "LearningIcon - Care For Others",
+                               "LearningIcon - Coordinate Hand Eye",
+                               "LearningIcon - Creative Solutions",
+                               "LearningIcon - Develop Initiative",
+                               "LearningIcon - Exploration",
+                               "LearningIcon - Expressing Yourself",
+                               "LearningIcon - Foster Curioisity",
+                               "LearningIcon - Independence",
+                               "LearningIcon - Keep Trying",
+                               "LearningIcon - Learn Counting",
+                               "LearningIcon - Learn Patience",
+                               "LearningIcon - Learn Taking Turns",
+                               "LearningIcon - Learn To Compare",
+                               "LearningIcon - Learn To Compromise",
+                               "LearningIcon - Learn To Focus",
+                               "LearningIcon - Learn To Predict",
+                               "LearningIcon - Learn To Recreate",
+                               "LearningIcon - Logical Thinking",
+                               "LearningIcon - Manage Emotions",
+                               "LearningIcon - Match And Sort",
+                               "LearningIcon - Observe And Imitate",
+                               "LearningIcon - Play Out Memories",
+                               "LearningIcon - Play Out Routines",
+                               "LearningIcon - Play Out Stories",
+                               "LearningIcon - Play Together",
+                               "LearningIcon - Practice",
+                               "LearningIcon - Practice Teamwork",
+                               "LearningIcon - Problem Solving",
+                               "LearningIcon - Solve Challenges",
+                               "LearningIcon - Spatial Awareness",
+                               "LearningIcon - Train Gross Motor Skills",
+                               "LearningIcon - Understand Feelings"};
 
 constexpr float PopupDelay = 2;
 
@@ -31,7 +65,9 @@ void LearningGoalView::SetData(const std::string& playIdeaKey, LearningGoal lear
   ShowPlayIdea(playIdeaKey);
 }
 
-void LearningGoalView::ShowPlayIdea(const std::string& playIdeaKey) { playIdeaText->SetText(Translations::Get(playIdeaKey)); }
+void LearningGoalView::ShowPlayIdea(const std::string& playIdeaKey) {
+  playIdeaText->SetText(Translations::Get(playIdeaKey));
+}
 
 void LearningGoalView::OnStart() {
   pausedTimeScale = Time::Scale();

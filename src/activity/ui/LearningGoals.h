@@ -5,7 +5,43 @@
 
 namespace KanvoVesko::Effects {
 
-enum class LearningGoal { BuildConfidence, BuildRelations, CareForNature, CareForOthers, CoordinateHandEye, CreativeSolutions, DevelopInitiative, Exploration, ExpressingYourself, FosterCuriosity, Independence, KeepTrying, LearnCounting, LearnPatience, LearnTakingTurns, LearnToCompare, LearnToCompromise, LearnToFocus, LearnToPredict, LearnToRecreate, LogicalThinking, ManageEmotions, MatchAndSort, ObserveAndImitate, PlayOutMemories, PlayOutRoutines, PlayOutStories, PlayTogether, Practice, PracticeTeamwork, ProblemSolving, SolveChallenges, SpatialAwareness, TrainGrossMotorSkills, UnderstandFeelings };
+enum class LearningGoal {
+  BuildConfidence,
+  BuildRelations,
+  CareForNature,
+  CareForOthers,
+  CoordinateHandEye,
+  CreativeSolutions,
+  DevelopInitiative,
+  Exploration,
+  ExpressingYourself,
+  FosterCuriosity,
+  Independence,
+  KeepTrying,
+  LearnCounting,
+  LearnPatience,
+  LearnTakingTurns,
+  LearnToCompare,
+  LearnToCompromise,
+  LearnToFocus,
+  LearnToPredict,
+  LearnToRecreate,
+  LogicalThinking,
+  ManageEmotions,
+  MatchAndSort,
+  ObserveAndImitate,
+  PlayOutMemories,
+  PlayOutRoutines,
+  PlayOutStories,
+  PlayTogether,
+  Practice,
+  PracticeTeamwork,
+  ProblemSolving,
+  SolveChallenges,
+  SpatialAwareness,
+  TrainGrossMotorSkills,
+  UnderstandFeelings
+};
 
 // The pop-up that gives an activity's play idea and two learning goals. The game stands still while it is open.
 class LearningGoalView : public Component {
@@ -36,7 +72,9 @@ class LearningGoalView : public Component {
 // The same with the text alone.
 class LearningGoalViewSystem : public LearningGoalView {
  public:
-  void SetData(const std::string& playIdeaKey, LearningGoal, LearningGoal, Color) override { ShowPlayIdea(playIdeaKey); }
+  void SetData(const std::string& playIdeaKey, LearningGoal, LearningGoal, Color) override {
+    ShowPlayIdea(playIdeaKey);
+  }
 };
 
 // Shows the pop-up on the first visit of an activity, two seconds after it starts. It does not ask whether its scene is

@@ -61,7 +61,8 @@ void UIBlockingController::OnCreate() {
 
 bool UIBlockingController::IsObjectBlocked(Ref<Node> blockedObject) const {
   const Vec2 point = XY(mainCam->WorldToScreen(blockedObject->Position()));
-  return std::ranges::any_of(uiElements, [&](Ref<UiImage> image) { return image->GetRect()->ContainsScreenPoint(point); });
+  return std::ranges::any_of(uiElements,
+                             [&](Ref<UiImage> image) { return image->GetRect()->ContainsScreenPoint(point); });
 }
 
 }  // namespace KanvoVesko::Effects
