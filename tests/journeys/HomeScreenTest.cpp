@@ -286,7 +286,7 @@ TEST(HomeScreen, TheReviewPromptWaitsADayAndThenTwoTwoAnd365) {
 }
 
 TEST(HomeScreen, SurvivesAMonkeyWithTheBackKeyAndLeavesNoDialogStuck) {
-  HomeApp app;
+  HomeApp app([] { Scenes::Register({ShellScenes::Parents, BuildBareScene}); });
   app.Monkey(90, 5, true);
   app.Step(5);
   for (int i = 0; i < 5 && DialogCount() > 0; ++i)

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Links.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "tools/drive/Monkey.h"
 
@@ -131,7 +132,25 @@ Finger& Driver::FreeFinger() {
   return GetFinger(id);
 }
 
-void Driver::Monkey(float seconds, int fingerCount, bool usesBackKey) {
+void Driver::PanTo(float x) {
+  constexpr float NearEnough = 0.25f, SkyHeight = 0.97f, Stride = 0.3f, SettleSeconds = 0.3f;
+  constexpr int MostDrags = 24;
+  const auto viewX = [] { return Camera::Main()->Position().x; };
+  const Vec2 screen = Screen::Size();
+  Finger& finger = FreeFinger();
+  for (int drag = 0; drag < MostDrags && std::abs(x - viewX()) > NearEnough; ++drag) {
+    const float from = viewX(), way = x > from ? 1 : -1;
+    finger.Down(Vec2{0.5f, SkyHeight} * screen);
+    while ((x - viewX()) * way > NearEnough / 2 && std::abs(finger.Position().x / screen.x - 0.5f) < Stride)
+      finger.MoveBy({-way * Clamp(std::abs(x - viewX()) * 8, 2.f, 20.f), 0});
+    finger.Hold(SettleSeconds);
+    finger.Up();
+    Step(SettleSeconds);
+    if (std::abs(viewX() - from) < NearEnough / 4) break;
+  }
+}
+
+std::map<std::string, double> Driver::Monkey(float seconds, int fingerCount, bool usesBackKey) {
   if (fingerCount < 1 || fingerCount > MaxFingers)
     throw Failure(fmt::format("a monkey has 1 to {} fingers", MaxFingers));
   const int errorsBefore = ErrorCount();
@@ -141,10 +160,12 @@ void Driver::Monkey(float seconds, int fingerCount, bool usesBackKey) {
 
   Drive::Monkey monkey(monkeySeeds.Bits(), fingerCount, usesBackKey);
   Ref<Node> broken;
+  std::map<std::string, double> secondsByScene;
   int step = 0;
   for (; step < StepsIn(seconds) && !broken && ErrorCount() == errorsBefore; ++step) {
     monkey.Act();
     StepOnce();
+    if (const Ref<Scene> scene = Scenes::Active()) secondsByScene[scene->Address()] += Time::StepSeconds;
     if (step % StepsBetweenPoseChecks == 0) broken = FindBrokenPose();
   }
   const std::string when = fmt::format("after {:.2f} s", static_cast<float>(step) * Time::StepSeconds);
@@ -159,6 +180,7 @@ void Driver::Monkey(float seconds, int fingerCount, bool usesBackKey) {
   }
   const std::scoped_lock lock(journalLock);
   if (errorCount > errorsBefore) throw Failure(fmt::format("{} the app logged: {}", when, lastError));
+  return secondsByScene;
 }
 
 void Driver::Back() {

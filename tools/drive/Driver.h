@@ -59,8 +59,10 @@ class Driver {
   void Flick(const Target& from, const Target& to) { FreeFinger().Flick(from, to); }
   // For holds and several fingers: app.GetFinger(1).Down("Teapot").
   Finger& GetFinger(int id = 0);
-  // Fails on a logged error or a pose that is not finite.
-  void Monkey(float seconds, int fingerCount = MonkeyFingers, bool usesBackKey = false);
+  // Drags the sky until the view is centred on that x, or as near as it goes.
+  void PanTo(float x);
+  // Fails on a logged error or a pose that is not finite. Gives the seconds that it spent in each scene.
+  std::map<std::string, double> Monkey(float seconds, int fingerCount = MonkeyFingers, bool usesBackKey = false);
 
   // ---- The platform's events
   void Back();

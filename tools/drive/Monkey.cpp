@@ -2,23 +2,28 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Lists.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "tools/drive/DeadEnds.h"
 #include "tools/drive/Finger.h"
 
 namespace Drive {
 namespace {
 
-enum class Idea { Tap, Mash, Hold, Drag, Flick, Palm, Stare, LookAway, Back };
+enum class Idea { Tap, Mash, Hold, Drag, Flick, Palm, Stare, LookAway, Back, Keys };
 
 // In percent.
 constexpr std::pair<Idea, int> Odds[] = {
-    {Idea::Tap, 28}, {Idea::Mash, 10}, {Idea::Hold, 8},     {Idea::Drag, 30}, {Idea::Flick, 11},
-    {Idea::Palm, 5}, {Idea::Stare, 4}, {Idea::LookAway, 2}, {Idea::Back, 2},
+    {Idea::Tap, 27}, {Idea::Mash, 10}, {Idea::Hold, 8},     {Idea::Drag, 30}, {Idea::Flick, 11},
+    {Idea::Palm, 5}, {Idea::Stare, 4}, {Idea::LookAway, 2}, {Idea::Back, 2},  {Idea::Keys, 1},
 };
 
 constexpr float AimedShare = 0.8f;
-constexpr int AimAttempts = 8;
-constexpr float NapShare = 0.2f;  // of stares: long enough for the idle prompts to come
+constexpr int AimAttempts = 30;        // in a wide scene most things are out of view
+constexpr float NapShare = 0.2f;       // of stares: long enough for the idle prompts to come
+constexpr float GrownUpShare = 0.08f;  // of ideas at the age gate
+// A monkey that left whenever it could would never see the end of anything.
+constexpr std::array Restlessness{0.01f, 0.03f, 0.1f, 1.f};
 // Distances are in screen heights.
 constexpr float AimError = 0.012f;
 constexpr float Tremor = 0.002f;
@@ -38,7 +43,10 @@ Vec2 OnGlass(Vec2 point) { return glm::clamp(point, Vec2(0), Screen::Size() - 1.
 }  // namespace
 
 Monkey::Monkey(std::uint64_t seed, int fingers, bool usesBackKey)
-    : random(seed), tracks(fingers), usesBackKey(usesBackKey) {}
+    : random(seed),
+      tracks(fingers),
+      usesBackKey(usesBackKey),
+      restlessness(Restlessness[random.RangeInt(0, CountOf(Restlessness))]) {}
 
 void Monkey::Act() {
   if (stepsAway > 0) {
@@ -71,12 +79,14 @@ void Monkey::Play(int id) {
 }
 
 void Monkey::BeginSomething() {
+  if (Chance(GrownUpShare) && PlanBirthYear()) return;
   stepsToNextIdea = StepsIn(random.Range(0.05f, 0.9f));
   const auto free = std::ranges::find_if(tracks, [](const Track& track) { return track.plan.empty() && !track.down; });
   const Idea idea = PickIdea(random);
   if (idea == Idea::Stare) stepsToNextIdea = StepsIn(Chance(NapShare) ? random.Range(8, 11) : random.Range(1, 3));
   if (idea == Idea::LookAway) LookAway();
-  if (idea == Idea::Back && usesBackKey) Input::Inject::KeyStroke(KeyboardKey::Back);
+  if (idea == Idea::Back && usesBackKey && Chance(std::sqrt(restlessness))) Input::Inject::KeyStroke(KeyboardKey::Back);
+  if (idea == Idea::Keys) MashKeys();
   if (idea == Idea::Palm) PlanPalm();
   if (free == tracks.end()) return;
   if (idea == Idea::Tap) PlanTap(*free, PickSpot());
@@ -135,6 +145,26 @@ void Monkey::PlanPalm() {
   }
 }
 
+// False unless the age gate is showing.
+bool Monkey::PlanBirthYear() {
+  Track typing{.plan = {std::nullopt}, .down = tracks.front().down};
+  for (const char* name : {"KeyDelete", "KeyDelete", "KeyDelete", "Key1", "Key9", "Key8", "Key5"}) {
+    const Ref<Node> key = Scenes::FindNode(name);
+    const auto point = key ? ReachablePoint(key) : std::nullopt;
+    if (!point) return false;
+    PlanTap(typing, *point);
+  }
+  stepsToNextIdea = CountOf(typing.plan);
+  tracks.front() = std::move(typing);
+  return true;
+}
+
+void Monkey::MashKeys() {
+  constexpr std::array Keys{"a", "jjjjjjjjjjjj", " ", "7", "-", "<b>", "{0}", "%s", "\"", "ß", "ش", "🧸"};
+  for (int i = random.RangeInt(1, 6); i > 0; --i) Input::Inject::Text(Keys[random.RangeInt(0, CountOf(Keys))]);
+  if (Chance(0.3f)) Input::Inject::KeyStroke(KeyboardKey::Enter);
+}
+
 // Another window comes up, or the app goes to the background, with whatever fingers are down.
 void Monkey::LookAway() {
   stepsAway = StepsIn(random.Range(0.05f, 1));
@@ -166,12 +196,15 @@ Vec2 Monkey::PickSpot() {
   if (Chance(AimedShare)) {
     const auto receivers = Receivers();
     for (int attempt = 0; attempt < AimAttempts && !receivers.empty(); ++attempt) {
-      const auto point = ReachablePoint(receivers[random.RangeInt(0, CountOf(receivers))]);
+      const Ref<Node> node = receivers[random.RangeInt(0, CountOf(receivers))];
+      const auto point = Shuns(node) ? std::nullopt : ReachablePoint(node);
       if (point) return *point + Scatter(AimError);
     }
   }
   return Vec2{random.Value(), random.Value()} * Screen::Size();
 }
+
+bool Monkey::Shuns(Ref<Node> node) { return WayOutOf(node) >= WayOut::Activity && !Chance(restlessness); }
 
 Vec2 Monkey::Scatter(float screenHeights) { return random.InsideUnitCircle() * screenHeights * Screen::Size().y; }
 

@@ -9,7 +9,8 @@
 namespace Drive {
 
 // Plays like a toddler: taps, mashes, holds, wobbly drags, flicks and whole palms, mostly on things that answer and
-// often several at once, with moments of looking away. It has its own random sequence, so it leaves the game's alone.
+// often several at once, with moments of looking away. Now and then a grown-up lets it through the age gate. It has its
+// own random sequence, so it leaves the game's alone.
 class Monkey {
  public:
   Monkey(std::uint64_t seed, int fingers, bool usesBackKey);
@@ -33,6 +34,8 @@ class Monkey {
   void PlanDrag(Track& track);
   void PlanFlick(Track& track);
   void PlanPalm();
+  bool PlanBirthYear();
+  void MashKeys();
   void LookAway();
   void ComeBack();
   void Play(int id);
@@ -40,12 +43,14 @@ class Monkey {
   void PlanStroke(Track& track, Vec2 from, Vec2 to, float seconds, float wobble);
   void PlanRest(Track& track, float seconds);
   Vec2 PickSpot();
+  bool Shuns(Ref<Node> node);
   Vec2 Scatter(float screenHeights);
   bool Chance(float probability) { return random.Value() < probability; }
 
   RandomGenerator random;
   std::vector<Track> tracks;
   bool usesBackKey;
+  float restlessness;  // how often it takes a way out that it has thought of
   int stepsToNextIdea = 0;
   int stepsAway = 0;
 };

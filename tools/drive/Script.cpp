@@ -5,6 +5,7 @@
 #include "engine/core/Core.h"
 #include "engine/formats/Json.h"
 #include "engine/formats/Texts.h"
+#include "tools/drive/DeadEnds.h"
 
 namespace Drive {
 namespace {
@@ -119,7 +120,17 @@ void RunMonkey(const Call& call) {
   const bool back = call.args[call.args.Count() - 1] == "back";
   const int numbers = call.args.Count() - back;
   if (numbers > 2) throw Failure("the monkey's last word can only be back");
-  call.driver.Monkey(call.args.Seconds(0), numbers == 2 ? call.args.Integer(1) : Driver::MonkeyFingers, back);
+  const int fingers = numbers == 2 ? call.args.Integer(1) : Driver::MonkeyFingers;
+  Json spent = Json::Object();
+  for (const auto& [scene, seconds] : call.driver.Monkey(call.args.Seconds(0), fingers, back)) {
+    spent.Set(scene, Rounded(seconds));
+  }
+  call.answer.Set("seconds", spent);
+}
+
+void ListScenes(const Call& call) {
+  call.answer.Set("scenes", Json::ArrayOf(call.driver.LoadedScenes()));
+  call.answer.Set("all", Json::ArrayOf(Scenes::RegisteredAddresses()));
 }
 
 Finger& FingerOf(const Call& call) { return call.driver.GetFinger(call.args.Integer(0)); }
@@ -144,6 +155,7 @@ constexpr Command Commands[] = {
     {"down", "F TARGET", [](const Call& c) { FingerOf(c).Down(c.args[1]); }},
     {"move", "F TARGET [S]", [](const Call& c) { FingerOf(c).MoveTo(c.args[1], c.args.Seconds(2)); }},
     {"up", "F", [](const Call& c) { FingerOf(c).Up(); }},
+    {"pan", "X", [](const Call& c) { c.driver.PanTo(c.args.Integer(0)); }},
     {"back", "", [](const Call& c) { c.driver.Back(); }},
     {"pause", "", [](const Call& c) { c.driver.Pause(); }},
     {"resume", "", [](const Call& c) { c.driver.Resume(); }},
@@ -151,7 +163,7 @@ constexpr Command Commands[] = {
     {"type", "TEXT...", [](const Call& c) { c.driver.Type(c.args.All()); }},
     {"enter", "", [](const Call& c) { c.driver.Type("\n"); }},
     {"wait", "scene|node|sound|event|log WHAT [S]", Wait},
-    {"scenes", "", [](const Call& c) { c.answer.Set("scenes", Json::ArrayOf(c.driver.LoadedScenes())); }},
+    {"scenes", "", ListScenes},
     {"touchables", "", ListTouchables},
     {"node", "TARGET", ShowNode},
     {"journal", "", ShowJournal},
@@ -159,6 +171,7 @@ constexpr Command Commands[] = {
     {"listen", "FILE.wav S", [](const Call& c) { c.driver.Listen(c.args[0], c.args.Seconds(1)); }},
     {"stats", "", ShowStatistics},
     {"monkey", "S [FINGERS] [back]", RunMonkey},
+    {"deadends", "", [](const Call& c) { CheckForDeadEnds(c.driver); }},
 };
 
 Json Answer(Driver& driver, const std::string& line) try {

@@ -1,0 +1,140 @@
+#include "tools/drive/DeadEnds.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/input/EventSystem.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/ui/controls/UiButton.h"
+#include "figures/Tokkel.h"
+#include "input/camera/CameraController.h"
+#include "shell/ShellScenes.h"
+#include "shell/catalogue/IAPProductData.h"
+#include "shell/coverflow/CoverFlowCell.h"
+#include "tools/drive/Driver.h"
+
+namespace Drive {
+namespace {
+
+using namespace KanvoVesko;
+using Tokkels::Tokkel;
+
+constexpr float CalmSeconds = 60;
+// Between tries: whatever is in the way may be a celebration, a scene change or a passer-by.
+constexpr float PauseSeconds = 2;
+constexpr int MostTries = 20;
+constexpr float Abyss = -20;
+
+constexpr std::pair<std::string_view, WayOut> WayOutWords[] = {
+    {"Close", WayOut::Overlay},     {"Ok", WayOut::Overlay},    {"Negative", WayOut::Overlay},
+    {"Positive", WayOut::Question}, {"Back", WayOut::Activity}, {"Exit", WayOut::Activity},
+    {"Home", WayOut::Scene}};
+
+bool HasWord(const std::string& name, std::string_view word) {
+  const std::size_t at = name.find(word);
+  return at != name.npos && !std::islower(static_cast<unsigned char>(name[at + word.size()]));
+}
+
+// Takes the innermost one, if a finger can reach any that goes no further than `furthest`.
+bool TakeWayOut(Driver& app, WayOut furthest) {
+  auto ways = Touchables();
+  const auto kind = [](const Touchable& touchable) { return WayOutOf(touchable.node); };
+  std::erase_if(ways, [&](const Touchable& way) { return kind(way) == WayOut::None || kind(way) > furthest; });
+  if (ways.empty()) return false;
+  app.Tap(std::ranges::min(ways, {}, kind).at);
+  return true;
+}
+
+std::string Surroundings(const Driver& app) {
+  std::vector<std::string> names;
+  for (const Touchable& touchable : Touchables()) names.push_back(touchable.node->Name());
+  return fmt::format("in {} a finger reaches: {}", fmt::join(app.LoadedScenes(), " and "), fmt::join(names, ", "));
+}
+
+void CheckNothingFell() {
+  for (Ref<Node> node : Scenes::AllNodes()) {
+    if (node->Get<RigidBody>() && node->Position().y < Abyss)
+      throw Failure(fmt::format("{} fell out of the world, to {}", node->Path(), node->Position()));
+  }
+}
+
+// Extras, such as a restaurant's guests, come and go and were never meant to be carried.
+bool IsPlayable(Ref<Tokkel> figure) { return figure && !figure->GetNode()->Source(); }
+
+bool TryPickUp(Driver& app, Ref<Tokkel> figure) {
+  constexpr float Lift = 0.1f, LiftSeconds = 0.2f;
+  if (!ReachablePoint(figure->GetNode()) && CameraInput::CameraController::Instance()) app.PanTo(figure->Position().x);
+  const auto point = ReachablePoint(figure->GetNode());
+  if (!point) return false;
+  Finger& finger = app.GetFinger();
+  finger.Down(*point);
+  finger.MoveBy({0, Lift * Screen::Size().y}, LiftSeconds);
+  const bool isHeld = figure->IsDragging();
+  finger.MoveTo(*point, LiftSeconds);
+  finger.Hold(LiftSeconds);
+  finger.Up();
+  return isHeld;
+}
+
+// Another toy may stand or lie in front of it.
+void ClearTheView(Driver& app, Ref<Tokkel> figure, int attempt) {
+  const auto point = Target(figure).TryPressPoint();
+  const Ref<Node> cover = point ? EventSystem::ReceiverAbove(EventSystem::HitTest(*point).node) : nullptr;
+  if (!cover || cover == figure->GetNode() || !cover->Get<BaseDraggableBrick>()) return;
+  app.Drag(*point, Vec2{attempt % 2 ? 0.3f : 0.7f, 0.2f} * Screen::Size());
+}
+
+void CheckFigure(Driver& app, Ref<Tokkel> figure) {
+  for (int attempt = 0; attempt < MostTries; ++attempt) {
+    if (!figure || TryPickUp(app, figure)) return;
+    if (!TakeWayOut(app, WayOut::Activity)) ClearTheView(app, figure, attempt);
+    app.Step(PauseSeconds);
+  }
+  throw Failure(fmt::format("{} at {} cannot be picked up; {}", figure->GetNode()->Path(), figure->Position(),
+                            Surroundings(app)));
+}
+
+bool IsAtHome(const Driver& app) {
+  const auto isCover = [](const Touchable& touchable) { return bool(touchable.node->Get<AbstractCoverFlowCell>()); };
+  return app.LoadedScenes() == std::vector<std::string>{ShellScenes::Home} &&
+         std::ranges::any_of(Touchables(), isCover) &&
+         std::ranges::all_of(Touchables(), [](const Touchable& each) { return WayOutOf(each.node) == WayOut::None; });
+}
+
+bool IsSampleScene(const std::string& address) {
+  using namespace ShellScenes;
+  const auto opensIt = [&](const auto& product) { return product->sceneName == address; };
+  return !Contains(std::array{Splash, Disclaimer, Home, Parents}, address) && !Scenes::Find(address)->IsTransient() &&
+         std::ranges::none_of(Assets::LoadFolder<IAPProductData>({}), opensIt);
+}
+
+void GoHome(Driver& app) {
+  for (int attempt = 0; !IsAtHome(app); ++attempt) {
+    if (attempt == MostTries) throw Failure("the home screen cannot be reached; " + Surroundings(app));
+    if (std::ranges::all_of(app.LoadedScenes(), IsSampleScene)) {
+      app.Back();
+    } else {
+      TakeWayOut(app, WayOut::Scene);
+    }
+    app.Step(PauseSeconds);
+  }
+}
+
+}  // namespace
+
+WayOut WayOutOf(Ref<Node> node) {
+  if (!node->Get<UiButton>()) return WayOut::None;
+  for (const auto& [word, kind] : WayOutWords) {
+    if (HasWord(node->Name(), word)) return kind;
+  }
+  return WayOut::None;
+}
+
+void CheckForDeadEnds(Driver& app) {
+  app.Step(CalmSeconds);
+  CheckNothingFell();
+  for (Ref<Tokkel> figure : Snapshot(Tokkel::AllTokkels())) {
+    if (IsPlayable(figure)) CheckFigure(app, figure);
+  }
+  GoHome(app);
+}
+
+}  // namespace Drive
