@@ -9,6 +9,7 @@
 #include "content/teaparty/GardenKit.h"
 #include "content/teaparty/GardenScenery.h"
 #include "content/teaparty/TeaPartyBearAnimations.h"
+#include "content/teaparty/restaurant/Restaurant.h"
 #include "engine/animation/AnimationGraph.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavigationSurface.h"
@@ -142,6 +143,7 @@ void Build(Ref<Node> stage) {
   AddFamily(garden);
   AddScreen(garden);
   AddFinale(garden);
+  AddRestaurant(garden);
   AddScenery(garden);
 }
 
