@@ -60,7 +60,9 @@ TEST(MeshKit, ModelsAreSharedByKey) {
 TEST(Showcase, DrawsInFewCallsAndLeavesTheSimulationAlone) {
   Screen::SetSize(320, 180);
   RandomGenerator untouched = Random::Generator();
-  Showcase::Build(Node::Create("Stage"), 300);
+  const auto stage = Node::CreateDormant("Stage");
+  Showcase::Build(stage, 300);
+  stage->Wake();
   const Bitmap picture = Graphics::Capture().value();
   EXPECT_EQ(Random::Value(), untouched.Value());
   EXPECT_LT(Graphics::Statistics().drawCalls, 80);
