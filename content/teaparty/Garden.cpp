@@ -10,6 +10,7 @@
 #include "content/teaparty/GardenScenery.h"
 #include "content/teaparty/TeaPartyBearAnimations.h"
 #include "content/teaparty/restaurant/Restaurant.h"
+#include "content/teaparty/table/TeaTable.h"
 #include "engine/animation/AnimationGraph.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavigationSurface.h"
@@ -144,6 +145,7 @@ void Build(Ref<Node> stage) {
   AddScreen(garden);
   AddFinale(garden);
   AddRestaurant(garden);
+  AddTeaTable(garden);
   AddScenery(garden);
 }
 

@@ -9,11 +9,6 @@ namespace {
 
 constexpr const char* GardenScene = "SCN_TeaParty";
 
-bool IsShown(const Drive::Target& target) {
-  const Ref<Node> node = target.FindNode();
-  return node && node->IsActive();
-}
-
 float ViewX() { return Camera::Main()->Position().x; }
 
 }  // namespace
@@ -23,8 +18,11 @@ void TeaPartyJourney::SetUp() { OpenGarden(); }
 void TeaPartyJourney::TearDown() { TakeJournal(); }
 
 void TeaPartyJourney::OpenGarden() {
+  constexpr float FadeInSeconds = 0.5f;
+  app.Step(FadeInSeconds);
+  app.Tap("0.5,0.52");  // the first cover, which is in the middle
   app.WaitForScene(GardenScene);
-  app.WaitUntil([&] { return app.LoadedScenes().size() == 1 && !IsShown("InputBlocker"); }, app.Patience,
+  app.WaitUntil([&] { return app.LoadedScenes().size() == 1 && !Scenes::FindNode("InputBlocker"); }, app.Patience,
                 "the garden to take touches");
 }
 

@@ -34,7 +34,7 @@ class TeaPartyJourney : public testing::Test {
   static Ref<TeaParty::TeaPartyTokkel> Zorbin() { return Find<TeaParty::TeaPartyTokkel>("Zorbin"); }
   static Ref<TeaParty::TeaPartyTokkel> Ramsa() { return Find<TeaParty::TeaPartyTokkel>("Ramsa"); }
 
-  Drive::Driver app{"SCN_TeaParty"};
+  Drive::Driver app{"SCN_MainMenu"};
 };
 
 }  // namespace Testing
