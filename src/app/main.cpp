@@ -6,6 +6,7 @@
 #include "engine/core/Core.h"
 #include "engine/core/Frame.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Diagnostics.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/Window.h"
 
@@ -18,6 +19,13 @@ using RealClock = std::chrono::steady_clock;
 double SecondsSince(RealClock::time_point& last) {
   const auto before = std::exchange(last, RealClock::now());
   return std::chrono::duration<double>(last - before).count();
+}
+
+void PresentAndTime(Window& window, RealClock::time_point passStart) {
+  const auto stepsMs = static_cast<float>(1000 * SecondsSince(passStart));
+  Guarded([&] { window.Present(); });
+  const auto drawMs = static_cast<float>(1000 * SecondsSince(passStart));
+  Pacing::Record({.cpuMs = stepsMs + drawMs, .mainThreadMs = stepsMs, .renderMs = drawMs});
 }
 
 void RunUntilQuit(Window& window) {
@@ -36,7 +44,8 @@ void RunUntilQuit(Window& window) {
       continue;
     }
     for (int i = 0; i < steps; ++i) Frame::Step();
-    Guarded([&] { window.Present(); });
+    if (!Pacing::IsPictureDue(std::chrono::duration<double>(RealClock::now() - lastPicture).count())) continue;
+    PresentAndTime(window, lastPass);
     Time::SetPictureSeconds(static_cast<float>(SecondsSince(lastPicture)));
   }
 }

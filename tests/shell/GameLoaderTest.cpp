@@ -1,6 +1,10 @@
 #include "shell/startup/GameLoader.h"
 
 #include "devtools/console/ConsoleView.h"
+#include "devtools/screenshots/ScreenshotUtility.h"
+#include "devtools/server/WebService.h"
+#include "devtools/validation/RuntimeSceneValidator.h"
+#include "devtools/window/DebugService.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Graphics.h"
 #include "foundation/contracts/IConfigurationService.h"
@@ -25,13 +29,15 @@ std::vector<Ref<Object>> Providers() {
 
 TEST(GameLoader, StartsEveryServiceInOrderAndOnlyOnce) {
   ShellApp app;
-  const auto all =
-      Providers<IConfigurationService, IRemoteConfig, AppStore::IAppStoreHandler, IAgeGateService,
-                Linking::IDeepLinkSystem, IDialogService, SettingsService, INavigationService, Logs::IFileSystemService,
-                ISceneLoadingService, Inputs::IHardwareButtonService, AnalyticsService, IRemoteConfigurationService>;
+  const auto all = Providers<IConfigurationService, DebugServer::IWebServiceContainer, IRemoteConfig,
+                             AppStore::IAppStoreHandler, IAgeGateService, Linking::IDeepLinkSystem, IDialogService,
+                             SettingsService, INavigationService, Logs::IFileSystemService, ISceneLoadingService,
+                             Inputs::IHardwareButtonService, AnalyticsService, IRemoteConfigurationService>;
   const auto providers = all();
   EXPECT_THAT(providers, testing::Each(testing::IsTrue()));
   EXPECT_TRUE(std::ranges::is_sorted(providers)) << "references order by creation";
+
+  EXPECT_EQ(GameLoader::DebugServerIp(), "Not enabled.");
 
   DestroyNow(GameLoader::Instance()->GetNode());
   GameLoader::InitializeGameLoader();
@@ -60,6 +66,10 @@ TEST_P(GameLoaderLaunch, SuitsTheBuildAndTheDevice) {
   ShellApp app({.overrides = launch.overrides});
   EXPECT_THAT(TakeInfos(), testing::Contains(HasSubstr("Should SHOW")).Times(launch.hasTools));
   EXPECT_FALSE(Wenmoor::UI::ConsoleView::Instance()->GetNode()->IsActive());
+  EXPECT_EQ(DebugWindow::DebugServiceContainer::IsInitialized(), launch.hasTools);
+  EXPECT_EQ(CountOf(Scenes::FindAll<ScreenshotUtility::IScreenshotUtility>()), launch.hasTools);
+  EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("outside of the editor")).Times(launch.hasTools));
+  EXPECT_FALSE(Scenes::FindFirst<AssetValidation::IRuntimeSceneValidator>());
   EXPECT_EQ(Graphics::Quality(), launch.quality);
   EXPECT_EQ(EventSystem::DragThreshold(), launch.dragThreshold);
 

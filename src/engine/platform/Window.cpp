@@ -192,6 +192,8 @@ class Window::Surface {
     const KeyboardKey key = KeyOf(event.keysym.sym);
     if (event.state == SDL_RELEASED) return Input::Inject::KeyUp(key);
     if (event.keysym.sym == SDLK_F11 && !event.repeat) ToggleFullscreen();
+    // The system sends no text while no field has the keyboard, but a tool may wait for the space bar.
+    if (event.keysym.sym == SDLK_SPACE && !SDL_IsTextInputActive()) Input::Inject::Text(" ");
     if (!event.repeat || key != KeyboardKey::Back) Input::Inject::KeyDown(key);
   }
 

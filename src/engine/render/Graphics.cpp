@@ -31,6 +31,7 @@ constexpr float OverlayDepth = 5000;
 constexpr int MostAntialiasedPixels = 4096 * 2304;
 
 GraphicsQuality quality = GraphicsQuality::Medium;
+int samples = Qualities[static_cast<int>(GraphicsQuality::Medium)].samples;
 DrawStatistics lastPicture;
 
 const QualitySettings& Settings() { return Qualities.at(static_cast<int>(quality)); }
@@ -140,7 +141,7 @@ void DrawStack(const Stage& stage, const Camera& base, const DrawTarget& target)
 }
 
 void DrawToOwnTarget(const Stage& stage, const Camera& camera) {
-  const DrawTarget& target = Gpu::TargetOf(*camera.target, Settings().samples);
+  const DrawTarget& target = Gpu::TargetOf(*camera.target, samples);
   DrawStack(stage, camera, target);
   target.Resolve();
 }
@@ -186,15 +187,15 @@ Vec2i ScreenPixels() { return glm::max(Vec2i(Screen::Size()), Vec2i(1)); }
 
 const DrawTarget& DrawScreen() {
   static std::unique_ptr<DrawTarget> screen;
-  if (!screen || screen->size != ScreenPixels() || screen->samples != Settings().samples) {
-    screen = std::make_unique<DrawTarget>(ScreenPixels(), Settings().samples);
+  if (!screen || screen->size != ScreenPixels() || screen->samples != samples) {
+    screen = std::make_unique<DrawTarget>(ScreenPixels(), samples);
   }
   DrawPicture(*screen);
   return *screen;
 }
 
 Bitmap DrawEnlarged(Vec2i size) {
-  const DrawTarget target(size, size.x * size.y > MostAntialiasedPixels ? 0 : Settings().samples);
+  const DrawTarget target(size, size.x * size.y > MostAntialiasedPixels ? 0 : samples);
   DrawPicture(target);
   return target.Read();
 }
@@ -229,6 +230,9 @@ DrawStatistics Graphics::Statistics() { return lastPicture; }
 GraphicsQuality Graphics::Quality() { return quality; }
 void Graphics::SetQuality(GraphicsQuality value) {
   quality = std::clamp(value, GraphicsQuality::Low, GraphicsQuality::High);
+  samples = Settings().samples;
 }
+int Graphics::AntialiasingSamples() { return samples; }
+void Graphics::SetAntialiasingSamples(int count) { samples = std::max(count, 0); }
 
 }  // namespace Engine

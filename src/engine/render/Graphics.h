@@ -40,6 +40,9 @@ DrawStatistics Statistics();
 // Starts at Medium.
 GraphicsQuality Quality();
 void SetQuality(GraphicsQuality quality);
+// 0 for none. SetQuality puts back the number that goes with the quality.
+int AntialiasingSamples();
+void SetAntialiasingSamples(int count);
 
 }  // namespace Graphics
 }  // namespace Engine

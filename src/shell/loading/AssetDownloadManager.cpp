@@ -62,3 +62,16 @@ std::shared_ptr<Answer> Download(const std::string& key) {
 void Release(const std::string& key) { ContentPacks::Release(key); }
 
 }  // namespace Wenmoor::AssetDownloadManager
+
+Engine::RoutineHandle Wenmoor::RoutineService::InitializeRoutine(const std::shared_ptr<Routine>& routine) {
+  std::erase_if(sharedRoutines, [](const auto& entry) { return !entry.second.IsRunning(); });
+  const RoutineHandle handle = StartRoutine(std::move(*routine));
+  sharedRoutines.emplace_back(routine, handle);
+  return handle;
+}
+
+void Wenmoor::RoutineService::CancelRoutine(const std::shared_ptr<Routine>& routine) {
+  for (const auto& [started, handle] : Snapshot(sharedRoutines)) {
+    if (started == routine) handle.Stop();
+  }
+}

@@ -9,6 +9,9 @@ class IRoutineService {
  public:
   virtual ~IRoutineService() = default;
   virtual RoutineHandle InitializeRoutine(Routine routine) = 0;
+  // A routine that is started as a shared one can be cancelled without its handle.
+  virtual RoutineHandle InitializeRoutine(const std::shared_ptr<Routine>& routine) = 0;
+  virtual void CancelRoutine(const std::shared_ptr<Routine>& routine) = 0;
   virtual void CancelRoutine(RoutineHandle handle) = 0;
 };
 
@@ -18,7 +21,12 @@ class RoutineService : public Singleton<RoutineService>, public IRoutineService 
   static Ref<IRoutineService> Service() { return Instance(); }
 
   RoutineHandle InitializeRoutine(Routine routine) override { return StartRoutine(std::move(routine)); }
+  RoutineHandle InitializeRoutine(const std::shared_ptr<Routine>& routine) override;
+  void CancelRoutine(const std::shared_ptr<Routine>& routine) override;
   void CancelRoutine(RoutineHandle handle) override { handle.Stop(); }
+
+ private:
+  std::vector<std::pair<std::shared_ptr<Routine>, RoutineHandle>> sharedRoutines;
 };
 
 // Remote content, by label. Failures are logged and answered with false; nothing is retried.

@@ -1,10 +1,15 @@
 #include "shell/startup/GameLoader.h"
 
 #include "devtools/console/ConsoleView.h"
+#include "devtools/screenshots/ScreenshotUtility.h"
+#include "devtools/server/WebService.h"
+#include "devtools/validation/RuntimeSceneValidator.h"
+#include "devtools/window/DebugService.h"
 #include "engine/assets/Assets.h"
 #include "engine/formats/Texts.h"
 #include "engine/input/EventSystem.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Diagnostics.h"
 #include "engine/platform/LaunchOverrides.h"
 #include "engine/render/Graphics.h"
 #include "foundation/services/ServiceContainer.h"
@@ -25,11 +30,14 @@
 namespace KanvoVesko {
 namespace {
 
+using DebugServer::IWebServiceContainer;
 using ServiceContainer::AddService;
 using Wenmoor::UI::ConsoleView;
 
 constexpr float ReferenceDpi = 160, ReferenceDragPixels = 20;
 constexpr int LowMemoryMegabytes = 1099;
+constexpr int TargetFrameRate = 60;
+constexpr int DebugLogLines = 200, DebugSortOrder = 100;
 
 void ConfigureKonsole() {
   Assets::LoadTemplate(ConsoleView::TemplateAddress).Instantiate();
@@ -56,9 +64,17 @@ void SetDeviceQualitySettings() {
   Log::Info("The quality setting used by this {} are {}", Device::Model(), isLow ? "Low" : "Medium");
 }
 
-void AddWebServiceContainer() {}
+void AddWebServiceContainer() {
+  const std::string buildId = Device::IsEditor() ? "editor" : ConfigurationService::Instance()->BuildNumber();
+  AddService<IWebServiceContainer>(DebugServer::DebugServerUtility::CreateWebServiceContainer(buildId));
+}
 
-void AddDeveloperTools() {}
+void AddDeveloperTools() {
+  DebugUtility::DebugServiceFactory::Create(DebugLogLines, DebugSortOrder);
+  ScreenshotUtility::ScreenshotUtilityFactory::Create();
+  const auto validator = AssetValidation::RuntimeSceneValidator::Create();
+  DebugWindow::DebugServiceContainer::Instance()->DebugOverlay()->AddObjectInstanceAsTab(validator);
+}
 
 void SetConsole() {
   if (const auto console = ConsoleView::Instance()) console->GetNode()->SetActive(false);
@@ -87,6 +103,16 @@ void GameLoader::InitializeGameLoader() { Instance()->Initialize(); }
 
 bool GameLoader::IsStaging() { return Texts::EqualsIgnoringCase(deploymentTarget, StagingDeployment); }
 
+std::string GameLoader::DebugServerIp() {
+  const auto container = ServiceContainer::GetService<IWebServiceContainer>();
+  return container ? container->LanAddress() : "Not Enabled";
+}
+
+void GameLoader::AddRemoteConfigurationService() {
+  AddService<IRemoteConfigurationService>(std::make_shared<MobileServicesRemoteConfigurationService>());
+  Log::Info("The key-value remote configuration service is initialised");
+}
+
 void GameLoader::OnInitialize() {
   if (SceneInitialized) return;
   ConfigureKonsole();
@@ -102,6 +128,7 @@ void GameLoader::OnInitialize() {
 void GameLoader::AppSetup() {
   Log::Info("App Setup...");
   SetDragThreshold();
+  Pacing::SetTargetFrameRate(TargetFrameRate);
   AddService<IConfigurationService>(ConfigurationService::Instance());
   deploymentTarget = ConfigurationService::Instance()->DeploymentTarget();
   if (IsStaging()) Log::OnMessage().Add(ReportErrorToAnalytics);

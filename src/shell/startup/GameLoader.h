@@ -14,6 +14,10 @@ class GameLoader : public Singleton<GameLoader> {
 
   static const std::string& DeploymentTarget() { return deploymentTarget; }
   static bool IsStaging();
+  // Where a tester would reach the debug web server.
+  static std::string DebugServerIp();
+  // Replaces the key-value remote configuration by a new one, which fetches afresh.
+  static void AddRemoteConfigurationService();
 
  protected:
   void OnInitialize() override;
