@@ -11,6 +11,7 @@
 #include "content/teaparty/TeaPartyBearAnimations.h"
 #include "content/teaparty/restaurant/Restaurant.h"
 #include "content/teaparty/table/TeaTable.h"
+#include "content/teaparty/tree/BigTree.h"
 #include "engine/animation/AnimationGraph.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavigationSurface.h"
@@ -146,6 +147,7 @@ void Build(Ref<Node> stage) {
   AddFinale(garden);
   AddRestaurant(garden);
   AddTeaTable(garden);
+  AddBigTree(garden);
   AddScenery(garden);
 }
 

@@ -1,0 +1,91 @@
+#include "Playpacks/00_TeaParty/Tree/TeaPartyBYOCamController.h"
+
+#include "input/touch/MultiTouchInput.h"
+
+namespace KanvoVesko::TeaParty {
+namespace {
+
+constexpr Vec2 DegreesPerScreenHeight{90, 45};
+constexpr float UnitsPerScreenHeight = -10;  // the garden goes along with the fingers
+
+bool Takes(int fingersWanted, int touchCount) { return fingersWanted == 0 || fingersWanted == touchCount; }
+
+// As much of the step as keeps the total between the limits.
+Vec2 StepWithin(Vec2 step, Vec2 total, Vec2 min, Vec2 max) { return glm::clamp(step, min - total, max - total); }
+
+}  // namespace
+
+Pose TeaPartyBYOCamController::EvaluateTargetPosAndRotation() const {
+  return {dollyTransform->Position() + dollyTransform->Forward() * distToDolly,
+          dollyTransform->Rotation() * localRotationUnderDolly};
+}
+
+void TeaPartyBYOCamController::OnCreate() {
+  input = defaultCamController->Get<MultiTouchInput>();
+  dollyDefaultPos = dollyTransform->Position();
+  dollyDefaultRotation = dollyTransform->Rotation();
+  localRotationUnderDolly = Inverse(dollyDefaultRotation) * defaultCamController->GetNode()->Rotation();
+}
+
+void TeaPartyBYOCamController::OnEnable() {
+  input->onDragUpdate.Add(this, &TeaPartyBYOCamController::HandleDragUpdate);
+  input->onDragEnd.Add(this, &TeaPartyBYOCamController::HandleDragEnd);
+  dragCamAnglesCumulative = currentDragAngles = dragPosCumulative = currentDragPos = {};
+  prevTouchCount = 0;
+}
+
+void TeaPartyBYOCamController::OnDisable() {
+  if (!input) return;
+  input->onDragUpdate.RemoveAllOf(this);
+  input->onDragEnd.RemoveAllOf(this);
+}
+
+void TeaPartyBYOCamController::OnTick() {
+  const Pose pose = EvaluateTargetPosAndRotation();
+  defaultCamController->GetNode()->SetPositionAndRotation(pose.position, pose.rotation);
+}
+
+void TeaPartyBYOCamController::HandleDragUpdate(const std::vector<PointerEvent>& pointers) {
+  const int touchCount = CountOf(pointers);
+  if (touchCount == 0) return;
+  if (touchCount != prevTouchCount) BeginGesture(touchCount);
+  if (Takes(touchInputsToRotate, touchCount)) SwingDolly();
+  if (Takes(touchInputsToPan, touchCount)) SlideDolly();
+}
+
+void TeaPartyBYOCamController::HandleDragEnd() {
+  if (input->TouchEvents().empty()) prevTouchCount = 0;
+}
+
+void TeaPartyBYOCamController::BeginGesture(int touchCount) {
+  (touchCount == 1 ? touchInitPos : multitouchInitPos) = FingerPoint();
+  if (Takes(touchInputsToRotate, touchCount)) dragCamAnglesCumulative += currentDragAngles;
+  if (Takes(touchInputsToPan, touchCount)) dragPosCumulative += currentDragPos;
+  prevTouchCount = touchCount;
+}
+
+void TeaPartyBYOCamController::SwingDolly() {
+  currentDragAngles =
+      StepWithin(FingerTravel() * DegreesPerScreenHeight, dragCamAnglesCumulative,
+                 {-camRotateLimit_Right, -camRotateLimit_Down}, {camRotateLimit_Left, camRotateLimit_Up});
+  const Vec2 total = dragCamAnglesCumulative + currentDragAngles;
+  dollyTransform->SetRotation(AngleAxis(total.x, Up) * dollyDefaultRotation * AngleAxis(total.y, Right));
+}
+
+void TeaPartyBYOCamController::SlideDolly() {
+  currentDragPos = StepWithin(FingerTravel() * UnitsPerScreenHeight, dragPosCumulative,
+                              {-camPanLimit_Left, -camPanLimit_Down}, {camPanLimit_Right, camPanLimit_Up});
+  dollyTransform->SetPosition(dollyDefaultPos + ToVec3(dragPosCumulative + currentDragPos, 0));
+}
+
+Vec2 TeaPartyBYOCamController::FingerPoint() const {
+  Vec2 sum;
+  for (PointerEvent pointer : input->TouchEvents()) sum += pointer->position;
+  return sum / static_cast<float>(input->TouchEvents().size());
+}
+
+Vec2 TeaPartyBYOCamController::FingerTravel() const {
+  return (FingerPoint() - (prevTouchCount == 1 ? touchInitPos : multitouchInitPos)) / Screen::Size().y;
+}
+
+}  // namespace KanvoVesko::TeaParty

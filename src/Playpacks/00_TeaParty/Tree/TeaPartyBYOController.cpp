@@ -1,0 +1,314 @@
+#include "Playpacks/00_TeaParty/Tree/TeaPartyBYOController.h"
+
+#include <ranges>
+
+#include "Playpacks/00_TeaParty/TeaParty_AudioID.h"
+#include "activity/sound/GlobalAudio.h"
+#include "activity/sound/SoundPlayer.h"
+#include "bricks/utils/BrickUtils.h"
+#include "bricks/utils/DragUtils.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/controls/UiButton.h"
+#include "figures/TokkelExtensions.h"
+#include "figures/accessories/SurfaceDropItem.h"
+#include "foundation/app/ColorLogger.h"
+#include "foundation/curves/Easing.h"
+#include "foundation/extensions/MiscExtensions.h"
+#include "foundation/geometry/GeometryClasses.h"
+#include "foundation/utils/Utils.h"
+#include "services/analytics/ReportingDataCollector.h"
+
+namespace KanvoVesko::TeaParty {
+namespace {
+
+namespace SFX = TeaParty_AudioID::SFX;
+
+constexpr float TransitionSeconds = 0.5f;
+constexpr float QuarterTurn = 90;
+constexpr float BobRate = 1.5f, BobHeight = 0.2f;
+constexpr float FlickSpeed = 20, FlickGravity = 40;
+// By then a drag has taken a velocity sample that lies wholly inside it.
+constexpr float SampledDragSeconds = 0.15f;
+
+Pose PoseOf(Ref<Component> component) { return {component->Position(), component->GetNode()->Rotation()}; }
+
+void ChangeMusic(const char* stopEvent, const char* playEvent, Ref<Node> source) {
+  SoundPlayer::Instance()->TriggerCustomEvent(stopEvent, source);
+  if (GlobalAudio::ShouldPlayBackgroundMusic()) SoundPlayer::Instance()->TriggerCustomEvent(playEvent, source);
+}
+
+// At once, since the brick may be dropped again in this step.
+void RemoveBody(Ref<BrickConnectivity> brick) { DestroyNow(brick->Get<RigidBody>()); }
+
+BrickList WithAttachedBricks(Ref<BaseDraggableBrick> brick) {
+  BrickList group = brick->GetBrickConnectivity()->PopulatedAllAttachedBricksList();
+  if (!Contains(group, brick->GetBrickConnectivity())) group.push_back(brick->GetBrickConnectivity());
+  return group;
+}
+
+Routine FlyAwayRoutine(Ref<Node> brick, Vec3 velocity, Ref<Camera> camera) {
+  while (Utils::IsVisibleByCamera(brick->Position(), camera)) {
+    velocity += Down * FlickGravity * Time::Delta();
+    brick->Translate(velocity * Time::Delta());
+    co_await NextFrame();
+  }
+  Destroy(brick);
+}
+
+}  // namespace
+
+void TeaPartyBYOController::OnStart() {
+  HideRing();
+  rotateInterface->Button_RotateLeft()->onClick.Add(this, [this] { RotateDraggedBrick(-QuarterTurn); });
+  rotateInterface->Button_RotateRight()->onClick.Add(this, [this] { RotateDraggedBrick(QuarterTurn); });
+  dropPlane = Plane(dropPlaneRefTransform->Forward(), dropPlaneRefTransform->Position());
+  hooverButton->onClick.Add(this, &TeaPartyBYOController::HooverUp);
+  mainCam = Camera::Main();
+  for (Ref<BaseDraggableBrick> brick : prepolulatedBricks) {
+    AddNewKanvoBrick(brick);
+    brick->GetTouchInput()->SetEnabled(false);
+  }
+}
+
+// ---- Build mode
+
+void TeaPartyBYOController::EnterBuildMode() {
+  entranceAnalytics->ReportActivityEntered();
+  MoveCameraToDolly();
+  brickDispenser->AnimateIn();
+  hooverButton->GetNode()->SetActive(true);
+  for (Ref<BaseDraggableBrick> brick : AllBricks()) brick->GetTouchInput()->SetEnabled(true);
+  ShowBrickCount();
+
+  ChangeMusic("stopTeaPartyMusicLoop", "playTreeBuildMusicLoop", GetNode());
+  SoundPlayer::Instance()->PlaySound(SFX::tp_tree_build_activity_start);
+  for (std::size_t i = 0; i < sceneTokkels.size(); ++i) {
+    sceneTokkels[i]->SetCurrentActivity(nullptr);
+    benchSeats.at(i)->TokkelGoToChairAndSit(sceneTokkels[i]);
+  }
+}
+
+void TeaPartyBYOController::ExitBuildMode() {
+  exitAnalytics->ReportActivityEntered();
+  // A drag that was only cut off would leave its bricks without colliders, to fall through the ground.
+  LetGoOfAllBricks();
+  if (hangingBrick) DropBrick(hangingBrick);
+  hangingBrick = currentlyDraggedBrick = nullptr;
+  HideRing();
+
+  MoveCameraToGarden();
+  brickDispenser->AnimateOut();
+  hooverButton->GetNode()->SetActive(false);
+  for (Ref<BaseDraggableBrick> brick : AllBricks()) brick->GetTouchInput()->SetEnabled(false);
+  ChangeMusic("stopTreeBuildMusicLoop", "playTeaPartyMusicLoop", GetNode());
+}
+
+void TeaPartyBYOController::MoveCameraToDolly() {
+  mainCameraController->SetEnabled(false);
+  StartRoutine(CameraTransitionRoutine(PoseOf(mainCameraController),
+                                       byoCameraController->EvaluateTargetPosAndRotation(), byoCameraController));
+}
+
+void TeaPartyBYOController::MoveCameraToGarden() {
+  byoCameraController->SetEnabled(false);
+  byoCameraController->ResetDolly();
+  const Pose start = PoseOf(mainCameraController), onDolly = byoCameraController->EvaluateTargetPosAndRotation();
+  mainCameraController->GetNode()->SetPositionAndRotation(onDolly.position, onDolly.rotation);
+  mainCameraController->ResetHeightAndOrientation();
+  StartRoutine(CameraTransitionRoutine(start, PoseOf(mainCameraController), mainCameraController));
+}
+
+Routine TeaPartyBYOController::CameraTransitionRoutine(Pose start, Pose target, Ref<Component> nextController) {
+  const int id = ++internalID;
+  const Ref<Node> rig = mainCameraController->GetNode();
+  for (float elapsed = Time::Delta(); elapsed < TransitionSeconds; elapsed += Time::Delta()) {
+    const float eased = Easing::Quadratic::Out(elapsed / TransitionSeconds);
+    rig->SetPositionAndRotation(Lerp(start.position, target.position, eased),
+                                Lerp(start.rotation, target.rotation, eased));
+    co_await NextFrame();
+    if (id != internalID) co_return;
+  }
+  rig->SetPositionAndRotation(target.position, target.rotation);
+  nextController->SetEnabled(true);
+}
+
+// ---- The bricks
+
+std::vector<Ref<BaseDraggableBrick>> TeaPartyBYOController::AllBricks() const {
+  auto bricks = allBricks;
+  std::erase_if(bricks, [](Ref<BaseDraggableBrick> brick) { return !brick; });
+  return bricks;
+}
+
+void TeaPartyBYOController::AddNewKanvoBrick(Ref<BaseDraggableBrick> brick) {
+  allBricks.push_back(brick);
+  const Ref<TouchInput> input = brick->GetTouchInput();
+  input->onDragBegin.Add(this, [this, brick] { HandleBrickDragBegin(brick); });
+  input->onDragLateUpdate.Add(this, [this, brick] { HandleBrickDragLateUpdate(brick); });
+  input->onDragEnd.Add(this, [this, brick] { HandleBrickDragEnd(brick); });
+
+  const auto sounding = [node = brick->GetNode()](const char* id) {
+    return [=] { SoundPlayer::Instance()->PlaySoundOnTransform(id, node); };
+  };
+  const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
+  connectivity->onConnectedToOther.Add(this, sounding(SFX::tp_tree_build_kanvo_piece_connect));
+  connectivity->onDisconnectedFromOther.Add(this, sounding(SFX::tp_tree_build_kanvo_piece_disconnect));
+  ShowBrickCount();
+}
+
+void TeaPartyBYOController::ShowBrickCount() {
+  const int count = CountOf(AllBricks());
+  hooverButton->SetInteractable(count > 0);
+  const bool isFull = count >= brickLimit;
+  if (isFull != brickDispenser->IsLocked()) brickDispenser->SetLocked(isFull);
+}
+
+void TeaPartyBYOController::LetGoOfAllBricks() {
+  for (Ref<BaseDraggableBrick> brick : AllBricks()) brick->GetTouchInput()->CancelTouch(true);
+}
+
+// ---- In hand
+
+void TeaPartyBYOController::HandleBrickDragBegin(Ref<BaseDraggableBrick> brick) {
+  const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
+  RemoveBody(connectivity);
+  BrickList visited;
+  if (const auto root = connectivity->TryFindRootBrick(visited); root && root->Get<RigidBody>())
+    root->Get<RigidBody>()->WakeUp();
+
+  const BrickList group = WithAttachedBricks(brick);
+  std::ranges::for_each(group, RemoveBody);
+  if (hangingBrick && !Contains(group, hangingBrick->GetBrickConnectivity())) DropBrick(hangingBrick);
+  currentlyDraggedBrick = brick;
+  hangingBrick = nullptr;
+  pickUps[brick] = {brick->Position(), Time::Now()};
+}
+
+void TeaPartyBYOController::HandleBrickDragLateUpdate(Ref<BaseDraggableBrick> brick) {
+  currentlyDraggedBrick = brick;
+  ShowRingAt(brick);
+}
+
+void TeaPartyBYOController::HandleBrickDragEnd(Ref<BaseDraggableBrick> brick) {
+  currentlyDraggedBrick = nullptr;
+  const Vec3 velocity = ReleaseVelocity(brick);
+  pickUps.erase(brick);
+  HideRing();
+  if (brick->GetNode()->Parent() || !Contains(allBricks, brick)) return;
+  const bool isThrownUp = Magnitude(velocity) > FlickSpeed && Vector3Extensions::DragAngle(velocity) > 0;
+  isThrownUp ? FlickDiscardBrick(brick, velocity) : HangBrick(brick);
+}
+
+// A drag's first sample is measured from where the last drag ended, or from the origin: a nudge would pass for a throw.
+Vec3 TeaPartyBYOController::ReleaseVelocity(Ref<BaseDraggableBrick> brick) const {
+  const auto pickUp = pickUps.find(brick);
+  if (pickUp == pickUps.end()) return Zero;
+  const float held = Time::Now() - pickUp->second.time;
+  if (held > SampledDragSeconds) return brick->DragVelocity();
+  return (brick->Position() - pickUp->second.position) / std::max(held, SampledDragSeconds / 2);
+}
+
+void TeaPartyBYOController::RotateDraggedBrick(float angle) {
+  if (const auto brick = currentlyDraggedBrick ? currentlyDraggedBrick : hangingBrick)
+    brick->GetBrickConnectivity()->Rotate(angle, Up);
+}
+
+void TeaPartyBYOController::ShowRingAt(Ref<BaseDraggableBrick> brick) {
+  rotateInterface->GetNode()->SetPosition(brick->Position());
+  rotateInterface->GetNode()->SetActive(true);
+}
+
+void TeaPartyBYOController::HideRing() { rotateInterface->GetNode()->SetActive(false); }
+
+// ---- Let go
+
+void TeaPartyBYOController::HangBrick(Ref<BaseDraggableBrick> brick) {
+  if (hangingBrick && hangingBrick != brick) DropBrick(hangingBrick);
+  ShowRingAt(brick);
+  hangingBrick = brick;
+  hanging.Stop();
+  hanging = StartRoutine(HangRoutine());
+}
+
+Routine TeaPartyBYOController::HangRoutine() {
+  const Vec3 rest = hangingBrick->Position();
+  for (float t = 0; hangingBrick; t += Time::Delta()) {
+    hangingBrick->GetNode()->SetPosition(rest + Up * std::sin(BobRate * t) * BobHeight);
+    co_await NextFrame();
+  }
+}
+
+void TeaPartyBYOController::DropBrick(Ref<BaseDraggableBrick> brick) {
+  const Ref<Node> node = brick->GetNode();
+  const Vec3 eye = brick->GetTouchInput()->InputCamera()->Position();
+  node->SetPosition(GeometryClasses::GetPlaneAndRayIntersectionPoint(dropPlane, Ray(eye, node->Position() - eye)));
+  node->SetParent(baseBrick->GetNode());
+  for (Ref<Tokkel> figure : node->GetAllInChildren<Tokkel>()) {
+    figure->GetBrickConnectivity()->Disconnect(true);
+    figure->JumpTo(WithY(dropPlaneRefTransform->Position(), 0), LookRotation(Backward));
+  }
+  node->GetOrAdd<RigidBody>();
+}
+
+// ---- Clearing away
+
+void TeaPartyBYOController::FlickDiscardBrick(Ref<BaseDraggableBrick> brick, Vec3 velocity) {
+  const auto isOurs = [this](Ref<BrickConnectivity> member) {
+    return Contains(allBricks, member->Get<BaseDraggableBrick>());
+  };
+  for (Ref<BrickConnectivity> member : WithAttachedBricks(brick)) {
+    if (isOurs(member)) SaveAttachedNonBYOBricks(member);
+  }
+  for (Ref<BrickConnectivity> member : WithAttachedBricks(brick)) {
+    if (isOurs(member)) Discard(member->Get<BaseDraggableBrick>());
+  }
+  brick->StartRoutine(FlyAwayRoutine(brick->GetNode(), velocity, mainCam));
+  ShowBrickCount();
+  onBrickFlicked.Invoke();
+}
+
+void TeaPartyBYOController::HooverUp() {
+  LetGoOfAllBricks();
+  hangingBrick = nullptr;
+  const auto bricks = AllBricks();
+  for (Ref<BaseDraggableBrick> brick : bricks) SaveAttachedNonBYOBricks(brick->GetBrickConnectivity());
+  // The newest first: they are mostly on top, where a brick has little to take along.
+  for (Ref<BaseDraggableBrick> brick : std::views::reverse(bricks)) {
+    Discard(brick);
+    brick->GetBrickConnectivity()->Disconnect(true);
+    RemoveBody(brick->GetBrickConnectivity());
+  }
+  const auto report = [site = ColorLogger::CallSite::current()] {
+    ColorLogger::Log("All bricks hoovered up", ColorLogger::Color::Cyan, site);
+  };
+  BrickUtils::HooverUpBricks(bricks, this, mainCam, /*doDestroy=*/true, {this, report});
+  HideRing();
+  ShowBrickCount();
+}
+
+void TeaPartyBYOController::SaveAttachedNonBYOBricks(Ref<BrickConnectivity> connectivity) {
+  for (Ref<BrickConnectivity> guest : connectivity->DirectlyAttachedBricksToPegs()) {
+    const auto item = guest->Get<BaseDraggableBrick>();
+    if (!item || Contains(allBricks, item)) continue;
+    if (const auto figure = item.As<Tokkel>()) {
+      TokkelExtensions::JumpFromBrick(figure, connectivity, nullptr, TokkelExtensions::StepOffDistance);
+      continue;
+    }
+    guest->Disconnect(true);
+    // A drag has made what stands on the guest a child of the dragged brick.
+    for (Ref<BrickConnectivity> load : guest->PopulatedAllAttachedBricksList()) {
+      if (!load->GetNode()->IsWithin(guest->GetNode())) load->GetNode()->SetParent(guest->GetNode());
+    }
+    if (const auto drop = guest->Get<SurfaceDropItem>()) drop->DropDown();
+  }
+}
+
+// Nothing can touch it or snap onto it on its way out.
+void TeaPartyBYOController::Discard(Ref<BaseDraggableBrick> brick) {
+  std::erase(allBricks, brick);
+  brick->SetTouchable(false);
+  for (Ref<Peg> peg : brick->GetBrickConnectivity()->pegs) peg->SetEnabled(false);
+}
+
+}  // namespace KanvoVesko::TeaParty

@@ -1,0 +1,42 @@
+#include "Playpacks/00_TeaParty/Tree/TreeProps.h"
+
+#include "Playpacks/00_TeaParty/shared/TeaPartyUi.h"
+#include "activity/sound/SoundPlayer.h"
+#include "bricks/materials/KanvoBrickMaterial.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/controls/UiButton.h"
+
+namespace KanvoVesko::TeaParty {
+
+void TeaPartyBrickRotateInterface::GenerateRingVerts() {
+  outline->points.clear();
+  for (const Vertex& vertex : discRenderer->mesh->Vertices()) outline->points.push_back(vertex.position);
+}
+
+void TeaPartyBrickRotateInterface::OnEnable() {
+  ShowButtons(true);
+  PlaceButtons();
+}
+
+void TeaPartyBrickRotateInterface::ShowButtons(bool value) {
+  for (Ref<UiButton> button : {button_RotateLeft, button_RotateRight}) {
+    if (button) button->GetNode()->SetActive(value);
+  }
+}
+
+void TeaPartyBrickRotateInterface::PlaceButtons() {
+  const Vec3 toEdge = Right * GetNode()->LocalScale().x;
+  TeaPartyWorldToCanvasPos::SetUIRectAnchor(button_RotateLeft->Get<UiRect>(), Position() + toEdge, Camera::Main());
+  TeaPartyWorldToCanvasPos::SetUIRectAnchor(button_RotateRight->Get<UiRect>(), Position() - toEdge, Camera::Main());
+}
+
+void LightUpMaterial::Switch(bool on) {
+  for (Ref<KanvoBrickMaterial> material : affectedMaterials) material->SetEmissionColor(on ? glowColor : Color::Black);
+  isOn = on;
+  const std::string& sound = on ? turnOnSfxId : turnOffSfxId;
+  if (!sound.empty()) SoundPlayer::Instance()->PlaySoundOnTransform(sound, GetNode());
+}
+
+}  // namespace KanvoVesko::TeaParty
