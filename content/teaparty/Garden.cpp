@@ -9,6 +9,7 @@
 #include "content/teaparty/GardenKit.h"
 #include "content/teaparty/GardenScenery.h"
 #include "content/teaparty/TeaPartyBearAnimations.h"
+#include "content/teaparty/course/Course.h"
 #include "content/teaparty/restaurant/Restaurant.h"
 #include "content/teaparty/table/TeaTable.h"
 #include "content/teaparty/tree/BigTree.h"
@@ -148,6 +149,7 @@ void Build(Ref<Node> stage) {
   AddRestaurant(garden);
   AddTeaTable(garden);
   AddBigTree(garden);
+  AddCourse(garden);
   AddScenery(garden);
 }
 

@@ -1,0 +1,126 @@
+#include "Playpacks/00_TeaParty/TeaPartyTokkel.h"
+#include "Playpacks/00_TeaParty/course/ObstacleCourseActivityController.h"
+#include "Playpacks/00_TeaParty/shared/TeaPartyView.h"
+#include "engine/navigation/NavigationObstacle.h"
+#include "foundation/extensions/MiscExtensions.h"
+#include "foundation/utils/Utils.h"
+
+namespace KanvoVesko::TeaParty {
+namespace {
+
+constexpr float TakeOffSpeed = 10, Gravity = 40;
+constexpr float StrayDistance = 8;
+constexpr float FollowLift = 1;
+constexpr int PantingOdds = 6;
+
+bool IsImmobile(Ref<Tokkel> figure) {
+  return figure->AnimationDriver()->CurrentState(AnimationId::ImmobileLayer).tag == AnimationId::Immobile;
+}
+
+bool IsBecomingImmobile(Ref<Tokkel> figure) {
+  return figure->AnimationDriver()->NextState(AnimationId::ImmobileLayer).tag == AnimationId::Immobile;
+}
+
+// A runner that landed far from the walkable ground could never walk again.
+Vec3 KeptOverTheGround(Vec3 position) {
+  return WithY(NavMesh::NearestPoint(WithY(position, 0)).value_or(position), position.y);
+}
+
+}  // namespace
+
+int TakeOffTheGround(Ref<Tokkel> figure) {
+  figure->GetNavigation()->Stop();
+  figure->NavAgent()->SetEnabled(false);
+  figure->GetNavigation()->NavObstacle()->SetEnabled(false);
+  return figure->SetupNewAction();
+}
+
+void PutBackOnTheGround(Ref<Tokkel> figure) {
+  figure->GetNode()->SetRotation(LookRotation(WithY(figure->GetNode()->Forward(), 0)));
+  figure->NavAgent()->SetEnabled(true);
+  figure->NavAgent()->SetStopped(true);
+}
+
+void ObstacleCourseActivityController::StopInputControl() {
+  inputControlRoutine.Stop();
+  inputInterceptor->onTouchBegin.RemoveAll();
+  inputInterceptor->onTouchEnd.RemoveAll();
+}
+
+void ObstacleCourseActivityController::ResetTouchInterceptorInput(PointerEvent transferTouchData) {
+  StopInputControl();
+  inputInterceptor->onTouchBegin.Add(this, &ObstacleCourseActivityController::HandleInterceptorTouchBegin);
+  inputInterceptor->onTouchEnd.Add(this, &ObstacleCourseActivityController::HandleInterceptorTouchEnd);
+  if (transferTouchData) HandleInterceptorTouchBegin(transferTouchData);
+}
+
+void ObstacleCourseActivityController::HandleInterceptorTouchBegin(PointerEvent eventData) {
+  if (stopWatch->ElapsedTime() == 0) {
+    stopWatch->Play();
+    PlayMusic("playObstacleCourseMusicLoop");
+  }
+  inputControlRoutine = StartRoutine(InterceptorTouchRoutine(eventData));
+}
+
+Routine ObstacleCourseActivityController::InterceptorTouchRoutine(PointerEvent eventData) {
+  for (; runningTokkel && inputInterceptor->TouchData() == eventData; co_await NextFrame()) {
+    if (IsImmobile(runningTokkel) || IsBecomingImmobile(runningTokkel)) continue;
+    PantNowAndThen();
+    runningTokkel->GoToDestination(FloorPointUnder(eventData), {}, 0);
+  }
+}
+
+void ObstacleCourseActivityController::PantNowAndThen() {
+  if (Distance(runningTokkel->Position(), prevPosOfLastPantingTrigger) <= pantingSpacing) return;
+  prevPosOfLastPantingTrigger = runningTokkel->Position();
+  if (Random::RangeInt(0, PantingOdds) == 0) VoiceOf(runningTokkel)->PlayPanting(false);
+}
+
+void ObstacleCourseActivityController::HandleInterceptorTouchEnd() {
+  if (!runningTokkel || IsImmobile(runningTokkel)) return;
+  StartRoutine(RunningTokkelJumpRoutine());
+  if (DidTokkelStrayedTooFar(runningTokkel)) CancelActivity();
+}
+
+Routine ObstacleCourseActivityController::RunningTokkelJumpRoutine() {
+  const Ref<Tokkel> figure = runningTokkel;
+  const Ref<Node> node = figure->GetNode();
+  const Vec3 run = WithY(figure->NavAgent()->DesiredVelocity(), 0);
+  const int token = TakeOffTheGround(figure);
+  if (!Approximately(run, Zero)) node->SetRotation(LookRotation(run));
+  VoiceOf(figure)->PlayJump(true);
+
+  for (float rise = TakeOffSpeed; figure->IsPerformingAction(token); rise -= Gravity * Time::Delta()) {
+    node->SetPosition(KeptOverTheGround(node->Position() + (run + Up * rise) * Time::Delta()));
+    if (node->Position().y <= 0) break;
+    figure->AnimationDriver()->SetBool(AnimationId::IsJumping, true);
+    co_await NextFrame();
+  }
+  figure->AnimationDriver()->SetBool(AnimationId::IsJumping, false);
+  VoiceOf(figure)->PlayLand(false);
+  if (!figure->IsPerformingAction(token)) co_return;
+  node->SetPosition(WithY(node->Position(), 0));
+  PutBackOnTheGround(figure);
+}
+
+bool ObstacleCourseActivityController::DidTokkelStrayedTooFar(Ref<Tokkel> figure) const {
+  const auto& elements = courseTrack->CourseElements();
+  for (int i = 1; i < CountOf(elements); ++i) {
+    const Vec2 from = XZ(elements[i - 1]->Position()), to = XZ(elements[i]->Position());
+    if (Utils::SqrDistanceToSegment2D(XZ(figure->Position()), from, to) < StrayDistance * StrayDistance) return false;
+  }
+  return true;
+}
+
+Routine ObstacleCourseActivityController::CameraFollowRunnerRoutine() {
+  const Ref<Tokkel> figure = runningTokkel;
+  const Ref<Node> rig = cameraController->GetNode();
+  cameraController->SetEnabled(false);
+  for (RigFollow follow(rig, originalCamYPos + FollowLift); figure == runningTokkel; co_await NextFrame()) {
+    follow.Step(figure->GetNode());
+  }
+  rig->SetPosition(RigFollow(rig, originalCamYPos).PlaceOver(figure->GetNode()));
+  cameraController->SetEnabled(true);
+}
+
+}  // namespace KanvoVesko::TeaParty
