@@ -16,21 +16,22 @@ constexpr const char* CourseSpeed = "specialStateFloatParameter";
 
 // The tea runs from 0.1 s to 0.9 s.
 Clip PourDrink() {
-  constexpr Vec3 Lifted = PawAt(0.4f, 0.72f, 0.58f);
+  constexpr Vec3 Lifted = PawAt(0.46f, 1.16f, 0.24f);
   return Clip("PourDrink_RightHand", 1.25f)
       .Move("ReachRight", {{0, PawHolding}, {0.2f, Lifted, Ease::OutBack}, {0.9f, Lifted}, {1.25f, PawHolding}})
-      .Turn("ReachRight", {{0.2f, {32, 0, 0}}, {0.85f, {46, 0, 0}}, {1.08f, {-8, 0, 0}}})
+      .Turn("ReachRight", {{0.2f, {14, 0, 0}}, {0.85f, {24, 0, 0}}, {1.08f, {-8, 0, 0}}})
       .Turn("Torso", {{0.2f, {5, -8, 5}}, {0.9f, {7, -8, 6}}})
       .Turn("Head", {{0.25f, {4, 10, 8}}, {0.9f, {6, 10, 8}}})
       .With(Face({.open = 0.4f, .round = 1}, 0.05f, 1));
 }
 
-// The game carries it forward from 0.33 s to 0.74 s. It lands on its tummy, finds its paws empty, and gets up.
+// The game carries it forward from 0.33 s to 0.74 s. It lands on its tummy, finds its paws empty, and gets up. It
+// must be over before the chase goes on at 2 s, or a figure that is waiting to walk somewhere else never does.
 Clip Pounce() {
   constexpr float TakeOff = 0.33f, Flop = 0.74f, Rise = 1.4f, Upright = 1.75f;
   constexpr Vec3 Flat{84, 0, 0}, OnTummy{0, 0.28f, -0.75f}, ChinUp{-58, 0, 0};
   constexpr Vec3 Wide = PawAt(0.66f, 0.92f, 0.26f), Clasped = PawAt(0.3f, 1.02f, 0.36f);
-  return Clip("RabbitCatch", 1.95f)
+  return Clip("RabbitCatch", 1.8f)
       .Move("ReachRight", {{0.26f, PawAt(0.52f, 0.3f, -0.3f)},
                            {0.48f, Wide},
                            {0.64f, Wide},

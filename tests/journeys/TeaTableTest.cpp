@@ -2,6 +2,8 @@
 #include "Playpacks/00_TeaParty/table/TeaPartyActivityController.h"
 #include "Playpacks/00_TeaParty/table/TeaPartyPourer.h"
 #include "engine/audio/Sounds.h"
+#include "figures/food/FoodItem.h"
+#include "foundation/collections/DistanceUtils.h"
 #include "tests/journeys/TeaPartyJourney.h"
 
 namespace Testing {
@@ -65,6 +67,160 @@ TEST_F(TeaTableJourney, ZorbinPoursSitsAndDrinks) {
   EXPECT_NEAR(Timed([&] { app.WaitForSound(VO::emb_zorbin_refreshing_ahh); }), 1, 0.05f);
   EXPECT_EQ(Level(cup), 0);
   app.WaitUntil([&] { return IsOnTable(cup); }, 1);
+}
+
+TEST_F(TeaTableJourney, ACupcakeLastsThreeBites) {
+  ShooButterfly();
+  WatchIntroduction();
+  const auto cake = Find<FoodItem>("Cupcake");
+  app.Drag(cake, Zorbin()->VirtualBrick_RightHand()->Position());
+  app.WaitForSound(SFX::tp_zorbin_eating_cupcake, 0.1f);
+  app.WaitForSound(SFX::tp_zorbin_burp, 1.1f);
+  app.Tap(Zorbin());
+  app.WaitUntil([&] { return IsOnTable(cake); }, 2);
+  app.Step(0.5f);
+  app.Tap(cake);
+  app.WaitUntil([&] { return !Zorbin()->HeldBricks().empty(); }, 3);
+  app.Tap(Zorbin());
+  app.WaitUntil([&] { return !cake; }, 2);
+  EXPECT_THAT(Zorbin()->HeldBricks(), IsEmpty());
+}
+
+TEST_F(TeaTableJourney, RamsaGoesRoundThePlantsAndComesToOneThatIsTapped) {
+  ShooButterfly();
+  const auto can = Table()->wateringCan->Get<DrinkPourer>();
+  const auto nextWatered = [&] {
+    app.WaitUntil([&] { return !can->IsPouring(); });
+    app.WaitUntil([&] { return can->IsPouring(); });
+    const Vec3 aim = Ramsa()->Position() + Ramsa()->GetNode()->Forward() * 2;
+    return DistanceUtils::GetNearestObject(aim, Table()->plantsWateringTargets);
+  };
+  std::vector<Ref<DrinkItem>> watered;
+  for (int i = 0; i < 5; ++i) watered.push_back(nextWatered());
+  EXPECT_EQ(std::set(watered.begin(), watered.end()).size(), watered.size());
+
+  app.Tap(watered.at(3));
+  EXPECT_EQ(nextWatered(), watered.at(3));
+}
+
+TEST_F(TeaTableJourney, TheToySpringsOutIsChasedAndIsPutAway) {
+  ShooButterfly();
+  const auto toy = Table()->gabbletron;
+  const auto chest = Table()->chest;
+  app.WaitForSound(SFX::tp_gabbletron_chest_rattle, 20);
+
+  app.Tap(chest);
+  app.WaitForSound(SFX::tp_chest_open, 0.1f);
+  app.WaitForEvent("playGabbletronMusicLoop", 0.1f);
+  EXPECT_EQ(toy->CyclesCount(), 1);
+  app.WaitUntil([&] { return toy->IsOn(); }, 0.5f);
+  const float start = Time::Now();
+  app.WaitUntil([&] { return BrickOf(Zorbin())->holes.at(1)->attachedPeg != nullptr; }, 4, "Zorbin to climb a chair");
+  app.WaitForSound(VO::emb_ramsa_shock_surprise, 8);  // her lunge has missed
+  EXPECT_LT(Distance(Ramsa()->Position(), toy->Position()), 3);
+
+  app.WaitForSound(Music::tp_gabbletron_loop_end);
+  const float end = Time::Now();
+  EXPECT_THAT(end - start, testing::AllOf(testing::Ge(10), testing::Le(13))) << "the cycle waits while it jumps";
+  app.WaitForEvent("playTeaPartyMusicLoop");
+  EXPECT_NEAR(Time::Now() - end, 5, 0.1f);
+  app.WaitUntil([&] { return chest->IsOnTop(BrickOf(toy)) && !chest->IsOpen(); }, 10, "Ramsa to put it away");
+
+  app.Step(1);
+  app.Tap(chest);
+  app.Step(1);
+  EXPECT_TRUE(toy->GetNode()->IsActive());
+  EXPECT_EQ(toy->CyclesCount(), 1);
+}
+
+TEST_F(TeaTableJourney, TheChestTakesWhatIsDroppedInAndShowsTheNewestTwo) {
+  ShooButterfly();
+  WatchIntroduction();
+  const auto chest = Table()->chest;
+  const Ref<BrickConnectivity> toy = BrickOf(Table()->gabbletron), pot = Find<BrickConnectivity>("Teapot");
+  const int count = CountOf(chest->PropsInChest());
+  Drive::Finger& finger = app.GetFinger();
+  finger.Down(pot);
+  finger.MoveTo(chest->aimPeg->Position(), 0.5f);
+  finger.Hold(0.5f);
+  EXPECT_TRUE(chest->IsOpen() && !chest->WasOpenWithTap());
+  finger.Up();
+  app.Step(0.5f);
+  EXPECT_FALSE(chest->IsOpen() || pot->GetNode()->IsActive());
+
+  app.Tap(chest);
+  app.Step(1);
+  EXPECT_TRUE(pot->GetNode()->IsActive());
+  EXPECT_FALSE(toy->GetNode()->IsActive() || Table()->gabbletron->IsOn()) << "the toy is buried";
+
+  app.Drag(pot, chest->aimPeg->Position() + Up * 0.4f);
+  app.Step(0.5f);
+  EXPECT_EQ(CountOf(chest->PropsInChest()), count + 1) << "lifted and let go, it is stored once";
+
+  app.Tap(chest);
+  app.Step(1);
+  app.Drag(pot, "0.5,0.15");
+  app.Step(1);
+  EXPECT_EQ(CountOf(chest->PropsInChest()), count);
+  EXPECT_TRUE(chest->IsOnTop(toy));
+  EXPECT_NEAR(pot->Position().y, 0, 0.1f);
+}
+
+TEST_F(TeaTableJourney, TheButterflyFleesATapAndRestsOnAFigure) {
+  const auto butterfly = Table()->butterfly;
+  const auto isPerched = [&] { return BrickOf(butterfly)->HasHoleConnections(); };
+  WatchIntroduction();
+  app.WaitUntil([] { return IsSitting(Zorbin()); });
+  const auto sunflower = Table()->plantsWateringTargets.at(4);
+  app.Drag(butterfly, sunflower->Get<TeaPartyButterflySnapTarget>()->snapPegs.front()->Position());
+  ASSERT_TRUE(BrickOf(butterfly)->IsConnectedTo(BrickOf(sunflower)));
+
+  const Vec3 from = butterfly->Position();
+  app.Tap(butterfly);
+  float highest = 0, nearestChase = Infinity;
+  app.WaitUntil([&] {
+    if (isPerched()) return true;
+    highest = std::max(highest, butterfly->Position().y);
+    nearestChase = std::min(nearestChase, Magnitude(XZ(butterfly->Position() - Zorbin()->Position())));
+    return false;
+  });
+  EXPECT_LE(highest, 2.5f);
+  EXPECT_GT(Distance(from, butterfly->Position()), 2);
+  EXPECT_FALSE(IsSitting(Zorbin()));
+  EXPECT_LT(nearestChase, 2);
+
+  Drive::Finger& finger = app.GetFinger();
+  finger.Down(butterfly);
+  finger.MoveTo("0.5,0.9", 0.3f);
+  finger.Hold(3);
+  finger.MoveTo(Zorbin()->HeadBrick()->pegs.front()->Position(), 0.3f);
+  finger.Hold(0.5f);
+  TakeJournal();
+  finger.Up();
+  ASSERT_TRUE(butterfly->GetNode()->IsWithin(Zorbin()->GetNode()));
+  app.WaitForSound(VO::emb_zorbin_laugh, 0);
+  EXPECT_NEAR(Timed([&] { app.WaitUntil(std::not_fn(isPerched)); }), 4, 0.05f);
+}
+
+TEST_F(TeaTableJourney, LeavingInTheMiddleOfThingsEndsEverySoundAndStartsAfresh) {
+  app.WaitForSound(SFX::tp_tea_pot_pour_loop);
+  LeaveGarden(Exit::HomeButton);
+
+  OpenGarden();
+  app.Tap(Table()->chest);
+  app.WaitUntil([] { return Table()->gabbletron->IsOn(); });
+  app.Step(2);
+  LeaveGarden(Exit::BackKey);
+
+  TakeJournal();
+  OpenGarden();
+  EXPECT_EQ(Table()->gabbletron->CyclesCount(), 0);
+  app.WaitForSound(SFX::tp_tea_pot_pour_loop);
+}
+
+TEST_F(TeaTableJourney, SurvivesAToddler) {
+  app.Tap(Table()->chest);
+  app.Monkey(20);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "content/toybox/ToyBricks.h"
 #include "engine/animation/AnimationGraph.h"
 #include "engine/physics/Collider.h"
+#include "engine/tween/Tweens.h"
 
 namespace Content::TeaGarden {
 namespace {
@@ -21,7 +22,7 @@ using namespace TableModels;
 using namespace TeaParty_AudioID;
 using Controller = Ref<TeaPartyActivityController>;
 
-constexpr Vec3 TablePlace{-0.8f, 0, -0.1f}, ChestPlace{4.5f, 0, 0.7f}, RobotGround{2.9f, 0, -1.8f};
+constexpr Vec3 TablePlace{-0.8f, 0, -0.1f}, ChestPlace{4.5f, 0, 0.7f}, RobotGround{2.6f, 0, -1.9f};
 // The introduction gives Zorbin one second from the first cup to a seat, so the left chair must stay near it.
 constexpr Vec3 ZorbinFromTable{-3, 0, -0.85f};
 constexpr float RobotGroundRadius = 1.4f, WelcomeRadius = 7;
@@ -94,6 +95,18 @@ Ref<BrickConnectivity> AddCupcake(Controller table, Color icing, Color paper) {
   return brick;
 }
 
+// A figure waters with a deep bow, which would put the spout below the rim of the pot.
+void KeepSpoutUpWhenHeld(Ref<DrinkPourer> can) {
+  const auto tip = [can](float amount) {
+    constexpr float Seconds = 0.15f;
+    const Ref<Node> model = can->Get<BrickConnectivity>()->meshesParent;
+    Tweens::RotateLocal(model, Euler(-26 * amount, 0, 0), Seconds);
+    Tweens::MoveLocal(model, Up * 0.2f * amount, Seconds);
+  };
+  can->onPourAudioBegin.Wire(can, [=] { tip(can->GetInParent<Tokkel>() ? 1 : 0); });
+  can->onPourAudioEnd.Wire(can, [=] { tip(0); });
+}
+
 void AddPourers(Controller table) {
   const Ref<Node> pot = table->teaPot =
       AddItem(table, "Teapot", Teapot(), table->zorbinTokkel->Position() + Backward)->GetNode();
@@ -107,7 +120,7 @@ void AddPourers(Controller table) {
   water->pouringLoopSoundID = SFX::tp_watering_loop;
   water->pouringEndSoundID = SFX::tp_watering_loop_end;
 
-  const auto spray = Particles::AddDroplets(can, CanSpout);
+  const auto spray = Particles::AddDroplets(can->Get<BrickConnectivity>()->meshesParent, CanSpout);
   spray->bursts.clear();
   spray->loop = true;
   spray->rate = 45;
@@ -117,6 +130,7 @@ void AddPourers(Controller table) {
   spray->lifetime = {0.35f, 0.5f};
   water->onPourAudioBegin.Wire(spray, &ParticleSystem::Play);
   water->onPourAudioEnd.Wire(spray, &ParticleSystem::Stop);
+  KeepSpoutUpWhenHeld(water);
 }
 
 // ---- The furniture
@@ -198,12 +212,12 @@ std::shared_ptr<const AnimationGraph> PlantGraph() {
 // Each needs open ground two units to its left and right, where it is watered from.
 void AddPlants(Garden& garden, Controller table) {
   const auto graph = PlantGraph();
-  for (const auto& [kind, place] : {std::pair{Plant::Daisy, Vec3{5.6f, 0, 4.6f}},
-                                    {Plant::Strawberries, {5.5f, 0, -2.3f}},
-                                    {Plant::Roses, {2.2f, 0, 5.4f}},
+  for (const auto& [kind, place] : {std::pair{Plant::Daisy, Vec3{7.3f, 0, 4.4f}},
+                                    {Plant::Strawberries, {5.1f, 0, -2.1f}},
+                                    {Plant::Roses, {2.3f, 0, 5}},
                                     {Plant::Bluebells, {-3.2f, 0, 5.6f}},
-                                    {Plant::Sunflower, {-6.3f, 0, 1.9f}},
-                                    {Plant::Tulips, {-5.4f, 0, -2.4f}}}) {
+                                    {Plant::Sunflower, {-6.6f, 0, 2.4f}},
+                                    {Plant::Tulips, {-5.1f, 0, -1.9f}}}) {
     const PlantShape shape = PottedPlant(kind);
     const Ref<Node> node = table->GetNode()->AddChild("Plant", place);
     const Ref<Node> pivot = node->AddChild("Pivot");
@@ -216,7 +230,7 @@ void AddPlants(Garden& garden, Controller table) {
     AddFootprint(node, 0.4f);
     KeepBare(garden, place, {1.6f, 1.8f});
 
-    table->plantsWateringTargets.push_back(AddDrinkRig(node, Up * (PotHeight + 0.2f)));
+    table->plantsWateringTargets.push_back(AddDrinkRig(node, Up * PotHeight));
     node->Add<TeaPartyButterflySnapTarget>()->snapPegs = {
         AddPeg(node->Get<BrickConnectivity>(), shape.perch, ConnectionType::Logical)};
     table->gabbletron->propShakeTransforms.push_back(pivot);
@@ -232,7 +246,7 @@ void AddOrnaments(Garden& garden, Controller table) {
     KeepBare(garden, place, {1.2f, 1.4f});
     return std::pair{MakeFixture(garden, node, size, sound), body};
   };
-  const auto [ball, ballBody] = add("Ball", BeachBall(), {7, 0, 1.9f}, One * 1.1f, "sfx_boing");
+  const auto [ball, ballBody] = add("Ball", BeachBall(), {6.4f, 0, 0.2f}, One * 1.1f, "sfx_boing");
   PlayOnTap(ball, {AddHop(ballBody, 1.2f), AddSquish(ballBody)});
 
   const auto [parasol, parasolBody] =
@@ -264,7 +278,7 @@ void WelcomeBack(Controller table, Ref<Tokkel> figure) {
 void AddIntroduction(const Garden& garden, Controller table) {
   garden.zorbin->GetNode()->SetPosition(TablePlace + ZorbinFromTable);
   garden.ramsa->GetNode()->SetPosition({2.9f, 0, 2.6f});
-  table->camIntroStartRef = table->GetNode()->AddChild("IntroViewpoint", garden.rig->Position() + Right * 4);
+  table->camIntroStartRef = table->GetNode()->AddChild("IntroViewpoint", garden.rig->Position() + Right * 6);
   table->inputBlocker =
       Ui::HitArea(Ui::Canvas(garden.stage, "BlockerCanvas", BlockerSortOrder), "InputBlocker").GetNode();
 }

@@ -205,32 +205,32 @@ ItemShape Cupcake(Color icing, Color paper) {
 
 ItemShape Teapot() {
   const MeshPtr model = Model("TeaTable/Teapot", [](MeshKit& kit) {
-    kit.Cone(0.25f, 0.22f, 0.08f).Paint(Ivory);
-    kit.Ball({0.74f, 0.6f, 0.74f}).At(0, 0.33f, 0).Paint(Red);
-    kit.Torus(0.2f, 0.035f).At(0, 0.585f, 0).Paint(Ivory);
-    kit.Dome({0.4f, 0.13f, 0.4f}).At(0, 0.59f, 0).Paint(Yellow);
-    kit.Ball(0.14f).At(0, 0.76f, 0).Paint(Ivory);
-    kit.Sweep({{0, 0.24f, 0.28f}, {0, 0.32f, 0.45f}, {0, 0.48f, 0.5f}, TeapotSpout}, 0.1f, 0.05f).Paint(Red);
-    kit.Sweep({{0, 0.5f, -0.28f}, {0, 0.54f, -0.48f}, {0, 0.34f, -0.56f}, {0, 0.19f, -0.3f}}, 0.048f).Paint(Yellow);
-    kit.Add(Blossom(Ivory, Yellow, 6)).Scale(0.34f).Turn(8, -90, 0).At(0.362f, 0.35f, 0).Mirror();
-    kit.Ball({0.08f, 0.08f, 0.03f}).Turn(-42, 0, 0).At(0, 0.5f, 0.3f).Around(10).Paint(Ivory);
+    kit.Cone(0.21f, 0.19f, 0.07f).Paint(Ivory);
+    kit.Ball({0.62f, 0.52f, 0.62f}).At(0, 0.29f, 0).Paint(Red);
+    kit.Torus(0.17f, 0.03f).At(0, 0.51f, 0).Paint(Ivory);
+    kit.Dome({0.34f, 0.11f, 0.34f}).At(0, 0.515f, 0).Paint(Yellow);
+    kit.Ball(0.12f).At(0, 0.66f, 0).Paint(Ivory);
+    kit.Sweep({{0, 0.22f, 0.23f}, {0, 0.3f, 0.36f}, {0, 0.45f, 0.39f}, TeapotSpout}, 0.085f, 0.045f).Paint(Red);
+    kit.Sweep({{0, 0.43f, -0.24f}, {0, 0.46f, -0.4f}, {0, 0.29f, -0.45f}, {0, 0.16f, -0.25f}}, 0.042f).Paint(Yellow);
+    kit.Add(Blossom(Ivory, Yellow, 6)).Scale(0.28f).Turn(0, -90, 0).At(0.302f, 0.28f, 0).Mirror();
+    kit.Ball({0.06f, 0.06f, 0.03f}).Turn(-46, 0, 0).At(0, 0.455f, 0.235f).Around(10).Paint(Ivory);
   });
-  return {.model = model, .size = {0.66f, 0.8f, 0.8f}, .grip = {0, 0.36f, -0.5f}, .yaw = SideOn};
+  return {.model = model, .size = {0.58f, 0.7f, 0.7f}, .grip = {0, 0.2f, -0.38f}, .yaw = SideOn};
 }
 
 ItemShape WateringCan() {
   const MeshPtr model = Model("TeaTable/WateringCan", [](MeshKit& kit) {
-    const Vec3 neck = CanSpout - Vec3{0, 0.1f, 0.11f};
+    const Vec3 neck = CanSpout - Vec3{0, 0.11f, 0.1f};
     kit.Cone(0.31f, 0.26f, 0.58f, 0.06f).Paint(Blue);
     for (const auto& [radius, height] : {std::pair{0.3f, 0.05f}, {0.245f, 0.58f}})
       kit.Torus(radius, 0.04f).At(0, height, 0).Paint(Yellow);
     kit.Disc(0.23f).At(0, 0.586f, 0).Paint(Water);
-    kit.Sweep({{0, 0.16f, 0.24f}, neck}, 0.08f, 0.05f).Paint(Blue);
-    kit.Cone(0.05f, 0.16f, 0.15f).Turn(48, 0, 0).At(neck).Paint(Yellow);
-    kit.Sweep({{0, 0.52f, -0.24f}, {0, 0.6f, -0.46f}, {0, 0.34f, -0.53f}, {0, 0.14f, -0.28f}}, 0.048f).Paint(Yellow);
+    kit.Sweep({{0, 0.18f, 0.24f}, {0, 0.42f, 0.37f}, neck}, 0.08f, 0.05f).Paint(Blue);
+    kit.Cone(0.05f, 0.16f, 0.15f).Turn(42, 0, 0).At(neck).Paint(Yellow);
+    kit.Sweep({{0, 0.52f, -0.24f}, {0, 0.56f, -0.43f}, {0, 0.3f, -0.47f}, {0, 0.12f, -0.28f}}, 0.048f).Paint(Yellow);
     kit.Add(Blossom(White, Orange, 6)).Scale(0.34f).Turn(5, -90, 0).At(0.29f, 0.31f, 0).Mirror();
   });
-  return {.model = model, .size = {0.62f, 0.66f, 0.9f}, .grip = {0, 0.4f, -0.48f}, .yaw = SideOn};
+  return {.model = model, .size = {0.62f, 0.7f, 0.9f}, .grip = {0, 0.16f, -0.38f}, .yaw = SideOn};
 }
 
 PlantShape PottedPlant(Plant plant) {

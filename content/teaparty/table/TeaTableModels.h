@@ -20,7 +20,7 @@ Outline TeacupInside();
 ItemShape Cupcake(Color icing, Color paper);
 ItemShape Teapot();
 ItemShape WateringCan();
-inline constexpr Vec3 TeapotSpout{0, 0.56f, 0.58f}, CanSpout{0, 0.6f, 0.72f};
+inline constexpr Vec3 TeapotSpout{0, 0.53f, 0.46f}, CanSpout{0, 0.86f, 0.56f};
 
 // ---- Plants in pots
 enum class Plant { Sunflower, Tulips, Roses, Strawberries, Bluebells, Daisy };

@@ -86,7 +86,7 @@ AnimationGraph ButterflyGraph() {
 }
 
 AnimationGraph ChestGraph() {
-  constexpr Vec3 LidOpen{105, 0, 0}, Lift = {0, 0.5f, 0};
+  constexpr Vec3 LidOpen{105, 0, 0}, Lift{0, 0.78f, 0};
   AnimationGraph graph;
   auto& lid = graph.Layer("Lid");
   lid.Empty("Shut");
@@ -191,7 +191,7 @@ Ref<TeaPartyChest> MakeToyChest(Ref<Node> node) {
   const auto brick = node->Add<BrickConnectivity>();
   const auto chest = node->Add<TeaPartyChest>();
   chest->aimPeg = AddPeg(brick, Up * (ChestSize.y + 0.35f), ConnectionType::Logical);
-  chest->inChestPeg = AddPeg(brick, Up * 0.16f, ConnectionType::Logical);
+  chest->inChestPeg = AddPeg(brick, Down * 0.12f, ConnectionType::Logical);
   chest->inChestPeg->GetNode()->SetName("Inside");
   AddModel(chest->inChestPeg->GetNode(), ChestCushion());
   // At a corner, so that the figure does not hide what it is doing.
