@@ -3,6 +3,7 @@
 #include "content/shell/Catalogue.h"
 #include "content/shell/home/Home.h"
 #include "content/shell/launch/Launch.h"
+#include "content/shell/parents/Parents.h"
 
 namespace Content::Shell {
 
@@ -13,6 +14,8 @@ void Register() {
   Catalogue::Register();
   Home::Register();
   Home::RegisterAgeGate();
+  Parents::Register();
+  Parents::RegisterVideoView();
 }
 
 }  // namespace Content::Shell

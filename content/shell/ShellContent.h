@@ -5,7 +5,7 @@ namespace Content::Shell {
 
 // Of the overlay canvases that lie over whatever scene is showing.
 namespace SortOrders {
-inline constexpr int LoadingScreen = 500, AgeGate = 800, Dialogs = 900;
+inline constexpr int Video = 400, LoadingScreen = 500, AgeGate = 800, Dialogs = 900;
 }
 
 void Register();

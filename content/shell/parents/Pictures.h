@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/Resources.h"
+
+// The parent centre's pictures, rendered from the toys themselves. Each is made once.
+namespace Content::Parents::Pictures {
+
+// The five bears side by side, about 5:2, on nothing.
+Engine::SpritePtr Family();
+
+// The tea party's activities, in a cover's shape.
+Engine::SpritePtr TeaTime();
+Engine::SpritePtr ObstacleCourse();
+Engine::SpritePtr Restaurant();
+Engine::SpritePtr BigTree();
+
+}  // namespace Content::Parents::Pictures
