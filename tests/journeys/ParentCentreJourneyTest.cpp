@@ -71,8 +71,8 @@ std::vector<Ref<T>> AllShown() {
 }
 
 auto Toggled(const std::string& name, const std::string& value) {
-  return testing::AllOf(HasSubstr("parent_center_settings_option_toggle"), HasSubstr(name), testing::ContainsRegex(
-      "new_value.*" + value));
+  return testing::AllOf(HasSubstr("parent_center_settings_option_toggle"), HasSubstr(name),
+                        testing::ContainsRegex("new_value.*" + value));
 }
 
 TEST(ParentCentreJourney, SwitchesStoreAtOnceAndOnlyAParentsChangesAreReported) {
@@ -95,7 +95,7 @@ TEST(ParentCentreJourney, SwitchesStoreAtOnceAndOnlyAParentsChangesAreReported) 
   EXPECT_EQ(Preferences::GetInt(ShouldShowCrossPromo), 1);
 }
 
-TEST(ParentCentreJourney, BedtimeIsPickedAndTheHomeScreenIsThenQuiet) {
+TEST(ParentCentreJourney, BedtimeIsPickedAndTheHomeScreenFollowsTheSettings) {
   Visit app({.time = TimeTexts::ParseDate("2026-06-01 22:00", "yyyy-MM-dd HH:mm")});
   app.Press("SettingsTab");
   EXPECT_EQ(TextOf("BedtimeButton"), "7 PM – 7 AM");
@@ -111,6 +111,7 @@ TEST(ParentCentreJourney, BedtimeIsPickedAndTheHomeScreenIsThenQuiet) {
   EXPECT_EQ(TextOf("BedtimeButton"), "9 PM – 6 AM");
   EXPECT_THAT(app.Reports(), IsEmpty());
 
+  app.Press("MusicSwitch");
   app.Press("ExitButton");
   app.WaitForEvent("screen_home_screen");
   app.Step(3);
@@ -241,9 +242,9 @@ TEST(ParentCentreJourney, PagesOpenAndCloseWithoutLeavingAnythingBehind) {
   for (const char* name : {"OverviewButton", "InformationTab", "PrivacyButton", "LegalButton"}) app.Press(name);
   EXPECT_EQ(Title(), "IMPRESSUM");
   app.Press("LegalMailButton");
-  EXPECT_THAT(app.Events(), ElementsAre("screen_parent_center_home", "screen_parent_center_app_overview",
-                                        "screen_parent_center_home", StartsWith("open_link https://"),
-                                        "screen_impressum", HasSubstr("German%20Legal%20Policy")));
+  EXPECT_THAT(app.Events(),
+              ElementsAre("screen_parent_center_home", "screen_parent_center_app_overview", "screen_parent_center_home",
+                          StartsWith("open_link https://"), "screen_impressum", HasSubstr("German%20Legal%20Policy")));
 
   app.Press("CreditsTab");
   const int sections = Find("Sections")->ChildCount();
@@ -279,10 +280,11 @@ void ExpectReadable(const std::string& page) {
 
 TEST(ParentCentreJourney, EveryPageHasAllItsTextsInEveryLanguageOnTheNarrowestScreen) {
   Visit app({.size = {1024, 768}});
-  Strings route{"InformationTab", "OverviewButton", "InformationTab", "LegalButton",    "HelpTab",
-                "CreditsTab",     "SettingsTab",    "BedtimeButton",  "PickerOk",     "LanguageButton",
-                "CloseLanguages", "InformationTab"};
-  for (const IAPProductID id : Content::Catalogue::Playpacks) route.insert(route.end(), {NameOf(id) + "Button", "BackButton"});
+  Strings route{"InformationTab", "OverviewButton", "InformationTab", "LegalButton",
+                "HelpTab",        "CreditsTab",     "SettingsTab",    "BedtimeButton",
+                "PickerOk",       "LanguageButton", "CloseLanguages", "InformationTab"};
+  for (const IAPProductID id : Content::Catalogue::Playpacks)
+    route.insert(route.end(), {NameOf(id) + "Button", "BackButton"});
   for (const std::string& language : Translations::Languages()) {
     Translations::SetLanguage(language);
     for (const std::string& button : route) {

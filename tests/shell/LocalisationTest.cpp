@@ -92,9 +92,10 @@ TEST(LocaleFiles, AreReadStrictly) {
 }
 
 TEST(LocalisationServiceTest, ChangesLocaleAndFallsBackToTheFirstAndThenToTheKey) {
-  const auto service = StartService(Items(LocaleItem("EN", "English") + LocaleItem("FR", "French")),
-                                    Items("<Item Key='tea'><Locale Key='EN'>Tea</Locale><Locale Key='FR'>Thé</Locale>"
-                                          "</Item><Item Key='cup'><Locale Key='EN'>Cup</Locale><Locale Key='FR'/></Item>"));
+  const auto service =
+      StartService(Items(LocaleItem("EN", "English") + LocaleItem("FR", "French")),
+                   Items("<Item Key='tea'><Locale Key='EN'>Tea</Locale><Locale Key='FR'>Thé</Locale>"
+                         "</Item><Item Key='cup'><Locale Key='EN'>Cup</Locale><Locale Key='FR'/></Item>"));
   int changes = 0;
   service->LocaleChanged().Add(Unowned, [&] { ++changes; });
   EXPECT_EQ(service->GetText("tea"), "Tea");

@@ -13,7 +13,8 @@ std::shared_ptr<CreditsData> Credits() {
       {"Credits/sec_production", {{"Credits/cat_everything", "Wenmoor"}}},
       {"Credits/sec_libraries",
        {{"Credits/cat_pictures",
-         "SDL and SDL_image (zlib)\nMesa (MIT)\nlibrsvg (LGPL 2.1)\nCairo (LGPL 2.1 or MPL 1.1)\nFFmpeg (GPL 2 or later)"},
+         "SDL and SDL_image (zlib)\nMesa (MIT)\nlibrsvg (LGPL 2.1)\nCairo (LGPL 2.1 or MPL 1.1)\nFFmpeg (GPL 2 or "
+         "later)"},
         {"Credits/cat_text", "FreeType (FreeType Licence)\nHarfBuzz (MIT)\nGNU FriBidi (LGPL 2.1)"},
         {"Credits/cat_movement", "Bullet Physics (zlib)\nRecast and Detour (zlib)\nGLM (MIT)"},
         {"Credits/cat_audio", "OpenAL Soft (LGPL 2)\nlibsndfile (LGPL 2.1)\nFluidSynth (LGPL 2.1)\neSpeak NG (GPL 3)"},

@@ -63,7 +63,8 @@ void AddSupportId(Ui::Parent card) {
 }
 
 void AddContact(Ui::Parent parent, Ref<HelpSection> section) {
-  const auto card = AddTextCard(parent, "PC_Help_Section/contact-us_1", "PC_Help_Section/contact-us_2", TabColors::Help);
+  const auto card =
+      AddTextCard(parent, "PC_Help_Section/contact-us_1", "PC_Help_Section/contact-us_2", TabColors::Help);
   const auto buttons = AddLine(card, "Buttons", Ui::Gap, {.top = 12});
   Ui::TextButton(buttons, "SupportMailButton", Ui::Term("UI/ui_write_to_us"), Ui::Emphasis::Strong, TabColors::Help)
       ->onClick.Wire(section, &HelpSection::SendEmail, SupportMail::Address());

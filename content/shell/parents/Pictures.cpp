@@ -66,8 +66,8 @@ SpritePtr DrawRestaurant() {
 SpritePtr DrawBigTree() {
   Portrait picture = CoverArt::Stage(Violet, Grass);
   Place(picture, Models::Tree(), {0, 0, 1.2f}, 0, 0.92f);
-  const std::array<Vec3, 5> places{{{-1, 0, -1.2f}, {0.9f, 0, -1.3f}, {-0.8f, 0.58f, -1.2f}, {0.75f, 2.1f, -0.4f},
-                                    {-0.7f, 2.7f, -0.3f}}};
+  const std::array<Vec3, 5> places{
+      {{-1, 0, -1.2f}, {0.9f, 0, -1.3f}, {-0.8f, 0.58f, -1.2f}, {0.75f, 2.1f, -0.4f}, {-0.7f, 2.7f, -0.3f}}};
   for (int i = 0; i < CountOf(places); ++i) {
     picture.Add(BrickKind{{2, 2}}.WholeMesh(), Trs(places[i], Euler(0, 20.f - 14 * i, 0), Vec3(1.2f)), Toys[i]);
   }

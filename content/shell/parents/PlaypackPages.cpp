@@ -39,7 +39,8 @@ std::vector<Activity> ActivitiesOf(IAPProductID id) {
     case IAPProductID::AroundTheHouse:
       return {{"BAB", {Shapes}}, {"DW", {Noticing}}, {"FIL", {Trying}}, {"MX", {Stories}}};
     case IAPProductID::BeachDay:
-      return {{"the_beach", {Stories}}, {"sandcastle", {Ideas}}, {"surfs_up", {HandAndEye}}, {"treasure_hunt", {Noticing}}};
+      return {
+          {"the_beach", {Stories}}, {"sandcastle", {Ideas}}, {"surfs_up", {HandAndEye}}, {"treasure_hunt", {Noticing}}};
     default: return {};
   }
 }

@@ -4,6 +4,7 @@
 #include "foundation/services/ServiceContainer.h"
 #include "services/analytics/AnalyticsConstants.h"
 #include "services/analytics/AnalyticsService.h"
+#include "shell/localisation/Terms.h"
 #include "shell/navigation/NavigationUtils.h"
 
 namespace KanvoVesko::CrossPromo {
@@ -11,13 +12,13 @@ namespace {
 
 // A store's identifier, and the term of that app's title. An app has a row for each identifier that it goes by.
 constexpr std::pair<std::string_view, const char*> TitleTerms[] = {
-    {"com.example.sample.trains", "CrossPromo/sample_trains_title"},
-    {"com.example.sample.paints", "CrossPromo/sample_paints_title"},
-    {"com.example.sample.farm", "CrossPromo/sample_farm_title"},
-    {"com.example.sample.ocean", "CrossPromo/sample_ocean_title"},
-    {"com.example.sample.drums", "CrossPromo/sample_drums_title"},
-    {"com.example.sample.rocket", "CrossPromo/sample_rocket_title"},
-    {"com.wenmoor.vesko", "CrossPromo/vesko_title"},
+    {"com.example.sample.trains", ScriptTerms::CrossPromo::sample_trains_title},
+    {"com.example.sample.paints", ScriptTerms::CrossPromo::sample_paints_title},
+    {"com.example.sample.farm", ScriptTerms::CrossPromo::sample_farm_title},
+    {"com.example.sample.ocean", ScriptTerms::CrossPromo::sample_ocean_title},
+    {"com.example.sample.drums", ScriptTerms::CrossPromo::sample_drums_title},
+    {"com.example.sample.rocket", ScriptTerms::CrossPromo::sample_rocket_title},
+    {"com.wenmoor.vesko", ScriptTerms::CrossPromo::vesko_title},
 };
 
 }  // namespace
@@ -45,9 +46,9 @@ std::string StandardLocalizationService::GetLocalizedProductName(const IProduct&
 
 std::string StandardLocalizationService::GetLocalizedText(CrossPromoUI::LocalizationKey key) {
   switch (key) {
-    case CrossPromoUI::LocalizationKey::MoreFrom: return Translations::Get("CrossPromo/more_from");
-    case CrossPromoUI::LocalizationKey::Sale: return Translations::Get("CrossPromo/sale_label");
-    case CrossPromoUI::LocalizationKey::Preorder: return Translations::Get("CrossPromo/preregister_label");
+    case CrossPromoUI::LocalizationKey::MoreFrom: return ScriptLocalization::CrossPromo::more_from();
+    case CrossPromoUI::LocalizationKey::Sale: return ScriptLocalization::CrossPromo::sale_label();
+    case CrossPromoUI::LocalizationKey::Preorder: return ScriptLocalization::CrossPromo::preregister_label();
   }
   return {};
 }

@@ -1,12 +1,12 @@
 #include "shell/dialogs/DialogService.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/assets/Translations.h"
 #include "foundation/contracts/IConfigurationService.h"
 #include "foundation/extensions/HierarchyExtensions.h"
 #include "foundation/services/ServiceContainer.h"
 #include "shell/dialogs/DialogViews.h"
 #include "shell/links/AppStoreHandler.h"
+#include "shell/localisation/Terms.h"
 
 namespace KanvoVesko::UI {
 namespace {
@@ -63,16 +63,16 @@ bool DialogService::ShowError(const std::string& content, const std::string& err
 
 void DialogService::ShowGoToStoreReviewDialog(Callback<> /*onClosed*/) {
   HideLoadingOverlay();
-  ShowUserDialog(Translations::Get("UI/app-rating_message"), DialogButtonOptions::NoYes,
+  ShowUserDialog(ScriptLocalization::UI::app_rating_message(), DialogButtonOptions::NoYes,
                  {this, &DialogService::HandleEnjoymentAnswer});
 }
 
 void DialogService::HandleEnjoymentAnswer(DialogResult answer) {
   if (answer == DialogResult::Yes) {
-    ShowUserDialog(Translations::Get("UI/app-rating_message_yes"), DialogButtonOptions::NoYes,
+    ShowUserDialog(ScriptLocalization::UI::app_rating_message_yes(), DialogButtonOptions::NoYes,
                    {this, &DialogService::HandleRatingAnswer});
   } else {
-    ShowLinkedTextDialogView(Translations::Get("UI/app-rating_message_no"), {}, SupportMail::Address(),
+    ShowLinkedTextDialogView(ScriptLocalization::UI::app_rating_message_no(), {}, SupportMail::Address(),
                              SupportMail::FeedbackSubject(), /*isEmail=*/true);
   }
 }
@@ -101,7 +101,7 @@ void DialogService::HideLoadingOverlay() {
 
 void DialogService::ShowBugReportView(Callback<DialogResult> onClosed) {
   Open<BugReportDialogView>(BugReportView)
-      ->InitializeView(Translations::Get("UI/bug_report_description"), std::move(onClosed));
+      ->InitializeView(ScriptLocalization::UI::bug_report_description(), std::move(onClosed));
 }
 
 void DialogService::ShowLinkedTextDialogView(const std::string& content, Callback<> onClosed, const std::string& link,
@@ -112,7 +112,7 @@ void DialogService::ShowLinkedTextDialogView(const std::string& content, Callbac
 
 void DialogService::ShowPushNotificationsExplanationDialog(Callback<DialogResult> onResult) {
   Open<UserDialogView>(UserDialogViewPath)
-      ->InitializeView(Translations::Get("UI/RemoteNotification_PopUp_UserNotice"),
+      ->InitializeView(ScriptLocalization::UI::RemoteNotification_PopUp_UserNotice(),
                        AdditionalDialogButtonOptions::MaybelaterYes, std::move(onResult));
 }
 

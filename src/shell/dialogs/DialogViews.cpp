@@ -6,6 +6,7 @@
 #include "foundation/services/ServiceContainer.h"
 #include "foundation/utils/Utils.h"
 #include "shell/dialogs/DialogService.h"
+#include "shell/localisation/Terms.h"
 
 namespace KanvoVesko::UI {
 namespace {
@@ -83,8 +84,8 @@ void UserDialogView::InitializeView(const std::string& content, DialogButtonOpti
                                     Callback<DialogResult> onClosed) {
   Ask(content, std::move(onClosed));
   buttons = options;
-  SetLabel(positiveButton, AnswersYesOrNo() ? "UI/ui_yes" : "UI/ui_ok");
-  SetLabel(negativeButton, AnswersYesOrNo() ? "UI/ui_no" : "UI/ui_cancel");
+  SetLabel(positiveButton, AnswersYesOrNo() ? ScriptTerms::UI::ui_yes : ScriptTerms::UI::ui_ok);
+  SetLabel(negativeButton, AnswersYesOrNo() ? ScriptTerms::UI::ui_no : ScriptTerms::UI::ui_cancel);
   if (buttons == DialogButtonOptions::NoYes) SwapButtons();
   if (buttons == DialogButtonOptions::Ok) KeepOnlyPositiveButton();
 }
@@ -93,7 +94,7 @@ void UserDialogView::InitializeView(const std::string& content, AdditionalDialog
                                     Callback<DialogResult> onClosed) {
   if (options == AdditionalDialogButtonOptions::None) return Ask(content, std::move(onClosed));
   InitializeView(content, DialogButtonOptions::NoYes, std::move(onClosed));
-  SetLabel(negativeButton, "UI/ui_maybelater");
+  SetLabel(negativeButton, ScriptTerms::UI::ui_maybelater);
 }
 
 void UserDialogView::PositiveButtonPressed() { CloseWith(AnswersYesOrNo() ? DialogResult::Yes : DialogResult::Ok); }

@@ -1,7 +1,6 @@
 #include "shell/home/MainMenu.h"
 
 #include "activity/sound/GlobalAudio.h"
-#include "engine/assets/Translations.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -16,6 +15,7 @@
 #include "services/analytics/AnalyticsService.h"
 #include "shell/coverflow/CoverFlowView.h"
 #include "shell/dialogs/IDialogService.h"
+#include "shell/localisation/Terms.h"
 #include "shell/navigation/NavigationUtils.h"
 #include "shell/review/InAppReview.h"
 
@@ -228,7 +228,7 @@ void MainMenu::ShowExitPrompt() {
     StartRoutine(Utils::DoAfter(ExitPromptRestSeconds, {this, [this] { isExitPromptOpen = false; }}));
     if (answer == DialogResult::Yes) Application::RequestQuit();
   };
-  ServiceContainer::GetService<IDialogService>()->ShowUserDialog(Translations::Get("UI/ui_exit_prompt"),
+  ServiceContainer::GetService<IDialogService>()->ShowUserDialog(ScriptLocalization::UI::ui_exit_prompt(),
                                                                  DialogButtonOptions::YesNo, {this, handleAnswer});
 }
 

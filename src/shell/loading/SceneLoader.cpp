@@ -16,6 +16,7 @@
 #include "shell/ShellScenes.h"
 #include "shell/dialogs/IDialogService.h"
 #include "shell/loading/AssetDownloadManager.h"
+#include "shell/localisation/Terms.h"
 
 namespace KanvoVesko {
 namespace {
@@ -73,7 +74,7 @@ void SceneLoader::HandleCacheChecked(bool isCached) {
     const auto handleAnswer = [this](DialogResult answer) {
       answer == DialogResult::Yes ? Download() : FallBackToHome();
     };
-    Ask("Messages/ms_error_wifi_warning", DialogButtonOptions::NoYes, {this, handleAnswer});
+    Ask(ScriptTerms::Messages::ms_error_wifi_warning, DialogButtonOptions::NoYes, {this, handleAnswer});
   } else {
     Download();
   }
@@ -93,7 +94,7 @@ void SceneLoader::Download() {
 }
 
 void SceneLoader::ShowDownloadError() {
-  Ask("UI/ms_error_generic_download", DialogButtonOptions::Ok, {this, &SceneLoader::FallBackToHome});
+  Ask(ScriptTerms::UI::ms_error_generic_download, DialogButtonOptions::Ok, {this, &SceneLoader::FallBackToHome});
 }
 
 void SceneLoader::FallBackToHome() {

@@ -1,6 +1,5 @@
 #include "shell/navigation/NavigationUtils.h"
 
-#include "engine/assets/Translations.h"
 #include "engine/formats/Texts.h"
 #include "engine/streams/Subject.h"
 #include "foundation/contracts/INavigationService.h"
@@ -9,6 +8,7 @@
 #include "shell/agegate/IAgeGateService.h"
 #include "shell/dialogs/IDialogService.h"
 #include "shell/loading/SceneLoadingService.h"
+#include "shell/localisation/Terms.h"
 
 namespace KanvoVesko::NavigationUtils {
 namespace {
@@ -74,7 +74,7 @@ void ShowAgeGateThen(Callback<> onSuccess, Callback<std::string> onError, Callba
   const auto handleRefusal = [onError, onAgeGateCancelled](const std::string& result) {
     onError(result);
     if (!Texts::EqualsIgnoringCase(result, AgeGateResults::Fail)) return;
-    GetService<IDialogService>()->ShowError(Translations::Get("ParentGate/pg_fail"), "", onAgeGateCancelled);
+    GetService<IDialogService>()->ShowError(ScriptLocalization::ParentGate::pg_fail(), "", onAgeGateCancelled);
   };
   WithAgeGate().Subscribe(Unowned, [onSuccess] { onSuccess(); }, {Unowned, handleRefusal});
 }

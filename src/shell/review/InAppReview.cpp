@@ -1,10 +1,10 @@
 #include "shell/review/InAppReview.h"
 
-#include "engine/assets/Translations.h"
 #include "engine/formats/Texts.h"
 #include "engine/platform/Preferences.h"
 #include "foundation/services/ServiceContainer.h"
 #include "shell/dialogs/IDialogService.h"
+#include "shell/localisation/Terms.h"
 
 namespace Wenmoor::Reviews {
 namespace {
@@ -109,7 +109,7 @@ void ShowRatingDialog(Callback<> onConfirmed) {
   const auto confirmOnYes = [onConfirmed](UI::DialogResult answer) {
     if (answer == UI::DialogResult::Yes) onConfirmed();
   };
-  ServiceContainer::GetService<UI::IDialogService>()->ShowUserDialog(Translations::Get("UI/app-rating_message"),
+  ServiceContainer::GetService<UI::IDialogService>()->ShowUserDialog(ScriptLocalization::UI::app_rating_message(),
                                                                      UI::DialogButtonOptions::YesNo,
                                                                      {onConfirmed.GetOwner(), confirmOnYes});
 }
