@@ -14,7 +14,7 @@ using namespace CoursePlan;
 
 constexpr Vec3 OnLawn(float x, float z) { return {x, 0, z}; }
 
-constexpr Vec3 PodiumPlace = OnLawn(20.6f, 5), DanceFloor = OnLawn(11.9f, 3.8f);
+constexpr Vec3 PodiumPlace = OnLawn(20.6f, 4.5f), DanceFloor = OnLawn(11.9f, 3.8f);
 
 void AddFlat(Ref<Node> parent, MeshPtr mesh, Spot spot = {}) {
   AddModel(parent, std::move(mesh), spot.position, spot.yaw)->Get<MeshRenderer>()->castsShadows = false;
@@ -34,7 +34,7 @@ void AddTrack(Garden& garden, Ref<Node> parent) {
   garden.bareGround.insert(garden.bareGround.end(),
                            {Rect::FromCorners({10.5f, -2.4f}, {31.5f, 1.5f}),
                             Rect::FromCorners({27.5f, 1}, {32.2f, 11}), Rect::FromCorners({10.5f, 7.3f}, {31, 12.3f}),
-                            Rect::FromCorners({9.5f, 2}, {14, 9}), Rect::FromCorners({17, 4}, {24.2f, 6})});
+                            Rect::FromCorners({9.5f, 2}, {14, 9}), Rect::FromCorners({17, 3.5f}, {24.2f, 5.5f})});
 }
 
 void AddPennants(Ref<Node> parent) {

@@ -76,13 +76,14 @@ MeshPtr Broom() {
 
 MeshPtr CardboardBox(Color paint, float flaps) {
   return Model(Key("Course/CardboardBox", paint, flaps), [&](MeshKit& kit) {
-    constexpr float Wall = 0.06f, HoleHeight = 1.02f, HoleRadius = 0.44f, Gloss = 0.25f, Flap = 0.42f;
+    constexpr float Wall = 0.06f, HoleHeight = 1.05f, HoleRadius = 0.52f, Gloss = 0.25f, Flap = 0.42f;
     constexpr float Side = BoxWidth / 2;
     for (const float half : {-90.f, 90.f}) {
       auto& side = kit.Extrude(HalfSide(HoleHeight, HoleRadius), Wall, 0.004f).Turn(0, half, 0).At(Side, 0, 0);
-      side.Paint(Darker(Cardboard, 0.06f), Cardboard).Gloss(Gloss).Mirror();
+      side.Paint(Darker(Cardboard, 0.06f), Cardboard).Gloss(Gloss);
     }
-    kit.Torus(HoleRadius, 0.06f).Turn(0, 0, 90).At(Side + 0.02f, HoleHeight, 0).Paint(paint).Mirror();
+    kit.Box({Wall, BoxHeight, BoxLength}, 0.01f).At(-Side, BoxHeight / 2, 0).Paint(Butter).Matte().Glow(0.4f);
+    kit.Torus(HoleRadius, 0.06f).Turn(0, 0, 90).At(Side + 0.02f, HoleHeight, 0).Paint(paint);
     kit.Box({0.03f, 0.2f, BoxLength - 0.04f}, 0.01f).At(Side + 0.03f, 0.24f, 0).Paint(paint).Mirror();
     kit.Box({BoxWidth + 0.1f, 0.08f, BoxLength}).At(Up * BoxHeight).Paint(Lighter(Cardboard, 0.1f)).Gloss(Gloss);
     kit.Extrude(RoundStar(0.48f), 0.05f, 0.015f).Turn(90, -90, 0).At(Up * (BoxHeight + 0.04f)).Paint(paint);
@@ -258,9 +259,9 @@ MeshPtr HayBale() {
 
 MeshPtr Balloons() {
   return Model("Course/Balloons", [](MeshKit& kit) {
-    AddBalloon(kit, Zero, {-0.4f, 1.5f, 0}, Red);
-    AddBalloon(kit, Zero, {0.4f, 1.6f, -0.1f}, Blue);
-    AddBalloon(kit, Zero, {0, 2.05f, 0.15f}, Yellow);
+    AddBalloon(kit, Zero, {-0.42f, 1.05f, 0}, Red);
+    AddBalloon(kit, Zero, {0.42f, 1.1f, -0.1f}, Blue);
+    AddBalloon(kit, Zero, {0, 1.5f, 0.2f}, Yellow);
   });
 }
 

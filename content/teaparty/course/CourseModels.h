@@ -14,7 +14,7 @@ inline constexpr float ArchHalfWidth = 2;
 MeshPtr StartBrick();
 MeshPtr HurdleStands();
 MeshPtr Broom();  // about the middle of its handle
-// `flaps` is -1 or 1 for a box that opens out at that end of z.
+// Its porthole is towards +x. `flaps` is -1 or 1 for a box that opens out at that end of z.
 MeshPtr CardboardBox(Color paint, float flaps);
 MeshPtr RopeStumps();
 MeshPtr BouncyBall();

@@ -38,8 +38,8 @@ Ref<DottedPath> AddDots(Ref<Node> parent) {
   return dots;
 }
 
-Template<UiRect> CheckMark(float size) {
-  return {"CheckMark", [size](Ref<Node> root) {
+Template<UiRect> CheckMark(const char* name, float size) {
+  return {name, [size](Ref<Node> root) {
             Ui::Box(Ui::On(root), "").Size(size, size).At(Anchor::Middle);
             const auto badge = Ui::Panel(root, "Badge", Palette::White, Infinity);
             badge->catchesTouches = false;
@@ -121,7 +121,7 @@ class PieceBuilder {
   }
 
   Ref<CourseElement> Hurdle() const {
-    const Piece piece = BeginObstacle("Hurdle", CoursePlan::Hurdle, 0.3f, "sfx_knock", 2);
+    const Piece piece = BeginObstacle("Hurdle", CoursePlan::Hurdle, 0.3f, "sfx_knock", 2.4f);
     AddModel(piece.body, HurdleStands());
     ShowModel(piece.body->AddChild("Broom", Up * (BroomHeight + 0.06f)), Broom());
     piece.Solid(Right * 0.2f, {4, 0.8f, 0.8f});
@@ -198,7 +198,7 @@ class PieceBuilder {
       slalom->coneTransforms.push_back(cone);
     }
     slalom->dots = AddDots(piece.node);
-    slalom->uiCheckmarkTemplate = CheckMark(56);
+    slalom->uiCheckmarkTemplate = CheckMark("GateMark", 56);
     slalom->uiCheckmarkParent = garden.markers->GetNode();
     slalom->focusVignette = course->focusVignette;
     return piece.element;
@@ -250,7 +250,7 @@ class PieceBuilder {
                       float checkMarkHeight) const {
     const Piece piece = Begin(name, spot, reach, tapSound);
     piece.element->uiCheckmarkRef = piece.node->AddChild("CheckMarkPlace", Up * checkMarkHeight);
-    piece.element->uiCheckMarkTemplate = CheckMark(104);
+    piece.element->uiCheckMarkTemplate = CheckMark("CheckMark", 104);
     piece.element->uiCheckMarkParent = garden.markers->GetNode();
     piece.element->particles = Particles::AddSparkleBurst(piece.element->uiCheckmarkRef);
     piece.element->particles->GetNode()->SetLocalScale(One * 1.5f);
@@ -284,7 +284,7 @@ class PieceBuilder {
   }
 
   static Ref<LineRenderer> AddStripedLine(Ref<Node> parent) {
-    constexpr int Stripes = 20;
+    constexpr int Stripes = static_cast<int>(RopeLength / 0.2f + 0.5f);  // one for each point of the line
     std::vector<Gradient::Key> stripes;
     for (int i = 0; i <= Stripes; ++i) stripes.push_back({1.f * i / Stripes, i % 2 ? Palette::White : Palette::Red});
     const auto line = parent->AddChild("Cord", Down * 0.04f)->Add<LineRenderer>();

@@ -75,7 +75,7 @@ class ObstacleCourseActivityController : public BaseActivityController {
 
 // Ends what the figure was doing and takes it off the walkable ground, for a script to carry. Gives its new token.
 int TakeOffTheGround(Ref<Tokkel> figure);
-// Stands it upright. From the air, or from inside something, it glides to the nearest open ground.
+// Stands it upright where it is, as one that others have to mind.
 void PutBackOnTheGround(Ref<Tokkel> figure);
 
 }  // namespace KanvoVesko::TeaParty

@@ -21,6 +21,9 @@ bool IsBecomingImmobile(Ref<Tokkel> figure) {
   return figure->AnimationDriver()->NextState(AnimationId::ImmobileLayer).tag == AnimationId::Immobile;
 }
 
+// A jump that begins in the air tops out where one from the ground does, or quick taps would fly the runner away.
+float RiseFrom(float height) { return std::sqrt(std::max(TakeOffSpeed * TakeOffSpeed - 2 * Gravity * height, 0.f)); }
+
 // A runner that landed far from the walkable ground could never walk again.
 Vec3 KeptOverTheGround(Vec3 position) {
   return WithY(NavMesh::NearestPoint(WithY(position, 0)).value_or(position), position.y);
@@ -90,7 +93,7 @@ Routine ObstacleCourseActivityController::RunningTokkelJumpRoutine() {
   if (!Approximately(run, Zero)) node->SetRotation(LookRotation(run));
   VoiceOf(figure)->PlayJump(true);
 
-  for (float rise = TakeOffSpeed; figure->IsPerformingAction(token); rise -= Gravity * Time::Delta()) {
+  for (float rise = RiseFrom(node->Position().y); figure->IsPerformingAction(token); rise -= Gravity * Time::Delta()) {
     node->SetPosition(KeptOverTheGround(node->Position() + (run + Up * rise) * Time::Delta()));
     if (node->Position().y <= 0) break;
     figure->AnimationDriver()->SetBool(AnimationId::IsJumping, true);

@@ -1,6 +1,7 @@
 #include "Playpacks/00_TeaParty/shared/TeaPartyView.h"
 
 #include "engine/render/Texture.h"
+#include "foundation/extensions/MiscExtensions.h"
 #include "foundation/utils/Utils.h"
 
 namespace KanvoVesko::TeaParty {
@@ -26,7 +27,8 @@ void TeaPartyVisibilityChangeHandler::HandleVisibilityChanged(bool value) {
 }
 
 Vec3 RigFollow::PlaceOver(Ref<Node> figure) const {
-  const Ray backToCamera(figure->Position() + Up, -Camera::Main()->GetNode()->Forward());
+  // Its height is left out: under so low a camera every jump would be a lurch forwards.
+  const Ray backToCamera(WithY(figure->Position(), 1), -Camera::Main()->GetNode()->Forward());
   return Utils::GetPlaneAndRayIntersectionPoint(Plane(Up, Up * height), backToCamera);
 }
 

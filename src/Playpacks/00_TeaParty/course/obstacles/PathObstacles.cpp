@@ -17,6 +17,14 @@ constexpr float CoastSeconds = 0.5f;
 
 Vec3 StepAhead(Ref<Tokkel> figure) { return WithY(figure->Position() + figure->GetNode()->Forward(), 0); }
 
+// The run is over, and the obstacle is solid again. A figure that is walking or has been claimed is left alone.
+void HopOff(Ref<Tokkel> figure) {
+  if (figure->NavAgent()->IsEnabled() || figure->IsDragging() || figure->GetBrickConnectivity()->IsAttached()) return;
+  const Vec3 below = WithY(figure->Position(), 0);
+  figure->JumpTo(NavMesh::NearestPoint(below).value_or(below), LookRotation(WithY(figure->GetNode()->Forward(), 0)),
+                 {figure, [=] { PutBackOnTheGround(figure); }});
+}
+
 // Behind counts as ahead.
 float Folded(float degrees) { return std::abs(degrees) > 90 ? Sign(degrees) * 180 - degrees : degrees; }
 
@@ -77,11 +85,13 @@ void PathObstacle::PlaceOnPath(Ref<Tokkel> figure, float progress) const {
                                             LookRotation(GetNode()->TransformDirection(path->DirectionAt(progress))));
 }
 
-bool PathObstacle::Release(Ref<Tokkel> figure, float progress) {
+bool PathObstacle::Release(Ref<Tokkel> figure) {
   entryTrigger->SetEnabled(true);
-  const bool isClaimed = figure->IsDragging() || figure->GetBrickConnectivity()->HasHoleConnections();
-  if (!isClaimed && !figure->NavAgent()->IsEnabled()) PutBackOnTheGround(figure);
-  if (progress < 1 || figure != Runner()) return false;
+  if (figure != Runner()) {
+    HopOff(figure);
+    return false;
+  }
+  PutBackOnTheGround(figure);
   ResumeSteering();
   courseElement->HandleSuccess();
   return true;
@@ -143,7 +153,7 @@ Routine BallanceRopeObstacle::OvercomingObstacleRoutine(Ref<Tokkel> figure) {
   figure->AnimationDriver()->SetBool(IsBalancing, false);
   figure->AnimationDriver()->SetFloat(Pace, 0);
   figure->AnimationDriver()->SetTrigger(AnimationId::JumpInstantly);
-  if (!Release(figure, crossing.progress)) co_return;
+  if (!Release(figure)) co_return;
   VoiceOf(figure)->PlayLaugh(true);
   co_await WaitForSeconds(CheerDelay);
   SpectatorCheers(&TeaPartyVOPlayer::PlayAmazed);
@@ -215,7 +225,7 @@ Routine TunnelObstacle::OvercomingObstacleRoutine(Ref<Tokkel> figure) {
   }
 
   Animate(figure, false, 0);
-  if (!Release(figure, walkedLength / path->Length())) co_return;
+  if (!Release(figure)) co_return;
   SoundPlayer::Instance()->PlaySound(SFX::tp_obstacle_course_check_point_clear);
   VoiceOf(Spectator())->PlayAmazed(true);
   co_await WaitForSeconds(CheerDelay);

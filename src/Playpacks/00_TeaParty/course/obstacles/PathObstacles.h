@@ -23,8 +23,8 @@ class PathObstacle : public CourseObstacle {
   void GenerateSpline(Ref<Node> start, Ref<Node> end);
   void PlaceOnPath(Ref<Tokkel> figure, float progress) const;
   Routine ApproachRoutine(Ref<Tokkel> figure);
-  // Whether the figure came to the end as the runner. If so, the child steers again and the element is done.
-  bool Release(Ref<Tokkel> figure, float progress);
+  // Whether the figure is still the runner. If so, the child steers again and the element is done.
+  bool Release(Ref<Tokkel> figure);
   virtual Routine OvercomingObstacleRoutine(Ref<Tokkel> figure) = 0;
 
   SplinePtr path;  // in this node's space

@@ -1,0 +1,229 @@
+#include "Playpacks/00_TeaParty/course/obstacles/SlalomObstacle.h"
+#include "activity/sound/SoundPlayer.h"
+#include "content/teaparty/course/Course.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Ui.h"
+#include "foundation/extensions/MiscExtensions.h"
+#include "tests/journeys/TeaPartyJourney.h"
+
+namespace Testing {
+namespace {
+
+using namespace TeaParty;
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+namespace Plan = Content::TeaGarden::CoursePlan;
+
+constexpr const char* Collision = "sfx_tp_obstacle_course_broom_jump_collision";
+
+class CourseJourney : public TeaPartyJourney {
+ protected:
+  static Ref<ObstacleCourseActivityController> Course() {
+    return Scenes::FindFirst<ObstacleCourseActivityController>();
+  }
+  static Ref<CourseElement> Element(const std::string& name) { return Find<CourseElement>("Course/" + name); }
+  static bool IsShown(const char* name) { return Drive::Target(name).RequireNode()->IsActive(); }
+  static bool Is(const char* flag) { return Zorbin()->AnimationDriver()->GetBool(flag); }
+  static std::string Clock() {
+    return Course()->stopWatch->secondsText->Text() + "." + Course()->stopWatch->milisecondsText->Text();
+  }
+  static int CountShown(const std::string& name) {
+    return std::ranges::count(Scenes::FindAll<Component>() | std::views::filter([](Ref<Component> each) {
+                                return each.As<UiRect>() || each.As<SpriteRenderer>();
+                              }),
+                              name, [](Ref<Component> each) { return each->Name(); });
+  }
+
+  void StartRun() {
+    PanTo(Plan::Start.position.x);
+    app.Tap("StartCourse");
+    app.Step(1);
+  }
+
+  // Holds a finger on the ground, a little ahead of the runner, until `done` or the run is over.
+  void Steer(const std::function<Vec3()>& way, const std::function<bool()>& done) {
+    Drive::Finger& finger = app.GetFinger(1);
+    for (int steps = 0; Course()->RunningTokkel() && !done(); ++steps) {
+      const Vec3 runner = WithY(Course()->RunningTokkel()->Position(), 0);
+      if (steps > Drive::StepsIn(15)) throw Drive::Failure(fmt::format("Stuck at {}, {}", runner.x, runner.z));
+      const Vec3 aim = runner + 2.5f * Normalized(WithY(way(), 0));
+      finger.IsDown() ? finger.MoveTo(aim) : finger.Down(aim);
+    }
+  }
+
+  void RunTo(Vec3 place, float within = 0.6f) {
+    const auto way = [&] { return WithY(place - Course()->RunningTokkel()->Position(), 0); };
+    Steer(way, [&] { return Magnitude(way()) < within; });
+  }
+
+  void PushOn(Ref<CourseElement> element, const std::function<bool()>& done) {
+    Steer([&] { return element->GetNode()->Forward(); }, done);
+  }
+
+  void Overcome(const char* name) {
+    const Ref<CourseElement> element = Element(name);
+    RunTo(element->entry->Position(), 1);
+    PushOn(element, [&] { return element->isCompleted; });
+  }
+
+  void Weave(int gates) {
+    const auto cones = Element("Slalom")->Get<SlalomObstacle>()->coneTransforms;
+    for (int i = 0; i <= gates; ++i) RunTo(cones.at(i)->Position() + cones[i]->Right() * (i % 2 ? -1.2f : 1.2f));
+  }
+
+  void CrossFinish() {
+    RunTo(Plan::Finish.position + Forward * 2);
+    RunTo(Plan::Finish.position + Backward * 1.5f);
+    app.GetFinger(1).Up();
+  }
+
+  void ExpectFreePlay() {
+    EXPECT_FALSE(Course()->RunningTokkel());
+    EXPECT_TRUE(IsShown("Home") && IsShown("StartCourse") && Course()->cameraController->IsEnabled());
+    EXPECT_FALSE(IsShown("CourseBack") || IsShown("StopWatch") || IsShown("CourseInterceptor"));
+    EXPECT_EQ(CountShown("Clearing") + CountShown("Highlight"), 0);
+    EXPECT_FALSE(SoundPlayer::Instance()->IsPlaying("mus_tp_obstacle_course_loop"));
+  }
+};
+
+TEST_F(CourseJourney, AWholeRunEndsInTheDance) {
+  StartRun();
+  EXPECT_TRUE(Course()->startBrick->IsConnectedTo(Zorbin()->GetBrickConnectivity()));
+  EXPECT_EQ(Clock(), "00.00");
+  auto journal = TakeJournal();
+  EXPECT_THAT(journal.sounds, Contains("sfx_tp_obstacle_course_activity_start"));
+  EXPECT_THAT(journal.events, IsSupersetOf({"activity_obstacle_course", "stopTeaPartyMusicLoop"}));
+
+  RunTo(Plan::Hurdle.position, 1.4f);
+  app.GetFinger(1).Up();
+  app.Step(0.6f);
+  EXPECT_TRUE(Element("Hurdle")->isCompleted);
+  EXPECT_GT(Clock(), "01.00");
+  journal = TakeJournal();
+  EXPECT_THAT(journal.events, Contains("playObstacleCourseMusicLoop"));
+  EXPECT_THAT(journal.sounds, Not(Contains(Collision)));
+
+  Overcome("Tunnel");
+  EXPECT_THAT(TakeJournal().sounds, Not(Contains(Collision)));
+  Overcome("Rope");
+  Weave(3);
+  PushOn(Element("Slalom"), [] { return Element("Slalom")->isCompleted; });
+  Overcome("BouncyBall");
+  EXPECT_EQ(CountShown("CheckMark"), 5);
+  EXPECT_EQ(CountShown("GateMark"), 4);
+  EXPECT_THAT(TakeJournal().events, Not(Contains("playObstacleCourseMusicLoop")));
+
+  CrossFinish();
+  const std::string finalTime = Clock();
+  journal = TakeJournal();
+  EXPECT_THAT(journal.log, Contains(HasSubstr("Course Complete!!!!!!!")));
+  EXPECT_THAT(journal.events, Contains("playObstacleCourseCompleteMusic"));
+  app.WaitUntil([] { return Is("isDancing"); }, 3);
+  app.Step(3);
+  EXPECT_TRUE(Find<ParticleSystem>("FinaleConfetti/Emitters")->IsPlaying());
+  EXPECT_TRUE(IsShown("StopWatch") && !IsShown("Home"));
+  EXPECT_EQ(Clock(), finalTime);
+
+  app.Step(3);
+  ExpectFreePlay();
+  EXPECT_FALSE(Zorbin()->CurrentActivity() || Ramsa()->CurrentActivity());
+  EXPECT_TRUE(SoundPlayer::Instance()->IsPlaying("mus_tp_tea_party_loop"));
+}
+
+TEST_F(CourseJourney, TheFinishIgnoresCancelsOrForgivesByWhatIsLeft) {
+  StartRun();
+  CrossFinish();
+  ASSERT_TRUE(Course()->RunningTokkel());
+
+  const auto knockHurdleAndCrawl = [this] {
+    RunTo(Plan::Start.position);
+    RunTo(Plan::Hurdle.position + Right);
+    EXPECT_THAT(TakeJournal().sounds, Contains(Collision));
+    Overcome("Tunnel");
+  };
+  knockHurdleAndCrawl();
+  RunTo({24, 0, 3});
+  CrossFinish();
+  app.Step(1);
+  ExpectFreePlay();
+  EXPECT_THAT(TakeJournal().events, Not(Contains("playObstacleCourseCompleteMusic")));
+
+  StartRun();
+  knockHurdleAndCrawl();
+  Overcome("Rope");
+  Weave(2);
+  RunTo({22, 0, 12.2f});
+  RunTo({17, 0, 12.2f});
+  RunTo(Plan::Ball.position, 1.5f);
+  app.Step(2);
+  EXPECT_FALSE(Element("Slalom")->isCompleted);
+  CrossFinish();
+  app.WaitForEvent("playObstacleCourseCompleteMusic", 1);
+}
+
+TEST_F(CourseJourney, GoingBackInTheMiddleOfAnObstacleLeavesTheRunnerStandingFree) {
+  const std::pair<const char*, const char*> obstacles[]{
+      {"Tunnel", "isCrawling"}, {"Rope", "isBalancing"}, {"BouncyBall", "isSitting"}};
+  for (const auto& [name, flag] : obstacles) {
+    SCOPED_TRACE(name);
+    StartRun();
+    RunTo({16, 0, 3});
+    RunTo(Element(name)->entry->Position(), 1);
+    PushOn(Element(name), [=] { return Is(flag); });
+    app.Step(0.2f);
+    app.Tap("CourseBack");
+    app.GetFinger(1).Up();
+    app.Step(2);
+    ExpectFreePlay();
+    EXPECT_FALSE(Is(flag));
+    EXPECT_TRUE(Near(Zorbin()->GetNode()->Up(), Up));
+    EXPECT_TRUE(NavMesh::NearestPoint(Zorbin()->Position(), 0.1f) || !Zorbin()->NavAgent()->IsEnabled());
+    EXPECT_NEAR(Zorbin()->Position().y, 0, 0.05f);
+  }
+}
+
+TEST_F(CourseJourney, AFigureGetsOnTheStartByATapOrADragAndStrayingEndsTheRun) {
+  StartRun();
+  app.Tap("CourseBack");
+  app.Step(4);
+  ExpectFreePlay();
+  app.Tap("CourseStart");
+  app.WaitUntil([] { return Course()->RunningTokkel() == Zorbin(); }, 5);
+
+  RunTo({3.5f, 0, -3});
+  app.GetFinger(1).Up();
+  app.Step(1);
+  ExpectFreePlay();
+
+  PanTo(Plan::Start.position.x + 2);
+  Drive::Finger& finger = app.GetFinger(1);
+  finger.Down(Ramsa());
+  finger.MoveTo(Plan::Start.position + Up * 1.3f, 0.6f);
+  finger.Hold(0.6f);
+  EXPECT_TRUE(Course()->startBrick->HasPegConnections());
+  EXPECT_FALSE(Course()->RunningTokkel());
+  finger.Up();
+  EXPECT_EQ(Course()->RunningTokkel(), Ramsa());
+  EXPECT_EQ(Course()->SpectatingTokkel(), Zorbin());
+}
+
+TEST_F(CourseJourney, LeavingInTheMiddleOfARunAndComingBackWorks) {
+  StartRun();
+  RunTo(Plan::Hurdle.position, 2);
+  LeaveGarden(Exit::BackKey);
+  app.GetFinger(1).Up();
+  OpenGarden();
+  StartRun();
+  Overcome("Hurdle");
+  app.Tap("CourseBack");
+  LeaveGarden(Exit::HomeButton);
+}
+
+TEST_F(CourseJourney, SurvivesAToddler) {
+  StartRun();
+  app.Monkey(12);
+}
+
+}  // namespace
+}  // namespace Testing
