@@ -133,7 +133,7 @@ void AddFinale(Garden& garden) {
   finale->inputInterceptor = AddInterceptor(garden, "FinaleInterceptor");
   finale->focusVignetteCam = vignette.camera;
   finale->focusVignetteUI = vignette.overlay;
-  finale->focusVignetteSprite = MakeVignetteSprite(node->AddChild("Spotlight"), 11);
+  finale->focusVignetteSprite = MakeVignetteSprite(node->AddChild("Spotlight"), 15);
   finale->focusVignetteSprite->GetNode()->SetActive(false);
   finale->fullScreenConfettiAnimator = AddScreenConfetti(garden.camera);
   finale->homeButton = garden.homeButton->GetNode();

@@ -12,7 +12,7 @@ namespace Content::TeaGarden {
 
 // A round button with the garden's own sounds.
 Ui::Widget<UiButton> AddGardenButton(Ui::Parent parent, std::string name, const std::string& icon, Color color);
-// Bobs over `place`, and fades away towards the edges of the screen. The finale hides it, and shows it again.
+// Bobs over `place`, and fades away towards the edges of the screen. It is not offered during any activity.
 Ref<UiButton> AddStartButton(const Garden& garden, std::string name, const std::string& icon, Color color,
                              Ref<Node> place);
 // In the home button's corner. It starts hidden.

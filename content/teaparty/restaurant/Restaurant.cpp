@@ -20,15 +20,15 @@ struct TablePlan {
 };
 constexpr Vec3 FromLeft{-1.9f, 0, -0.75f}, FromRight{1.9f, 0, -0.75f};
 constexpr TablePlan Tables[] = {{{6.3f, 0, 1.7f}, Red, FromLeft},
-                                {{-6.4f, 0, 2.3f}, Blue, FromRight},
+                                {{-6.8f, 0, 2.6f}, Blue, {1.4f, 0, -1.1f}},
                                 {{4, 0, 5.8f}, Yellow, FromLeft},
                                 {{-3.9f, 0, 5.9f}, Violet, FromRight},
                                 {{0.05f, 0, 6.5f}, Orange, {-1.6f, 0, -1.3f}}};
-constexpr Vec3 BushAt{-4.4f, 0, -0.9f}, MudAt{-0.9f, 0, -0.7f}, TapAt{2.7f, 0, -0.7f};
-constexpr Vec3 StartAt{4.3f, 0, 0.2f}, PlateAt{5.4f, 0, -1.4f}, DanceFloor{0.9f, 0, -3};
+constexpr Vec3 BushAt{-3.8f, 0, -0.9f}, MudAt{-0.4f, 0, -0.7f}, TapAt{3, 0, -0.7f};
+constexpr Vec3 StartAt{4.5f, 0, 0.2f}, PlateAt{5.4f, 0, -1.4f}, DanceFloor{1.1f, 0, 2.3f};
 constexpr Vec3 TerraceAt{0, 0, 2.7f};
 constexpr Vec2 TerraceSize{17, 11};
-constexpr float StartButtonHeight = 2.9f;
+constexpr float StartButtonHeight = 3, ClearingSize = 9;
 
 void AddTables(const Garden& garden, Controller restaurant) {
   for (const TablePlan& plan : Tables) {
@@ -49,16 +49,15 @@ void AddKitchen(const Garden& garden, Controller restaurant) {
   restaurant->waterBottleTemplate = WaterBottleTemplate();
   restaurant->dishPlate = MakeDishPlate(root->AddChild("DishPlate", PlateAt));
 
-  const auto pictures = restaurant->foodSprites = RestaurantFoodPictures();
-  const auto addButton = [&](const char* name, Ref<Node> place, FoodItemType food, FoodButton kind) {
-    return AddSourceButton(garden, name, place, pictures.at(static_cast<std::size_t>(food)), kind);
-  };
-  mud->floatingUIButton = addButton("MakeMudpie", mud->spawnPeg->GetNode(), FoodItemType::Mudpie, FoodButton::Make);
-  tap->floatingUIButton = addButton("FillBottle", tap->spawnPeg->GetNode(), FoodItemType::Water, FoodButton::Make);
-  bush->FloatingUI = addButton("PickFlower", bush->GetNode()->AddChild("ButtonPlace", Up * 0.25f), FoodItemType::Flower,
-                               FoodButton::Take)
+  restaurant->foodSprites = RestaurantFoodPictures();
+  mud->floatingUIButton =
+      AddSourceButton(garden, "MakeMudpie", mud->spawnPeg->GetNode(), FoodItemType::Mudpie, FoodButton::Make);
+  tap->floatingUIButton =
+      AddSourceButton(garden, "FillBottle", tap->spawnPeg->GetNode(), FoodItemType::Water, FoodButton::Make);
+  bush->FloatingUI = AddSourceButton(garden, "PickFlower", bush->GetNode()->AddChild("ButtonPlace", Up * 0.25f),
+                                     FoodItemType::Flower, FoodButton::Take)
                          ->GetNode();
-  restaurant->collectableFloatingButtonTemplate = CollectIconTemplate(pictures);
+  restaurant->collectableFloatingButtonTemplate = CollectIconTemplate();
 }
 
 void AddControls(const Garden& garden, Controller restaurant) {
@@ -82,21 +81,21 @@ void AddVignette(const Garden& garden, Controller restaurant) {
   const auto vignette = restaurant->focusVignette = root->Add<RestaurantFocusVignette>();
   vignette->vignetteCamera = parts.camera;
   vignette->vignetteUISceneObject = parts.overlay;
-  const auto include = [&](Ref<Node> thing, float clearing) {
-    vignette->focusVignetteSprites.push_back(MakeVignetteSprite(thing->AddChild("Clearing", Up * 0.6f), clearing));
-    vignette->includedMeshObjects.push_back(thing->FindDescendant("Model"));
+  const auto clearAround = [&](Ref<Node> thing) {
+    vignette->focusVignetteSprites.push_back(MakeVignetteSprite(thing->AddChild("Clearing", Up * 0.6f), ClearingSize));
   };
-  for (Ref<RestaurantTable> table : restaurant->restaurantTables) include(table->GetNode(), 9);
+  for (Ref<RestaurantTable> table : restaurant->restaurantTables) clearAround(table->GetNode());
   for (Ref<Node> source :
        {restaurant->mud->GetNode(), restaurant->mudwaterTap->GetNode(), restaurant->restaurantBush->GetNode()}) {
-    include(source, 9);
+    clearAround(source);
+    vignette->includedMeshObjects.push_back(source->FindDescendant("Model"));
   }
 }
 
 void AddDressing(Garden& garden, Ref<Node> root) {
   using namespace RestaurantModels;
   AddModel(root, Terrace(TerraceSize), TerraceAt)->Get<MeshRenderer>()->castsShadows = false;
-  AddModel(root, KitchenTiles(12, 4), {-0.9f, 0, -0.3f})->Get<MeshRenderer>()->castsShadows = false;
+  AddModel(root, KitchenTiles(12, 4), {-0.4f, 0, -0.3f})->Get<MeshRenderer>()->castsShadows = false;
   garden.bareGround.push_back(Rect::FromCorners(XZ(root->Position() + TerraceAt) - TerraceSize / 2,
                                                 XZ(root->Position() + TerraceAt) + TerraceSize / 2));
 

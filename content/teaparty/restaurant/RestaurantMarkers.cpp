@@ -14,7 +14,10 @@ constexpr float FoodButtonSize = 170;
 // A food's button hangs below it, where it hides nobody's face.
 constexpr Vec2 BelowFood{0, -150};
 constexpr float BubbleHeight = 2.05f, BubbleSize = 256, WishZoom = 1.22f;
-constexpr float HeartSize = 92, FlyingHeartSize = 230;
+constexpr float HeartSize = 76, FlyingHeartSize = 230;
+// Clear of the back button and of the hearts.
+constexpr Insets BubbleMargins{Ui::Margin + Ui::ChildButtonSize + Ui::Gap, Ui::Gap, Ui::Gap, 104};
+constexpr float PopSeconds = 0.35f;
 constexpr const char* PressSound = TeaParty_AudioID::SFX::tp_common_ui_button_press;
 
 // Holds a marker at the edge of the screen while its place is beyond it, so that the next thing to touch is never lost.
@@ -22,28 +25,52 @@ class KeptOnScreen final : public Component {
  public:
   static constexpr int Order = TeaPartyWorldToCanvasPos::Order + 1;
 
+  Insets margins;
+  bool isOrder = false;  // one order on the screen is enough: others would only pile up on it
+  Ref<Node> tail;        // hidden while it would point at the wrong thing
+
  protected:
   void OnLateTick() override {
     const Ref<UiRect> rect = Get<UiRect>();
     const Vec2 screen = GetNode()->Parent()->Get<UiRect>()->Size();
-    const Rect extent = rect->LocalRect();
-    const Vec2 offset = rect->AnchoredPosition();
-    const Vec2 min = (Ui::Gap - extent.Min() - offset) / screen, max = 1.f - (Ui::Gap + extent.Max() + offset) / screen;
-    rect->SetAnchor(glm::min(glm::max(rect->AnchorMin(), min), max));
+    const Rect room = margins.Shrink({0, 0, screen.x, screen.y}), extent = rect->LocalRect();
+    const Vec2 min = room.Min() - extent.Min() - rect->AnchoredPosition();
+    const Vec2 max = room.Max() - extent.Max() - rect->AnchoredPosition();
+    const Vec2 wanted = rect->AnchorMin() * screen, held = glm::min(glm::max(wanted, min), max);
+    isInView = Distance(held, wanted) < extent.width / 3;
+    const bool isHeld = isInView || !RivalIsInView();
+    if (isHeld) rect->SetAnchor(held / screen);
+    tail->SetActive(isInView || !isHeld);
   }
+
+ private:
+  bool RivalIsInView() const {
+    return isOrder && std::ranges::any_of(GetNode()->Parent()->GetAllInChildren<KeptOnScreen>(),
+                                          [](Ref<KeptOnScreen> other) { return other->isOrder && other->isInView; });
+  }
+
+  bool isInView = false;
 };
+
+// Pushed to either side, the three foods line up as they stand in the kitchen.
+Insets MarginsFor(FoodItemType food) {
+  constexpr std::array LeftToRight{FoodItemType::Flower, FoodItemType::Mudpie, FoodItemType::Water};
+  constexpr float Pitch = FoodButtonSize + Ui::Gap / 2;
+  const int toItsLeft = IndexOf(LeftToRight, food), toItsRight = CountOf(LeftToRight) - 1 - toItsLeft;
+  return {Ui::Gap + toItsLeft * Pitch, Ui::Gap, Ui::Gap + toItsRight * Pitch, Ui::Gap};
+}
 
 // Gives a collect icon the picture of its food. Only food that waits at its source keeps its icon on the screen, or
 // what was dropped would crowd the edges.
 class CollectIconLook final : public Component {
  public:
-  std::vector<SpritePtr> foodPictures;
   Ref<UiImage> picture;
 
  protected:
   void OnEnable() override {
-    const auto food = Item()->Get<RestaurantFoodItem>();
-    picture->sprite = foodPictures.at(static_cast<std::size_t>(food->foodItemType));
+    const FoodItemType food = Item()->Get<RestaurantFoodItem>()->foodItemType;
+    picture->sprite = RestaurantFoodPictures().at(static_cast<std::size_t>(food));
+    Get<KeptOnScreen>()->margins = MarginsFor(food);
   }
   void OnTick() override {
     Get<KeptOnScreen>()->SetEnabled(Item() && Item()->GetInParent<IRestaurantActivityFoodSpawner>());
@@ -57,19 +84,27 @@ class CollectIconLook final : public Component {
 void AddPopIn(Ref<Node> node, const Clip& idle) {
   AnimationGraph graph;
   auto& layer = graph.Layer("Look");
-  layer.Play(Clip("PopIn", 0.35f).Grow("Look", {{0, 0.2f}, {0.35f, 1, Ease::OutBack}})).To(idle.Name());
+  layer.Play(Clip("PopIn", PopSeconds).Grow("Look", {{0, 0.2f}, {PopSeconds, 1, Ease::OutBack}})).To(idle.Name());
   layer.Play(idle);
   node->Add<Animator>()->SetGraph(graph);
 }
 
 Clip Floating() { return Clip("Float", 1.8f, Clip::Loop).Move("Look", Tracks::Swing({0, 6, 0})); }
-Clip Beating() { return Clip("Beat", 0.7f, Clip::Loop).Grow("Look", {{0.12f, 1.14f}, {0.3f, 0.98f}}); }
+// It beats above the gnomes' hats, and shrinks to the size of its place in the panel as it flies there.
+Clip Beating() {
+  constexpr float Hover = 2 - PopSeconds, Landing = Hover + 0.35f;
+  constexpr Vec3 AboveHats{0, 110, 0};
+  return Clip("Beat", Landing, Clip::Hold)
+      .Move("Look", {{0.4f, AboveHats}, {Hover, AboveHats}, {Landing, Zero}})
+      .Squash("Look", Tracks::Wiggle(0.12f, 4, 0, Hover))
+      .Grow("Look", {{Hover, 1}, {Landing, HeartSize / FlyingHeartSize}});
+}
 
 void Follow(Ref<Node> marker, Ref<Node> place, float height) {
   const auto follower = marker->Add<TeaPartyWorldToCanvasPos>();
   follower->refTransform = place;
   follower->yOffset = height;
-  marker->Add<KeptOnScreen>();
+  marker->Add<KeptOnScreen>()->tail = marker->FindDescendant("Tail");
 }
 
 // A square on its corner, half hidden behind the edge of a disc.
@@ -84,6 +119,7 @@ void AddTail(Ui::Parent disc, Vec2 edge, float size, Color color) {
 Ref<UiImage> DressFoodButton(Ref<Node> button, Ref<Node> place) {
   const Ref<Node> face = button->Find("Face");
   face->SetParent(Ui::Box(button, "Look").GetNode(), Keep::LocalPose);
+  face->FindDescendant("Gloss")->SetActive(false);  // the dish covers it
   AddTail(face, Anchor::Top, 44, Palette::White);
   Ui::Shape(face, "Dish", Palette::Ivory, Infinity).Fill(Insets::All(0.14f * FoodButtonSize));
   button->Get<UiRect>()->SetAnchoredPosition(BelowFood);
@@ -95,26 +131,30 @@ Ref<UiImage> DressFoodButton(Ref<Node> button, Ref<Node> place) {
 void AddHeart(Ui::Parent parent, float size) {
   Ui::Icon(parent, "heart", size).Named("Rim");
   Ui::Icon(parent, "heart", 0.86f * size, Palette::Red)->bottomTint = Palette::Blush;
-  const auto shine =
-      Ui::Shape(parent, "Shine", Palette::White.WithAlpha(0.7f), Infinity).Size(0.2f * size, 0.1f * size);
-  shine.At(Anchor::Middle, Vec2{-0.2f, 0.17f} * size).GetNode()->SetLocalEulerAngles({0, 0, 40});
+  // A small heart for a highlight: with one picture for everything, the whole panel is a single draw call.
+  Ui::Icon(parent, "heart", 0.2f * size, Palette::White.WithAlpha(0.7f))
+      .Named("Shine")
+      .At(Anchor::Middle, Vec2{-0.19f, 0.13f} * size);
 }
 
 }  // namespace
 
-std::vector<SpritePtr> RestaurantFoodPictures() {
+const std::vector<SpritePtr>& RestaurantFoodPictures() {
   using namespace RestaurantModels;
   const Portrait front{.angles = {22, 180}, .zoom = 0.96f};
-  return {Portrait(front).Add(MudPie()).ToSprite(), Portrait(front).Add(Flower()).ToSprite(),
-          Portrait(front).Add(Bottle()).Add(BottleWater()).ToSprite(), nullptr, nullptr};
+  static const std::vector<SpritePtr> pictures{
+      Portrait(front).Add(MudPie()).ToSprite(), Portrait(front).Add(Flower()).ToSprite(),
+      Portrait(front).Add(Bottle()).Add(BottleWater()).ToSprite(), nullptr, nullptr};
+  return pictures;
 }
 
-Ref<UiButton> AddSourceButton(const Garden& garden, std::string name, Ref<Node> source, SpritePtr food,
+Ref<UiButton> AddSourceButton(const Garden& garden, std::string name, Ref<Node> source, FoodItemType food,
                               FoodButton kind) {
   const Color color = kind == FoodButton::Take ? Palette::Green : Palette::Orange;
   const auto button = Ui::IconButton(garden.markers, std::move(name), "", color, FoodButtonSize, PressSound).Hidden();
   const Ref<UiImage> picture = DressFoodButton(button.GetNode(), source);
-  picture->sprite = std::move(food);
+  picture->sprite = RestaurantFoodPictures().at(static_cast<std::size_t>(food));
+  button->Get<KeptOnScreen>()->margins = MarginsFor(food);
   if (kind == FoodButton::Make) {
     const auto badge = Ui::Shape(picture->GetNode()->Parent(), "Badge", color, Infinity).Size(62, 62);
     Ui::Icon(badge.At(Anchor::BottomRight, {-28, 28}), "plus", 38);
@@ -122,12 +162,11 @@ Ref<UiButton> AddSourceButton(const Garden& garden, std::string name, Ref<Node> 
   return button;
 }
 
-Template<TeaPartyWorldToCanvasPos> CollectIconTemplate(std::vector<SpritePtr> foodPictures) {
-  return {"CollectIcon", [=](Ref<Node> root) {
+Template<TeaPartyWorldToCanvasPos> CollectIconTemplate() {
+  return {"CollectIcon", [](Ref<Node> root) {
             Ui::RoundFace(Ui::On(root), "", "", Palette::Green, FoodButtonSize, PressSound);
             root->Add<TouchInput>();
             const auto look = root->Add<CollectIconLook>();
-            look->foodPictures = foodPictures;
             look->picture = DressFoodButton(root, nullptr);
           }};
 }
@@ -150,14 +189,17 @@ Ref<Node> AddOrderBubble(const Garden& garden, Ref<Node> table, Color rim) {
   squash->sound = PressSound;
   AddPopIn(node, Floating());
   Follow(node, table, BubbleHeight);
+  node->Get<KeptOnScreen>()->margins = BubbleMargins;
+  node->Get<KeptOnScreen>()->isOrder = true;
   return node;
 }
 
 Ref<CollectingItemsUIPanel> AddHeartsPanel(const Garden& garden, int hearts) {
-  constexpr float Pitch = HeartSize + 8, Padding = 22;
-  const auto pill = Ui::Panel(garden.hud, "Hearts", Palette::Ivory, Infinity)
-                        .Pin(Anchor::TopRight, Vec2(-Ui::Margin), {hearts * Pitch + 2 * Padding, HeartSize + Padding})
-                        .Hidden();
+  constexpr float Pitch = HeartSize + 8, Padding = 14;
+  const auto pill =
+      Ui::Panel(garden.hud, "Hearts", Palette::Ivory, Infinity)
+          .Pin(Anchor::TopRight, {-Ui::Gap, -Ui::Gap / 2}, {hearts * Pitch + 2 * Padding, HeartSize + Padding})
+          .Hidden();
   pill->catchesTouches = false;
   const auto panel = pill.GetNode()->Add<CollectingItemsUIPanel>();
   for (int i = 0; i < hearts; ++i) {

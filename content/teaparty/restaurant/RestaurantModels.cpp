@@ -10,6 +10,8 @@ using namespace Palette;
 constexpr Color Skin = Color::Hex(0xffd2b0), Mud = Color::Hex(0x6f4127), WetMud = Color::Hex(0x8a5532);
 constexpr Color Paving = Color::Hex(0xf6dfb4), Terracotta = Color::Hex(0xe2875a);
 
+constexpr float Rim = TableHeight - 0.24f;  // of a table's cap
+
 struct GnomeLook {
   Color hat, coat, hair;
   bool bearded;
@@ -74,12 +76,15 @@ MeshPtr Gnome(int kind) {
   });
 }
 
-MeshPtr Table(Color cap) {
-  return Model(Key("Restaurant/Table", cap), [&](MeshKit& kit) {
-    constexpr float Rim = TableHeight - 0.26f;
+MeshPtr TableCap() {
+  return Model("Restaurant/TableCap", [](MeshKit& kit) {
+    kit.Lathe({{0, Rim}, {TableRadius + 0.06f, Rim}, {TableRadius - 0.08f, TableHeight}, {0, TableHeight}}, 0.13f);
+  });
+}
+
+MeshPtr TableFrame() {
+  return Model("Restaurant/TableFrame", [](MeshKit& kit) {
     kit.Lathe({{0, 0}, {0.42f, 0}, {0.27f, 0.16f}, {0.3f, Rim + 0.02f}}, 0.12f).Paint(Ivory).Gloss(0.4f);
-    kit.Lathe({{0, Rim}, {TableRadius + 0.06f, Rim}, {TableRadius - 0.08f, TableHeight}, {0, TableHeight}}, 0.13f)
-        .Paint(cap);
     kit.Ball({0.2f, 0.13f, 0.05f}).Turn(-30, 0, 0).At(0, Rim + 0.14f, TableRadius - 0.03f).Around(11);
     kit.Ball({0.24f, 0.02f, 0.24f}).At(0.42f, TableHeight, -0.38f).Mirror();
     kit.Ball({0.3f, 0.02f, 0.3f}).At(0, TableHeight, -0.3f);
@@ -160,13 +165,13 @@ MeshPtr Tap() {
     kit.Cylinder(0.46f, 0.07f, 0.01f).At(0, 0.11f, 0).Paint(Water);
     kit.Cylinder(0.2f, BasinHeight, 0.03f).Paint(Tin);
     kit.Cone(0.24f, 0.17f, 0.2f).At(TapPost).Paint(Blue);
-    kit.Cylinder(0.14f, 1.42f).At(TapPost).Paint(Blue);
-    kit.Ball(0.4f).At(TapPost + Up * 1.42f).Paint(Blue);
-    kit.Torus(0.145f, 0.04f).At(TapPost + Up * 0.55f).Repeat(2, Up * 0.55f).Paint(Sky);
-    kit.Sweep({TapPost + Up * 1.42f, {-0.34f, 1.55f, 0.06f}, {-0.16f, 1.5f, 0.03f}, TapSpout + Up * 0.05f}, 0.08f)
+    kit.Cylinder(0.14f, TapPostHeight).At(TapPost).Paint(Blue);
+    kit.Ball(0.4f).At(TapPost + Up * TapPostHeight).Paint(Blue);
+    kit.Torus(0.145f, 0.04f).At(TapPost + Up * 0.4f).Repeat(2, Up * 0.4f).Paint(Sky);
+    kit.Sweep({TapPost + Up * TapPostHeight, {-0.45f, 1.24f, 0}, {-0.25f, 1.22f, 0}, TapSpout + Up * 0.05f}, 0.08f)
         .Paint(Yellow);
     kit.Torus(0.08f, 0.035f).At(TapSpout).Paint(Yellow);
-    kit.Cylinder(0.045f, 0.3f).At(TapPost + Up * 1.45f).Paint(Yellow);
+    kit.Cylinder(0.045f, 0.33f).At(TapPost + Up * TapPostHeight).Paint(Yellow);
   });
 }
 

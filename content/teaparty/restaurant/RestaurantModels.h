@@ -10,10 +10,12 @@ inline constexpr float GnomeHeight = 1.3f;
 MeshPtr Gnome(int kind);
 
 // The stools stand in an arc behind the table.
-inline constexpr float TableHeight = 0.56f, TableRadius = 0.92f, StoolHeight = 0.42f, StoolDistance = 1.25f;
+inline constexpr float TableHeight = 0.72f, TableRadius = 0.92f, StoolHeight = 0.56f, StoolDistance = 1.25f;
 inline constexpr std::array SeatAngles{-63.f, -21.f, 21.f, 63.f};
 inline Vec3 TowardsSeat(float angle) { return AngleAxis(angle, Up) * Forward; }
-MeshPtr Table(Color cap);
+// The cap is white, to be tinted; the frame is everything else.
+MeshPtr TableCap();
+MeshPtr TableFrame();
 
 MeshPtr MudPie();
 MeshPtr Flower();
@@ -27,7 +29,8 @@ inline constexpr float MudBoardHeight = 0.34f;
 MeshPtr MudPatch();
 // The origin is under the spout.
 inline constexpr float BasinHeight = 0.22f;
-inline constexpr Vec3 TapPost{-0.68f, 0, 0.1f}, TapSpout{-0.12f, 1.32f, 0.02f};
+inline constexpr Vec3 TapPost{-0.72f, 0, 0}, TapSpout{-0.2f, 1.06f, 0};
+inline constexpr float TapPostHeight = 1.05f;
 MeshPtr Tap();
 // About its middle.
 MeshPtr TapWheel();

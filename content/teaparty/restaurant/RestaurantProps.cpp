@@ -70,7 +70,7 @@ void MakeGnome(Ref<Node> root, int kind, const std::shared_ptr<const AnimationGr
   AddHole(brick, Zero, Logical);
   AddPeg(brick, Up * (GnomeHeight - 0.1f), Logical);
   const Ref<Node> body = root->AddChild("Body");
-  AddLook(body, Gnome(kind));
+  AddLook(body, Gnome(kind))->Get<MeshRenderer>()->castsShadows = false;
   PlayOnTap(MakeTouchable(root, {0.75f, GnomeHeight, 0.7f}, rig), {AddHop(body, 0.4f), AddSquish(body)}, "sfx_squeak");
 
   root->Add<RestaurantGuest>();
@@ -83,6 +83,7 @@ void MakeGnome(Ref<Node> root, int kind, const std::shared_ptr<const AnimationGr
 Ref<BrickConnectivity> MakeDish(Ref<Node> root, FoodItemType type, const ItemShape& shape) {
   const auto brick = MakeHeldItem(root, shape)->GetBrickConnectivity();
   AddHole(brick, Zero, Logical);  // added last, which makes it the first
+  brick->meshesParent->Get<MeshRenderer>()->castsShadows = false;
   root->Add<RestaurantFoodItem>()->foodItemType = type;
   root->Get<NavigationObstacle>()->SetCarves(false);
   root->Get<BrickFeedback>()->unclickSound.clear();
@@ -126,7 +127,7 @@ Template<BrickConnectivity> WaterBottleTemplate() {
                 MakeDish(root, FoodItemType::Water,
                          {.model = Bottle(), .size = {0.34f, BottleHeight, 0.34f}, .grip = {0, 0.2f, -0.14f}});
             AddPeg(brick, Up * BottleHeight, Logical);  // where the water lands
-            ShowModel(brick->meshesParent->AddChild("Water"), BottleWater());
+            ShowModel(brick->meshesParent->AddChild("Water"), BottleWater())->castsShadows = false;
             AnimationGraph graph;
             graph.Layer("Water")
                 .Play(Clip("Fill", 1, Clip::Hold).Scale("Water", {{0, {1, 0.05f, 1}}, {1, One, Ease::Linear}}))
@@ -140,7 +141,8 @@ Ref<RestaurantTable> MakeRestaurantTable(const Garden& garden, Ref<Node> node, C
   const auto table = node->Add<RestaurantTable>();
   const Ref<Node> body = node->AddChild("Body");
   table->visibilityChangeHandler = node->Add<Utilities::VisibilityChangeHandler>();
-  table->visibilityChangeHandler->visibleMesh = AddLook(body, Table(color));
+  table->visibilityChangeHandler->visibleMesh = AddLook(body, TableFrame());
+  ShowModel(body->AddChild("Cap"), TableCap())->SetColor(color);
   table->servingPointsRef = node->AddChild("ServingPoint", servingPoint);
   table->particles = Particles::AddSparkleBurst(node, Up * 1.4f);
   table->particles->GetNode()->SetLocalScale(One * 1.6f);
@@ -179,7 +181,7 @@ Ref<Mud> MakeMud(const Garden& garden, Ref<Node> node) {
 Ref<MudwaterTap> MakeTap(const Garden& garden, Ref<Node> node) {
   const auto tap = node->Add<MudwaterTap>();
   tap->spawnPeg = AddFacingPeg(node->Add<BrickConnectivity>(), Up * BasinHeight);
-  node->Add<TapWheelSpin>()->wheel = AddModel(AddLook(node, Tap()), TapWheel(), TapPost + Up * 1.78f);
+  node->Add<TapWheelSpin>()->wheel = AddModel(AddLook(node, Tap()), TapWheel(), TapPost + Up * (TapPostHeight + 0.35f));
   BlockGround(node, 0.6f, Left * 0.2f);
 
   tap->stream = AddLiquidStream(node, TapSpout, Palette::Water);
@@ -192,7 +194,7 @@ Ref<MudwaterTap> MakeTap(const Garden& garden, Ref<Node> node) {
   drops->emissionEnabled = false;
 
   // Thin, and at the back, so that a bottle in the basin can still be picked up.
-  MakeTouchable(node, {1.7f, 2, 0.3f}, garden.rig->GetNode());
+  MakeTouchable(node, {1.7f, 1.6f, 0.3f}, garden.rig->GetNode());
   node->Get<BoxCollider>()->center += Vec3{-0.25f, 0, 0.2f};
   // A touch that turns into a pan never ends here.
   node->Get<TouchInput>()->onDragBegin.Wire(tap, &MudwaterTap::TurnOffDelayed, 0.5f);
@@ -218,7 +220,7 @@ Ref<RestaurantBush> MakeFlowerBush(const Garden& garden, Ref<Node> node) {
     const Vec3 out = Normalized(way);
     const Ref<Node> flower = body->AddChild("Blossom", Crown + out * CrownRadius * Vec3{1.08f, 0.92f, 1.08f},
                                             FromToRotation(Up, out + Backward));
-    ShowModel(flower->AddChild("Petals"), Blossom());
+    ShowModel(flower->AddChild("Petals"), Blossom())->castsShadows = false;
     flower->Add<Animator>()->SetGraph(growing);
     bush->flowerMeshObjects.push_back(flower);
   }
