@@ -63,7 +63,8 @@ void AddWoods(Ref<Node> scenery) {
   RandomGenerator random(11);
   std::size_t next = 0;
   for (float x = LeftEnd; x < RightEnd; x += random.Range(5, 7.5f)) {
-    if (std::abs(x) < 6 || std::abs(x - 16) < 3) continue;  // the cottage, and the view of the windmill
+    if (std::abs(x) < 6 || std::abs(x - 16) < 3) continue;   // the cottage, and the view of the windmill
+    if (std::abs(x - Plots::Tree.Center().x) < 8) continue;  // green on green would hide what is built there
     const float z = (x < FenceStep - 2 ? NearFence : FarFence) + random.Range(2.5f, 8);
     AddModel(scenery, trees[next++ % trees.size()], {x, 0, z}, random.Range(-25, 25), random.Range(0.95f, 1.25f));
   }

@@ -6,13 +6,12 @@
 #include "content/common/PanRig.h"
 #include "content/effects/Reactions.h"
 #include "content/figures/Chairs.h"
-#include "content/scenery/GardenModels.h"
-#include "content/scenery/Outdoors.h"
 #include "content/teaparty/GardenKit.h"
 #include "content/teaparty/tree/TreeBricks.h"
 #include "content/teaparty/tree/TreeModels.h"
 #include "engine/navigation/NavigationObstacle.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "input/touch/MultiTouchInput.h"
 
@@ -26,7 +25,7 @@ constexpr BrickSize Lawn{12, 6, PlateHeight};
 // Bricks are carried just in front of the boughs, and fall clear of the plate.
 constexpr float DragPlaneZ = Foot.z - 1.3f, DropPlaneZ = Foot.z - 2.3f;
 constexpr Vec3 DollyPosition = Foot + Vec3{0.2f, 2.9f, 0};
-constexpr Vec3 BenchPosition = Foot + Vec3{5, 0, 0.4f};
+constexpr Vec3 BenchPosition = Foot + Vec3{5.1f, 0, -0.5f};
 constexpr float RingRadius = 1.75f;
 
 // The tree is turned to face the camera, so its own +x is on the left of the screen.
@@ -112,17 +111,18 @@ std::vector<Ref<Chair>> AddBench(Ref<Node> area) {
 }
 
 void AddSurroundings(Garden& garden, Ref<Node> area) {
-  constexpr Vec2 ClearingSize{11.4f, 6.4f};
-  const Vec3 middle = Foot + Vec3{1.2f, 0, -0.3f};
+  constexpr Vec2 ClearingSize{12.6f, 6.6f};
+  const Vec3 middle = Foot + Vec3{0.7f, 0, -0.3f};
   AddModel(area, TreeModels::Clearing(ClearingSize), middle)->Get<MeshRenderer>()->castsShadows = false;
   garden.bareGround.push_back(Rect::FromCorners(XZ(middle) - ClearingSize / 2, XZ(middle) + ClearingSize / 2));
 
-  const Ref<Node> barrow = area->AddChild("Wheelbarrow", Foot + Vec3{-4.4f, 0, 1.3f});
-  AddModel(barrow, TreeModels::Wheelbarrow(), {}, 115);
+  const Ref<Node> barrow = area->AddChild("Wheelbarrow", Foot + Vec3{-4.7f, 0, -0.2f});
+  AddModel(barrow, TreeModels::Wheelbarrow(), {}, 60);
   AddTapWobble(barrow, {2, 1.2f, 1.4f}, "sfx_rattle");
   AddObstacle(barrow, {1.8f, 1, 1});
-  AddModel(area, Models::FloweringBush(Rose), Foot + Vec3{-4.2f, 0, 4}, 10, 1.1f);
-  AddModel(area, Models::FlowerBed(Violet, Butter), Foot + Vec3{3.6f, 0, 4}, 8);
+
+  // A figure behind the tree could be neither seen nor picked up.
+  AddObstacle(area->AddChild("BehindTheTree", Foot + Vec3{-0.5f, 0, 4.2f}), {10.4f, 1, 6.4f});
 
   // The build camera sees past the end of the lawn, and bricks are dropped wherever it sees.
   const Ref<Node> beyond = area->AddChild("GroundBeyond", Foot + Down * 0.505f);
@@ -184,7 +184,7 @@ void AddButtons(const Garden& garden, Ref<TeaPartyBYOController> activity) {
   const Ref<Node> node = activity->GetNode();
   const auto start =
       AddStartButton(garden, "StartTree", "tree", Green, node->AddChild("Marker", Foot + Vec3{0, 0.7f, -2}));
-  const auto back = AddBackButton(garden, "LeaveTree");
+  const auto back = AddBackButton(garden, "TreeBack");
   const auto markers = garden.markers->GetNode()->GetOrAdd<UiGroup>();
   const auto showBuildMode = [=, home = garden.homeButton](bool isBuilding) {
     back->GetNode()->SetActive(isBuilding);

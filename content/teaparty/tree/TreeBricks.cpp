@@ -18,8 +18,8 @@ using Wenmoor::UI::MultiEventMultiTouchScrollList;
 
 constexpr Vec3 FacingTheCamera{0, 180, 0};
 // The items' sizes are fixed, so this canvas has smaller units than the others.
-constexpr Vec2 CanvasSize{1920, 1440};
-constexpr float TrayWidth = 340, TrayRadius = 76, TrayRim = 20, CornerRoom = 310, BottomRoom = 40;
+constexpr Vec2 CanvasSize{2080, 1560};
+constexpr float TrayWidth = 400, TrayRadius = 76, TrayRim = 20, CornerRoom = 335, BottomRoom = 40;
 
 std::vector<BrickKind> Assortment() {
   using namespace TreePieces;
@@ -57,7 +57,8 @@ void MakeShine(Ref<Node> star) {
 void Finish(Ref<TeaPartyTreeDraggableBrick> brick, const BrickKind& kind) {
   brick->GetDragSettings()->dragAngles = FacingTheCamera;
   // A white brick has a painted model, which can only be dimmed.
-  brick->dragOutElementSettings = {{.colour = kind.color, .lockedColour = kind.color == White ? Slate : Tin}};
+  brick->dragOutElementSettings = {
+      {.colour = kind.color, .lockedColour = kind.color == White ? Darker(Tin, 0.2f) : Tin}};
   if (kind.name == "Bird" || kind.name == "Owl") brick->Get<BrickFeedback>()->touchSound = "sfx_bird";
   if (kind.name == "Leaves" || kind.name == "Tuft") brick->Get<BrickFeedback>()->touchSound = "sfx_rustle";
   if (kind.name == "Star") MakeShine(brick->GetNode());
@@ -78,8 +79,8 @@ Ref<MultiEventMultiTouchScrollList> AddTray(Ui::Parent panel) {
   rim->shadow = {Navy.WithAlpha(0.3f), {6, -6}, 16};
   Ui::Shape(rim, "Well", Ivory, TrayRadius - TrayRim).Fill(Insets::All(TrayRim))->bottomTint = Color::Hex(0xfff4e0);
 
-  const auto list =
-      Ui::ScrollList<MultiEventMultiTouchScrollList>(tray, "TreeBrickList", Ui::Scroll::Vertical, 0, Insets{});
+  const auto list = Ui::ScrollList<MultiEventMultiTouchScrollList>(tray, "TreeBrickList", Ui::Scroll::Vertical, 0,
+                                                                   Insets::Symmetric(0, TrayRim));
   return list.Fill({0, TrayRim, TrayRim, TrayRim});
 }
 

@@ -28,11 +28,11 @@ MeshPtr Foliage(BrickSize size) {
     cushion.Box(extent + Vec3{0.06f, 0, 0.06f}, 0.1f).At(Up * extent.y / 2);
     for (const float side : {-1.f, 1.f}) {
       cushion.Ball({puff, 0.9f * extent.y, 0.7f * puff})
-          .At(-extent.x / 2 + 0.06f, 0.46f * extent.y, side * 0.3f)
-          .Repeat(columns + 1, Right * (step - 0.12f / columns));
+          .At(-extent.x / 2 + 0.14f, 0.46f * extent.y, side * 0.3f)
+          .Repeat(columns + 1, Right * (step - 0.28f / columns));
       if (columns > 1) cushion.Ball(0.62f).At(0.4f, 0.24f, side * 0.4f).Mirror();
     }
-    cushion.Ball({0.8f * puff, 0.75f * extent.y, puff}).At(extent.x / 2 + 0.16f, 0.36f * extent.y, 0).Mirror();
+    cushion.Ball({0.8f * puff, 0.75f * extent.y, puff}).At(extent.x / 2 + 0.02f, 0.36f * extent.y, 0).Mirror();
     kit.Add(cushion).Paint(UnderLeaves, White).Gloss(0.6f);
   });
 }

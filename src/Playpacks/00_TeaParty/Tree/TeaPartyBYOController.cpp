@@ -25,6 +25,7 @@ namespace {
 namespace SFX = TeaParty_AudioID::SFX;
 
 constexpr float TransitionSeconds = 0.5f;
+constexpr float DawdleSeconds = 1;
 constexpr float QuarterTurn = 90;
 constexpr float BobRate = 1.5f, BobHeight = 0.2f;
 constexpr float FlickSpeed = 20, FlickGravity = 40;
@@ -83,10 +84,8 @@ void TeaPartyBYOController::EnterBuildMode() {
 
   ChangeMusic("stopTeaPartyMusicLoop", "playTreeBuildMusicLoop", GetNode());
   SoundPlayer::Instance()->PlaySound(SFX::tp_tree_build_activity_start);
-  for (std::size_t i = 0; i < sceneTokkels.size(); ++i) {
-    sceneTokkels[i]->SetCurrentActivity(nullptr);
-    benchSeats.at(i)->TokkelGoToChairAndSit(sceneTokkels[i]);
-  }
+  for (std::size_t i = 0; i < sceneTokkels.size(); ++i)
+    StartRoutine(SendToBenchRoutine(sceneTokkels[i], benchSeats.at(i)));
 }
 
 void TeaPartyBYOController::ExitBuildMode() {
@@ -102,6 +101,22 @@ void TeaPartyBYOController::ExitBuildMode() {
   hooverButton->GetNode()->SetActive(false);
   for (Ref<BaseDraggableBrick> brick : AllBricks()) brick->GetTouchInput()->SetEnabled(false);
   ChangeMusic("stopTreeBuildMusicLoop", "playTeaPartyMusicLoop", GetNode());
+}
+
+// On its long way the butterfly may stop it, or the tea table take it in as it passes. Only the child may keep it.
+Routine TeaPartyBYOController::SendToBenchRoutine(Ref<Tokkel> figure, Ref<Chair> seat) {
+  const int id = internalID;
+  const auto isOnItsWay = [&] { return id == internalID && !seat->IsOccupied() && !figure->IsDragging(); };
+  do {
+    figure->SetCurrentActivity(nullptr);
+    seat->TokkelGoToChairAndSit(figure);
+    float stoodStill = 0;
+    do {
+      const Vec3 before = figure->Position();
+      co_await NextFrame();
+      stoodStill = Approximately(figure->Position(), before) ? stoodStill + Time::Delta() : 0;
+    } while (isOnItsWay() && !figure->CurrentActivity() && stoodStill < DawdleSeconds);
+  } while (isOnItsWay());
 }
 
 void TeaPartyBYOController::MoveCameraToDolly() {

@@ -53,6 +53,7 @@ class TeaPartyBYOController : public Component {
     float time = 0;
   };
 
+  Routine SendToBenchRoutine(Ref<Tokkel> figure, Ref<Chair> seat);
   void MoveCameraToDolly();
   void MoveCameraToGarden();
   Routine CameraTransitionRoutine(Pose start, Pose target, Ref<Component> nextController);

@@ -167,6 +167,7 @@ float Pass::ToleranceFor(const Mesh& mesh, const Mat4& toWorld) const {
 void Pass::AddMesh(const MeshPtr& mesh, const MaterialPtr& material, const Mat4& toWorld, Color tint,
                    const PropertyBlock* properties) {
   if (!mesh || mesh->Indices().empty()) return;
+  if (!clips.empty() && IsClippedAway(mesh->GetBounds().Transformed(toWorld))) return;
   Item item{.mesh = mesh, .toWorld = toWorld, .tint = tint, .material = material, .properties = properties};
   if (!material) item.material = Material::Plastic();
   if (purpose == Purpose::Shadows) {
@@ -217,12 +218,23 @@ void Pass::AddRenderer(Renderer& member) {
   if (member.IsActiveAndEnabled() && !dynamic_cast<RendererGroup*>(&member)) member.Submit(*this);
 }
 
+Vec2 Pass::ToPixel(Vec3 world) const {
+  const Vec4 clip = view.viewProjection * Vec4(world, 1);
+  return glm::round((Vec2(clip) / std::max(clip.w, 1e-6f) + 1.f) / 2 * view.pixelSize) * view.oversampling;
+}
+
+// Such as the models that have scrolled out of a list.
+bool Pass::IsClippedAway(const Bounds& bounds) const {
+  Vec2 min(Infinity), max(-Infinity);
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec2 pixel = ToPixel(bounds.min + bounds.Size() * Vec3(corner & 1, corner >> 1 & 1, corner >> 2));
+    min = glm::min(min, pixel), max = glm::max(max, pixel);
+  }
+  return !clips.back().Overlaps(Rect::FromCorners(min, max));
+}
+
 void Pass::PushClip(Vec3 corner, Vec3 oppositeCorner) {
-  const auto toPixel = [&](Vec3 world) {
-    const Vec4 clip = view.viewProjection * Vec4(world, 1);
-    return glm::round((Vec2(clip) / std::max(clip.w, 1e-6f) + 1.f) / 2 * view.pixelSize) * view.oversampling;
-  };
-  const Vec2 a = toPixel(corner), b = toPixel(oppositeCorner);
+  const Vec2 a = ToPixel(corner), b = ToPixel(oppositeCorner);
   const Rect outer = clips.empty() ? Rect::FromCorners({}, view.pixelSize * view.oversampling) : clips.back();
   clips.push_back(Rect::FromCorners(glm::max(glm::min(a, b), outer.Min()), glm::min(glm::max(a, b), outer.Max())));
 }

@@ -80,6 +80,8 @@ class Pass final : public DrawList {
   void UploadTriangles();
   void UploadUniforms(const Lighting& lighting, const ShadowLookup& shadows) const;
   void DrawBatch(std::span<const Item> batch, std::size_t firstInstanceValue, ShaderVariant variant) const;
+  Vec2 ToPixel(Vec3 world) const;
+  bool IsClippedAway(const Bounds& bounds) const;
   float ToleranceFor(const Mesh& mesh, const Mat4& toWorld) const;
 
   DrawView view;

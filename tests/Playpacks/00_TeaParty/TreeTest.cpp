@@ -1,0 +1,173 @@
+#include "bricks/materials/KanvoBrickMaterial.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/controls/UiButton.h"
+#include "tests/journeys/TreeJourney.h"
+
+namespace Testing {
+
+using TeaParty::TeaPartyBYOController;
+
+class BigTree : public TreeJourney {
+ protected:
+  void SetUp() override {
+    TreeJourney::SetUp();
+    StartBuilding();
+  }
+
+  int PromptsWithin(float seconds) {
+    TakeJournal();
+    app.Step(seconds);
+    return static_cast<int>(std::ranges::count(TakeJournal().sounds, "sfx_emb_common_kanvo_prompt"));
+  }
+
+  // On a new brick that is on the tree.
+  Brick StandZorbinOnABrick() {
+    const Brick brick = Put(LeavesItem, FreeStuds());
+    const Ref<BrickConnectivity> feet = Zorbin()->GetBrickConnectivity();
+    app.WaitUntil([] { return Tree()->benchSeats[0]->IsOccupied(); });
+    app.Drag(Zorbin(), brick->Position() + Up * 1.9f, 1.5f);
+    EXPECT_TRUE(feet->IsConnectedTo(brick->GetBrickConnectivity()));
+    return brick;
+  }
+
+  static void ExpectZorbinSafe() {
+    EXPECT_TRUE(Zorbin()->IsTouchable());
+    EXPECT_FALSE(Zorbin()->GetBrickConnectivity()->IsAttached());
+    EXPECT_NEAR(Zorbin()->Position().y, 0, 0.1f);
+  }
+};
+
+TEST_F(BigTree, TheLastBrickLocksTheListUntilOneIsGone) {
+  const auto list = Tree()->brickDispenser;
+  const auto look = Drive::Target(LeavesItem).RequireNode()->GetInChildren<KanvoBrickMaterial>();
+  const Color unlocked = look->GetColor();
+  while (CountOf(Tree()->AllBricks()) < TeaPartyBYOController::brickLimit - 1)
+    Tree()->AddNewKanvoBrick(list->brickTemplates[1].Instantiate(Down * 50));
+  EXPECT_FALSE(list->IsLocked());
+
+  const Brick last = Put(AppleItem, OpenSky);
+  EXPECT_NE(look->GetColor(), unlocked);
+  app.Tap(AppleItem);
+  EXPECT_EQ(Put(AppleItem, OpenSky), last);
+  EXPECT_EQ(PromptsWithin(9), 0);
+
+  FlickUp(last);
+  EXPECT_EQ(look->GetColor(), unlocked);
+  EXPECT_EQ(PromptsWithin(3.1f), 1);
+  EXPECT_EQ(PromptsWithin(7.5f), 0);
+  app.Tap(AppleItem);
+  EXPECT_TRUE(list->IsLocked());
+  app.Tap("Hoover");
+  EXPECT_FALSE(list->IsLocked());
+  EXPECT_EQ(PromptsWithin(2.5f), 0);
+  app.Tap(AppleItem);
+  EXPECT_TRUE(Tree()->hooverButton->IsInteractable());
+  EXPECT_EQ(PromptsWithin(2.5f), 0);
+}
+
+TEST_F(BigTree, NeitherANudgeNorAThrowDownwardDiscardsABrick) {
+  Drive::Finger& finger = app.GetFinger();
+  app.Tap(AppleItem);
+  const Brick brick = Newest();
+  finger.Down(brick);
+  finger.MoveBy({0, 40}, 0.03f);
+  finger.MoveBy({0, 150}, 0.12f);
+  finger.Up();
+  EXPECT_THAT(Tree()->AllBricks(), testing::Contains(brick));
+
+  finger.Down(brick);
+  finger.MoveTo("0.85,0.95", 0.4f);
+  finger.MoveBy({0, -400}, 0.15f);
+  finger.Up();
+  EXPECT_EQ(Tree()->HangingBrick(), brick);
+}
+
+TEST_F(BigTree, AFigureJumpsOffAFlickedBrickAndCanStillBePlayedWith) {
+  const Brick brick = StandZorbinOnABrick();
+  FlickUp(brick);
+  app.Step(3);
+  EXPECT_FALSE(brick);
+  ExpectZorbinSafe();
+}
+
+TEST_F(BigTree, TheHooverTakesBricksInHandAndSparesFigures) {
+  StandZorbinOnABrick();
+  const Brick thrown = Carry(AppleItem, "0.8,0.4");
+  app.GetFinger().MoveBy({0, 400}, 0.15f);
+  Tree()->HooverUp();
+  app.GetFinger().Up();
+  app.Step(2);
+  EXPECT_FALSE(thrown);
+  ExpectZorbinSafe();
+
+  const Brick held = Carry(AppleItem, OpenSky);
+  app.Tap("Hoover");
+  EXPECT_FALSE(Tree()->HangingBrick());
+  app.WaitUntil([&] { return !held; }, 1);
+}
+
+TEST_F(BigTree, ABrickInHandAtTheExitLandsAndCanBePickedUpNextTime) {
+  const Brick brick = Carry(LeavesItem, "0.3,0.8");
+  app.Tap("TreeBack");
+  app.GetFinger().Up();
+  app.Step(3);
+  EXPECT_NEAR(brick->Position().y, 0.4f, 0.7f);
+  EXPECT_FALSE(Tree()->brickDispenser->GetNode()->IsActive());
+
+  StartBuilding();
+  app.Drag(brick, OpenSky);
+  EXPECT_EQ(Tree()->HangingBrick(), brick);
+}
+
+TEST_F(BigTree, FiguresThatAreHeldUpOnTheWayStillReachTheBench) {
+  app.Step(1);
+  Zorbin()->InterruptCurrentAction();
+  Ramsa()->SetCurrentActivity(Find<AbstractActivityController>("@TeaPartyActivityController"));
+  app.WaitUntil([] { return std::ranges::all_of(Tree()->benchSeats, [](auto seat) { return seat->IsOccupied(); }); },
+                12);
+  EXPECT_FALSE(Ramsa()->CurrentActivity());
+}
+
+TEST_F(BigTree, TheNewestCameraMoveWins) {
+  Tree()->ExitBuildMode();
+  app.Step(0.2f);
+  Tree()->EnterBuildMode();
+  app.Step(0.4f);
+  EXPECT_FALSE(Tree()->mainCameraController->IsEnabled());
+  Tree()->ExitBuildMode();
+  app.Step(1);
+  EXPECT_FALSE(Tree()->byoCameraController->IsEnabled());
+  EXPECT_TRUE(Tree()->mainCameraController->IsEnabled());
+  EXPECT_TRUE(NearRotation(Tree()->mainCameraController->GetNode()->Rotation(), Identity));
+}
+
+TEST_F(BigTree, OneFingerSwingsTheDollyAndTwoSlideItWithinItsLimits) {
+  const auto camera = Tree()->byoCameraController;
+  const Ref<Node> dolly = camera->dollyTransform;
+  const Pose rest{dolly->Position(), dolly->Rotation()};
+  Drive::Finger &first = app.GetFinger(0), &second = app.GetFinger(1);
+  first.Down("0.3,0.9");
+  first.MoveBy({720, 0}, 0.3f);
+  const Quat swung = AngleAxis(30, Up) * rest.rotation;
+  EXPECT_TRUE(NearRotation(dolly->Rotation(), swung));
+
+  second.Down("0.5,0.9");
+  second.MoveBy({0, -1400}, 0.3f);
+  EXPECT_TRUE(Near(dolly->Position(), rest.position + Up * camera->camPanLimit_Up));
+  second.Up();
+  first.Hold(0.1f);
+  EXPECT_TRUE(NearRotation(dolly->Rotation(), swung));
+  first.MoveBy({-80, 0}, 0.1f);
+  first.Up();
+  EXPECT_TRUE(NearRotation(dolly->Rotation(), AngleAxis(20, Up) * rest.rotation));
+  EXPECT_NEAR(Camera::Main()->WorldToViewport(dolly->Position()).x, 0.5f, 0.001f);
+
+  app.Tap("TreeBack");
+  app.Step(0.6f);
+  StartBuilding();
+  app.Drag("0.9,0.7", "0.2,0.7");
+  EXPECT_TRUE(Near(dolly->Position(), rest.position));
+  EXPECT_TRUE(NearRotation(dolly->Rotation(), AngleAxis(-15, Up) * rest.rotation));
+}
+
+}  // namespace Testing
