@@ -17,6 +17,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavigationSurface.h"
 #include "engine/physics/Collider.h"
+#include "engine/tween/Tweens.h"
 #include "input/touch/MultiTouchInput.h"
 
 namespace Content::TeaGarden {
@@ -112,8 +113,8 @@ Ref<Animator> AddScreenConfetti(Ref<Camera> camera) {
   const auto emitters = screen->AddChild("Emitters");
   const auto all = emitters->Add<ParticleSystem>();
   all->duration = Infinity;
-  Particles::AddConfettiRain(emitters, Up * 4, 16);
-  for (const float side : {-1.f, 1.f}) Particles::AddConfetti(emitters, {4.5f * side, -3.5f, 0}, {-0.45f * side, 1, 0});
+  Particles::AddConfettiRain(emitters, Up * 3.6f, 14);
+  for (const float side : {-1.f, 1.f}) Particles::AddConfetti(emitters, {4 * side, -3.2f, 0}, {-0.45f * side, 1, 0});
 
   AnimationGraph graph;
   auto& layer = graph.Layer("Confetti");
@@ -122,6 +123,18 @@ Ref<Animator> AddScreenConfetti(Ref<Camera> camera) {
   const auto animator = emitters->Add<Animator>();
   animator->SetGraph(graph);
   return animator;
+}
+
+// A longer lens brings the dancers near.
+void CloseInDuringTheDance(Ref<DanceCelebrationActivityController> finale, Ref<Camera> camera) {
+  constexpr float CloseFieldOfView = 29, Seconds = 0.9f;
+  finale->onSpotlightChanged.Wire(camera, [camera](bool on) {
+    for (Ref<Camera> eye : camera->GetAllInChildren<Camera>(IncludeInactive::Yes)) {
+      const auto set = [eye](float degrees) { eye->fieldOfView = degrees; };
+      Tweens::To(
+          eye, [eye] { return eye->fieldOfView; }, set, on ? CloseFieldOfView : View.fieldOfView, Seconds, "lens");
+    }
+  });
 }
 
 void AddFinale(Garden& garden) {
@@ -137,6 +150,7 @@ void AddFinale(Garden& garden) {
   finale->focusVignetteSprite->GetNode()->SetActive(false);
   finale->fullScreenConfettiAnimator = AddScreenConfetti(garden.camera);
   finale->homeButton = garden.homeButton->GetNode();
+  CloseInDuringTheDance(finale, garden.camera);
 }
 
 void Build(Ref<Node> stage) {

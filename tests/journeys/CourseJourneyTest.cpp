@@ -222,6 +222,11 @@ TEST_F(CourseJourney, LeavingInTheMiddleOfARunAndComingBackWorks) {
 
 TEST_F(CourseJourney, SurvivesAToddler) {
   StartRun();
+  for (int tap = 0; tap < 30; ++tap) {
+    app.Tap(Zorbin());
+    app.Step(0.1f);
+    ASSERT_LT(Zorbin()->Position().y, 1.5f);
+  }
   app.Monkey(12);
 }
 

@@ -46,7 +46,7 @@ Ref<ObstacleCourseFocusVignette> AddVignette(const Garden& garden, Ref<Controlle
 }
 
 void AddButtons(const Garden& garden, Ref<Controller> course) {
-  const auto overStart = course->GetNode()->AddChild("OverStart", CoursePlan::Start.position + Up * 2);
+  const auto overStart = course->GetNode()->AddChild("OverStart", CoursePlan::Start.position + Up * 1.25f);
   course->floatingUIStartButton = AddStartButton(garden, "StartCourse", "flag", Palette::Green, overStart);
   course->backButton = AddBackButton(garden, "CourseBack");
   course->homeButton = garden.homeButton;
@@ -54,12 +54,9 @@ void AddButtons(const Garden& garden, Ref<Controller> course) {
 
 // What a run changes in the rest of the garden.
 void WireGarden(const Garden& garden, Ref<Controller> course) {
-  const auto setRunning = [rig = garden.rig->GetNode(), finale = garden.finale](bool running) {
-    for (Ref<UiButton> button : finale->activityButtonsToHide) button->GetNode()->SetActive(!running);
-    Tweens::Rotate(rig, Euler(running ? RunTiltDegrees : 0, 0, 0), TiltSeconds);
-  };
-  course->onActivityStart.Wire(course, [=] { setRunning(true); });
-  course->onActivityExit.Wire(course, [=] { setRunning(false); });
+  const Ref<Node> rig = garden.rig->GetNode();
+  course->onActivityStart.Wire(rig, [rig] { Tweens::Rotate(rig, Euler(RunTiltDegrees, 0, 0), TiltSeconds); });
+  course->onActivityExit.Wire(rig, [rig] { Tweens::Rotate(rig, Identity, TiltSeconds); });
   course->onActivityExit.Wire(course->backButton->GetNode(), &Node::SetActive, false);
   course->onActivityStart.Wire(AddActivityReport(course->GetNode(), "TeaParty/OC_header"),
                                &ReportingDataCollector::ReportActivityEntered);

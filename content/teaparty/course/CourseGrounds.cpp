@@ -85,7 +85,7 @@ void AddCourseGrounds(Garden& garden, Ref<Node> parent) {
   AddPennants(parent);
   AddInfield(garden, parent);
 
-  const auto lights = parent->AddChild("StartLights", Start.position + OnLawn(2.4f, 2));
+  const auto lights = parent->AddChild("StartLights", Start.position + OnLawn(3.2f, 2));
   AddToy(garden, lights, StartLights(), "sfx_ding");
   Block(lights, {0.6f, 0.6f});
 

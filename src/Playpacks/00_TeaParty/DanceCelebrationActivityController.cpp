@@ -58,6 +58,7 @@ void DanceCelebrationActivityController::ShowVignette(bool shown) {
   for (Ref<Node> part : {focusVignetteCam->GetNode(), focusVignetteUI, focusVignetteSprite->GetNode()}) {
     part->SetActive(shown);
   }
+  onSpotlightChanged.Invoke(shown);
 }
 
 void DanceCelebrationActivityController::Gather(Ref<Tokkel> figure, Vec3 spot, bool leads) {

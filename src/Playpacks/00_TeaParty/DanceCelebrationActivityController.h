@@ -22,6 +22,7 @@ class DanceCelebrationActivityController : public BaseActivityController {
   Ref<Animator> fullScreenConfettiAnimator;
   Ref<Node> homeButton;
   std::vector<Ref<UiButton>> activityButtonsToHide;
+  Event<bool> onSpotlightChanged;  // it is on while they dance
 
   // The figures must have entered this activity already.
   void StartDanceCelebration(Ref<Tokkel> focusTokkel, Vec3 targetSpot, const std::string& musicEventID);
