@@ -66,10 +66,13 @@ void AddReviewRequest(Ref<Node> root) {
 void Build(Ref<Node> stage) {
   const Ref<Node> camera = stage->AddChild("Camera");
   camera->SetTag(Camera::MainTag);
-  camera->Add<Camera>()->drawsShadows = false;
+  camera->Add<Camera>([](Camera& view) {
+    view.clear = ClearMode::SolidColor;
+    view.background = Ui::Colors::Page;
+    view.drawsShadows = false;
+  });
 
   const auto canvas = Ui::Canvas(stage, "ParentCanvas");
-  Ui::Backdrop(canvas, Ui::Colors::Page);
   const auto safeArea = Ui::SafeArea(canvas);
   const auto mainScreen = Ui::Box(safeArea, "MainScreen");
   const auto panel = Ui::Box(mainScreen, "ButtonPanel").Fill({.top = HeaderHeight}).Hidden();
