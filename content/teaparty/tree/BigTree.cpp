@@ -20,10 +20,11 @@ namespace {
 
 using namespace Palette;
 
-constexpr Vec3 Foot{-33.6f, 0, 1.2f};
+constexpr Vec3 Foot{-33.15f, 0, 1.2f};
 constexpr BrickSize Lawn{12, 6, PlateHeight};
 // Bricks are carried just in front of the boughs, and fall clear of the plate.
 constexpr float DragPlaneZ = Foot.z - 1.3f, DropPlaneZ = Foot.z - 2.3f;
+// Leaving build mode leaves the camera at this x, which must be within its reach.
 constexpr Vec3 DollyPosition = Foot + Vec3{0.2f, 2.9f, 0};
 constexpr Vec3 BenchPosition = Foot + Vec3{5.1f, 0, -0.5f};
 constexpr float RingRadius = 1.75f;
@@ -122,7 +123,7 @@ void AddSurroundings(Garden& garden, Ref<Node> area) {
   AddObstacle(barrow, {1.8f, 1, 1});
 
   // A figure behind the tree could be neither seen nor picked up.
-  AddObstacle(area->AddChild("BehindTheTree", Foot + Vec3{-0.5f, 0, 4.2f}), {10.4f, 1, 6.4f});
+  AddObstacle(area->AddChild("BehindTheTree", Foot + Vec3{-0.8f, 0, 4.2f}), {11, 1, 6.4f});
 
   // The build camera sees past the end of the lawn, and bricks are dropped wherever it sees.
   const Ref<Node> beyond = area->AddChild("GroundBeyond", Foot + Down * 0.505f);

@@ -90,6 +90,20 @@ TEST_F(BigTree, AFigureJumpsOffAFlickedBrickAndCanStillBePlayedWith) {
   ExpectZorbinSafe();
 }
 
+TEST_F(BigTree, FoodDropsOffAFlickedBrick) {
+  const Brick brick = Put(LeavesItem, FreeStuds());
+  const auto cake = Find<BaseDraggableBrick>("@FoodItem");
+  const Ref<BrickConnectivity> base = cake->GetBrickConnectivity();
+  base->Disconnect();
+  base->Connect(brick->GetBrickConnectivity()->pegs.at(0), base->holes.back());
+  ASSERT_TRUE(base->IsConnectedTo(brick->GetBrickConnectivity()));
+  FlickUp(brick);
+  app.Step(3);
+  EXPECT_FALSE(brick);
+  EXPECT_TRUE(cake->IsTouchable());
+  EXPECT_LT(cake->Position().y, 0.5f);
+}
+
 TEST_F(BigTree, TheHooverTakesBricksInHandAndSparesFigures) {
   StandZorbinOnABrick();
   const Brick thrown = Carry(AppleItem, "0.8,0.4");
