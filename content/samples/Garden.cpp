@@ -12,6 +12,7 @@
 #include "content/samples/SampleScenes.h"
 #include "content/scenery/Outdoors.h"
 #include "content/toybox/BrickFeedback.h"
+#include "content/toybox/ViewWalls.h"
 #include "engine/audio/Sounds.h"
 #include "engine/navigation/NavigationObstacle.h"
 #include "engine/physics/Collider.h"
@@ -36,34 +37,6 @@ class Starter final : public Component {
  protected:
   void OnStart() override { action(); }
 };
-
-// On a child of the camera: turns it to lie along one side of the view, whatever the shape of the screen.
-class ViewSide final : public Component {
- public:
-  float side = 1;  // -1 is the left
-
- protected:
-  void OnTick() override {
-    const float halfWidth = GetInParent<Camera>()->ViewSizeAt(1).x / 2;
-    if (std::exchange(fittedTo, halfWidth) == halfWidth) return;
-    GetNode()->SetLocalEulerAngles({0, side * std::atan(halfWidth) * Rad2Deg, 0});
-  }
-
- private:
-  float fittedTo = 0;
-};
-
-// Thick, so that a brick which is let go half inside it is pushed back out on the near side.
-Ref<Node> AddWall(Ref<Node> parent, Vec3 position, Vec3 outward) {
-  constexpr float Size = 60;
-  const Ref<Node> wall = parent->AddChild("Wall", position);
-  wall->SetLayer(Layers::IgnoreRaycast);
-  const auto box = wall->Add<BoxCollider>();
-  box->size = One * Size;
-  box->center = outward * Size / 2;
-  box->friction = 0;
-  return wall;
-}
 
 // Scenery that rocks on its foot when it is tapped: the taller, the less.
 Ref<Node> AddRocking(Ref<Node> stage, const char* name, Vec3 position, Vec3 size, const char* sound) {
@@ -164,10 +137,7 @@ Ref<Tokkel> Garden::AddBear(Bear bear, Vec3 position, float yaw) {
   return figure;
 }
 
-void Garden::KeepBricksInView() const {
-  for (float side : {-1.f, 1.f}) AddWall(camera->GetNode(), Zero, Right * side)->Add<ViewSide>()->side = side;
-  for (Vec3 end : {Backward, Forward}) AddWall(stage, end * LawnSize.y / 2, end);
-}
+void Garden::KeepBricksInView() const { AddViewWalls(stage, camera, LawnSize.y); }
 
 Ref<BrickConnectivity> Garden::AddBuildingSite(int width, int depth, Color color, Vec3 position) const {
   const auto plate = AddBasePlate(stage, width, depth, color, position);

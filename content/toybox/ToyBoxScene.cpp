@@ -5,6 +5,7 @@
 #include "content/scenery/Outdoors.h"
 #include "content/toybox/BrickModel.h"
 #include "content/toybox/DispenserPanel.h"
+#include "content/toybox/ViewWalls.h"
 #include "content/ui/UiKit.h"
 #include "engine/physics/Collider.h"
 
@@ -98,7 +99,7 @@ void AddDispenser(Ref<Node> stage) {
 }
 
 void Build(Ref<Node> stage) {
-  Outdoors::AddCamera(stage, {0, 4.2f, -8.4f}, {0, 1.5f, 0});
+  AddViewWalls(stage, Outdoors::AddCamera(stage, {0, 4.2f, -8.4f}, {0, 1.5f, 0}), 5.2f);
   Outdoors::AddCountryside(stage);
   Outdoors::AddFence(stage, {-22, 0, 6.6f}, {22, 0, 6.6f});
   Outdoors::AddMeadowFlowers(stage, {-9, 2, 18, 4}, 40);

@@ -5,6 +5,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/LaunchOverrides.h"
 #include "engine/platform/Links.h"
+#include "engine/platform/Preferences.h"
 #include "shell/ShellScenes.h"
 #include "shell/loading/SceneLoader.h"
 #include "shell/navigation/NavigationUtils.h"
@@ -25,6 +26,15 @@ ProductPtr PlaypackOf(const std::string& scene) {
   return nullptr;
 }
 
+// A full or read-only disk must not keep a child from playing. But a folder that was named by hand, and in which the
+// app has never saved, is more likely a mistake.
+void UseDataFolder(const std::filesystem::path& folder) {
+  if (DataFolder::Use(folder)) return;
+  if (folder != DataFolder::UserDefault() && Preferences::Keys().empty())
+    throw LaunchError(fmt::format("cannot write to the data folder {}", folder.string()));
+  Log::Warning("Cannot write to the data folder {}, so nothing new will be remembered.", folder.string());
+}
+
 void OpenAsTheHomeScreenWould(const std::string& scene) {
   const bool isHome = scene == ShellScenes::Home;
   const bool isForPlay = !isHome && scene != ShellScenes::Parents;
@@ -42,9 +52,7 @@ void Prepare(const Options& options) {
     if (!LaunchOverrides::Parse(assignment))
       throw LaunchError(fmt::format("--set takes KEY=VALUE, not \"{}\"", assignment));
   }
-  if (!options.data.empty() && !DataFolder::Use(options.data)) {
-    throw LaunchError(fmt::format("cannot write to the data folder {}", options.data.string()));
-  }
+  if (!options.data.empty()) UseDataFolder(options.data);
   if (options.time) Clock::Set(*options.time);
   Random::Seed(options.seed);
   Screen::SetSize(options.size.x, options.size.y);

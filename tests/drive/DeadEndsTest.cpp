@@ -1,6 +1,6 @@
 #include "tools/drive/DeadEnds.h"
 
-#include "engine/physics/RigidBody.h"
+#include "content/toybox/ToyBricks.h"
 #include "figures/Tokkel.h"
 #include "shell/ShellScenes.h"
 #include "tests/support/Testing.h"
@@ -15,10 +15,9 @@ void ExpectDeadEnd(Drive::Driver& app, const char* complaint) {
 
 TEST(DeadEnds, AreFoundUntilTheyAreMended) {
   Drive::Driver app("SCN_Sample_Holding");
-  const auto pebble = Scenes::FindNode("CameraRig")->AddChild("Pebble", Down * 30);
-  pebble->Add<RigidBody>();
-  ExpectDeadEnd(app, "Pebble fell");
-  Destroy(pebble);
+  const Ref<Node> brick = Content::AddToyBrick(Scenes::FindNode("Idling"), {{2, 2}}, Down * 30)->GetNode();
+  ExpectDeadEnd(app, "is lost");
+  Destroy(brick);
 
   const auto bear = Tokkels::Tokkel::AllTokkels().back()->Get<TouchInput>();
   bear->SetTouchable(false);

@@ -108,6 +108,22 @@ TEST_F(PanRig, OutsideTheBoundsItLagsAndSnapsBackAtATenthOfASecondAUnit) {
   EXPECT_NEAR(X(), Limit, 0.02f);
 }
 
+TEST_F(PanRig, ItSnapsBackAlsoWhenTheLastFingerToLeaveOnlyRested) {
+  Build();
+  for (const bool restsDuringThePan : {false, true}) {
+    Grab(finger, "0.95,0.45");
+    finger.MoveTo("0.05,0.45", 0.3f);
+    if (!restsDuringThePan) finger.Up();
+    second.Down("0.5,0.97");
+    if (restsDuringThePan) finger.Up();
+    StepSeconds(1);
+    ASSERT_GT(X(), Limit + 1);
+    second.Up();
+    StepSeconds(2);
+    EXPECT_NEAR(X(), Limit, 0.02f);
+  }
+}
+
 TEST_F(PanRig, DraggingTheSkyLiftsItAndItSettlesAgain) {
   Build({.minZ = -20, .maxZ = -2});
   finger.Drag("0.2,0.95", "0.2,0.85");

@@ -240,6 +240,14 @@ TEST(HomeScreen, ACrossPromotionLinkOpensOnlyPastTheGate) {
   EXPECT_EQ(DialogCount(), 0);
 }
 
+TEST(HomeScreen, ADragOnAPanelLeavesTheCoversBehindItAlone) {
+  HomeApp app;
+  const float cover = app.CurrentCover();
+  app.Tap("CrossPromoButton");
+  app.Drag("0.7,0.5", "0.3,0.5");
+  EXPECT_EQ(app.CurrentCover(), cover);
+}
+
 TEST(HomeScreen, ASettingOrAStoreEditionHidesCrossPromotion) {
   HomeApp app([] { Store(PlayerPrefKeys::ShouldShowCrossPromo, false); });
   EXPECT_FALSE(app.Shows("CrossPromoButton"));

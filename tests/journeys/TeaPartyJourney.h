@@ -20,8 +20,7 @@ class TeaPartyJourney : public testing::Test {
 
   // From the home screen.
   void OpenGarden();
-  // Drags the sky until the view is centred on that x, or as near as it goes.
-  void PanTo(float x);
+  void PanTo(float x) { app.PanTo(x); }
   // Ends on the home screen, and expects none of the garden's sounds to go on there.
   void LeaveGarden(Exit exit);
   // Use this and not the driver's, which would lose what is missing.

@@ -2,10 +2,11 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/input/EventSystem.h"
-#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/controls/UiButton.h"
 #include "figures/Tokkel.h"
 #include "input/camera/CameraController.h"
+#include "input/touch/MultiTouchInput.h"
 #include "shell/ShellScenes.h"
 #include "shell/catalogue/IAPProductData.h"
 #include "shell/coverflow/CoverFlowCell.h"
@@ -21,7 +22,7 @@ constexpr float CalmSeconds = 60;
 // Between tries: whatever is in the way may be a celebration, a scene change or a passer-by.
 constexpr float PauseSeconds = 2;
 constexpr int MostTries = 20;
-constexpr float Abyss = -20;
+constexpr float Buried = -0.25f;
 
 constexpr std::pair<std::string_view, WayOut> WayOutWords[] = {
     {"Close", WayOut::Overlay},     {"Ok", WayOut::Overlay},    {"Negative", WayOut::Overlay},
@@ -49,10 +50,38 @@ std::string Surroundings(const Driver& app) {
   return fmt::format("in {} a finger reaches: {}", fmt::join(app.LoadedScenes(), " and "), fmt::join(names, ", "));
 }
 
-void CheckNothingFell() {
-  for (Ref<Node> node : Scenes::AllNodes()) {
-    if (node->Get<RigidBody>() && node->Position().y < Abyss)
-      throw Failure(fmt::format("{} fell out of the world, to {}", node->Path(), node->Position()));
+// Whether the view shows the point, or would if it were panned there.
+bool CanBeSeen(Vec3 point) {
+  const Ref<Camera> camera = Camera::Main();
+  if (CameraInput::CameraController::Instance()) point.x = camera->Position().x;
+  const Vec3 pixel = camera->WorldToScreen(point);
+  return pixel.z > 0 && Rect::FromCorners({}, Screen::Size()).Contains(XY(pixel));
+}
+
+// One that is stuck to another comes along when that is fetched.
+bool CanBeFetched(Ref<BaseDraggableBrick> toy) {
+  Ref<Node> clump = toy->GetNode();
+  while (clump->Parent() && clump->Parent()->Get<BaseDraggableBrick>()) clump = clump->Parent();
+  return std::ranges::any_of(clump->GetAllInChildren<BaseDraggableBrick>(), [](Ref<BaseDraggableBrick> part) {
+    return CanBeSeen(part->Position()) || ReachablePoint(part->GetNode());
+  });
+}
+
+void CheckNoToyIsLost() {
+  for (Ref<BaseDraggableBrick> toy : Scenes::FindAll<BaseDraggableBrick>()) {
+    if (!toy->IsDraggable() || toy->GetTouchInput()->InputCamera() != Camera::Main()) continue;
+    if (toy->Position().y < Buried || !CanBeFetched(toy))
+      throw Failure(fmt::format("{} is lost at {}", toy->GetNode()->Path(), toy->Position()));
+  }
+}
+
+// Such a thing refuses the next finger, for good.
+void CheckNothingAwaitsALiftedFinger() {
+  for (Ref<Node> node : Receivers()) {
+    const auto single = node->Get<TouchInput>();
+    const auto several = node->Get<MultiTouchInput>();
+    if ((single && single->TouchData()) || (several && !several->TouchEvents().empty()))
+      throw Failure(node->Path() + " still follows a finger");
   }
 }
 
@@ -130,10 +159,12 @@ WayOut WayOutOf(Ref<Node> node) {
 
 void CheckForDeadEnds(Driver& app) {
   app.Step(CalmSeconds);
-  CheckNothingFell();
+  CheckNothingAwaitsALiftedFinger();
+  for (int level = 0; level < MostTries && TakeWayOut(app, WayOut::Activity); ++level) app.Step(PauseSeconds);
   for (Ref<Tokkel> figure : Snapshot(Tokkel::AllTokkels())) {
     if (IsPlayable(figure)) CheckFigure(app, figure);
   }
+  CheckNoToyIsLost();
   GoHome(app);
 }
 

@@ -17,9 +17,9 @@ enum class WayOut {
 };
 WayOut WayOutOf(Ref<Node> node);
 
-// Plays on as a grown-up would who is handed the tablet: waits a minute, closes what is open, picks up every figure,
-// and goes to the home screen. Only a scene that was not made for children may need the back key. Throws a Failure at
-// the first thing that cannot be done.
+// Plays on as a grown-up would who is handed the tablet: waits a minute, closes what is open, leaves the activity,
+// picks up every figure, and goes to the home screen. Only a scene that was not made for children may need the back
+// key. Throws a Failure at the first thing that cannot be done.
 void CheckForDeadEnds(Driver& app);
 
 }  // namespace Drive

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <mutex>
 
@@ -66,12 +67,14 @@ fs::path DataFolder::Path() {
 bool DataFolder::Use(const fs::path& folder) {
   std::error_code error;
   const fs::path absolute = fs::absolute(folder, error);
+  if (error) return false;
+  std::signal(SIGXFSZ, SIG_IGN);  // so that a write beyond the user's size limit fails as on a full disk
   const fs::path probe = absolute / ".writable";
-  if (error || !Files::Append(probe, "")) return false;
+  const bool isWritable = Files::Append(probe, "");
   Files::Remove(probe);
   const std::lock_guard lock(dataFolderMutex);
   ChosenDataFolder() = absolute;
-  return true;
+  return isWritable;
 }
 
 fs::path DataFolder::UserDefault() {

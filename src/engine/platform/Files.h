@@ -13,7 +13,8 @@ namespace Engine {
 namespace DataFolder {
 
 std::filesystem::path Path();
-// Creates it if need be; false when it cannot be written to. Call it before anything is remembered.
+// Creates it if need be. False when it cannot be written to, though what it holds is then still read. Call it before
+// anything is remembered.
 [[nodiscard]] bool Use(const std::filesystem::path& folder);
 // $XDG_DATA_HOME/vesko, or else ~/.local/share/vesko.
 std::filesystem::path UserDefault();

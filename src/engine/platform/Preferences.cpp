@@ -135,7 +135,7 @@ void Save() {
   Json::Fields entries;
   for (const auto& [key, value] : store.values) entries.emplace_back(key, Encode(value));
   store.unsaved = !Files::Write(store.folder / FileName, Json::Object(std::move(entries)).ToText(1));
-  if (store.unsaved) Log::Error("Cannot save the preferences in {}", store.folder.string());
+  if (store.unsaved) Log::Warning("Cannot save the preferences in {}", store.folder.string());
 }
 
 void Reload() {

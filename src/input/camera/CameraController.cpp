@@ -62,6 +62,7 @@ void CameraController::OnEnable() {
   multiTouchInput->onDragUpdate.Add(this, &CameraController::HandleDragUpdate);
   multiTouchInput->onDragBegin.Add(this, &CameraController::HandleDragBegin);
   multiTouchInput->onDragEnd.Add(this, &CameraController::HandleDragEnd);
+  multiTouchInput->onTap.Add(this, &CameraController::HandleTap);
   if (const auto animator = Get<Animator>()) animator->SetEnabled(false);
 }
 
@@ -71,6 +72,7 @@ void CameraController::OnDisable() {
     multiTouchInput->onDragUpdate.RemoveAllOf(this);
     multiTouchInput->onDragBegin.RemoveAllOf(this);
     multiTouchInput->onDragEnd.RemoveAllOf(this);
+    multiTouchInput->onTap.RemoveAllOf(this);
   }
   anchoredPointers.clear();  // others may move the rig meanwhile
   StopScriptedRigMoves();
@@ -119,7 +121,8 @@ void CameraController::HandleDragUpdate(const std::vector<PointerEvent>& pointer
            PickPoint(pointerInitPlanes[i], pointerInitScreenPositions[i]);
   }
   Vec3 newPos = initPos - sum / CountOf(anchoredPointers);
-  if (!IsInBounds(newPos)) newPos += RubberBand * WayBackIntoBounds(newPos);
+  isPannedOutside = !IsInBounds(newPos);
+  if (isPannedOutside) newPos += RubberBand * WayBackIntoBounds(newPos);
   GetNode()->SetPosition(newPos);
   SampleVelocity();
 }
@@ -131,6 +134,11 @@ void CameraController::HandleDragEnd() {
   StartRoutine(IsInBounds(Position()) ? FlickRoutine() : SnapBackRoutine());
   ++animateCameraPositionRoutineID;
   StartRoutine(SmoothResetHeightRoutine());
+}
+
+// The finger broke off a snap-back, or outstayed the one that panned.
+void CameraController::HandleTap() {
+  if (isPannedOutside && !IsInBounds(Position())) HandleDragEnd();
 }
 
 // Each finger takes hold of the ground or of the screen plane, whichever is nearer under it.
@@ -259,6 +267,7 @@ Routine CameraController::AnimateCameraPositionRoutine(Vec3 startPos, Vec3 endPo
 }
 
 void CameraController::StopScriptedRigMoves() {
+  isPannedOutside = false;
   ++animateCameraPositionRoutineID;
   ++smoothResetHeightRoutineID;
 }

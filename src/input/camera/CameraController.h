@@ -66,6 +66,7 @@ class CameraController : public Component {
   void HandleDragBegin();
   void HandleDragUpdate(const std::vector<PointerEvent>& pointers);
   void HandleDragEnd();
+  void HandleTap();
   void ResetInputs();
   Vec3 PickPoint(const Plane& plane, Vec2 screenPosition) const;
   void SampleVelocity();
@@ -100,6 +101,7 @@ class CameraController : public Component {
   std::vector<Vec2> pointerInitScreenPositions;
   std::vector<Plane> pointerInitPlanes;
   Vec3 initPos;
+  bool isPannedOutside = false;  // by fingers; a script may put the rig where it likes
 
   float velocityCheckTimer = 0;
   Vec3 prevVelocityCheckPos;

@@ -1,8 +1,10 @@
 #include "shell/coverflow/CoverFlowView.h"
 
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/canvas/UiRect.h"
 
 namespace KanvoVesko {
 
@@ -41,6 +43,8 @@ void CoverFlowView::HandleTouches() {
 void CoverFlowView::StartDrag(Vec2 screenPos) {
   constexpr float Reach = 10;
   if (!Physics::Raycast(inputCamera->ScreenRay(screenPos), Reach, inputDragLayer)) return;
+  // Fingers are polled, so one that lands on a panel in front of the covers comes here too.
+  if (const Ref<Node> hit = EventSystem::HitTest(screenPos).node; hit && hit->Get<UiRect>()) return;
   dragState = DragState::Starting;
   prevScreenPos = screenPos;
   totalDrag = {};

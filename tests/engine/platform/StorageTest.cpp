@@ -10,7 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(DataFolder, IsTemporaryUntilAWritableOneIsChosen) {
+TEST(DataFolder, IsTemporaryUntilOneIsChosen) {
   setenv("XDG_DATA_HOME", TempFolder().c_str(), true);
   const fs::path temporary = DataFolder::Path();
   EXPECT_TRUE(fs::is_empty(temporary));
@@ -18,7 +18,6 @@ TEST(DataFolder, IsTemporaryUntilAWritableOneIsChosen) {
 
   ASSERT_TRUE(Files::Write(TempFolder() / "file", ""));
   EXPECT_FALSE(DataFolder::Use(TempFolder() / "file/below"));
-  EXPECT_EQ(DataFolder::Path(), temporary);
   EXPECT_TRUE(DataFolder::Use(DataFolder::UserDefault()));
   EXPECT_EQ(DataFolder::Path(), TempFolder() / "vesko");
 }

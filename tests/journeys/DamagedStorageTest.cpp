@@ -1,0 +1,182 @@
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "engine/formats/Json.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/LaunchOverrides.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Bitmap.h"
+#include "foundation/contracts/SettingsService.h"
+#include "foundation/services/ServiceContainer.h"
+#include "shell/ShellScenes.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/Testing.h"
+#include "tools/drive/Driver.h"
+
+namespace Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+Ref<Wenmoor::Core::SettingsService> Settings() {
+  return ServiceContainer::GetService<Wenmoor::Core::SettingsService>();
+}
+bool HasMusic() { return Settings()->GetSwitch(PlayerPrefKeys::BackgroundMusic); }
+void SetMusic(bool isOn) { Settings()->StoreSetting(PlayerPrefKeys::BackgroundMusic, isOn); }
+
+// Gives the app something for each of its caches.
+void Publish(LoopbackServer& server) {
+  server.Script("*", [](const LoopbackServer::Request& request) {
+    const Json icon = Json::Object({{"url", "icon.png"}, {"checksum", "sum"}});
+    const Json product =
+        Json::Object({{"name", "Other"}, {"playstore_bundle_id", "com.example.other"}, {"icon", icon}});
+    const Json campaign = Json::Object({{"campaign_id", 7}, {"version", "1.0"}, {"products", Json::Array({product})}});
+    const std::string body = request.target.ends_with(".png")    ? Bitmap(4, 4, Color::White).EncodePng()
+                             : request.target.ends_with(".json") ? campaign.ToText()
+                                                                 : R"(<A><ConfigVar Name="n" Value="1"/></A>)";
+    return LoopbackServer::Reply{.body = body, .headers = {{"ETag", "one"}}};
+  });
+}
+
+// Each test begins after a first run, in which a parent switched the music off. Every run is a process.
+class DamagedStorage : public testing::Test {
+ protected:
+  using Work = std::function<void()>;
+
+  void SetUp() override {
+    Launch([] { SetMusic(false); });
+  }
+
+  // Plays from launch to the home screen and through its cross-promotion, does `work` there, and quits.
+  pid_t Begin(const Work& work, const Work& before) {
+    if (const pid_t child = fork()) return child;
+    try {
+      before();
+      LoopbackServer server;
+      Publish(server);
+      Drive::Driver app({.data = data,
+                         .overrides = {fmt::format("{}={}", Hosts::CrossPromo, server.Url()),
+                                       fmt::format("{}={}", Hosts::ObjectStorage, server.Url())}});
+      app.WaitUntil([] { return Scenes::Find(ShellScenes::Home) || Scenes::Find(ShellScenes::Disclaimer); });
+      app.Step(3);
+      if (Scenes::Find(ShellScenes::Disclaimer)) app.Tap("CloseButton");
+      app.WaitForScene(ShellScenes::Home);
+      app.Step(1);
+      app.Tap("CrossPromoButton");
+      app.WaitForNode("@CrosspromoProductView");
+      app.Step(0.5f);
+      work();
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+    std::fflush(stdout);
+    _exit(HasFailure());
+  }
+
+  void Launch(const Work& work, const Work& before = [] {}) {
+    int status = -1;
+    waitpid(Begin(work, before), &status, 0);
+    EXPECT_EQ(status, 0);
+  }
+
+  void ExpectASoundStart() {
+    Launch([] {
+      EXPECT_FALSE(HasMusic());
+      EXPECT_THAT(TakeErrors(), IsEmpty());
+    });
+  }
+
+  static void ChangeASettingInVain() {
+    EXPECT_FALSE(HasMusic());
+    SetMusic(true);
+    EXPECT_TRUE(HasMusic());
+    EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("Cannot save")));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+  }
+
+  const fs::path data = TempFolder() / "data";
+};
+
+TEST_F(DamagedStorage, AKillWhileSavingLosesNothing) {
+  const auto saveForEver = [] {
+    EXPECT_TRUE(Files::Write(TempFolder() / "saving", ""));
+    for (int i = 0;; ++i) {
+      Preferences::SetInt("count", i);
+      Preferences::Save();
+    }
+  };
+  const pid_t app = Begin(saveForEver, [] {});
+  do std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  while (!Files::Exists(TempFolder() / "saving") && waitpid(app, nullptr, WNOHANG) == 0);
+  ASSERT_EQ(kill(app, SIGKILL), 0);
+  waitpid(app, nullptr, 0);
+  ExpectASoundStart();
+}
+
+TEST_F(DamagedStorage, OnAFullDiskItPlaysOn) {
+  Launch(ChangeASettingInVain, [] {
+    const rlimit fewBytes{16, 16};
+    setrlimit(RLIMIT_FSIZE, &fewBytes);
+  });
+  ExpectASoundStart();
+}
+
+// Root may write anywhere until it gives that right up.
+void ObeyPermissions() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3};
+  __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
+  syscall(SYS_capget, &header, rights);
+  rights[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+  syscall(SYS_capset, &header, rights);
+}
+
+TEST_F(DamagedStorage, InAReadOnlyFolderItPlaysOn) {
+  fs::permissions(data, fs::perms::owner_write, fs::perm_options::remove);
+  Launch(ChangeASettingInVain, ObeyPermissions);
+  fs::permissions(data, fs::perms::owner_write, fs::perm_options::add);
+  ExpectASoundStart();
+}
+
+std::string Garbage() {
+  std::string bytes(700, 0);
+  for (char& byte : bytes) byte = static_cast<char>(Random::RangeInt(0, 256));
+  return bytes;
+}
+
+TEST_F(DamagedStorage, GarbageInEveryOtherFileLeavesTheSettings) {
+  std::vector<fs::path> files{data / "Log.txt", data / "remote-values.json"};
+  for (const fs::path& file : fs::recursive_directory_iterator(data)) {
+    if (Files::Exists(file) && file.filename() != "preferences.json") files.push_back(file);
+  }
+  ASSERT_THAT(files, testing::IsSupersetOf({data / "IconCacheRoot/sum", data / "app.remoteconfig.xml"}));
+  for (const fs::path& file : files) ASSERT_TRUE(Files::Write(file, Garbage()));
+  Launch([] { EXPECT_FALSE(HasMusic()); });
+  EXPECT_TRUE(Bitmap::Decode(Files::Read(data / "IconCacheRoot/sum").value()));
+  Files::Remove(data / "remote-values.json");  // the one that the app never writes
+  ExpectASoundStart();
+}
+
+TEST_F(DamagedStorage, GarbageInThePreferencesOrInEachValueGivesDefaults) {
+  const fs::path file = data / "preferences.json";
+  Json::Fields entries = Json::Parse(Files::Read(file).value()).Members();
+  for (auto& [key, entry] : entries) {
+    entry = entry["int"].IsInteger() ? Json::Object({{"int", -2'000'000'000}}) : Json::Object({{"text", "{]9"}});
+  }
+  ASSERT_TRUE(Files::Write(file, Json::Object(entries).ToText()));
+  Launch([] {});
+
+  ASSERT_TRUE(Files::Write(file, Garbage()));
+  Launch([] {
+    EXPECT_TRUE(HasMusic());
+    SetMusic(false);
+  });
+  ExpectASoundStart();
+}
+
+}  // namespace
+}  // namespace Testing
