@@ -154,9 +154,11 @@ TEST_F(CourseJourney, TheFinishIgnoresCancelsOrForgivesByWhatIsLeft) {
   Overcome("Rope");
   Weave(2);
   RunTo({22, 0, 12.2f});
-  RunTo({17, 0, 12.2f});
-  RunTo(Plan::Ball.position, 1.5f);
-  app.Step(2);
+  RunTo({19, 0, 12.2f});
+  RunTo(Plan::Ball.position, 2.3f);
+  app.GetFinger(1).Up();
+  app.WaitForSound("sfx_tp_obstacle_course_yoga_ball_bounce", 0.3f);  // out of a jump there is no wind-up
+  app.Step(1);
   EXPECT_FALSE(Element("Slalom")->isCompleted);
   CrossFinish();
   app.WaitForEvent("playObstacleCourseCompleteMusic", 1);
@@ -216,7 +218,9 @@ TEST_F(CourseJourney, LeavingInTheMiddleOfARunAndComingBackWorks) {
   OpenGarden();
   StartRun();
   Overcome("Hurdle");
-  app.Tap("CourseBack");
+  app.Tap("CourseBack");  // in the middle of the stumble
+  app.Step(1);
+  ExpectFreePlay();
   LeaveGarden(Exit::HomeButton);
 }
 

@@ -134,25 +134,31 @@ MeshPtr TrafficCone(Color color) {
   });
 }
 
+// Slender above its feet, since the runner passes behind it on the way round.
 MeshPtr FinishArch() {
   return Model("Course/FinishArch", [](MeshKit& kit) {
-    constexpr int Bricks = 7;
-    constexpr float Top = Bricks * LayerHeight;
-    for (int i = 0; i < Bricks; ++i) {
-      const Color color = Toys.at(i % Toys.size());
-      const float width = i == 0 ? 0.7f : 0.44f;
-      kit.Box({width, LayerHeight, width}, 0.05f).At(ArchHalfWidth, (i + 0.5f) * LayerHeight, 0).Paint(color).Mirror();
+    constexpr float Top = 3.1f, Sag = 0.35f;
+    constexpr int Flags = 9;
+    MeshKit post, flag;
+    AddBrick(post, {2, 2}, Red);
+    post.Box({0.5f, LayerHeight, 0.5f}, 0.05f).At(Up * 1.5f * LayerHeight).Paint(Yellow);
+    post.Cylinder(0.075f, Top + 0.75f).Paint(White);
+    post.Cylinder(0.085f, 0.24f, 0.01f).At(Up * 1.2f).Paint(Red).Repeat(4, Up * 0.48f);
+    post.Extrude(RoundStar(0.24f), 0.14f, 0.04f).At(Up * (Top + 0.9f)).Paint(Yellow);
+    AddChequers(flag, {4, 3}, 0.2f, 0.04f);
+    post.Add(flag).At(0.47f, Top + 0.4f, 0);
+    kit.Add(post).At(Right * ArchHalfWidth).Mirror();
+
+    const auto onCord = [](float across) { return Vec3{across * ArchHalfWidth, Top - Sag * (1 - across * across), 0}; };
+    const Outline pennant = Outlines::Rounded({{-0.16f, 0}, {0, -0.34f}, {0.16f, 0}}, 0.03f);
+    kit.Sweep({onCord(-1), onCord(-0.5f), onCord(0), onCord(0.5f), onCord(1)}, 0.02f).Paint(Ivory);
+    for (int i = 0; i < Flags; ++i) {
+      const float across = Lerp(-0.84f, 0.84f, i / (Flags - 1.f));
+      kit.Extrude(pennant, 0.04f, 0.012f).Turn(0, 0, 18 * across).At(onCord(across)).Paint(Toys.at(i % Toys.size()));
     }
-    MeshKit banner;
-    banner.Box({2 * ArchHalfWidth - 0.3f, 0.76f, 0.1f}, 0.05f).Paint(Yellow);
-    AddChequers(banner, {12, 2}, 0.29f, 0.13f);
-    banner.Extrude(RoundStar(0.56f), 0.26f, 0.08f).At(Up * 0.22f).Paint(Yellow);
-    kit.Add(banner).At(Up * (Top - 0.3f));
-    for (const float side : {-1.f, 1.f}) {
-      const Vec3 knot{side * ArchHalfWidth, Top, 0};
-      AddBalloon(kit, knot, knot + Vec3{side * 0.4f, 0.6f, 0.1f}, side < 0 ? Blue : Pink);
-      AddBalloon(kit, knot, knot + Vec3{side * -0.15f, 0.85f, -0.1f}, side < 0 ? Orange : Teal);
-    }
+    const Vec3 outerFoot{ArchHalfWidth, 2 * LayerHeight, 0};
+    AddBalloon(kit, outerFoot, outerFoot + Vec3{0.6f, 1.3f, 0.2f}, Pink);
+    AddBalloon(kit, outerFoot, outerFoot + Vec3{0.95f, 0.75f, -0.1f}, Teal);
   });
 }
 

@@ -224,7 +224,7 @@ class PieceBuilder {
     const Piece piece = Begin("Finish", CoursePlan::Finish, 0.4f, "sfx_party_horn");
     AddModel(piece.body, FinishArch());
     for (const float side : {-1.f, 1.f}) piece.Solid(Right * side * ArchHalfWidth, {0.6f, 3.4f, 0.6f});
-    piece.CatchFingers(Up * 2.6f, {2 * ArchHalfWidth, 1.1f, 0.4f});
+    piece.CatchFingers(Up * 2.4f, {2 * ArchHalfWidth, 0.7f, 0.4f});
     piece.Light(Up * 2, 9);
     piece.AddHighlight(Zero, 3.4f);
     piece.element->particles = Particles::AddSparkleBurst(piece.node, Up * 3.2f);
