@@ -25,13 +25,12 @@ Clip PourDrink() {
       .With(Face({.open = 0.4f, .round = 1}, 0.05f, 1));
 }
 
-// The game carries it forward from 0.33 s to 0.74 s. It lands on its tummy, finds its paws empty, and gets up. It
-// must be over before the chase goes on at 2 s, or a figure that is waiting to walk somewhere else never does.
+// The game carries it forward from 0.33 s to 0.74 s. It lands on its tummy, finds its paws empty, and gets up.
 Clip Pounce() {
   constexpr float TakeOff = 0.33f, Flop = 0.74f, Rise = 1.4f, Upright = 1.75f;
   constexpr Vec3 Flat{84, 0, 0}, OnTummy{0, 0.28f, -0.75f}, ChinUp{-58, 0, 0};
   constexpr Vec3 Wide = PawAt(0.66f, 0.92f, 0.26f), Clasped = PawAt(0.3f, 1.02f, 0.36f);
-  return Clip("RabbitCatch", 1.8f)
+  return Clip("RabbitCatch", 1.95f)
       .Move("ReachRight", {{0.26f, PawAt(0.52f, 0.3f, -0.3f)},
                            {0.48f, Wide},
                            {0.64f, Wide},

@@ -4,6 +4,7 @@
 #include "engine/audio/Sounds.h"
 #include "figures/food/FoodItem.h"
 #include "foundation/collections/DistanceUtils.h"
+#include "input/camera/CameraController.h"
 #include "tests/journeys/TeaPartyJourney.h"
 
 namespace Testing {
@@ -219,8 +220,27 @@ TEST_F(TeaTableJourney, LeavingInTheMiddleOfThingsEndsEverySoundAndStartsAfresh)
 }
 
 TEST_F(TeaTableJourney, SurvivesAToddler) {
-  app.Tap(Table()->chest);
-  app.Monkey(20);
+  // Kept at the table: no buttons, and no panning.
+  const Ref<Node> buttons = Scenes::FindNode("Hud");
+  buttons->SetActive(false);
+  CameraInput::CameraController::Instance()->SetEnabled(false);
+  app.Monkey(25);
+  buttons->SetActive(true);
+
+  ShooButterfly();
+  app.Step(15);
+  EXPECT_FALSE(Table()->gabbletron->IsOn());
+  EXPECT_FALSE(Sounds::IsPlaying("mus_tp_gabbletron_loop"));
+  std::vector<Ref<Component>> things{Zorbin(), Ramsa()};
+  std::ranges::copy(Table()->handAccessoryItems, std::back_inserter(things));
+  for (const Ref<Component> thing : things) {
+    if (!thing || thing->GetNode()->IsWithin(Table()->chest->inChestPeg->GetNode())) continue;
+    SCOPED_TRACE(thing->GetNode()->Path());
+    EXPECT_TRUE(thing->GetNode()->IsActive() && thing->Get<TouchInput>()->IsTouchable());
+    EXPECT_TRUE(Near(thing->GetNode()->WorldScale(), One, 0.05f));
+    if (!BrickOf(thing)->HasHoleConnections()) EXPECT_NEAR(thing->Position().y, 0, 0.1f);
+  }
+  LeaveGarden(Exit::HomeButton);
 }
 
 }  // namespace

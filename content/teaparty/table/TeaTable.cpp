@@ -246,7 +246,7 @@ void AddOrnaments(Garden& garden, Controller table) {
     KeepBare(garden, place, {1.2f, 1.4f});
     return std::pair{MakeFixture(garden, node, size, sound), body};
   };
-  const auto [ball, ballBody] = add("Ball", BeachBall(), {6.4f, 0, 0.2f}, One * 1.1f, "sfx_boing");
+  const auto [ball, ballBody] = add("Ball", BeachBall(), {-3.1f, 0, -3.1f}, One * 1.1f, "sfx_boing");
   PlayOnTap(ball, {AddHop(ballBody, 1.2f), AddSquish(ballBody)});
 
   const auto [parasol, parasolBody] =

@@ -29,10 +29,13 @@ void AddRobotParts(Ref<Node> model) {
   AddJoint(body, "ArmRight", RobotArm(), {0.33f, 0.52f, 0});
   AddJoint(model, "FootLeft", RobotFoot(), Left * 0.14f);
   AddJoint(model, "FootRight", RobotFoot(), Right * 0.14f);
+  for (const char* part : {"Jaw", "Key", "ArmLeft", "ArmRight", "FootLeft", "FootRight"})
+    model->FindDescendant(part)->Get<MeshRenderer>()->castsShadows = false;
 }
 
 AnimationGraph RobotGraph() {
   AnimationGraph graph;
+  graph.Declare(AnimationId::IsSitting);  // a chair tells whatever is on it
   auto& clockwork = graph.Layer("Clockwork");
   clockwork.Play(Clip("RunDown", 3, Clip::Loop).Turn("Head", Still({4, 0, 6})).Turn("Head", Swing({0, 6, 0})));
   clockwork
@@ -73,8 +76,8 @@ AnimationGraph ButterflyGraph() {
                  .Turn("Flutter", Still({-58, 0, 0})));
   layer
       .Play(Clip("Fly", 1.8f, Clip::Loop)
-                .Turn("WingRight", Swing({0, 0, 48}, 8))
-                .Turn("WingRight", Still({0, 0, 26}))
+                .Turn("WingRight", Swing({0, 0, 36}, 8))
+                .Turn("WingRight", Still({0, 0, 44}))
                 .BothSides()
                 .Turn("Flutter", Still({-28, 0, 0}))
                 .Turn("Flutter", Swing({0, 22, 12}))

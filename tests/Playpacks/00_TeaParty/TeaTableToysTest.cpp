@@ -42,6 +42,15 @@ TEST_F(TeaTableToys, TheToySwitchedOffInAJumpLandsAndEndsOnce) {
   }
 }
 
+TEST_F(TeaTableToys, TheToyPouncedOnAsItStartsStillRunsItsCycle) {
+  table->chest->Open();
+  app.Step(0.5f);
+  toy->GetBrickConnectivity()->Disconnect();
+  toy->TurnOn();
+  toy->SlipAway({2, 0, -2});
+  app.WaitUntil([&] { return toy->IsOn(); }, 1);
+}
+
 TEST_F(TeaTableToys, TheToyShutAwayAsItStartsFallsSilent) {
   table->chest->Open();
   app.Step(0.5f);
@@ -98,6 +107,16 @@ TEST_F(TeaTableToys, AFigureWithNoActivityIsTakenBackAtTheTable) {
   ramsa->SetCurrentActivity(nullptr);
   app.Tap(ramsa);
   EXPECT_EQ(ramsa->CurrentActivity(), table) << "let go beside the table, she only needs a touch";
+}
+
+TEST_F(TeaTableToys, AFigureDistractedInMidAirStillComesDown) {
+  const Ref<Tokkel> ramsa = table->ramsaTokkel;
+  ramsa->JumpTo({0, 0, -3}, Identity);
+  app.Step(0.25f);
+  ASSERT_GT(ramsa->Position().y, 0.5f);
+  ramsa->TurnTo(toy->Position());
+  app.Step(1);
+  EXPECT_NEAR(ramsa->Position().y, 0, 0.1f);
 }
 
 TEST_F(TeaTableToys, APourFillsOnlyTheCupThatItIsAimedAt) {

@@ -27,6 +27,15 @@ bool IsWithinSeatedReach(Ref<Tokkel> figure, Vec3 place) {
   return Magnitude(offset) < SeatedReach && Dot(offset, figure->GetNode()->Forward()) > 0;
 }
 
+// A turn or a pause ends a jump or a fall wherever it has got to.
+bool IsStrandedInMidAir(Ref<Tokkel> figure) {
+  constexpr float LeastHeight = 0.2f;
+  const Ref<Animator> animator = figure->AnimationDriver();
+  return figure->Position().y > LeastHeight && Approximately(figure->LocalVelocity(), Zero) && !figure->IsDragging() &&
+         !figure->GetBrickConnectivity()->HasHoleConnections() && !animator->GetBool(AnimationId::IsJumping) &&
+         !animator->GetBool(AnimationId::IsFalling);
+}
+
 }  // namespace
 
 void TeaPartyActivityController::OnCreate() {
@@ -57,6 +66,10 @@ void TeaPartyActivityController::OnStart() {
 void TeaPartyActivityController::OnTick() {
   const bool isOn = gabbletron->IsOn();
   if (std::exchange(prevGabbletronOnState, isOn) != isOn) isOn ? HandleGabbletronTurnOn() : HandleGabbletronTurnOff();
+  for (Figure figure : tokkelsInThisActivity) {
+    const Vec3 below = WithY(figure->Position(), 0);
+    if (IsStrandedInMidAir(figure)) figure->FallToPosition(NavMesh::NearestPoint(below).value_or(below));
+  }
 }
 
 void TeaPartyActivityController::SubscribeToItem(Ref<HandAccessoryItem> item) {

@@ -150,6 +150,7 @@ class TeaPartyActivityController : public BaseActivityController {
   Routine KeepTurningRoutine(Figure figure, float duration, Callback<> callback);
   void TokkelObserveAndLaughGabbletronSequence(Figure figure);
   void WatchFrom(Figure figure, Ref<Peg> standingPeg);
+  void TidyGabbletronAway();
   void FetchGabbletron(Figure figure);
   void CarryGabbletronToChest(Figure figure);
   void StowGabbletron(Figure figure);

@@ -86,11 +86,10 @@ void TeaPartyGabbletron::HandleDroppedOnSurface() {
 
 void TeaPartyGabbletron::TurnOn() {
   const auto start = [this, id = ++gabbletronCycleRoutineID] {
-    if (id != gabbletronCycleRoutineID) return;
-    cycleTime = 0;
-    StartCycle(FirstSquawkInterval - squawkDuration);
+    if (id == gabbletronCycleRoutineID) StartCycle(FirstSquawkInterval - squawkDuration);
   };
   isWoundUp = true;
+  cycleTime = 0;
   Squawk();
   StartRoutine(Utils::DoAfter(squawkDuration, {this, start}));
   ++cyclesCount;
@@ -112,10 +111,7 @@ void TeaPartyGabbletron::SlipAway(Vec3 target) {
   StartRoutine(JumpRoutine(target));
 }
 
-void TeaPartyGabbletron::StartCycle(float squawkTimer) {
-  isWoundUp = true;
-  cycle = StartRoutine(CycleRoutine(squawkTimer));
-}
+void TeaPartyGabbletron::StartCycle(float squawkTimer) { cycle = StartRoutine(CycleRoutine(squawkTimer)); }
 
 Routine TeaPartyGabbletron::CycleRoutine(float squawkTimer) {
   const int id = ++gabbletronCycleRoutineID;
@@ -214,9 +210,9 @@ Routine TeaPartyGabbletron::JumpRoutine(Vec3 target) {
   }
 
   if (IsLoose()) node->SetPosition(target);
-  if (isOn && id == gabbletronCycleRoutineID) {
+  if (isWoundUp && id == gabbletronCycleRoutineID) {
     StartCycle(0);
-  } else if (!isOn && IsLoose()) {
+  } else if (!isWoundUp && IsLoose()) {
     surfaceDrop->SetNavObstaclesActive(true);
   }
 }

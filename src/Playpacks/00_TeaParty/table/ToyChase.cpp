@@ -75,8 +75,7 @@ void TeaPartyActivityController::HandleGabbletronTurnOff() {
     if (!isElsewhere(ramsaTokkel) && !isElsewhere(zorbinTokkel)) ResumeTeaMusic();
   });
   EveryoneLookAt(gabbletron->GetNode(), GlanceSeconds);
-  if (!IsGabbletronInChest() && !gabbletron->GetTouchInput()->IsDragging() && IsFreeToPlay(ramsaTokkel))
-    ramsaTokkel->DoWhenCanWalk(Then([this] { FetchGabbletron(ramsaTokkel); }));
+  TidyGabbletronAway();
 }
 
 void TeaPartyActivityController::HandleChestClosed() {
@@ -177,6 +176,8 @@ void TeaPartyActivityController::RecoverFromLunge(Figure figure) {
   const bool isZorbin = figure == zorbinTokkel;
   isZorbin ? VoiceOf(figure)->PlayLaugh(Forced) : VoiceOf(figure)->PlayAnnoyed(Forced);
   const auto tryAgain = [=, this] {
+    // If it stopped while she could not walk, the turns since then have made her forget it.
+    if (figure == ramsaTokkel && !gabbletron->IsOn()) return TidyGabbletronAway();
     if (isZorbin && gabbletron->IsOn()) VoiceOf(figure)->PlayLaugh(Forced);
     figure->TurnTo(gabbletron->Position(), Then([=, this] { TokkelChaseGabbletronSequence(figure); }));
   };
@@ -255,6 +256,11 @@ Routine TeaPartyActivityController::FreakedByGabbletronRoutine(Figure figure) {
 }
 
 // ---- Tidying up
+
+void TeaPartyActivityController::TidyGabbletronAway() {
+  if (!IsGabbletronInChest() && !gabbletron->GetTouchInput()->IsDragging() && IsFreeToPlay(ramsaTokkel))
+    ramsaTokkel->DoWhenCanWalk(Then([this] { FetchGabbletron(ramsaTokkel); }));
+}
 
 void TeaPartyActivityController::FetchGabbletron(Figure figure) {
   const auto grab = [=, this] {
