@@ -25,7 +25,7 @@ void BrickRenderer::Submit(DrawList& list) {
       showing.push_back(stud.position);
     }
   }
-  if (showing.size() == studs.size()) return MeshRenderer::Submit(list);
+  if (showing.size() == studs.size() && !drawsStudsApart) return MeshRenderer::Submit(list);
 
   const Mat4& toWorld = GetNode()->WorldMatrix();
   list.AddMesh(body, material, toWorld, {}, &properties);

@@ -17,6 +17,8 @@ class BrickRenderer final : public MeshRenderer {
   MeshPtr body;
   std::vector<Stud> studs;
   bool coversStuds = true;  // those that it stands on
+  // Also while none is covered. Where there are many kinds of brick, that saves a draw call for each kind.
+  bool drawsStudsApart = false;
 
   void Submit(DrawList& list) override;
 };

@@ -5,6 +5,7 @@
 #include "content/effects/Reactions.h"
 #include "content/teaparty/tree/TreeModels.h"
 #include "content/toybox/BrickFeedback.h"
+#include "content/toybox/BrickRenderer.h"
 #include "content/ui/UiKit.h"
 #include "input/lists/DragOutFromScrollListHandler.h"
 #include "input/lists/MultiEventMultiTouchScrollList.h"
@@ -56,6 +57,7 @@ void MakeShine(Ref<Node> star) {
 
 void Finish(Ref<TeaPartyTreeDraggableBrick> brick, const BrickKind& kind) {
   brick->GetDragSettings()->dragAngles = FacingTheCamera;
+  brick->GetInChildren<BrickRenderer>()->drawsStudsApart = true;
   // A white brick has a painted model, which can only be dimmed.
   brick->dragOutElementSettings = {
       {.colour = kind.color, .lockedColour = kind.color == White ? Darker(Tin, 0.2f) : Tin}};
