@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/SceneLayers.h"
+#include "content/devtools/DeveloperTools.h"
 #include "content/effects/EffectYards.h"
 #include "content/effects/LearningGoalScreens.h"
 #include "content/samples/SampleScenes.h"
@@ -38,6 +39,7 @@ void RegisterAll() {
   RegisterSoundAssets();
   RegisterLearningGoalScreens();
   RegisterServiceAssets();
+  DeveloperTools::Register();
   TeaGarden::Register();
   Shell::Register();
   Scenes::Register({Ui::GalleryScene, Ui::BuildGallery});

@@ -53,6 +53,15 @@ TEST_F(CommandConsole, PreviewsAndCompletesAndThenListsTheMatches) {
   EXPECT_THAT(Lines(), ElementsAre(testing::_, "<b>remote_cfg_add</b>", "<b>remote_cfg_info</b>"));
 }
 
+TEST(ConsoleCommands, RunWithoutAConsole) {
+  Strings heard;
+  ConsoleView::RegisterCommand("note", {Unowned, [&](const Strings& args) { heard = args; }});
+  ConsoleView::ExecuteCommand("note", {"a", "b"});
+  ConsoleView::Echo("dropped");
+  EXPECT_THAT(heard, ElementsAre("a", "b"));
+  EXPECT_THAT(TakeInfos(), IsEmpty());
+}
+
 TEST_F(CommandConsole, KeepsTheLastFortyLinesWhileHidden) {
   console->GetNode()->SetActive(false);
   for (int i = 0; i < ConsoleView::History; ++i) Log::Warning("{}", i);
@@ -60,6 +69,10 @@ TEST_F(CommandConsole, KeepsTheLastFortyLinesWhileHidden) {
   EXPECT_EQ(Lines().front(), "<color=#FFC>0</color>");
   ConsoleView::ExecuteCommand("clear");
   EXPECT_THAT(Lines(), ElementsAre(""));
+  TakeInfos();
+  ConsoleView::Echo("still here");
+  EXPECT_THAT(Lines(), ElementsAre("", "<b>still here</b>"));
+  EXPECT_THAT(TakeInfos(), ElementsAre("Console: still here"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Ui.h"
+#include "shell/loading/AssetDownloadManager.h"
 #include "shell/loading/LoadingVisuals.h"
 #include "shell/loading/SceneLoader.h"
 #include "shell/navigation/NavigationUtils.h"
@@ -115,6 +116,16 @@ TEST(SplashSequence, ATapCutsAPageShortAndTheLastCompletesItOnce) {
   app.Tap("0.5,0.5");
   app.Step(2);
   EXPECT_EQ(completions, 1);
+}
+
+TEST(RoutineService, CancelsASharedRoutineWithoutItsHandle) {
+  const auto waiting = [] { return std::make_shared<Routine>([]() -> Routine { co_await WaitForSeconds(9); }()); };
+  const auto service = RoutineService::Service();
+  const auto first = waiting(), second = waiting();
+  const RoutineHandle cancelled = service->InitializeRoutine(first), kept = service->InitializeRoutine(second);
+  service->CancelRoutine(first);
+  EXPECT_FALSE(cancelled.IsRunning());
+  EXPECT_TRUE(kept.IsRunning());
 }
 
 }  // namespace

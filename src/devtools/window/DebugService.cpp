@@ -50,6 +50,11 @@ std::string LogMessage::ToString() const { return fmt::format("{0}: {1}\n\n{2}",
 
 std::shared_ptr<IDebugService> DebugServiceContainer::Instance() { return installed; }
 
+IDebugService& DebugServiceContainer::Require() {
+  if (!installed) throw Error("No debug service is installed.");
+  return *installed;
+}
+
 void DebugServiceContainer::Create(std::shared_ptr<IDebugService> service) { installed = std::move(service); }
 
 }  // namespace Wenmoor::DebugWindow

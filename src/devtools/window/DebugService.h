@@ -98,6 +98,8 @@ namespace DebugServiceContainer {
 
 // Null until one has been installed.
 std::shared_ptr<IDebugService> Instance();
+// Throws when there is none.
+IDebugService& Require();
 inline bool IsInitialized() { return Instance() != nullptr; }
 // Replaces an earlier one.
 void Create(std::shared_ptr<IDebugService> service);
