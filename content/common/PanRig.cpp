@@ -9,7 +9,8 @@ namespace Content {
 namespace {
 
 constexpr float BoundsThickness = 0.02f;
-constexpr float FixedAxisSlack = 2;
+// A snap-back ends at its edge, so more would leave the view nearer or further than the scene was made for.
+constexpr float FixedAxisSlack = 0.2f;
 constexpr Vec3 BackdropSize{300, 200, 0.1f};
 
 bool PansInDepth(const PanRigLayout& layout) { return layout.maxZ > layout.minZ; }

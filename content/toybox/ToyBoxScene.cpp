@@ -104,9 +104,10 @@ void Build(Ref<Node> stage) {
   Outdoors::AddFence(stage, {-22, 0, 6.6f}, {22, 0, 6.6f});
   Outdoors::AddMeadowFlowers(stage, {-9, 2, 18, 4}, 40);
 
-  const Ref<Node> floor = stage->AddChild("Floor", Down / 2);
+  // Thick, so that bricks which hang below a carried one are pushed back up when it is let go.
+  const Ref<Node> floor = stage->AddChild("Floor", Down * 40);
   floor->SetLayer(SceneLayers::Floor);
-  floor->Add<BoxCollider>()->size = {80, 1, 80};
+  floor->Add<BoxCollider>()->size = One * 80;
 
   AddSeatedModel(AddBasePlate(stage, 14, 6, Hedge), House());
   AddToyBrick(stage, {{4, 2}, Orange}, {-1.6f, 0, -1.9f})->GetNode()->SetName("Loose");

@@ -22,7 +22,7 @@ constexpr float CalmSeconds = 60;
 // Between tries: whatever is in the way may be a celebration, a scene change or a passer-by.
 constexpr float PauseSeconds = 2;
 constexpr int MostTries = 20;
-constexpr float Buried = -0.25f;
+constexpr float Buried = -0.25f, MidAir = 0.4f;
 
 constexpr std::pair<std::string_view, WayOut> WayOutWords[] = {
     {"Close", WayOut::Overlay},     {"Ok", WayOut::Overlay},    {"Negative", WayOut::Overlay},
@@ -50,6 +50,9 @@ std::string Surroundings(const Driver& app) {
   return fmt::format("in {} a finger reaches: {}", fmt::join(app.LoadedScenes(), " and "), fmt::join(names, ", "));
 }
 
+// Not one of a template's many, such as a tray's bricks or a restaurant's guests.
+bool IsOneOfAKind(Ref<Node> node) { return !node->Source(); }
+
 // Whether the view shows the point, or would if it were panned there.
 bool CanBeSeen(Vec3 point) {
   const Ref<Camera> camera = Camera::Main();
@@ -67,10 +70,13 @@ bool CanBeFetched(Ref<BaseDraggableBrick> toy) {
   });
 }
 
-void CheckNoToyIsLost() {
+// What a dispenser hands out may be out of sight, since there is always more, but not under the ground.
+void CheckNoToyIsLost(Driver& app) {
   for (Ref<BaseDraggableBrick> toy : Scenes::FindAll<BaseDraggableBrick>()) {
-    if (!toy->IsDraggable() || toy->GetTouchInput()->InputCamera() != Camera::Main()) continue;
-    if (toy->Position().y < Buried || !CanBeFetched(toy))
+    if (!toy || !toy->IsDraggable() || toy->GetTouchInput()->InputCamera() != Camera::Main()) continue;
+    const auto isAstray = [&] { return toy && IsOneOfAKind(toy->GetNode()) && !CanBeFetched(toy); };
+    if (isAstray() && CameraInput::CameraController::Instance()) app.PanTo(toy->Position().x);
+    if (isAstray() || (toy && toy->Position().y < Buried))
       throw Failure(fmt::format("{} is lost at {}", toy->GetNode()->Path(), toy->Position()));
   }
 }
@@ -84,9 +90,6 @@ void CheckNothingAwaitsALiftedFinger() {
       throw Failure(node->Path() + " still follows a finger");
   }
 }
-
-// Extras, such as a restaurant's guests, come and go and were never meant to be carried.
-bool IsPlayable(Ref<Tokkel> figure) { return figure && !figure->GetNode()->Source(); }
 
 bool TryPickUp(Driver& app, Ref<Tokkel> figure) {
   constexpr float Lift = 0.1f, LiftSeconds = 0.2f;
@@ -111,7 +114,16 @@ void ClearTheView(Driver& app, Ref<Tokkel> figure, int attempt) {
   app.Drag(*point, Vec2{attempt % 2 ? 0.3f : 0.7f, 0.2f} * Screen::Size());
 }
 
+void CheckIsNotStranded(Driver& app, Ref<Tokkel> figure) {
+  const Vec3 before = figure->Position();
+  if (before.y < MidAir || figure->GetBrickConnectivity()->HasHoleConnections()) return;
+  app.Step(PauseSeconds);
+  if (figure && Approximately(figure->Position(), before))
+    throw Failure(fmt::format("{} hangs in the air at {}", figure->GetNode()->Path(), before));
+}
+
 void CheckFigure(Driver& app, Ref<Tokkel> figure) {
+  CheckIsNotStranded(app, figure);
   for (int attempt = 0; attempt < MostTries; ++attempt) {
     if (!figure || TryPickUp(app, figure)) return;
     if (!TakeWayOut(app, WayOut::Activity)) ClearTheView(app, figure, attempt);
@@ -162,9 +174,9 @@ void CheckForDeadEnds(Driver& app) {
   CheckNothingAwaitsALiftedFinger();
   for (int level = 0; level < MostTries && TakeWayOut(app, WayOut::Activity); ++level) app.Step(PauseSeconds);
   for (Ref<Tokkel> figure : Snapshot(Tokkel::AllTokkels())) {
-    if (IsPlayable(figure)) CheckFigure(app, figure);
+    if (figure && IsOneOfAKind(figure->GetNode())) CheckFigure(app, figure);
   }
-  CheckNoToyIsLost();
+  CheckNoToyIsLost(app);
   GoHome(app);
 }
 

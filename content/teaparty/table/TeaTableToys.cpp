@@ -35,7 +35,6 @@ void AddRobotParts(Ref<Node> model) {
 
 AnimationGraph RobotGraph() {
   AnimationGraph graph;
-  graph.Declare(AnimationId::IsSitting);  // a chair tells whatever is on it
   auto& clockwork = graph.Layer("Clockwork");
   clockwork.Play(Clip("RunDown", 3, Clip::Loop).Turn("Head", Still({4, 0, 6})).Turn("Head", Swing({0, 6, 0})));
   clockwork

@@ -9,7 +9,8 @@ bool IsTaken(Ref<Peg> peg) { return static_cast<bool>(peg->attachedHole); }
 bool IsTakenStud(Ref<Peg> peg) { return IsTaken(peg) && peg->connectionType == ConnectionType::Physical_Regular; }
 
 void SetSitting(Ref<BrickConnectivity> brick, bool isSitting) {
-  if (const auto animator = brick->Get<Animator>()) animator->SetBool(AnimationId::IsSitting, isSitting);
+  const auto animator = brick->Get<Animator>();
+  if (animator && animator->HasParameter(AnimationId::IsSitting)) animator->SetBool(AnimationId::IsSitting, isSitting);
 }
 
 }  // namespace
