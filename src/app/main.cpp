@@ -53,9 +53,9 @@ void RunUntilQuit(Window& window) {
 void Play(const App::Options& options) {
   App::Prepare(options);
   Window window(Device::App().name, options.size, options.fullscreen);
-  if (!AudioOutput::OpenDevice()) Log::Warning("There is no sound device, so the app will be silent.");
   Links::SetOpener(Links::OpenWithSystem);
-  App::Launch(options);
+  App::Launch(options);  // opens the run log, which should have what the sound drivers say
+  if (!AudioOutput::OpenDevice()) Log::Warning("There is no sound device, so the app will be silent.");
   RunUntilQuit(window);
   Application::Shutdown();
 }

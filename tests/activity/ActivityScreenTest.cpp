@@ -12,6 +12,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Ui.h"
 #include "foundation/app/QualityControl.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
@@ -134,8 +135,11 @@ TEST_F(ActivityScreen, LearningGoalsPauseTheFirstVisitOnly) {
   app.Step(3);
   EXPECT_FALSE(The<LearningGoalView>());
   for (int goal = 0; goal <= static_cast<int>(LearningGoal::UnderstandFeelings); ++goal) {
-    EXPECT_TRUE(Assets::LoadTemplate(LearningGoalView::MapPath(static_cast<LearningGoal>(goal))).Prototype());
+    const Ref<Node> icon =
+        Assets::LoadTemplate(LearningGoalView::MapPath(static_cast<LearningGoal>(goal))).Instantiate();
+    EXPECT_NE(icon->GetInChildren<UiText>()->Text(), "") << "goal " << goal;
   }
+  EXPECT_THAT(app.TakeJournal().missing, IsEmpty());
 }
 
 TEST_F(ActivityScreen, ASplatAndANumberRunTheirCourseOnce) {

@@ -1,5 +1,6 @@
 #include "content/ui/UiKit.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Translations.h"
 #include "engine/core/Frame.h"
 #include "engine/formats/Crypto.h"
 #include "engine/formats/Json.h"
@@ -7,6 +8,7 @@
 #include "engine/platform/LaunchOverrides.h"
 #include "engine/platform/Preferences.h"
 #include "foundation/app/PlayerPrefKeys.h"
+#include "shell/agegate/AgeGate.h"
 #include "shell/coverflow/CoverFlowView.h"
 #include "shell/loading/SceneLoader.h"
 #include "shell/startup/Bootstrap.h"
@@ -58,6 +60,51 @@ TEST(LaunchJourney, TheFirstRunShowsTheDisclaimerAndTheNextDoesNot) {
   Scenes::Load(Bootstrap::SceneName);
   app.WaitForScene(ShellScenes::Splash);
   app.WaitForScene(ShellScenes::Home, 6);
+}
+
+// Nothing is replaced here: a parent changes the language, and then the child plays.
+TEST(LaunchJourney, LeadsThroughTheGateToTheParentCentreAndThroughTheTeaPartyAndWarnsOfNothing) {
+  static Strings warnings;  // the listener outlives this test
+  Log::OnMessage().Add([](const LogEntry& entry) {
+    if (entry.level == LogLevel::Warning) warnings.push_back(entry.message);
+  });
+  Drive::Driver app({.overrides = {"Device.Locale=en"}});
+  const auto arriveAt = [&](const char* scene, const char* event) {
+    app.WaitUntil([&] { return app.LoadedScenes() == Strings{scene} && !Scenes::FindNode("InputBlocker"); },
+                  app.Patience, scene);
+    app.Step(0.5f);
+    const auto journal = app.TakeJournal();
+    EXPECT_THAT(journal.events, Contains(event).Times(1));
+    EXPECT_THAT(journal.missing, IsEmpty());
+    EXPECT_EQ(StackDepth(), scene == std::string(ShellScenes::Home) ? 0 : 1);
+  };
+  const auto centredCover = [] { return Scenes::FindFirst<CoverFlowLayout>()->CurrentIndex; };
+  app.WaitForScene(ShellScenes::Disclaimer);
+  app.StepOnce();
+  app.Tap("CloseButton");
+  arriveAt(ShellScenes::Home, "screen_home_screen");
+
+  app.Drag("0.7,0.5", "0.3,0.5");
+  for (const char* key : {"ParentCenterButton", "Key1", "Key9", "Key8", "Key5"}) app.Tap(key);
+  arriveAt(ShellScenes::Parents, "screen_parent_center_home");
+  for (const char* button : {"SettingsTab", "LanguageButton", "@LanguageSelectButton:2", "ExitButton"}) {
+    app.Tap(button);
+    app.Step(0.3f);
+  }
+  arriveAt(ShellScenes::Home, "screen_home_screen");
+  EXPECT_EQ(centredCover(), 1);
+  app.Tap("ParentCenterButton");
+  EXPECT_EQ(Scenes::FindFirst<AgeGate>()->titleText->Text(), Translations::Get("ParentGate/pg_title", "Arabic"));
+  app.Back();
+
+  app.Drag("0.3,0.5", "0.7,0.5");
+  app.Step(0.6f);
+  app.Tap("0.5,0.52");
+  arriveAt("SCN_TeaParty", "pack_entered");
+  app.Tap("Home");
+  arriveAt(ShellScenes::Home, "pack_exited");
+  EXPECT_EQ(centredCover(), 0);
+  EXPECT_THAT(warnings, IsEmpty());
 }
 
 class OfflineLaunch : public testing::TestWithParam<const char*> {};

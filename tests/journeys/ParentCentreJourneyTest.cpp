@@ -10,6 +10,7 @@
 #include "foundation/support/SupportIdentifier.h"
 #include "shell/home/MainMenu.h"
 #include "shell/parents/FAQ.h"
+#include "shell/parents/ParentCenter.h"
 #include "tests/shell/ShellApp.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -252,6 +253,17 @@ TEST(ParentCentreJourney, PagesOpenAndCloseWithoutLeavingAnythingBehind) {
   EXPECT_GT(sections, 0);
   EXPECT_EQ(Find("Sections")->ChildCount(), sections);
   EXPECT_EQ(StackDepth(), 1);
+}
+
+TEST(ParentCentreJourney, TheHeaderFadesToTheColourOfTheLatestTab) {
+  Visit app;
+  const auto bar = Scenes::FindFirst<MenuButtonPanel>();
+  const Ref<UiImage> header = bar->headerImages.front();
+  app.Tap("HelpTab");
+  app.Tap("SettingsTab");
+  EXPECT_NE(header->color, bar->tabs.at(2).HeaderColor);
+  app.Step(0.3f);
+  EXPECT_EQ(header->color, bar->tabs.at(2).HeaderColor);
 }
 
 TEST(ParentCentreJourney, TheTabsShowOnlyWhenTheHomeScreenAskedForThem) {

@@ -2,6 +2,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/LaunchOverrides.h"
+#include "shell/crosspromo/HostAdapters.h"
 #include "shell/localisation/LocalisationService.h"
 #include "shell/localisation/Serialization.h"
 #include "shell/localisation/Terms.h"
@@ -52,6 +53,18 @@ TEST(Terms, SpellEachFamilysKeysAndFollowTheLanguage) {
   Translations::SetLanguage("German");
   EXPECT_EQ(Localization::LocalizationValue::UI::ui_yes(), "Ja");
   EXPECT_EQ(ScriptLocalization::Credits::cat_blank(), "");
+}
+
+TEST(Terms, NameAKnownPromotedAppAndLeaveAnyOtherItsOwnName) {
+  Translations::SetLanguage("German");
+  KanvoVesko::CrossPromo::StandardLocalizationService texts;
+  const auto nameOf = [&](const char* id) {
+    return texts.GetLocalizedProductName(Crosspromo::Product({.name = "Own name", .bundleId = id}));
+  };
+  EXPECT_EQ(nameOf("com.example.sample.boats"), "Beispiel-Boote");
+  EXPECT_EQ(nameOf("com.example.sample.Boats"), "Own name");
+  EXPECT_EQ(texts.GetLocalizedText(CrossPromoUI::LocalizationKey::Preorder),
+            Translations::Get("CrossPromo/preregister_label"));
 }
 
 TEST(LocaleFiles, ComeBackAsTheyWereWritten) {

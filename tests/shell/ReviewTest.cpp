@@ -2,7 +2,7 @@
 #include "foundation/app/PlayerPrefKeys.h"
 #include "shell/review/AppMetrics.h"
 #include "shell/review/InAppReview.h"
-#include "tests/support/Testing.h"
+#include "tests/shell/ShellApp.h"
 
 namespace Testing {
 namespace {
@@ -27,6 +27,17 @@ TEST(InAppReview, LeavingAtOnceCancelsThePromptAndAdvancesOnlyOnce) {
   Step(5);
   EXPECT_THAT(TakeJournal(Journal::Kind::Event), IsEmpty());
   EXPECT_EQ(Preferences::GetInt(Keys::NumViews), 1);
+}
+
+TEST(InAppReview, TheRatingDialogConfirmsOnlyOnYes) {
+  ShellApp app;
+  int confirmations = 0;
+  for (const char* button : {"NegativeButton", "PositiveButton"}) {
+    ShowRatingDialog({Unowned, [&] { ++confirmations; }});
+    app.Step(0.4f);
+    app.Tap(button);
+  }
+  EXPECT_EQ(confirmations, 1);
 }
 
 TEST(AppMetrics, CountsSessionsAndTimeButNotThePausesOfALaunch) {

@@ -92,5 +92,19 @@ TEST_F(UiUtilities, ArabicLinesAreReversedAndAHeightIsCapped) {
   EXPECT_EQ(capped->Size(), Vec2(500, 1000));
 }
 
+TEST_F(UiUtilities, ARebuilderLaysOutOnceAndAnOpenerOpensWithoutAsking) {
+  const auto column = Ui::Column(canvas, "Column", 0).Pin(Anchor::Middle, {}, {100, 0}).Fit();
+  Ui::Box(column, "Row").Height(70);
+  const auto rebuilder = stage->Add<LayoutForceRebuilder>();
+  rebuilder->layoutRoots = {column.GetRect()};
+  const auto opener = stage->Add<URLOpenener>();
+  opener->url = "https://example.org";
+  Wake();
+  EXPECT_EQ(column.GetRect()->Height(), 70);
+  EXPECT_FALSE(rebuilder->IsEnabled());
+  opener->OpenURL();
+  EXPECT_THAT(TakeJournal(Journal::Kind::Event), ElementsAre("open_link https://example.org"));
+}
+
 }  // namespace
 }  // namespace Testing

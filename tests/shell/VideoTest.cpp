@@ -66,6 +66,20 @@ TEST_F(Video, ControlsFadeComeBackAtATapAndWorkTheFilm) {
   EXPECT_EQ(endings.size(), 2);
 }
 
+TEST_F(Video, AFilmResumedByTheButtonPausesWithTheAppAndOneModeHasNoControls) {
+  service->PlayFullscreen(WriteMovie(5), Record());
+  for (int press = 0; press < 2; ++press) app.Step(0.3f), app.Tap("PlayPause");
+  Application::SetPaused(true);
+  EXPECT_TRUE(player->IsPaused());
+  Application::SetPaused(false);
+  EXPECT_TRUE(player->IsPlaying());
+
+  service->SetUIMode(UIMode::None);
+  view->SetUiEnabled(true);
+  app.Step(0.3f);
+  EXPECT_FALSE(view->controlsGroup->GetNode()->IsActive());
+}
+
 TEST_F(Video, AFilmWithNoFramesReportsZeroAndBadRequestsPlayNothing) {
   service->PlayFullscreen((TempFolder() / "missing.mp4").string(), Record());
   app.Step(0.2f);
@@ -109,6 +123,9 @@ TEST(StreamedVideo, StartsOnceItIsPrepared) {
   EXPECT_TRUE(StepUntil([&] { return started; }, 1));
   video->PrepareToDie();
   EXPECT_FALSE(player->IsPlaying());
+
+  node->Add<VideoPlayerStreamAssetSetter>()->streamingAsset = std::make_shared<StreamingAssetReference>("film");
+  EXPECT_TRUE(StepUntil([&] { return player->IsPlaying(); }, 1));
 }
 
 }  // namespace

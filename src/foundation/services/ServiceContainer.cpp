@@ -41,6 +41,8 @@ void AddServiceForActiveSceneDuration(const std::type_info& type, Ref<Object> pr
   sceneTracker.RemoveServiceOnSceneEnd(type);
 }
 
+bool HasService(const std::type_info& type) { return Collection().contains(type); }
+
 Ref<Object> GetService(const std::type_info& type) {
   const auto found = Collection().find(type);
   if (found != Collection().end()) return found->second.provider;

@@ -14,6 +14,7 @@ namespace Wenmoor::Core::ServiceContainer {
 // By type handle; the templates below are the checked forms.
 void AddService(const std::type_info& type, Ref<Object> provider);
 void AddServiceForActiveSceneDuration(const std::type_info& type, Ref<Object> provider);
+bool HasService(const std::type_info& type);
 Ref<Object> GetService(const std::type_info& type);
 void RemoveService(const std::type_info& type);
 
@@ -27,6 +28,12 @@ void AddService(std::type_identity_t<Ref<T>> provider) {
 template <class T>
 void AddServiceForActiveSceneDuration(std::type_identity_t<Ref<T>> provider) {
   AddServiceForActiveSceneDuration(typeid(T), provider.template As<Object>());
+}
+
+// For whoever registers a service on first use: asking is no mistake, and logs nothing.
+template <class T>
+bool HasService() {
+  return HasService(typeid(T));
 }
 
 // Empty, with a warning, when nothing is registered.

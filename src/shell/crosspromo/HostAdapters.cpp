@@ -18,6 +18,12 @@ constexpr std::pair<std::string_view, const char*> TitleTerms[] = {
     {"com.example.sample.ocean", ScriptTerms::CrossPromo::sample_ocean_title},
     {"com.example.sample.drums", ScriptTerms::CrossPromo::sample_drums_title},
     {"com.example.sample.rocket", ScriptTerms::CrossPromo::sample_rocket_title},
+    {"com.example.sample.bakery", ScriptTerms::CrossPromo::sample_bakery_title},
+    {"com.example.sample.puzzles", ScriptTerms::CrossPromo::sample_puzzles_title},
+    {"com.example.sample.zoo", ScriptTerms::CrossPromo::sample_zoo_title},
+    {"com.example.sample.boats", ScriptTerms::CrossPromo::sample_boats_title},
+    {"com.example.sample.dinosaurs", ScriptTerms::CrossPromo::sample_dinosaurs_title},
+    {"com.example.sample.garden", ScriptTerms::CrossPromo::sample_garden_title},
     {"com.wenmoor.vesko", ScriptTerms::CrossPromo::vesko_title},
 };
 

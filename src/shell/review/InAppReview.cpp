@@ -89,7 +89,8 @@ void InAppReview::FlushProperties() const {
 }
 
 void InAppReviewController::OnCreate() {
-  service = ServiceContainer::GetService<IInAppReviewService>();
+  if (ServiceContainer::HasService<IInAppReviewService>())
+    service = ServiceContainer::GetService<IInAppReviewService>();
   if (service) return;
   const Ref<InAppReview> review = InAppReview::Instance();
   review->Configuration = configuration;

@@ -2,7 +2,9 @@
 #include "engine/audio/internal/Speakers.h"
 
 #include <sndfile.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <numbers>
 
 #include "engine/core/Log.h"
@@ -37,9 +39,27 @@ void FreePlayedBuffers(ALuint source) {
   alDeleteBuffers(static_cast<ALsizei>(played.size()), played.data());
 }
 
+// Sound drivers write to standard error about every card that they try. This takes that to the log instead.
+ALCdevice* OpenDefaultDevice() {
+  const std::unique_ptr<FILE, decltype(&std::fclose)> chatter(std::tmpfile(), &std::fclose);
+  const int terminal = chatter ? dup(STDERR_FILENO) : -1;
+  if (terminal < 0) return alcOpenDevice(nullptr);
+
+  dup2(fileno(chatter.get()), STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(terminal, STDERR_FILENO);
+  close(terminal);
+
+  std::string text;
+  std::rewind(chatter.get());
+  for (int c; (c = std::fgetc(chatter.get())) != EOF;) text += static_cast<char>(c);
+  if (!text.empty()) Log::Info("The sound drivers said:\n{}", text);
+  return device;
+}
+
 }  // namespace
 
-std::unique_ptr<Speakers> Speakers::OpenDevice() { return Open(alcOpenDevice(nullptr), {}, false); }
+std::unique_ptr<Speakers> Speakers::OpenDevice() { return Open(OpenDefaultDevice(), {}, false); }
 
 std::unique_ptr<Speakers> Speakers::OpenRecorder() {
   return Open(
