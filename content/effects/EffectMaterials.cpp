@@ -1,5 +1,7 @@
 #include "content/effects/EffectMaterials.h"
 
+#include "engine/render/Texture.h"
+
 namespace Content::EffectMaterials {
 namespace {
 
@@ -91,6 +93,21 @@ const MaterialPtr& Smell() {
     float off = abs(fract(s.uv.x * 3.) - .5 + .22 * sin(s.uv.y * 11. - TIME * 4. + wisp * .7));
     float width = .2 * sqrt(max(1. - y * y, 0.));
     s.alpha *= smoothstep(0., .05, width - off) * smoothstep(1., .5, y);)"});
+  return material;
+}
+
+const MaterialPtr& Face() {
+  static const MaterialPtr material = [] {
+    const MaterialPtr atlas = Define({.name = "Effects/Face",
+                                      .kind = ShaderKind::Unlit,
+                                      .state = RenderState::Transparent(),
+                                      .properties = {{"_Face", Vec4(0), true}},
+                                      .surface = R"(
+      vec4 ink = Sample(_MainTex, s.uv / 4. + _Face.xy);
+      s.color *= ink.rgb, s.alpha *= ink.a;)"});
+    atlas->SetMainTexture(Texture::Load("effects/faces"));
+    return atlas;
+  }();
   return material;
 }
 

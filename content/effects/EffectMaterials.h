@@ -17,5 +17,7 @@ const MaterialPtr& StillWater();
 const MaterialPtr& SoapFilm();
 // Three wavy wisps that rise up a card.
 const MaterialPtr& Smell();
+// Eyes and a mouth on a clear card. Set the renderer's "_Face" to one of HumanExpression.
+const MaterialPtr& Face();
 
 }  // namespace Content::EffectMaterials

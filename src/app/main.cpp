@@ -1,3 +1,4 @@
+#include <set>
 #include <thread>
 
 #include "app/StartUp.h"
@@ -5,6 +6,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Core.h"
 #include "engine/core/Frame.h"
+#include "engine/core/Journal.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Diagnostics.h"
 #include "engine/platform/Links.h"
@@ -50,7 +52,16 @@ void RunUntilQuit(Window& window) {
   }
 }
 
+// The driver lists these in its journal; in a window nobody else would hear of them.
+void WarnOfMissingContent() {
+  static auto& seen = *new std::set<std::string>;  // outlives every scene
+  Journal::OnRecord().Add([](Journal::Kind kind, const std::string& name) {
+    if (kind == Journal::Kind::Missing && seen.insert(name).second) Log::Warning("Missing content: {}", name);
+  });
+}
+
 void Play(const App::Options& options) {
+  WarnOfMissingContent();
   App::Prepare(options);
   Window window(Device::App().name, options.size, options.fullscreen);
   Links::SetOpener(Links::OpenWithSystem);

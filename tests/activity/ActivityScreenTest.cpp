@@ -142,6 +142,52 @@ TEST_F(ActivityScreen, LearningGoalsPauseTheFirstVisitOnly) {
   EXPECT_THAT(app.TakeJournal().missing, IsEmpty());
 }
 
+TEST_F(ActivityScreen, ThePlainPopUpSkipsTheLowestQualityAndClosesWithTheBackKey) {
+  The<QualityControl>()->SetLowQuality();
+  VisitActivity();
+  app.Step(2.1f);
+  EXPECT_FALSE(The<LearningGoalView>());
+
+  The<QualityControl>()->SetMediumQuality();
+  VisitActivity()->isSystem = true;
+  app.Step(2.1f);
+  EXPECT_TRUE(The<LearningGoalViewSystem>());
+  app.Back();
+  app.Step(0.1f);
+  EXPECT_FALSE(The<LearningGoalView>());
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(ActivityScreen, APanelTurnedBackMidSlideCallsBackOnlyForTheLastSlide) {
+  const auto panel = The<PanelTransition>();
+  Strings done;
+  panel->HideUI({panel, [&] { done.push_back("hidden"); }});
+  app.Step(0.4f);
+  EXPECT_GT(panel->group->AnchoredPosition().y, 100);
+  panel->ShowUI({panel, [&] { done.push_back("shown"); }});
+  app.Step(0.6f);
+  EXPECT_THAT(done, ElementsAre("shown"));
+  EXPECT_EQ(panel->group->AnchoredPosition().y, 0);
+}
+
+TEST_F(ActivityScreen, PretendPhotosTakeTurnsAndASwipeSendsThemItsWay) {
+  const auto stage = Node::CreateDormant("Album");
+  const std::vector pictures{Texture::Create(1, 1), Texture::Create(1, 1)};
+  const auto effect = AddPretendPhotoEffect(stage, pictures, Scenes::FindNode("Bear"));
+  stage->Wake();
+  app.StepOnce();
+  effect->DoDelayedPictureEffect(0.2f);
+  app.Step(1);
+  const auto photo = The<RenderTexturePhoto>();
+  EXPECT_EQ(photo->photoImage->texture, pictures[1]);
+  const Vec2 rest = photo->GetPosition();
+  app.Flick("0.5,0.6", "0.7,0.6");
+  app.Step(0.5f);
+  EXPECT_GT(photo->GetPosition().x, rest.x + 500);
+  app.Step(0.7f);
+  EXPECT_FALSE(The<RenderTexturePhoto>());
+}
+
 TEST_F(ActivityScreen, ASplatAndANumberRunTheirCourseOnce) {
   const auto splat = The<ScreenSplatEffect>();
   int splats = 0;

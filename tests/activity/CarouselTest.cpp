@@ -114,6 +114,15 @@ TEST_F(Carousel, SettlingMidSlideStillCompletesTheActivityOnce) {
   EXPECT_THAT(Heard(), ElementsAre("0 in", "0 complete", "0 out", "1 in", "1 complete"));
 }
 
+TEST_F(Carousel, AnActivitysLoopsOutlastTheNeighbourThatWasTheActiveScene) {
+  Scenes::SetActive(Scenes::Find("A1"));
+  app.Tap("LeftArrow");
+  WaitForRest();
+  app.Step(1);
+  EXPECT_FALSE(Scenes::Find("A1"));
+  EXPECT_TRUE(Sounds("amb_night_loop") && Sounds("mus_menu_loop"));
+}
+
 TEST_F(Carousel, PromptsOnlyWhileOnShowAndLeftAlone) {
   Heard();
   app.Step(16.1f);
@@ -151,6 +160,18 @@ TEST_F(Carousel, GoingHomeWhileNeighboursLoadLeavesNoActivityBehind) {
   app.Step(0.2f);
   EXPECT_EQ(exits, 1);
   EXPECT_THAT(LoadedActivities(), IsEmpty());
+}
+
+TEST(CarouselInTheApp, TheHomeButtonUnloadsThePackAndEndsItsLoops) {
+  Scenes::Register({"Pack", BuildPack});
+  Drive::Driver app("Pack");
+  app.Step(2);
+  EXPECT_THAT(app.LoadedScenes(), ElementsAre("Pack", "A0", "A1", "A3"));
+  EXPECT_TRUE(SoundPlayer::Instance()->IsPlaying("mus_playroom_loop"));
+  app.Tap("Home");
+  app.WaitUntil([&] { return app.LoadedScenes() == Strings{"SCN_MainMenu"}; });
+  EXPECT_FALSE(SceneTransitionController::Instance() || SoundPlayer::Instance()->IsPlaying("mus_playroom_loop"));
+  EXPECT_THAT(heard, ElementsAre("0 in", "0 complete"));
 }
 
 }  // namespace

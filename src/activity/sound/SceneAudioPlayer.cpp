@@ -6,8 +6,10 @@
 namespace KanvoVesko::Audio {
 namespace {
 
-void PlayUnlessSounding(const std::string& id) {
-  if (!Sounds::IsPlaying(id)) Sounds::Play(id);
+// The node ties the loop to its own activity. Without one it would end with the active scene, which in a carousel may
+// be a neighbour that is about to be unloaded.
+void PlayUnlessSounding(const std::string& id, Ref<Node> node) {
+  if (!Sounds::IsPlaying(id)) Sounds::Play(id, node);
 }
 
 }  // namespace
@@ -15,14 +17,14 @@ void PlayUnlessSounding(const std::string& id) {
 void AbstractSceneAudioPlayer::OnStart() { isBackgroundMusicAllowed = GlobalAudio::ShouldPlayBackgroundMusic(); }
 
 void SoundGroupSceneAudioPlayer::PlayBackgroundMusic(const std::string& id) {
-  if (isBackgroundMusicAllowed) PlayUnlessSounding(id);
+  if (isBackgroundMusicAllowed) PlayUnlessSounding(id, GetNode());
 }
 
 void SoundGroupSceneAudioPlayer::StopBackgroundMusic(const std::string& id) {
   Sounds::FadeOut(id, backgroundMusicFadeOutDuration);
 }
 
-void SoundGroupSceneAudioPlayer::PlayAmbientLoop(const std::string& id) { PlayUnlessSounding(id); }
+void SoundGroupSceneAudioPlayer::PlayAmbientLoop(const std::string& id) { PlayUnlessSounding(id, GetNode()); }
 
 void SoundGroupSceneAudioPlayer::StopAmbientLoop(const std::string& id) { Sounds::FadeOut(id, ambientFadeOutDuration); }
 

@@ -21,7 +21,7 @@ class AbstractSceneAudioPlayer : public Component {
   bool isBackgroundMusicAllowed = false;  // read once, at the start
 };
 
-// Plays them as sound groups. A loop that still sounds, even while it fades, is not started again.
+// Plays them as sound groups, stereo or flat. A loop that still sounds, even while it fades, is not started again.
 class SoundGroupSceneAudioPlayer : public AbstractSceneAudioPlayer {
  public:
   void PlayBackgroundMusic(const std::string& id) override;

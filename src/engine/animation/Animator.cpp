@@ -21,6 +21,8 @@ ActiveList<Animator>& Enabled() {
   return animators;
 }
 
+Routine WaitForEver() { co_await WaitForRealSeconds(Infinity); }
+
 }  // namespace
 
 // One graph as one animator plays it.
@@ -77,6 +79,8 @@ struct Animator::Player : Internal::AnimatorContext {
   std::shared_ptr<const AnimationGraph> graph;
   std::vector<Internal::LayerPlayer> layers;
   std::optional<Internal::Rig> rig;
+  // No hook tells a disabled component that its node is deactivated, but that ends its routines, and so this one.
+  std::optional<RoutineHandle> watchWhileDisabled;
 };
 
 Animator::Animator() : player(std::make_shared<Player>(std::make_shared<AnimationGraph>())) {}
@@ -165,13 +169,18 @@ void Animator::OnCreate() {
 
 void Animator::OnEnable() {
   Enabled().Add(this);
+  if (const auto watch = std::exchange(player->watchWhileDisabled, {})) {
+    wasDeactivated = !watch->IsRunning();
+    watch->Stop();
+  }
   if (std::exchange(wasDeactivated, false)) player->Reset();
   if (player->rig) player->rig->ForgetWritten();
 }
 
 void Animator::OnDisable() {
   Enabled().Remove(this);
-  wasDeactivated = IsEnabled();
+  wasDeactivated = !GetNode()->IsActive();
+  if (!wasDeactivated) player->watchWhileDisabled = StartRoutine(WaitForEver());
 }
 
 }  // namespace Engine

@@ -135,7 +135,10 @@ class Window::Surface {
       case SDL_WINDOWEVENT_SIZE_CHANGED:
       case SDL_WINDOWEVENT_DISPLAY_CHANGED: return ReadSize();
       case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SetFocus(true);
-      case SDL_WINDOWEVENT_FOCUS_LOST: touchFingers.clear(); return Application::SetFocus(false);
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        touchFingers.clear();
+        leftHeld = rightHeld = false;  // the release may go to the other window
+        return Application::SetFocus(false);
       case SDL_WINDOWEVENT_MINIMIZED: return Application::SetPaused(true);
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_MAXIMIZED:

@@ -145,6 +145,12 @@ TEST_F(AnimatorTest, DisablingFreezesAndReactivationResets) {
   EXPECT_FALSE(animator->GetBool("sitting"));
   StepSeconds(0.5f);
   EXPECT_NEAR(body->LocalPosition().y, 0.5f, 1e-3f);
+
+  animator->SetEnabled(false);
+  root->SetActive(false);
+  root->SetActive(true);
+  animator->SetEnabled(true);
+  EXPECT_EQ(State(), "Empty");
 }
 
 TEST_F(AnimatorTest, ExtendingALiveGraphKeepsRestPoseAndParametersAndSparesOthers) {

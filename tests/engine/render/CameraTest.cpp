@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/formats/Crypto.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Renderer.h"
@@ -95,6 +96,18 @@ TEST(SceneLighting, FadesAndGivesWayToTheOneBefore) {
   EXPECT_EQ(Lighting::Current().hazeStart, 100);
   DestroyNow(second);
   EXPECT_EQ(Lighting::Current().hazeStart, 10);
+}
+
+TEST(Texture, DecodesAJpegTheRightWayUp) {
+  const TexturePtr redOverBlue = Texture::Decode(Crypto::FromBase64(
+      "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAFA3PEY8MlBGQUZaVVBfeMiCeG5uePWvuZHI////////////////////////////"
+      "////////////////////////2wBDAVVaWnhpeOuCguv/////////////////////////////////////////////////////"
+      "////////////////////wAARCAAQAAgDAREAAhEBAxEB/8QAFAABAAAAAAAAAAAAAAAAAAAAA//EABQQAQAAAAAAAAAAAAAA"
+      "AAAAAAD/xAAWAQEBAQAAAAAAAAAAAAAAAAAEAwX/xAAUEQEAAAAAAAAAAAAAAAAAAAAA/9oADAMBAAIRAxEAPwAkzBNAF//Z"));
+  ASSERT_TRUE(redOverBlue);
+  EXPECT_EQ(redOverBlue->Size(), Vec2(8, 16));
+  EXPECT_GT(redOverBlue->Pixels().At(4, 12).r, 200);
+  EXPECT_GT(redOverBlue->Pixels().At(4, 4).b, 200);
 }
 
 TEST(Texture, SurvivesPngAndRefusesWhatIsNoPicture) {
