@@ -143,12 +143,13 @@ TEST_F(ActivityScreen, LearningGoalsPauseTheFirstVisitOnly) {
 }
 
 TEST_F(ActivityScreen, ThePlainPopUpSkipsTheLowestQualityAndClosesWithTheBackKey) {
-  The<QualityControl>()->SetLowQuality();
+  const auto quality = QualityControl::Create();
+  quality->SetLowQuality();
   VisitActivity();
   app.Step(2.1f);
   EXPECT_FALSE(The<LearningGoalView>());
 
-  The<QualityControl>()->SetMediumQuality();
+  quality->SetMediumQuality();
   VisitActivity()->isSystem = true;
   app.Step(2.1f);
   EXPECT_TRUE(The<LearningGoalViewSystem>());
