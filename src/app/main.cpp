@@ -11,6 +11,7 @@
 #include "engine/platform/Diagnostics.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/Window.h"
+#include "engine/render/GpuTimer.h"
 
 namespace {
 
@@ -24,10 +25,12 @@ double SecondsSince(RealClock::time_point& last) {
 }
 
 void PresentAndTime(Window& window, RealClock::time_point passStart) {
+  const auto present = [&] { window.Present(); };
+  if (!Pacing::IsCapturingFrameTimings()) return Guarded(present);
   const auto stepsMs = static_cast<float>(1000 * SecondsSince(passStart));
-  Guarded([&] { window.Present(); });
+  const float gpuMs = GpuTimer::Measure(present);
   const auto drawMs = static_cast<float>(1000 * SecondsSince(passStart));
-  Pacing::Record({.cpuMs = stepsMs + drawMs, .mainThreadMs = stepsMs, .renderMs = drawMs});
+  Pacing::Record({.cpuMs = stepsMs + drawMs, .mainThreadMs = stepsMs, .renderMs = drawMs, .gpuMs = gpuMs});
 }
 
 void RunUntilQuit(Window& window) {

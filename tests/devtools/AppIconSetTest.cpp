@@ -1,5 +1,6 @@
 #include "devtools/icons/AppIconSet.h"
 
+#include "devtools/icons/AlternateIcons.h"
 #include "tests/support/Testing.h"
 
 namespace Testing {
@@ -24,6 +25,18 @@ TEST(AppIconSet, NamesAndSizesItsIconsAfterTheSource) {
   EXPECT_EQ(icon.fileName + " " + icon.GetIdiom() + " " + icon.GetScale(), "Bear-iPad-167.png ipad 2x");
   EXPECT_EQ(icon.size, Vec2(83.5f));
   EXPECT_EQ(set.GetTexture(AppIconSet::Slot::IPhoneNotifications60x60)->Width(), 60);
+}
+
+TEST(AlternateIconsDemo, ShowsItsLastAnswers) {
+  const auto demo = Node::Create("Demo")->Add<AlternateIconsDemo>();
+  demo->statusText = demo->GetNode()->Add<UiText>();
+  demo->GetSupportsAlternateIcons();
+  Step();
+  EXPECT_EQ(demo->statusText->Text(), "supportsAlternateIcons = False\nalternateIconName = (Empty)");
+  demo->ChangeIcon("Bear");
+  demo->GetAlternateIconName();
+  Step();
+  EXPECT_THAT(demo->statusText->Text(), testing::EndsWith("= (null)"));
 }
 
 }  // namespace

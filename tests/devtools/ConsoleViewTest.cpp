@@ -55,10 +55,14 @@ TEST_F(CommandConsole, PreviewsAndCompletesAndThenListsTheMatches) {
 
 TEST(ConsoleCommands, RunWithoutAConsole) {
   Strings heard;
-  ConsoleView::RegisterCommand("note", {Unowned, [&](const Strings& args) { heard = args; }});
+  const auto noteOnce = [&heard, name = std::string("note")](const Strings& args) {
+    ConsoleView::RegisterCommand("note", {});
+    heard = {name, args.at(1)};
+  };
+  ConsoleView::RegisterCommand("note", {Unowned, noteOnce});
   ConsoleView::ExecuteCommand("note", {"a", "b"});
   ConsoleView::Echo("dropped");
-  EXPECT_THAT(heard, ElementsAre("a", "b"));
+  EXPECT_THAT(heard, ElementsAre("note", "b")) << "a command outlives its own replacement";
   EXPECT_THAT(TakeInfos(), IsEmpty());
 }
 

@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "content/devtools/DeveloperTools.h"
 #include "devtools/server/FileLogger.h"
 #include "devtools/server/FpsMonitor.h"
@@ -5,6 +9,9 @@
 #include "devtools/server/WebService.h"
 #include "engine/platform/Diagnostics.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/LaunchOverrides.h"
+#include "engine/render/GpuTimer.h"
+#include "engine/render/Graphics.h"
 #include "tests/support/Testing.h"
 
 namespace Testing {
@@ -66,6 +73,35 @@ TEST(FileLogger, GivesUpWhenTheOldLogCannotBeMoved) {
   EXPECT_EQ(Files::Read(LogPath("LogsFull.txt")), "old");
 }
 
+TEST(FileLogger, StopsForGoodWhenTheDiskIsFull) {
+  FileLogger::Init();
+  Step(2);
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit noRoom{0, usual.rlim_max};
+  const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_TRUE(Background::WaitUntilIdle(20s));
+  Log::Info("does not fit");
+  setrlimit(RLIMIT_FSIZE, &noRoom);
+  Step();
+  EXPECT_TRUE(Background::WaitUntilIdle(20s));
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, usualHandler);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot write to")));
+
+  Log::Info("afterwards");
+  Step(2);
+  EXPECT_THAT(FileLogger::Instance()->GetCompactLogs(), testing::Not(HasSubstr("afterwards")));
+}
+
+TEST(GpuTimer, GivesTheTimeOfAnEarlierPicture) {
+  Screen::SetSize(64, 48);
+  EXPECT_EQ(GpuTimer::Measure(Graphics::DrawAndFinish), 0);
+  if (!Graphics::DeviceName().starts_with("llvmpipe")) GTEST_SKIP() << "not every GPU has a timer";
+  Graphics::DrawAndFinish();
+  EXPECT_GT(GpuTimer::Measure(Graphics::DrawAndFinish), 0);
+}
+
 TEST(FpsMonitor, SumsUpTheFramesBeforeTheLast) {
   FpsMonitor::Create();
   const auto playAt = [](float rate, int frames) {
@@ -90,9 +126,20 @@ TEST(TextAssetStore, ServesEachAssetInItsOwnForm) {
   EXPECT_FALSE(store->TryGetText(Favicon));
   EXPECT_THAT(store->TryGetText(LogPageBody).value(), HasSubstr("<h1>"));
 
-  store->assets = {{ErrorPage}, store->assets.back(), store->assets.back()};
+  store->assets = {{ErrorPage}, store->assets.front(), {Favicon, store->assets.back().textAsset}};
   EXPECT_THROW(TextAssetStore::Init(), Error);
   EXPECT_THAT(TakeErrors(), ElementsAre("Asset ErrorPage is not configured correctly."));
+}
+
+TEST(TextAssetStore, ReadsItsAssetsAgainInADevelopersRun) {
+  LaunchOverrides::Set("Device.Editor", "true");
+  Content::DeveloperTools::Register();
+  TextAssetStore::Init();
+  Step(2);
+  TextAssetStore::Instance()->assets.clear();
+  EXPECT_TRUE(TextAssetStore::Instance()->TryGetText(TextAssetStore::Key::ErrorPage));
+  StepSeconds(1.1f);
+  EXPECT_FALSE(TextAssetStore::Instance()->TryGetText(TextAssetStore::Key::ErrorPage));
 }
 
 TEST(WebServiceUtilities, GiveThePathAfterTheEndpoint) {

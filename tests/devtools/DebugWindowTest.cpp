@@ -9,6 +9,7 @@
 #include "engine/platform/Links.h"
 #include "engine/render/Bitmap.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/text/Fonts.h"
 #include "tests/support/Fingers.h"
 
 namespace Testing {
@@ -197,6 +198,7 @@ TEST_F(DebugWindowTest, TheLogIsBoundedFilteredFollowedAndCopied) {
   EXPECT_EQ(rows().size(), 200u);
   EXPECT_EQ(TextsIn(rows().front()->GetNode()), (Strings{"[Log]", "line 1"}));
   EXPECT_EQ(TextsIn(rows().back()->GetNode()), (Strings{"[Warning]", "odd \u25a1"}));
+  EXPECT_TRUE(Fonts::HasCharacter(console->detailLog->GetTypeface(), U'\u25a1'));
   finger.Tap(rows().back());
   finger.Tap("CopyEntry");
   EXPECT_EQ(Clipboard::Read(), "Warning: odd \U0010fffd\n\n");
@@ -238,6 +240,33 @@ TEST_F(DebugWindowTest, TheWindowKeepsItsTabAndIsDraggedAndResized) {
   const auto safeArea = window->GetNode()->Parent()->Get<UiRect>();
   EXPECT_EQ(safeArea->AnchorMin(), Vec2(0.1f, 0));
   EXPECT_EQ(safeArea->AnchorMax(), Vec2(1, 0.9f));
+}
+
+TEST_F(DebugWindowTest, AMisconfiguredOverlaySaysSoAndMakesTheOtherTabs) {
+  struct Bare : IDataProvider {
+    std::string Title() const override { return "Bare"; }
+  };
+  const auto broken = DebugOverlay::Create(0);
+  broken->defaultViewFactories = broken->defaultCustomViewFactories;
+  Step();
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("ConsoleViewFactory does not implement " + FullTypeName(typeid(IEngineMemberViewFactory))));
+  broken->AddViewForDataProvider(std::make_shared<Bare>());
+  broken->Show();
+  EXPECT_THAT(TakeErrors(), ElementsAre("No view provider matching data provider App Info", testing::_, testing::_,
+                                        HasSubstr("IMemberCollectionProvider providers are supported.")));
+  EXPECT_EQ(TextsIn(broken->tabContent), Strings{"Console"});
+
+  const auto factory = std::dynamic_pointer_cast<MemberViewFactory>(overlay->defaultViewFactories.at(0));
+  factory->viewTemplate = {"Empty", [](Ref<Node>) {}};
+  broken->AddViewFactory(factory);
+  broken->Show();
+  broken->tabContent->GetAllInChildren<UiButton>().at(1)->Click();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot create view"), HasSubstr("Could not spawn view")));
+
+  broken->compactOverlayRoot->Get<UiRect>()->SetAnchors(Anchor::TopLeft, Anchor::TopLeft);
+  broken->SetIsWindowed(true);
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Window cannot be resized")));
 }
 
 TEST(NullDebugService, IsInstalledOnceAndKeepsNothing) {

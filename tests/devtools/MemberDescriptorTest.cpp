@@ -47,7 +47,7 @@ TEST(MemberDescriptors, AreChosenByMarkAndStaticness) {
   EXPECT_THAT(NamesOf(GetDebugMemberDescriptors(robot, StaticBindingFlags)), ElementsAre("Volume"))
       << "a property without a getter is as static as its setter";
   EXPECT_THAT(NamesOf(GetMembersDynamic(robot, InstanceBindingFlags, {})),
-              ElementsAre("turns", "Model", "Add", "serial"));
+              ElementsAre("turns", "Model", "Add", "serial", "ToString", "Equals", "GetHashCode"));
   EXPECT_THROW(InstanceDataProvider(std::make_shared<Machine>(), &robot), std::invalid_argument);
 }
 
@@ -71,6 +71,22 @@ TEST(MemberDescriptors, RefuseMisuseWithAnError) {
   EXPECT_EQ(Robot::volume, 0.5f);
   CreateMethodDescriptor(members[3])->Invoke({Value::Of(2), Value::Of(3)}, robot);
   EXPECT_THAT(TakeInfos(), ElementsAre(testing::EndsWith("Robot.Add() [5]")));
+}
+
+TEST(InstanceDataProvider, ListsTheGeneralOperationsOfAClassButNotOfAnInterface) {
+  struct IPlain {
+    virtual ~IPlain() = default;
+  };
+  struct Plain : SharedObject, IPlain {};
+  const auto plain = std::make_shared<Plain>();
+  EXPECT_THAT(InstanceDataProvider(plain, &Class::Of<IPlain>()).TryGetMembers().value(), IsEmpty());
+
+  const MemberGroups groups = InstanceDataProvider(plain).TryGetMembers().value();
+  for (const auto& method : groups.at(0)->MemberInstances()) {
+    MemberInstanceUtilities::Invoke(dynamic_cast<IMethodInstance&>(*method), {Value::Of(Ref<Object>(plain))});
+  }
+  EXPECT_THAT(TakeInfos(), ElementsAre(testing::EndsWith("Plain]"), testing::EndsWith("Equals() [True]"),
+                                       testing::EndsWith(fmt::format("GetHashCode() [{}]", plain->Id().serial))));
 }
 
 TEST(ParseUtilities, SplitsNamesIntoWords) {

@@ -41,7 +41,10 @@ void ConsoleView::RegisterCommand(const std::string& command, Command callback) 
 }
 
 void ConsoleView::ExecuteCommand(const std::string& command, const Arguments& args) {
-  if (State().commands.contains(command)) return State().commands.at(command)(args);
+  if (const auto found = State().commands.find(command); found != State().commands.end()) {
+    const Command callback = found->second;  // it may register another under its own name
+    return callback(args);
+  }
   const std::vector<std::string> matches = GetPotentialCommandMatches(command);
   Echo(matches.empty()
            ? fmt::format("'{0}' is not a recognised command.", command)

@@ -63,4 +63,7 @@ struct Member {
 // Appends the members of `base` that are not private. One that `heir` has described again only passes its marks on.
 void InheritMembers(Class& heir, const Class& base);
 
+// Object, with what can be asked of any object: ToString, Equals and GetHashCode.
+const Class& ObjectClass();
+
 }  // namespace Wenmoor::Reflection

@@ -8,6 +8,26 @@ std::vector<std::unique_ptr<Class>>& Registry() {
   return classes;
 }
 
+template <class Result>
+void AddObjectMethod(std::string name, std::vector<Parameter> parameters,
+                     Result (*method)(Ref<Object>, const std::vector<Value>&)) {
+  Member member{.kind = Member::Kind::Method, .name = std::move(name), .type = &TypeOf<Result>()};
+  member.method.call = [method](Ref<Object> self, const auto& arguments) { return Value::Of(method(self, arguments)); };
+  member.parameters = std::move(parameters);
+  member.declaringClass = &Class::Of<Object>();
+  Class::Of<Object>().members.push_back(std::make_shared<Member>(std::move(member)));
+}
+
+const Class& DescribeObject() {
+  using Self = Ref<Object>;
+  using Arguments = const std::vector<Value>&;
+  AddObjectMethod<std::string>("ToString", {}, [](Self self, Arguments) { return Detail::Describe(self); });
+  AddObjectMethod<bool>("Equals", {{.name = "other", .type = &TypeOf<Self>()}},
+                        [](Self self, Arguments arguments) { return self == arguments.at(0).AsObject(); });
+  AddObjectMethod<std::size_t>("GetHashCode", {}, [](Self self, Arguments) { return std::hash<Self>()(self); });
+  return Class::Of<Object>();
+}
+
 }  // namespace
 
 Class& Class::Add(std::unique_ptr<Class> entry) { return *Registry().emplace_back(std::move(entry)); }
@@ -81,6 +101,11 @@ void InheritMembers(Class& heir, const Class& base) {
     merged.attributes.insert(merged.attributes.end(), inherited->attributes.begin(), inherited->attributes.end());
     *own = std::make_shared<Member>(std::move(merged));
   }
+}
+
+const Class& ObjectClass() {
+  static const Class& described = DescribeObject();
+  return described;
 }
 
 }  // namespace Wenmoor::Reflection

@@ -49,8 +49,10 @@ void TextAssetStore::BuildTables() {
     const auto bytes = asset.textAsset.empty() ? std::nullopt : Assets::LoadFile(asset.textAsset);
     if (asset.key == Key::Invalid || !bytes) {
       Log::Error("Asset {0} is not configured correctly.", NameOf(asset.key));
-    } else if (!(asset.isBinary ? binaries : texts).emplace(asset.key, *bytes).second) {
+    } else if (texts.contains(asset.key) || binaries.contains(asset.key)) {
       throw Error(fmt::format("Two assets have the key {}", NameOf(asset.key)));
+    } else {
+      (asset.isBinary ? binaries : texts)[asset.key] = *bytes;
     }
   }
   const std::lock_guard lock(readLock);

@@ -58,7 +58,7 @@ bool Utilities::IsActiveSceneValid(std::vector<Ref<Component>>* invalidComponent
   std::vector<Ref<Component>> invalid;
   for (const Ref<IValidatableBase> validatable : ValidatablesOfLoadedScenes()) {
     Messages errors;
-    if (TryValidate(validatable, errors)) continue;
+    if (!validatable || TryValidate(validatable, errors)) continue;  // an earlier one may have destroyed it
     invalid.push_back(validatable.As<Component>());
     if (shouldLogErrors) Log::Write(LogLevel::Error, FormatErrorMessage(invalid.back(), errors));
   }

@@ -56,6 +56,8 @@ bool Pacing::IsPictureDue(double secondsSinceLast) {
 
 void Pacing::CaptureFrameTimings() { capturesTimings = true; }
 
+bool Pacing::IsCapturingFrameTimings() { return capturesTimings; }
+
 void Pacing::Record(FrameTiming timing) {
   if (!capturesTimings) return;
   timings.push_front(timing);

@@ -32,7 +32,7 @@ int TargetFrameRate();
 void SetTargetFrameRate(int rate);
 bool IsPictureDue(double secondsSinceLast);
 
-// Milliseconds. The GPU's own time is not measured, and stays 0.
+// Milliseconds.
 struct FrameTiming {
   float cpuMs = 0, mainThreadMs = 0, renderMs = 0, gpuMs = 0;
 };
@@ -40,6 +40,7 @@ struct FrameTiming {
 // Timings are kept from this call on.
 void CaptureFrameTimings();
 // For whoever shows the pictures.
+bool IsCapturingFrameTimings();
 void Record(FrameTiming timing);
 // Newest first.
 std::vector<FrameTiming> LatestTimings(int most);

@@ -26,7 +26,8 @@ InstanceDataProvider::InstanceDataProvider(Ref<Object> instance, const Class* in
     : instance(instance), instanceType(instanceTypeMask) {
   const std::type_info& ownType = RuntimeType(*instance);
   if (!instanceTypeMask) {
-    instanceType = Class::Find(ownType);
+    const Class* described = Class::Find(ownType);
+    instanceType = described ? described : &ObjectClass();
   } else if (!instanceTypeMask->IsInstance(instance)) {
     throw std::invalid_argument(
         fmt::format("{0} must inherit from {1}!", FullTypeName(ownType), instanceTypeMask->Name()));
@@ -35,14 +36,13 @@ InstanceDataProvider::InstanceDataProvider(Ref<Object> instance, const Class* in
 }
 
 std::optional<MemberGroups> InstanceDataProvider::TryGetMembers() {
-  MemberGroups groups;
-  if (!instanceType) return groups;
   MemberInstanceList fields, methods;
   for (const auto& descriptor : MemberDescriptorUtilities::GetMembersDynamic(
            *instanceType, MemberBindingFlags::InstanceBindingFlags, InstanceDebugInfo::Tag())) {
     const auto member = MemberInstanceUtilities::Create(descriptor, instance);
     (std::dynamic_pointer_cast<IMethodInstance>(member) ? methods : fields).push_back(member);
   }
+  MemberGroups groups;
   AddUnlessEmpty(groups, "Fields", fields);
   AddUnlessEmpty(groups, "Methods", methods);
   return groups;

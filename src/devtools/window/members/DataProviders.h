@@ -41,8 +41,8 @@ class InstanceDataProvider : public IMemberCollectionProvider {
 
   std::string Title() const override { return title; }
   Ref<Object> Instance() const { return instance; }
-  // Null for a class that describes nothing.
-  const Class* InstanceType() const { return instanceType; }
+  // Object, for a class that describes nothing.
+  const Class& InstanceType() const { return *instanceType; }
   std::optional<MemberGroups> TryGetMembers() override;
 
  private:

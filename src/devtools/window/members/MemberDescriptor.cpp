@@ -75,8 +75,10 @@ MemberDescriptors GetDebugMemberDescriptors(const Class& type, BindingFlags bind
 
 MemberDescriptors GetMembersDynamic(const Class& type, BindingFlags bindingFlags,
                                     const std::shared_ptr<IDebugInfo>& debugInfo) {
+  Class whole = type;
+  if (type.DerivesFrom(ObjectClass())) InheritMembers(whole, ObjectClass());
   MemberDescriptors descriptors;
-  for (const auto& member : type.members) {
+  for (const auto& member : whole.members) {
     if (member->Has<Obsolete>() || !IsSelected(*member, bindingFlags)) continue;
     DebugModifiers modifiers = member->AttributesOf<IDebugModifier>();
     modifiers.push_back(ParseUtilities::SuppressUnhandledTypeWarningModifier());

@@ -91,7 +91,7 @@ namespace MemberDescriptorUtilities {
 std::string GetUserFacingName(const IMemberDescriptor& descriptor);
 // The members that carry an IDebugInfo attribute.
 MemberDescriptors GetDebugMemberDescriptors(const Class& type, BindingFlags bindingFlags);
-// All that are not obsolete, marked or not.
+// All that are not obsolete, marked or not. A class, unlike an interface, also has those of ObjectClass.
 MemberDescriptors GetMembersDynamic(const Class& type, BindingFlags bindingFlags,
                                     const std::shared_ptr<IDebugInfo>& debugInfo);
 
