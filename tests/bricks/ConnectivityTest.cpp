@@ -265,5 +265,42 @@ TEST_F(Connectivity, TheFastSearchAgreesWithThePlainOneOverRandomPlay) {
   EXPECT_GT(snaps, 250);
 }
 
+TEST_F(Connectivity, ADragWithNoLateUpdateKeepsItsSeatButDoesNotFlyBackToAnOldOne) {
+  const Brick red = Loose("red", Aside);
+  const auto twitch = [&] {
+    red->BeginConnectivityCheck();
+    red->FinishAnimatedDragSnapConnection();
+    red->EndConnectivityCheck();
+  };
+  PickUp(red);
+  CarryTo(Zero);
+  finger.Up();
+  plate->GetNode()->SetRotation(Euler(0, 90, 0));
+  twitch();
+  EXPECT_TRUE(red->IsAttached());
+  EXPECT_TRUE(Near(red->Position(), Zero));
+
+  const Brick carrier = Loose("carrier", Aside);
+  red->BeginConnectivityCheck();
+  red->Connect(carrier->pegs.front(), red->holes.front());
+  red->EndConnectivityCheck();
+  twitch();
+  EXPECT_TRUE(Near(red->Position(), Aside + Up * LayerHeight));
+  ExpectSoundGraph();
+}
+
+TEST_F(Connectivity, ABrickThatIsHiddenInMidDragComesBackInWorkingOrder) {
+  const Brick red = Seated("red", plate, 27);
+  PickUp(red);
+  red->Rotate(90, Up);
+  red->GetNode()->SetActive(false);
+  finger.Up();
+  red->GetNode()->SetActive(true);
+  ExpectSoundGraph();
+  PickUp(red);
+  CarryTo(Zero);
+  EXPECT_TRUE(red->IsSnapping());
+}
+
 }  // namespace
 }  // namespace Testing

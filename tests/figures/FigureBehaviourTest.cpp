@@ -1,3 +1,4 @@
+#include "content/figures/Eyelids.h"
 #include "engine/physics/Collider.h"
 #include "figures/actions/Gestures.h"
 #include "figures/activities/IdleActivity.h"
@@ -188,6 +189,45 @@ TEST_F(FigureFace, BlinksBriefly) {
   ASSERT_TRUE(StepUntil([&] { return face() == blinks->eyesClosedTexture; }, 5.1f));
   StepSeconds(0.15f);
   EXPECT_EQ(face(), blinks->faceRenderer->material->MainTexture());
+}
+
+TEST_F(FigureFace, LooksAlongTheViewOfAFlatCameraAndAtTheEyeOfAnyOther) {
+  Start();
+  const Ref<Camera> camera = Camera::Main();
+  const auto headTurn = [&] {
+    zorbin->GetLookingController()->LookIntoCamera(camera, 5);
+    StepSeconds(2);
+    return zorbin->AnimationDriver()->GetFloat(AnimationId::HeadRotation_Horizontal);
+  };
+  EXPECT_LT(headTurn(), -0.1f);
+  camera->orthographic = true;
+  EXPECT_NEAR(headTurn(), 0, 0.02f);
+}
+
+TEST_F(FigureFace, AnAnimalBlinksWhileEnabledAndCanShutItsEyes) {
+  const auto eyes = Content::AddEyelids(stage, {0.2f, 1, 0}, 0.1f, Color::White);
+  const Ref<Node> lids = eyes->GetNode()->Children().front();
+  const auto areShut = [&] { return lids->IsActive(); };
+  Start();
+  EXPECT_FALSE(StepUntil(areShut, 1.9f));
+  EXPECT_TRUE(StepUntil(areShut, 2.2f));
+  eyes->SetEnabled(false);
+  StepSeconds(0.3f);
+  EXPECT_FALSE(StepUntil(areShut, 5));
+  eyes->CloseEyes();
+  StepSeconds(1);
+  EXPECT_TRUE(areShut());
+  eyes->OpenEyes();
+  StepSeconds(0.2f);
+  EXPECT_FALSE(areShut());
+}
+
+TEST_F(FigureActivity, TheNearestFigureIsFoundAmongThoseThatMeetTheCondition) {
+  const auto first = AddFigure(Left), second = AddFigure(Right);
+  Start();
+  EXPECT_EQ(Tokkel::GetNearest(Right * 3), second);
+  EXPECT_EQ(Tokkel::GetNearest(Right * 3, [&](Ref<Tokkel> figure) { return figure != second; }), first);
+  EXPECT_FALSE(Tokkel::GetNearest(Zero, [](Ref<Tokkel>) { return false; }));
 }
 
 TEST(FigureJourney, AToddlerCannotBreakTheFamily) {

@@ -129,6 +129,23 @@ TEST_F(Items, SauceBeginsSilentlyAndAStreamEndsWithItsTarget) {
   EXPECT_FALSE(LineOf(bottle)->IsEnabled());
 }
 
+TEST_F(Items, SauceStaysOnTheFirstFoodAndAHiddenBottleShowsNoStream) {
+  const auto bottle = MakeSauceBottle(Place({-2, 0, -2}), {});
+  const auto first = MakeFood(Place(), Snack::Apple), second = MakeFood(Place({0.9f, 0, 0}), Snack::Apple);
+  Start();
+  finger.Down(bottle);
+  for (auto food : {first, second}) {
+    finger.MoveTo(food, 0.3f);
+    finger.Hold(0.4f);
+    EXPECT_EQ(bottle->pourerHole->attachedPeg, food->saucePourerPeg);
+    EXPECT_TRUE(Near(LineOf(bottle)->points.back(), first->saucePourerPeg->Position()));
+  }
+  bottle->GetNode()->SetActive(false);
+  bottle->GetNode()->SetActive(true);
+  Step();
+  EXPECT_FALSE(LineOf(bottle)->IsEnabled());
+}
+
 TEST_F(Items, FoodGoesBackOnItsPlateAfterOverlappingBitesUntilTheLast) {
   const auto plate = MakePlate(Place({-2, 0, -1}), {});
   const auto food = MakeFood(Place({2, 0, -1}), Snack::Cupcake, 3);
@@ -150,6 +167,39 @@ TEST_F(Items, FoodGoesBackOnItsPlateAfterOverlappingBitesUntilTheLast) {
   StepSeconds(0.25f);
   EXPECT_FALSE(food);
   EXPECT_FALSE(plate->foodSnapPeg->attachedHole);
+}
+
+TEST_F(Items, FoodThatIsBittenInMidDragStaysInTheHand) {
+  const auto food = MakeFood(Place({2, 0, -1}), Snack::Apple, 3);
+  Start();
+  finger.Down(food);
+  finger.MoveTo(right->Position(), 0.3f);
+  finger.Hold(0.5f);
+  food->EatByTokkel(zorbin);
+  finger.Up();
+  StepSeconds(1.5f);
+  EXPECT_TRUE(food->GetNode()->IsWithin(zorbin->GetNode()));
+}
+
+TEST_F(Items, AHatHidesTheHairAndAnItemTakenInMidReachIsNotGrabbed) {
+  const auto hat = MakeWornItem(Place({2, 0, -1}), ItemShapes::PartyHat(Palette::Red));
+  Start();
+  finger.Drag(hat, head->Position());
+  ASSERT_EQ(head->attachedHole, hat->hole);
+  EXPECT_FALSE(zorbin->wigParent->IsActive());
+  hat->GetBrickConnectivity()->Disconnect();
+  EXPECT_TRUE(zorbin->wigParent->IsActive());
+
+  const auto node = stage->AddDormantChild("Cup", {4, 0, -1});
+  const auto cup = MakeHeldItem(node, ItemShapes::Cup(Palette::Red));
+  node->Wake();
+  Step();
+  finger.Down(cup);
+  ASSERT_TRUE(zorbin->TryGrabItem(cup, Count()));
+  finger.MoveBy({0, 60}, 0.1f);
+  finger.Hold(0.3f);
+  EXPECT_THAT(zorbin->HeldBricks(), IsEmpty());
+  EXPECT_EQ(calls, 0);
 }
 
 TEST_F(Items, HeatRaisesEachThresholdAsItIsCrossed) {

@@ -133,5 +133,24 @@ TEST(Steering, ASensorReportsEachThingOnceTheMiddleRayFirst) {
   EXPECT_NEAR(found[0].Distance, 4.5f, 1e-3);
 }
 
+TEST(Steering, AnAgentFleesWhatIsNearWandersOtherwiseAndFlocksWithThoseInSight) {
+  using enum AiAgent::SteeringBehavior;
+  struct Case {
+    AiAgent::SteeringBehavior behavior;
+    Vec3 other, velocity;  // the agent starts at rest at the origin
+  };
+  for (const Case& each : {Case{Flee, Forward * 5, Backward}, Case{Flee, Forward * 7, Right * 0.1f},
+                           Case{Flock, Forward * 4, Forward}, Case{Flock, Forward, Zero},
+                           Case{Flock, Forward * 7, Right * 0.1f}}) {
+    const auto agent = At(Zero)->Add<SteeredAiAgent>(), other = At(each.other)->Add<SteeredAiAgent>();
+    other->SetPosition(each.other);
+    agent->Behavior = each.behavior;
+    agent->FleeTarget = other->GetNode();
+    agent->AddFlockingTarget(other);
+    agent->UpdateBehavior();
+    EXPECT_TRUE(Near(agent->Velocity(), each.velocity)) << each.other.z;
+  }
+}
+
 }  // namespace
 }  // namespace Testing

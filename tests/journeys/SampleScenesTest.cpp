@@ -149,8 +149,14 @@ TEST_F(FixedBricksSample, ABrickCannotBeLostAtTheEdgeOfTheScreen) {
 TEST_F(FixedBricksSample, AStackThatLeavesTheScreenComesBackInPieces) {
   const Brick foot = bricks.at(6), top = bricks.at(8);
   foot->GetBrickConnectivity()->Disconnect();
-  foot->GetNode()->Add<RigidBody>()->SetVelocity(Up * 20);
-  app.Step(5);
+  foot->GetNode()->Translate(Up * 30);  // all of it leaves in one step
+  for (int step = 0; step < Drive::StepsIn(5); ++step) {
+    const std::array heights{foot->Position().y, top->Position().y};
+    const std::array wasFalling{bool(foot->Get<RigidBody>()), bool(top->Get<RigidBody>())};
+    app.StepOnce();
+    ASSERT_FALSE(wasFalling[0] && foot->Position().y > heights[0] + 0.5f) << "dropped twice";
+    ASSERT_FALSE(wasFalling[1] && top->Position().y > heights[1] + 0.5f) << "dropped twice";
+  }
   EXPECT_FALSE(top->GetBrickConnectivity()->HasConnections());
   EXPECT_LT(top->Position().y, 2);
 }

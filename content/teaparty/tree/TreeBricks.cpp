@@ -64,6 +64,7 @@ void Finish(Ref<TeaPartyTreeDraggableBrick> brick, const BrickKind& kind) {
   if (kind.name == "Bird" || kind.name == "Owl") brick->Get<BrickFeedback>()->touchSound = "sfx_bird";
   if (kind.name == "Leaves" || kind.name == "Tuft") brick->Get<BrickFeedback>()->touchSound = "sfx_rustle";
   if (kind.name == "Star") MakeShine(brick->GetNode());
+  TreePieces::MakeBlink(brick->GetBrickConnectivity()->meshesParent, kind);
 }
 
 Template<TeaPartyTreeDraggableBrick> TemplateOf(const BrickKind& kind, float dragPlaneZ) {

@@ -1,11 +1,15 @@
 #include "content/teaparty/tree/TreeModels.h"
 
+#include "content/figures/Eyelids.h"
+
 namespace Content::TeaGarden {
 namespace {
 
 using namespace Palette;
 
 constexpr float TallPiece = 2 * LayerHeight;
+constexpr Vec3 BirdEye{0.17f, 0.7f, 0.28f}, OwlEye{0.17f, 0.7f, 0.43f};
+constexpr float BirdEyeSize = 0.12f, OwlEyeSize = 0.18f, BirdYaw = 22;
 constexpr Color UnderLeaves = Color::Hex(0xa9c4c0), UnderWood = Color::Hex(0xd8ccc4);
 
 // Painted in its own colours, and without studs.
@@ -125,8 +129,8 @@ BrickKind TreePieces::Bird(Color feathers) {
                     bird.Ball({0.3f, 0.12f, 0.56f}).Turn(35, 0, 0).At(0, 0.56f, -0.5f).Paint(feathers);
                     bird.Cone(0.1f, 0.015f, 0.22f, 0.01f).Turn(90, 0, 0).At(0, 0.6f, 0.35f).Paint(Orange);
                     bird.Capsule({0, 0.86f, 0.05f}, {0.05f, 1.02f, 0.1f}, 0.045f).Paint(feathers).Mirror();
-                    AddEyes(bird, {0.17f, 0.7f, 0.28f}, 0.12f);
-                    kit.Add(bird).Turn(0, 22, 0);
+                    AddEyes(bird, BirdEye, BirdEyeSize);
+                    kit.Add(bird).Turn(0, BirdYaw, 0);
                     kit.Cylinder(0.34f, 0.16f).Paint(Wood);
                     kit.Torus(0.35f, 0.12f).At(Up * 0.12f).Paint(Wood, Butter);
                   }));
@@ -140,10 +144,15 @@ BrickKind TreePieces::Owl() {
         kit.Cone(0.14f, 0.03f, 0.28f).Turn(0, 0, -22).At(0.22f, 0.88f, 0.04f).Paint(Violet).Mirror();
         kit.Ball({0.2f, 0.56f, 0.44f}).Turn(0, 0, 12).At(0.47f, 0.38f, 0).Paint(Darker(Violet, 0.2f)).Mirror();
         kit.Ball({0.38f, 0.38f, 0.22f}).Turn(0, 18, 0).At(0.17f, 0.7f, 0.36f).Paint(Ivory).Mirror();
-        AddEyes(kit, {0.17f, 0.7f, 0.43f}, 0.18f);
+        AddEyes(kit, OwlEye, OwlEyeSize);
         kit.Cone(0.07f, 0.01f, 0.17f, 0.01f).Turn(140, 0, 0).At(0, 0.59f, 0.45f).Paint(Orange);
         kit.Ball({0.2f, 0.1f, 0.24f}).At(0.16f, 0.05f, 0.4f).Paint(Orange).Mirror();
       }));
+}
+
+void TreePieces::MakeBlink(Ref<Node> model, const BrickKind& kind) {
+  if (kind.name == "Bird") AddEyelids(model, BirdEye, BirdEyeSize, Ivory, BirdYaw);
+  if (kind.name == "Owl") AddEyelids(model, OwlEye, OwlEyeSize, Ivory);
 }
 
 BrickKind TreePieces::BirdBox() {

@@ -19,6 +19,9 @@ BrickKind Bird(Color feathers);
 BrickKind Owl();
 BrickKind BirdBox();
 BrickKind Star();
+
+// Gives the model of a bird or an owl its eyelids.
+void MakeBlink(Ref<Node> model, const BrickKind& kind);
 }  // namespace TreePieces
 
 // A studded plate that the trunk holds up.

@@ -27,8 +27,13 @@ std::optional<Blueprint> Blueprint::FromJson(std::string_view text) {
     Log::Error("A blueprint is malformed: its text is no JSON object");
     return {};
   }
+  const Json& elements = (*json)["BrickElements"];
+  if (!elements.IsNull() && !elements.IsArray()) {
+    Log::Error("A blueprint is malformed: its BrickElements is no list");
+    return {};
+  }
   Blueprint blueprint;
-  for (const Json& item : (*json)["BrickElements"].Items()) {
+  for (const Json& item : elements.Items()) {
     blueprint.BrickElements.push_back({item["BrickId"].AsString(), item["ColorId"].AsString(),
                                        item["DecalId"].AsString(), item["ConnectedHoleIndex"].AsInt(-1),
                                        item["AttachedToPegIndex"].AsInt(-1), item["AttachedToBrickIndex"].AsInt(-1),

@@ -128,9 +128,9 @@ BrickList BrickConnectivity::GroupWithSelf() {
   return group;
 }
 
-bool BrickConnectivity::IsRoot() const {
-  return isGroundBrick || (draggable && draggable->IsDragging()) || Get<RigidBody>();
-}
+bool BrickConnectivity::IsBeingDragged() const { return draggable && draggable->IsDragging(); }
+
+bool BrickConnectivity::IsRoot() const { return isGroundBrick || IsBeingDragged() || Get<RigidBody>(); }
 
 bool BrickConnectivity::IsRooted() const {
   if (IsRoot()) return true;

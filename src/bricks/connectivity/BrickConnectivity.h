@@ -51,6 +51,7 @@ class BrickConnectivity : public Component {
   BrickConnectivityEvent onConnectedToOtherAndDragReleased, onOtherConnectedAndDragReleased;
 
   Ref<IDraggable> Draggable() const { return draggable; }
+  bool IsBeingDragged() const;
   // The body's, at creation.
   const Bounds& GetBounds() const { return bounds; }
 
@@ -68,7 +69,9 @@ class BrickConnectivity : public Component {
   // listed only if the walk comes back to it.
   void PopulateAllAttachedBricksList(BrickList& bricksList) const;
   BrickList PopulatedAllAttachedBricksList() const;
-  // A ground brick, one being dragged, one with a body, or one that rests on any of those.
+  // A ground brick, one being dragged or one with a body.
+  bool IsRoot() const;
+  // A root, or one that rests on a root at any depth.
   bool IsRooted() const;
   // Searches upward as well as downward. Empty when there is none.
   Ref<BrickConnectivity> TryFindRootBrick(BrickList& listOfVisitedBricks);
@@ -115,6 +118,7 @@ class BrickConnectivity : public Component {
 
  protected:
   void OnCreate() override;
+  void OnEnable() override;
   void OnStart() override;
   void OnDestroy() override;
   void OnMoved() override { pegPlacesAreStale = true; }
@@ -143,7 +147,6 @@ class BrickConnectivity : public Component {
   static void UpdateDirectlyAttachedLists(const BrickList& bricks);
 
   const PegPlaces& CurrentPegPlaces() const;
-  bool IsRoot() const;
   BrickList GroupWithSelf();
   void BindLogical(PegAndHolePair pair);
   void Bind(PegAndHolePair pair, const BrickList& bricks);

@@ -46,6 +46,10 @@ void BrickConnectivity::BeginConnectivityCheck() {
   ResetClickAnimation();
   clicked = std::ranges::any_of(holes, [](Ref<Hole> hole) { return static_cast<bool>(hole->attachedPeg); });
   unClicked = !clicked;
+  // A release before the first late update uses the last drag's pair, which is right only if the brick is still on it.
+  const PegAndHolePair last = dragSnappingPegAndHolePair;
+  if (!last || last.hole->attachedPeg != last.peg) dragSnappingPegAndHolePair = {};
+  testedSeatRotation = GetNode()->Rotation();
 
   draggedBricks = GroupWithSelf();
   LeaveBehindFormerMembers(draggedBricks);
@@ -119,7 +123,7 @@ void BrickConnectivity::Unclick() {
   Announce(draggedBricks);
 }
 
-// The pair may be as old as the previous drag.
+// Another brick may have taken the peg since the pair was chosen.
 bool BrickConnectivity::CanStillSeat(PegAndHolePair pair) const {
   if (!pair || !pair.peg->Brick() || pair.peg->GetNode()->IsWithin(GetNode())) return false;
   const Ref<BrickConnectivity> holder = pair.peg->AttachedBrick();
@@ -160,6 +164,15 @@ void BrickConnectivity::EndConnectivityCheck() {
     if (member && lower) lower->onOtherConnectedAndDragReleased.Invoke(lower, member);
     if (member && lower) member->onConnectedToOtherAndDragReleased.Invoke(member, lower);
   }
+}
+
+// Deactivation cuts a drag short without a release, which would leave the group's bodies off for good.
+void BrickConnectivity::OnEnable() {
+  if (pickedUpBricks.empty() || IsBeingDragged()) return;
+  isAnimationOverridingRotation = false;
+  if (!clicked) Release(std::exchange(prevLogicalPegAndHolePair, {}));
+  dragSnappingPegAndHolePair = {};
+  EndConnectivityCheck();
 }
 
 void BrickConnectivity::Rotate(float angle, Vec3 axis) {

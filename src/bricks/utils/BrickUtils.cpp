@@ -4,13 +4,11 @@
 
 #include "bricks/materials/KanvoBrickMaterial.h"
 #include "bricks/utils/VisibilityChangeHandler.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "foundation/collections/IEnumerableExtensions.h"
 #include "foundation/curves/Easing.h"
 #include "foundation/utils/Utils.h"
 #include "input/touch/DragSettings.h"
-#include "input/touch/TouchInterfaces.h"
 
 namespace KanvoVesko {
 namespace {
@@ -22,8 +20,6 @@ constexpr float RiseSeconds = 0.5f;
 constexpr float RiseAboveScreen = 1.5f;
 constexpr float ShakeDegrees = 3;
 constexpr float ShakePeriod = 0.05f;
-
-bool IsDragged(Ref<BrickConnectivity> brick) { return brick->Draggable() && brick->Draggable()->IsDragging(); }
 
 void WalkModel(Ref<BrickConnectivity> brick, BrickSet& visited, BrickList& model) {
   const auto take = [&](Ref<BrickConnectivity> neighbour) {
@@ -43,7 +39,7 @@ void WalkModel(Ref<BrickConnectivity> brick, BrickSet& visited, BrickList& model
 // A wall has very many ways down to the same brick, hence `visited`.
 bool ReachesGround(Ref<BrickConnectivity> brick, BrickSet& visited) {
   if (!brick || !visited.insert(brick).second) return false;
-  if (brick->isGroundBrick && !IsDragged(brick)) return true;
+  if (brick->isGroundBrick && !brick->IsBeingDragged()) return true;
   return std::ranges::any_of(brick->holes,
                              [&](Ref<Hole> hole) { return ReachesGround(hole->AttachedBrick(), visited); });
 }
@@ -74,9 +70,7 @@ BrickConnectivityExtensions::Landing FindLandingOn(Ref<BrickConnectivity> target
 
 }  // namespace
 
-bool BrickUtils::IsRootBrick(Ref<BrickConnectivity> brick) {
-  return brick->isGroundBrick || IsDragged(brick) || brick->Get<RigidBody>();
-}
+bool BrickUtils::IsRootBrick(Ref<BrickConnectivity> brick) { return brick->IsRoot(); }
 
 BrickList BrickUtils::GetAllAttachedBricksIncludingRooted(Ref<BrickConnectivity> brick) {
   BrickSet visited;
@@ -87,7 +81,7 @@ BrickList BrickUtils::GetAllAttachedBricksIncludingRooted(Ref<BrickConnectivity>
 
 bool BrickUtils::AreAllConnectedBricksOffScreen(Ref<BrickConnectivity> brick, BrickList& connectedBricks) {
   const auto visibility = brick->Get<VisibilityChangeHandler>();
-  if (brick->isGroundBrick || IsDragged(brick) || (visibility && visibility->IsRendererVisible())) return false;
+  if (brick->isGroundBrick || brick->IsBeingDragged() || (visibility && visibility->IsRendererVisible())) return false;
   connectedBricks.push_back(brick);
   const auto hasLeft = [&](Ref<BrickConnectivity> other) {
     return !other || Contains(connectedBricks, other) || AreAllConnectedBricksOffScreen(other, connectedBricks);

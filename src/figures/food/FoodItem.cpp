@@ -22,6 +22,15 @@ void Withdraw(Ref<FoodSnapTarget> plate, Ref<FoodItem> food) {
   if (food->foodSnapHole) food->foodSnapHole->RemovePotentialLogicalPeg(plate->foodSnapPeg);
 }
 
+// A cancelled drag has no release of its own, and would leave the food hanging beside the hand or plate it is on.
+void TakeFromFinger(Ref<TouchInput> input) {
+  const auto dragged = input->IsDragging() ? input->Get<BrickConnectivity>() : nullptr;
+  input->CancelTouch(false);
+  if (!dragged) return;
+  dragged->FinishAnimatedDragSnapConnection();
+  dragged->EndConnectivityCheck();
+}
+
 }  // namespace
 
 void FoodItem::ForAllFoodItems(const std::function<void(Ref<FoodItem>)>& action) {
@@ -43,7 +52,7 @@ Routine FoodItem::EatRoutine(Ref<Tokkel> figure) {
   const Ref<Node> node = GetNode();
   const auto input = Get<TouchInput>();
   if (input) {
-    input->CancelTouch(false);
+    TakeFromFinger(input);
     input->SetTouchable(false);
   }
   figure->GetLookingController()->SetTemporaryObjectOfInterest(node, LookSeconds);

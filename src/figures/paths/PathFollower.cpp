@@ -5,6 +5,7 @@ namespace KanvoVesko::Paths {
 void PathFollower::Move(float amount) {
   Progress += amount;
   if (Progress > 1) {
+    if (Mode < PathFollowMode::Once || Mode > PathFollowMode::PingPong) throw Error("The follow mode is out of range");
     Progress = Mode == PathFollowMode::Loop ? 0 : 1;
     if (Mode == PathFollowMode::PingPong) isMovingForward = false;
     onComplete.Invoke(Follower);

@@ -13,11 +13,9 @@ Ref<Hole> HeldHole(Ref<BrickConnectivity> hand) {
   return hole ? hole : nullptr;
 }
 
-bool IsBeingDragged(Ref<BrickConnectivity> brick) { return brick->Draggable() && brick->Draggable()->IsDragging(); }
-
 // The item, once the child has let go of it.
 Ref<IHoldable> ReleasedItem(Ref<BrickConnectivity> brick) {
-  return IsBeingDragged(brick) ? nullptr : brick->Get<IHoldable>();
+  return brick->IsBeingDragged() ? nullptr : brick->Get<IHoldable>();
 }
 
 // Puts the grip at the hand parent's origin, with its axes.
@@ -30,7 +28,7 @@ void PutInHand(Ref<Node> item, Ref<Hole> grip, Ref<Node> handParent) {
 
 bool CanTake(Ref<BrickConnectivity> hand, Ref<BrickConnectivity> item) {
   const Ref<Hole> held = HeldHole(hand);
-  return hand->GetNode()->IsActive() && (!held || held->Brick() == item) && !IsBeingDragged(item);
+  return hand->GetNode()->IsActive() && (!held || held->Brick() == item) && !item->IsBeingDragged();
 }
 
 }  // namespace

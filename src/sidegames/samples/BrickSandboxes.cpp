@@ -197,6 +197,9 @@ void SampleBYOFixedBricksController::BlowUpTheBuild() {
 
 void SampleBYOFixedBricksController::HandleBrickGone(Ref<BaseDraggableBrick> brick) {
   const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
+  // Bricks that leave in one step are each reported again after their group has been.
+  if (Contains(waitingBricks, connectivity)) return;
+  waitingBricks.push_back(connectivity);
   StopFalling(brick);
   connectivity->Disconnect(false);
   connectivity->bodyCollider->GetNode()->SetActive(true);
@@ -204,6 +207,7 @@ void SampleBYOFixedBricksController::HandleBrickGone(Ref<BaseDraggableBrick> bri
 }
 
 void SampleBYOFixedBricksController::DropBrick(Ref<BrickConnectivity> brick) {
+  RemoveFirst(waitingBricks, brick);
   if (!brick) return;
   const Vec3 top = Utils::ScreenTopPosition(Camera::Main(), centerStage);
   brick->GetNode()->SetPositionAndRotation(top + Up * RainAboveScreen, Identity);

@@ -90,6 +90,7 @@ class SampleBYOFixedBricksController : public BrickSandbox {
   void DropBrick(Ref<BrickConnectivity> brick);
 
   Subject<Ref<BrickConnectivity>> fallingBricks;
+  BrickList waitingBricks;  // those of `fallingBricks` that have not been dropped yet
 };
 
 }  // namespace KanvoVesko::Scratch
