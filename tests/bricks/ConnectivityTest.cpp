@@ -284,8 +284,9 @@ TEST_F(Connectivity, ADragWithNoLateUpdateKeepsItsSeatButDoesNotFlyBackToAnOldOn
   red->BeginConnectivityCheck();
   red->Connect(carrier->pegs.front(), red->holes.front());
   red->EndConnectivityCheck();
+  const Vec3 onCarrier = red->Position();
   twitch();
-  EXPECT_TRUE(Near(red->Position(), Aside + Up * LayerHeight));
+  EXPECT_TRUE(Near(red->Position(), onCarrier));
   ExpectSoundGraph();
 }
 

@@ -33,6 +33,14 @@ Ref<BrickConnectivity> RootOf(Ref<BrickConnectivity> brick) {
   return brick->TryFindRootBrick(visited);
 }
 
+// Disconnecting takes unrooted supports along, still joined, so each is rooted by a body for the moment.
+void TakeOffSupports(Ref<BrickConnectivity> brick) {
+  const BrickList supports = brick->DirectlyAttachedBricksToHoles();
+  for (Ref<BrickConnectivity> support : supports) LetFall(support);
+  brick->Disconnect(false);
+  for (Ref<BrickConnectivity> support : supports) StopFalling(support);
+}
+
 }  // namespace
 
 // ---- BrickSandbox
@@ -201,7 +209,7 @@ void SampleBYOFixedBricksController::HandleBrickGone(Ref<BaseDraggableBrick> bri
   if (Contains(waitingBricks, connectivity)) return;
   waitingBricks.push_back(connectivity);
   StopFalling(brick);
-  connectivity->Disconnect(false);
+  TakeOffSupports(connectivity);
   connectivity->bodyCollider->GetNode()->SetActive(true);
   fallingBricks.Emit(connectivity);
 }
