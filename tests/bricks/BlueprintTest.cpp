@@ -82,7 +82,8 @@ TEST_F(Blueprints, EveryFieldOfAnElementCounts) {
 TEST_F(Blueprints, AMalformedFileIsALoggedError) {
   const BrickList bricks = AddSeatedModel(plate, gate);
   Heard heard;
-  for (const std::string& text : {json.substr(0, json.size() / 2), std::string(), std::string("[1]"), std::string(R"({"BrickElements": 1})")}) {
+  for (const std::string& text :
+       {json.substr(0, json.size() / 2), std::string(), std::string("[1]"), std::string(R"({"BrickElements": 1})")}) {
     EXPECT_FALSE(IsValid(bricks, text));
     AddBuilder(bricks, text)->BuildWithDelay(0, {}, {Unowned, [&] { heard.Add("done"); }});
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("malformed"), HasSubstr("malformed")));

@@ -139,9 +139,9 @@ TEST(Steering, AnAgentFleesWhatIsNearWandersOtherwiseAndFlocksWithThoseInSight) 
     AiAgent::SteeringBehavior behavior;
     Vec3 other, velocity;  // the agent starts at rest at the origin
   };
-  for (const Case& each : {Case{Flee, Forward * 5, Backward}, Case{Flee, Forward * 7, Right * 0.1f},
-                           Case{Flock, Forward * 4, Forward}, Case{Flock, Forward, Zero},
-                           Case{Flock, Forward * 7, Right * 0.1f}}) {
+  for (const Case& each :
+       {Case{Flee, Forward * 5, Backward}, Case{Flee, Forward * 7, Right * 0.1f}, Case{Flock, Forward * 4, Forward},
+        Case{Flock, Forward, Zero}, Case{Flock, Forward * 7, Right * 0.1f}}) {
     const auto agent = At(Zero)->Add<SteeredAiAgent>(), other = At(each.other)->Add<SteeredAiAgent>();
     other->SetPosition(each.other);
     agent->Behavior = each.behavior;
