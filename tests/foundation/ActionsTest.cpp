@@ -61,6 +61,14 @@ TEST_F(Actions, AreQueuedReplacedAndDropped) {
   EXPECT_EQ(service.Count(agent), 0);
 }
 
+TEST_F(Actions, OneThatWasDroppedCannotPopItsSuccessor) {
+  const ActionPtr dropped = Task('a', Success);
+  Play({dropped}, 1);
+  service.SetAction(agent, Task('b', Success));
+  dropped->Update();
+  EXPECT_EQ(Play({}), "!b+");
+}
+
 TEST_F(Actions, CompositesReportOneOutcome) {
   const ActionPtr prioritised = Of<PriotisedActionGroup>({Task('a', Failure, 2), Task('b', Success)});
   EXPECT_EQ(Play({prioritised, Task('c', Success)}), "ab-c+");

@@ -6,6 +6,7 @@
 #include "foundation/geometry/TravellingSalesman.h"
 #include "foundation/utils/Utils.h"
 #include "tests/support/Testing.h"
+#include "engine/ui/canvas/UiCanvas.h"
 
 namespace Testing {
 namespace {
@@ -78,6 +79,21 @@ TEST(Geometry, TheViewIsMeasuredInScreenPixelsWhateverTheCameraDraws) {
   EXPECT_EQ(DistanceUtils::GetNearestObject(Forward * 10, toys), toys[0]);
   EXPECT_EQ(DistanceUtils::GetNearestObjectByScreenDistance(Forward * 10, toys, camera, 26), toys[1]);
   EXPECT_FALSE(DistanceUtils::GetNearestObjectByScreenDistance(Forward * 10, toys, camera, 24)) << "5 pixels, squared";
+}
+
+TEST(Geometry, CanvasPositionsAndEdgeOffsetsFollowTheAspect) {
+  const auto camera = Node::Create("Camera")->Add<Camera>();
+  const auto canvas = Node::Create("Canvas")->Add<UiCanvas>();
+  for (const auto& [width, offset] : {std::pair{1200, 10.f}, {1815, 15}, {2500, 20}}) {
+    Screen::SetSize(width, 1000);
+    EXPECT_NEAR(Utils::GetScreenRatioOffset(camera, 10, 20), offset, 0.01f);
+    EXPECT_TRUE(Near(ToVec3(GeometryClasses::WorldToCanvasPosition(Forward, canvas, camera)), {width * 0.54f, 540, 0}));
+  }
+}
+
+TEST(Geometry, DegenerateShapesGiveRealAnswers) {
+  EXPECT_TRUE(Near(Utils::GetClosestPointOnRay({Right, Right}, {1, 4, 0}), Right));
+  for (int i = 1; i < 20; ++i) EXPECT_NEAR(Utils::AreaOfTriangle(Zero, One * 0.05f * i, One), 0, 1e-3f) << i;
 }
 
 TEST(Line, IsReadByDistance) {

@@ -16,6 +16,7 @@
 #include "foundation/extensions/XmlExtensions.h"
 #include "foundation/utils/Utils.h"
 #include "tests/support/FakeServices.h"
+#include "engine/render/Camera.h"
 
 namespace Testing {
 namespace {
@@ -34,6 +35,13 @@ TEST(Utils, KeepsItsOddConventions) {
   Utils::SendEmail("help@example.com", "A & B+");
   EXPECT_THAT(TakeJournal(Journal::Kind::Event),
               ElementsAre(HasSubstr("mailto:help@example.com?subject=A%20%26%20B%2B")));
+}
+
+TEST(Utils, TimeStampsAreInUtc) {
+  using namespace std::chrono;
+  Clock::Set(local_days(year(1970) / 1 / 2) + 15h + 5s + 60ms, 2h);
+  EXPECT_EQ(Utils::TimeStamp(), 37 * 3600 + 5);
+  EXPECT_EQ(Utils::TimeStampString(), "19700102130005060");
 }
 
 TEST(Utils, LooksForGroundInAGrowingRadius) {
@@ -73,6 +81,22 @@ TEST(Collections, RandomPicksRepeatOnlyWhenTheyMust) {
   }
   EXPECT_EQ(orders.size(), 6);
   EXPECT_EQ(elements.size(), 3);
+}
+
+TEST(Collections, ARangeIsShuffledWithBothItsEndsAndAddedOneByOne) {
+  std::set<std::vector<int>> orders;
+  for (int i = 0; i < 50; ++i) {
+    std::vector list{0, 1, 2, 3};
+    RandomExtension::ShuffleRange(list, 1, 2);
+    orders.insert(list);
+  }
+  EXPECT_THAT(orders, ElementsAre(ElementsAre(0, 1, 2, 3), ElementsAre(0, 2, 1, 3)));
+
+  WatchedList<int> watched;
+  std::vector<int> counts;
+  watched.CountChanges().Subscribe(Node::Create("Watcher"), [&](int count) { counts.push_back(count); });
+  ReactiveCollectionExtensions::AddRange(watched, std::array{7, 8});
+  EXPECT_THAT(counts, ElementsAre(1, 2));
 }
 
 TEST(Collections, TheRingWrapsAndKeepsItsBounds) {
@@ -168,6 +192,33 @@ TEST(UIExtensions, SplitsLinesAndConvertsPoints) {
   Step();
   EXPECT_THAT(UIExtensions::SplitLines(label), ElementsAre("One\n", "Two"));
   EXPECT_EQ(UIExtensions::ScreenToCanvasPoint(canvas, {1620, 540}), (Vec2{540, 0}));
+}
+
+TEST(UIExtensions, CountsTheCornersOnTheScreen) {
+  Screen::SetSize(1440, 1080);
+  const auto camera = Node::Create("Camera")->Add<Camera>();
+  const auto canvas = Node::Create("Canvas")->Add<UiCanvas>();
+  canvas->space = CanvasSpace::Camera;
+  canvas->SetCamera(camera);
+  const auto rect = canvas->GetNode()->AddChild("Card")->Add<UiRect>();
+  rect->SetSize({100, 100});
+  for (const auto& [x, fully, partially] : {std::tuple{600, true, true}, {720, false, true}, {800, false, false}}) {
+    rect->SetAnchoredPosition(Vec2(x, 0));
+    Step();
+    EXPECT_EQ(UIExtensions::IsFullyVisible(rect, camera), fully) << x;
+    EXPECT_EQ(UIExtensions::IsPartiallyVisible(rect, camera), partially) << x;
+  }
+}
+
+TEST(TweenExtensions, AFlatWobbleStartsTheWayItIsTold) {
+  const auto rect = Node::Create("Card")->Add<UiRect>();
+  for (const int direction : {1, -1}) {
+    TweenUtilityExtensions::Wobble(rect, direction);
+    Step(2);
+    EXPECT_GT(rect->GetNode()->Right().y * direction, 0.1f);
+    StepSeconds(0.7f);
+    EXPECT_TRUE(NearRotation(rect->GetNode()->Rotation(), Identity));
+  }
 }
 
 TEST(ColorLogger, NamesItsCallSite) {

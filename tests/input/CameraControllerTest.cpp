@@ -176,6 +176,15 @@ TEST_F(PanRig, ATouchResetsAZoomInHalfASecond) {
   EXPECT_TRUE(Near(camera->LocalPosition(), Zero));
 }
 
+TEST_F(PanRig, AZoomOnATargetStopsShortOfIt) {
+  Build();
+  const Vec3 target{0, 1, 2}, direction = Normalized(target - camera->Position());
+  rig->ZoomMainCameraTarget(target, 3, 0.2f);
+  StepSeconds(0.3f);
+  EXPECT_TRUE(Near(camera->Position(), target - direction * 3));
+  EXPECT_EQ(rig->State(), CameraState::Zooming);
+}
+
 TEST_F(PanRig, AnOverrideIgnoresFingersAndOneThatOutstaysItPansFromWhereItIs) {
   Build();
   const Pose shot{{2, 5, -9}, Euler(30, 10, 0)};

@@ -53,5 +53,15 @@ TEST_F(CameraMoves, AShakeFollowsItsCurvesAndRestoresItsBase) {
   EXPECT_EQ(camera->LocalPosition(), Right);
 }
 
+TEST_F(CameraMoves, ABlendTowardsAReferenceStopsAtBothEnds) {
+  const Ref<Node> reference = rig->AddChild("Reference", Right * 4);
+  reference->SetRotation(Euler(0, 80, 0));
+  for (const auto& [t, way] : {std::pair{0.25f, 0.25f}, {-1, 0}, {3, 1}}) {
+    effects->OverrideCameraCoordinates(reference, t);
+    EXPECT_TRUE(Near(camera->LocalPosition(), Right * 4 * way)) << t;
+    EXPECT_TRUE(NearRotation(camera->Rotation(), Euler(0, 80 * way, 0))) << t;
+  }
+}
+
 }  // namespace
 }  // namespace Testing

@@ -50,6 +50,33 @@ TEST_F(Gestures, ReachTheNodeUnderThePress) {
   EXPECT_THAT(heard.Take(), IsEmpty());
 }
 
+struct Target : Component, IRaycastTarget {
+  NodeRegister& Pressed() override { return unused; }
+  NodeRegister& Released() override { return unused; }
+  NodeRegister& Tapped() override { return unused; }
+  Events::IEventRegister<TouchInfoPtr>& Drag() override { return unusedDrag; }
+  void OnPressed() override { heard.Add("pressed"); }
+  void OnReleased() override { heard.Add("released"); }
+  void OnTapped() override { heard.Add("tapped"); }
+  void OnDrag(TouchInfoPtr) override { heard.Add("drag"); }
+
+  Events::EventSlot<Ref<Node>> unused;
+  Events::EventSlot<TouchInfoPtr> unusedDrag;
+  Heard heard;
+};
+
+TEST_F(Gestures, AForcedTargetTakesOverThePressUntilTheServiceGoes) {
+  const auto first = AddTouchBox(stage, "Box")->Add<Target>(), forced = stage->AddChild("Forced")->Add<Target>();
+  auto rays = std::make_shared<InputRaycastService>(gestures);
+  finger.Down(first);
+  rays->ForceCurrentObject(forced->GetNode(), 0);
+  finger.Up();
+  rays.reset();
+  finger.Tap(first);
+  EXPECT_THAT(first->heard.Take(), ElementsAre("pressed", "drag", "released"));
+  EXPECT_THAT(forced->heard.Take(), ElementsAre("released", "tapped"));
+}
+
 TEST_F(Gestures, APinchBeginsPastTheThresholdAndEndsWithEitherFinger) {
   Note(gestures->PinchBegan(), "began");
   Note(gestures->OnPinchEnded(), "ended");

@@ -136,5 +136,16 @@ TEST_F(Touching, ATransferredFingerCarriesTheNewObjectAboveItsFloor) {
   EXPECT_THAT(Heard(), ElementsAre("begin", "drag"));
 }
 
+TEST_F(Touching, ASwitchedOffObjectRefusesAFinger) {
+  const auto other = Node::Create("Other")->Add<TouchInput>();
+  other->SetEnabled(false);
+  finger.Down(box);
+  other->TransferTouch(input->TouchData(), {});
+  finger.Up();
+  other->SetEnabled(true);
+  EXPECT_FALSE(other->IsDragging());
+  EXPECT_THAT(Heard(), ElementsAre("begin", "tap", "end"));
+}
+
 }  // namespace
 }  // namespace Testing

@@ -129,6 +129,35 @@ TEST_F(MobileAnalytics, HandsOnInAppClicksThatHaveAnAction) {
   EXPECT_THAT(heard, ElementsAre("https://example.com"));
 }
 
+TEST_F(MobileAnalytics, MessagingKeepsATokenOutOfTheLogUntilItIsDeleted) {
+  wrapper->IsMessagingEnabled = true;
+  wrapper->RequestMessagingPermission();
+  wrapper->SubscribeMessagingTopic("news");
+  wrapper->UnsubscribeMessagingTopic("news");
+  EXPECT_EQ(wrapper->GetMessagingToken(), "");
+  Step(2);
+  const std::string token = wrapper->GetMessagingToken();
+  Step(2);
+  ASSERT_NE(token, "");
+  EXPECT_THAT(Texts::Join(TakeInfos(), "\n"),
+              AllOf(HasSubstr("SubscribeAsync completed"), HasSubstr("UnsubscribeAsync completed"),
+                    HasSubstr("registration token"), Not(HasSubstr(token))));
+  wrapper->DeleteMessagingToken();
+  EXPECT_EQ(wrapper->GetMessagingToken(), "");
+}
+
+TEST_F(MobileAnalytics, TheDevelopersFormsOnlyLog) {
+  wrapper->InitializeRemoteConfigDefault();
+  Node::Create("Trial")->Add<RemoteConfigTest>();
+  EditorAnalyticsService().LogPackEntered("Drive");
+  EXPECT_EQ(EditorRemoteConfigurationService().GetData("a_int"), std::nullopt);
+  Step(5);
+  EXPECT_THAT(TakeInfos(), testing::IsSupersetOf(
+      {"[AnalyticsService::Send] Custom Event Name (pack_entered) Params ( [pack_name]=[Drive] )",
+       "config_test_string: default local string"}));
+  EXPECT_THAT(TakeJournal(Journal::Kind::Event), IsEmpty());
+}
+
 // Services whose calls fail, but for the fetch.
 class FailingServices : public IMobileServices {
  public:

@@ -136,6 +136,28 @@ TEST_F(CrossPromotion, FetchesOnceAndConfirmsOnceARun) {
   EXPECT_EQ(Launch()->GetCampaign()->GetCampaign()->Id, DefaultCampaignId);
 }
 
+TEST_F(CrossPromotion, TheBuilderReusesAServiceUntilItsFactoryIsReplaced) {
+  struct Fixed : IStringGetter {
+    RequestPtr<std::string> Get() override { return Completed<std::string>(CampaignText(9)); }
+  };
+  const auto service = Launch();
+  const auto builder = Assets::Load<CrossPromoBuilder>(Screens::BuilderAddress);
+  builder->SetStringGetterFactory({});
+  EXPECT_EQ(builder->BuildCrossPromoService(), service);
+  builder->SetStringGetterFactory([](const std::string&) { return std::make_shared<Fixed>(); });
+  EXPECT_EQ(FetchId(builder->BuildCrossPromoService()), 9);
+
+  const IconServicePtr icons = builder->BuildIconDownloadService();
+  EXPECT_EQ(builder->BuildIconDownloadService(), icons);
+  builder->SetDownloadIconDataCacheFactory([] { return nullptr; });
+  PublishIcon("app", 3);
+  const auto product = std::make_shared<Product>(Product::Details{.icon = {"app.png", "sum"}});
+  const TextureRequestPtr request = builder->BuildIconDownloadService()->GetIconTexture(product, false);
+  ASSERT_TRUE(StepUntil([&] { return !request->MoveNext(); }));
+  EXPECT_EQ(request->GetTexture()->Width(), 3);
+  EXPECT_THAT(Files::List(DataFolder::Path() / "IconCacheRoot"), IsEmpty());
+}
+
 TEST_F(CrossPromotion, ABadCampaignGivesTheDefaultAndLeavesTheGoodCopy) {
   Publish(CampaignText(7));
   FetchId(Launch());
@@ -195,6 +217,23 @@ TEST_F(CrossPromotion, ABadIconFallsBackAndIsNotKept) {
   EXPECT_EQ(views.at(3)->icon->sprite, views.at(3)->failToLoadIcon);
   EXPECT_FALSE(Files::Exists(DataFolder::Path() / "escaped"));
   EXPECT_THAT(Files::List(DataFolder::Path() / "IconCacheRoot"), IsEmpty());
+}
+
+TEST_F(CrossPromotion, AChecksumThatCannotNameAFileFallsBackAndSpoilsNoOther) {
+  PublishIcon("app", 4);
+  Json::List products;
+  for (const std::string& checksum : Strings{".", "folder/", std::string(5000, 'x'), {"a\0b", 3}})
+    products.push_back(Listing("app", checksum, ShippedApp));
+  Publish(CampaignText(7, products));
+  const auto views = ShowProducts();
+  ASSERT_EQ(views.size(), products.size());
+  for (const auto& view : views) EXPECT_EQ(view->icon->sprite->texture, Shipped("farm"));
+
+  const auto builder = Assets::Load<CrossPromoBuilder>(Screens::BuilderAddress);
+  const auto product = std::make_shared<Product>(Product::Details{.icon = {"app.png", "sum"}});
+  const TextureRequestPtr request = builder->BuildIconDownloadService()->GetIconTexture(product, false);
+  ASSERT_TRUE(StepUntil([&] { return !request->MoveNext(); }));
+  ASSERT_TRUE(request->GetTexture());
 }
 
 TEST_F(CrossPromotion, StepsGoOnDuringAStallAndReopeningAsksAgain) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/formats/Texts.h"
 #include "engine/ui/text/Fonts.h"
 #include "foundation/Prelude.h"
 
@@ -7,9 +8,9 @@ namespace Wenmoor::DebugWindow::UI::UiUtilities {
 
 // With a white square for each character that the font lacks.
 inline std::string GetValidStringForFont(Typeface font, std::string_view text) {
-  std::u32string characters = Utf8::Decode(text);
+  std::u32string characters = Texts::ToCharacters(text);
   std::ranges::replace_if(characters, [&](char32_t each) { return !Fonts::HasCharacter(font, each); }, U'\u25a1');
-  return Utf8::Encode(characters);
+  return Texts::FromCharacters(characters);
 }
 
 // It leaves its layout at once, so that what replaces it in this step takes its place.

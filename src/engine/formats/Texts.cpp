@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view Blanks = " \t\n\v\f\r";
 constexpr char32_t Replacement = 0xfffd;
+constexpr wchar_t FirstNonAscii = 0x80, LastCharacter = 0x10ffff;
 
 locale_t Unicode() {
   static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
@@ -92,17 +93,21 @@ std::string ToUpper(std::string_view text) { return MapCharacters(text, towupper
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return ToLower(a) == ToLower(b); }
 bool IsLetterOrDigit(char32_t character) { return iswalnum_l(character, Unicode()); }
 
-std::u32string ToCharacters(std::string_view text) {
+char32_t NextCharacter(std::string_view text, std::size_t& offset) {
+  if (static_cast<unsigned char>(text.at(offset)) < FirstNonAscii) return text[offset++];
   const UnicodeScope scope;
+  const std::string_view rest = text.substr(offset);
+  std::mbstate_t state{};
+  wchar_t character = 0;
+  const std::size_t length = std::mbrtowc(&character, rest.data(), rest.size(), &state);
+  const bool valid = length <= rest.size() && character <= LastCharacter;
+  offset += valid ? length : 1;
+  return valid ? character : Replacement;
+}
+
+std::u32string ToCharacters(std::string_view text) {
   std::u32string characters;
-  while (!text.empty()) {
-    std::mbstate_t state{};
-    wchar_t character = 0;
-    const std::size_t length = std::mbrtowc(&character, text.data(), text.size(), &state);
-    const bool valid = length <= text.size() && character <= 0x10ffff;
-    characters.push_back(valid ? character : Replacement);
-    text.remove_prefix(valid && length > 0 ? length : 1);
-  }
+  for (std::size_t offset = 0; offset < text.size();) characters += NextCharacter(text, offset);
   return characters;
 }
 

@@ -25,7 +25,8 @@ std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 bool IsLetterOrDigit(char32_t character);
 
-// A byte that is not UTF-8 becomes U+FFFD.
+// A byte that is not UTF-8 becomes U+FFFD. The first reads at `offset`, and moves it past the character.
+char32_t NextCharacter(std::string_view text, std::size_t& offset);
 std::u32string ToCharacters(std::string_view text);
 std::string FromCharacters(std::u32string_view characters);
 std::string FirstCharacters(std::string_view text, std::size_t count);

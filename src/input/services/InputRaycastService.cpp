@@ -16,17 +16,17 @@ std::vector<Ref<IRaycastTarget>> TargetsOn(Ref<Node> node) {
 
 // Callbacks made during construction do not keep their owner alive, so the gesture service does not hold on to this.
 InputRaycastService::InputRaycastService(std::shared_ptr<IInputGestureService> gestures)
-    : inputGestureService(gestures),
-      subscriptions{{&gestures->Pressed(), {this, &InputRaycastService::HandlePressed}},
-                    {&gestures->Released(), {this, &InputRaycastService::HandleReleased}},
-                    {&gestures->Tapped(), {this, &InputRaycastService::HandleTapped}},
-                    {&gestures->LongPressed(), {this, &InputRaycastService::HandleLongPressed}},
-                    {&gestures->DragBegan(), {this, &InputRaycastService::HandleDragBegan}}} {
-  for (const auto& [slot, listener] : subscriptions) slot->AddListener(listener);
+    : inputGestureService(std::move(gestures)),
+      subscriptions{{&IInputGestureService::Pressed, {this, &InputRaycastService::HandlePressed}},
+                    {&IInputGestureService::Released, {this, &InputRaycastService::HandleReleased}},
+                    {&IInputGestureService::Tapped, {this, &InputRaycastService::HandleTapped}},
+                    {&IInputGestureService::LongPressed, {this, &InputRaycastService::HandleLongPressed}},
+                    {&IInputGestureService::DragBegan, {this, &InputRaycastService::HandleDragBegan}}} {
+  for (const auto& [gesture, listener] : subscriptions) std::invoke(gesture, inputGestureService).AddListener(listener);
 }
 
 void InputRaycastService::RemoveListeners() {
-  for (const auto& [slot, listener] : subscriptions) slot->RemoveListener(listener);
+  for (const auto& [gesture, listener] : subscriptions) std::invoke(gesture, inputGestureService).RemoveListener(listener);
 }
 
 void InputRaycastService::SetCamera(Ref<Camera> newCamera) {

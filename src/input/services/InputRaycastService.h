@@ -65,7 +65,8 @@ class InputRaycastService : public SharedObject, public IInputRaycastService {
   void ForceCurrentObject(Ref<Node> sceneObject, int touchID) override;
 
  private:
-  using Subscription = std::pair<IInputGestureService::TouchRegister*, Callback<TouchInfoPtr>>;
+  using Gesture = IInputGestureService::TouchRegister& (IInputGestureService::*)();
+  using Subscription = std::pair<Gesture, Callback<TouchInfoPtr>>;
 
   void RemoveListeners();
   void HandlePressed(TouchInfoPtr touch);

@@ -107,7 +107,9 @@ void TouchInput::TransferTouch(PointerEvent pointer, Vec2 offset, Ref<Camera> ca
   TransferTouch(pointer, offset, GetNode(), camera);
 }
 
+// Switched off, it would never hear of the release.
 void TouchInput::TransferTouch(PointerEvent pointer, Vec2 offset, Ref<Node> target, Ref<Camera> camera) {
+  if (!IsActiveAndEnabled()) return;
   pointer->Retarget(target);
   touchOffset = offset;
   touchData = pointer;

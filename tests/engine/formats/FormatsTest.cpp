@@ -139,6 +139,9 @@ TEST(Crypto, AesPadsAndRefusesWhatDoesNotFit) {
 TEST(Texts, HandleAnyScriptAndStrictNumbers) {
   EXPECT_EQ(Texts::ToLower("ÄÖ ДА Σ"), "äö да σ");
   EXPECT_EQ(Texts::FirstCharacters("é\xff€x", 3), "é\ufffd€");
+  EXPECT_EQ(Texts::FromCharacters(Texts::ToCharacters("a\U0001f43b\xc0\x80")), "a\U0001f43b\ufffd\ufffd");
+  for (const char* broken : {"\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe2\x82"})  // a surrogate, too large, cut off
+    EXPECT_EQ(Texts::ToCharacters(broken), std::u32string(std::strlen(broken), 0xfffd));
   EXPECT_THAT(Texts::Split(",a,", ','), ElementsAre("", "a", ""));
   EXPECT_THAT(Texts::Words(" a \tb"), ElementsAre("a", "b"));
   EXPECT_EQ(Texts::ParseInt(" +42 "), 42);

@@ -62,7 +62,6 @@ TEST_F(UiTexts, WhatNoFontHasIsAWhiteSquare) {
   for (char32_t known : {U'a', U'Я', U'ب', U'□', U'\n'}) EXPECT_TRUE(Fonts::HasCharacter(Typeface::Bold, known));
   EXPECT_FALSE(Fonts::HasCharacter(Typeface::Regular, U'\U0010fffd'));
   EXPECT_EQ(WidthOf("\U0010fffd"), WidthOf("□"));
-  EXPECT_EQ(Utf8::Encode(Utf8::Decode("aé€\U0001f43b\xc0\x80")), "aé€\U0001f43b��");
 }
 
 TEST_F(UiTexts, ALabelFollowsTheLanguageEvenWhileHidden) {

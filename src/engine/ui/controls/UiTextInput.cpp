@@ -3,6 +3,7 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
+#include "engine/formats/Texts.h"
 
 namespace Engine {
 namespace {
@@ -82,10 +83,10 @@ void UiTextInput::OnTick() {
 void UiTextInput::Type(std::string_view typed) {
   if (readOnly || typed.empty()) return;
   const std::string before = text;
-  int room = maxLength - CountOf(Utf8::Decode(text));
-  for (char32_t character : Utf8::Decode(typed)) {
+  int room = maxLength - CountOf(Texts::ToCharacters(text));
+  for (char32_t character : Texts::ToCharacters(typed)) {
     if (!Accepts(character) || room-- <= 0) continue;
-    const std::string bytes = Utf8::Encode({&character, 1});
+    const std::string bytes = Texts::FromCharacters({&character, 1});
     text.insert(caretOffset, bytes);
     MoveCaret(caretOffset + CountOf(bytes));
   }

@@ -10,6 +10,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/internal/FontFile.h"
+#include "engine/formats/Texts.h"
 
 namespace Engine::Internal {
 namespace {
@@ -70,7 +71,7 @@ std::vector<Character> Read(std::string_view text, Typeface typeface, bool marku
       continue;
     }
     Character character{.offset = static_cast<int>(offset), .typeface = style.boldDepth ? Typeface::Bold : typeface};
-    character.code = Utf8::Next(text, offset);
+    character.code = Texts::NextCharacter(text, offset);
     if (!style.colors.empty()) character.color = style.colors.back();
     characters.push_back(character);
   }

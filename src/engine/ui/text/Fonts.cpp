@@ -12,8 +12,6 @@ namespace {
 
 using Internal::FontFile;
 
-constexpr char32_t Replacement = 0xfffd;
-
 struct Family {
   const char *regular, *bold;
 };
@@ -82,40 +80,6 @@ bool FontFile::Has(char32_t character) const {
 
 bool Fonts::HasCharacter(Typeface typeface, char32_t character) {
   return character == '\n' || character == '\r' || character == '\t' || FontFile::Find(typeface, character);
-}
-
-char32_t Utf8::Next(std::string_view text, std::size_t& offset) {
-  const auto lead = static_cast<unsigned char>(text.at(offset++));
-  const int length = std::countl_one(lead);
-  if (length == 0) return lead;
-  if (length == 1 || length > 4 || offset + length - 1 > text.size()) return Replacement;
-
-  char32_t character = lead & (0x7f >> length);
-  for (char byte : text.substr(offset, length - 1)) {
-    if ((byte & 0xc0) != 0x80) return Replacement;
-    character = character << 6 | (byte & 0x3f);
-  }
-  constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  const bool isSurrogate = character >= 0xd800 && character <= 0xdfff;
-  if (character < Smallest[length] || character > 0x10ffff || isSurrogate) return Replacement;
-  offset += length - 1;
-  return character;
-}
-
-std::u32string Utf8::Decode(std::string_view text) {
-  std::u32string characters;
-  for (std::size_t offset = 0; offset < text.size();) characters += Next(text, offset);
-  return characters;
-}
-
-std::string Utf8::Encode(std::u32string_view characters) {
-  std::string text;
-  for (char32_t character : characters) {
-    const int tail = character < 0x80 ? 0 : character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
-    text += static_cast<char>((tail ? 0xff80 >> tail : 0) | character >> 6 * tail);
-    for (int i = tail - 1; i >= 0; --i) text += static_cast<char>(0x80 | (character >> 6 * i & 0x3f));
-  }
-  return text;
 }
 
 }  // namespace Engine

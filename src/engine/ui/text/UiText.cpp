@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/UiPainter.h"
 #include "engine/ui/internal/GlyphAtlas.h"
 #include "engine/ui/internal/TextLayout.h"
+#include "engine/formats/Texts.h"
 
 namespace Engine {
 namespace {
@@ -147,7 +148,7 @@ int UiText::OffsetAt(Vec2 localPoint) {
   float nearestDistance = Infinity;
   for (const TextLayout::Character& character : layout->CharactersOf(layout->Lines()[index])) {
     std::size_t after = character.offset;
-    Utf8::Next(text, after);
+    Texts::NextCharacter(text, after);
     for (bool trailing : {false, true}) {
       const float distance = std::abs(EdgeOf(character, trailing) - x);
       if (distance > nearestDistance) continue;
