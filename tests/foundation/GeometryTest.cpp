@@ -1,12 +1,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/canvas/UiCanvas.h"
 #include "foundation/collections/DistanceUtils.h"
 #include "foundation/geometry/GeometryClasses.h"
 #include "foundation/geometry/Line.h"
 #include "foundation/geometry/TravellingSalesman.h"
 #include "foundation/utils/Utils.h"
 #include "tests/support/Testing.h"
-#include "engine/ui/canvas/UiCanvas.h"
 
 namespace Testing {
 namespace {

@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavigationSurface.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "foundation/app/BuildUtils.h"
@@ -16,7 +17,6 @@
 #include "foundation/extensions/XmlExtensions.h"
 #include "foundation/utils/Utils.h"
 #include "tests/support/FakeServices.h"
-#include "engine/render/Camera.h"
 
 namespace Testing {
 namespace {

@@ -152,9 +152,10 @@ TEST_F(MobileAnalytics, TheDevelopersFormsOnlyLog) {
   EditorAnalyticsService().LogPackEntered("Drive");
   EXPECT_EQ(EditorRemoteConfigurationService().GetData("a_int"), std::nullopt);
   Step(5);
-  EXPECT_THAT(TakeInfos(), testing::IsSupersetOf(
-      {"[AnalyticsService::Send] Custom Event Name (pack_entered) Params ( [pack_name]=[Drive] )",
-       "config_test_string: default local string"}));
+  EXPECT_THAT(
+      TakeInfos(),
+      testing::IsSupersetOf({"[AnalyticsService::Send] Custom Event Name (pack_entered) Params ( [pack_name]=[Drive] )",
+                             "config_test_string: default local string"}));
   EXPECT_THAT(TakeJournal(Journal::Kind::Event), IsEmpty());
 }
 

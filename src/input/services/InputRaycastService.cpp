@@ -26,7 +26,8 @@ InputRaycastService::InputRaycastService(std::shared_ptr<IInputGestureService> g
 }
 
 void InputRaycastService::RemoveListeners() {
-  for (const auto& [gesture, listener] : subscriptions) std::invoke(gesture, inputGestureService).RemoveListener(listener);
+  for (const auto& [gesture, listener] : subscriptions)
+    std::invoke(gesture, inputGestureService).RemoveListener(listener);
 }
 
 void InputRaycastService::SetCamera(Ref<Camera> newCamera) {

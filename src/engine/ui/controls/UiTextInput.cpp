@@ -2,8 +2,8 @@
 
 #include "engine/core/Lists.h"
 #include "engine/core/Time.h"
-#include "engine/input/EventSystem.h"
 #include "engine/formats/Texts.h"
+#include "engine/input/EventSystem.h"
 
 namespace Engine {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Lists.h"
-#include "engine/ui/internal/FontFile.h"
 #include "engine/formats/Texts.h"
+#include "engine/ui/internal/FontFile.h"
 
 namespace Engine::Internal {
 namespace {

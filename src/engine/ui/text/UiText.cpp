@@ -2,10 +2,10 @@
 
 #include "engine/assets/Translations.h"
 #include "engine/core/Lists.h"
+#include "engine/formats/Texts.h"
 #include "engine/ui/graphics/UiPainter.h"
 #include "engine/ui/internal/GlyphAtlas.h"
 #include "engine/ui/internal/TextLayout.h"
-#include "engine/formats/Texts.h"
 
 namespace Engine {
 namespace {
