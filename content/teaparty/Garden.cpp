@@ -19,6 +19,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
 #include "input/touch/MultiTouchInput.h"
+#include "Playpacks/00_TeaParty/shared/TeaPartyFigures.h"
+#include "foundation/extensions/MiscExtensions.h"
 
 namespace Content::TeaGarden {
 namespace {
@@ -91,12 +93,37 @@ void GiveVoices(const Garden& garden) {
   ramsa->drinkSatisfiedClipsID = VO::emb_ramsa_refreshing_ahh;
 }
 
+void AddHabits(Ref<Tokkel> figure) {
+  figure->GetNode()->Add<FallsWhenStranded>();
+  // Away from the tea table no activity answers a tap for it.
+  figure->Get<TouchInput>()->onTap.Wire(figure, [figure] {
+    if (figure->CurrentActivity()) return;
+    figure->Cheer(false);
+    VoiceOf(figure)->PlayLaugh(false);
+  });
+}
+
 void AddFamily(Garden& garden) {
   garden.zorbin = AddFigure<TeaPartyTokkel>(garden.stage, Bear::Zorbin, {-2.5f, 0, -0.5f});
   garden.ramsa = AddFigure<TeaPartyTokkel>(garden.stage, Bear::Ramsa, {2.5f, 0, 1});
   AddTeaPartyAnimations(garden.zorbin->AnimationDriver(), Bear::Zorbin);
   AddTeaPartyAnimations(garden.ramsa->AnimationDriver(), Bear::Ramsa);
   GiveVoices(garden);
+  AddHabits(garden.zorbin);
+  AddHabits(garden.ramsa);
+}
+
+// Following a figure takes the rig off the line that it pans along, where it would not scroll and a drag would jerk it.
+Routine ReturnToTrackRoutine(Ref<CameraInput::CameraController> rig) {
+  constexpr float SmoothTime = 0.35f, NearEnough = 0.005f;
+  Vec3 velocity;
+  co_await NextFrame();  // for the follower to let go
+  while (rig->IsEnabled() && rig->GetMultiTouchInput()->TouchEvents().empty()) {
+    const Vec3 track = WithX(View.viewpoint, Clamp(rig->Position().x, View.minX, View.maxX));
+    if (Distance(rig->Position(), track) < NearEnough) co_return;
+    rig->GetNode()->SetPosition(SmoothDamp(rig->Position(), track, velocity, SmoothTime));
+    co_await NextFrame();
+  }
 }
 
 void AddScreen(Garden& garden) {
@@ -105,6 +132,10 @@ void AddScreen(Garden& garden) {
   garden.hud = Ui::SafeArea(canvas);
   garden.homeButton =
       AddGardenButton(garden.hud, "Home", "home", Palette::Orange).Pin(Anchor::TopLeft, {Ui::Margin, -Ui::Margin});
+  garden.freePlay = garden.homeButton->GetNode()->Add<FreePlay>();
+  garden.freePlay->onChanged.Wire(garden.rig, [rig = garden.rig, freePlay = garden.freePlay](bool isFree) {
+    if (isFree) freePlay->StartRoutine(ReturnToTrackRoutine(rig));
+  });
 }
 
 // Rain across the top of the view, and a cannon in each lower corner.

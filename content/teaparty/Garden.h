@@ -25,6 +25,16 @@ inline constexpr Rect TeaTable{-8, -4, 16, 12};
 inline constexpr Rect Course{9, -4, 24, 17};
 }  // namespace Plots
 
+// Every activity hides the home button while it runs. This is on that button, and tells the rest of the garden at once.
+class FreePlay final : public Component {
+ public:
+  Event<bool> onChanged;
+
+ protected:
+  void OnEnable() override { onChanged.Invoke(true); }
+  void OnDisable() override { onChanged.Invoke(false); }
+};
+
 // What an area's builder can wire to. Everything is still dormant.
 struct Garden {
   Ref<Node> stage;
@@ -35,6 +45,7 @@ struct Garden {
   Ref<UiRect> markers;  // covers the screen: for what hovers over the world
   Ref<UiRect> hud;      // the safe area, in front of the markers
   Ref<UiButton> homeButton;
+  Ref<FreePlay> freePlay;
   Ref<DanceCelebrationActivityController> finale;
   // Where no wild flower grows. Each area adds what its own things stand on.
   std::vector<Rect> bareGround;

@@ -17,21 +17,6 @@ constexpr int VignettePixels = 128;
 // The world's own canvases are at 0 and above.
 constexpr int VignetteSortOrder = -20, InterceptorSortOrder = -10;
 
-// Every activity hides the home button while it runs. This hides a start button with it, so that no activity can take
-// the figures away from another.
-class OfferedInFreePlay final : public Component {
- public:
-  static constexpr int Order = TeaPartyWorldToCanvasPosAndFade::Order + 1;
-
-  Ref<Node> homeButton;
-
- protected:
-  void OnLateTick() override {
-    if (homeButton->IsActive()) return;
-    Get<UiGroup>()->alpha = 0;
-    Get<UiGroup>()->catchesTouches = false;
-  }
-};
 
 void AddBobbing(Ref<Node> button) {
   AnimationGraph graph;
@@ -59,7 +44,13 @@ Ref<UiButton> AddStartButton(const Garden& garden, std::string name, const std::
   marker->refTransform = place;
   marker->alphaMap = AnimationCurve::EaseInOut(-0.1f, 0, 0.2f, 1);
   marker->targetGroup = node->GetOrAdd<UiGroup>();
-  node->Add<OfferedInFreePlay>()->homeButton = garden.homeButton->GetNode();
+  // No activity may take the figures from another, not even by a finger that was on its button already.
+  garden.freePlay->onChanged.Wire(marker, [marker](bool isOffered) {
+    marker->SetEnabled(isOffered);
+    marker->targetGroup->interactable = isOffered;
+    marker->targetGroup->catchesTouches = false;
+    marker->targetGroup->alpha = 0;
+  });
   garden.finale->activityButtonsToHide.push_back(button);
   return button;
 }

@@ -50,6 +50,10 @@ void AddButtons(const Garden& garden, Ref<Controller> course) {
   course->floatingUIStartButton = AddStartButton(garden, "StartCourse", "flag", Palette::Green, overStart);
   course->backButton = AddBackButton(garden, "CourseBack");
   course->homeButton = garden.homeButton;
+  // The button fetches Zorbin from wherever he is. The tea things stay there.
+  course->floatingUIStartButton->onClick.Wire(course, [course] {
+    if (!course->startBrick->HasPegConnections()) TokkelDropHeldItems(course->zorbinTokkel);
+  });
 }
 
 // What a run changes in the rest of the garden.

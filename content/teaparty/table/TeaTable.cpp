@@ -291,6 +291,7 @@ void AddTeaTable(Garden& garden) {
   table->ramsaTokkel = garden.ramsa;
   table->dataCollector = AddActivityReport(table->GetNode(), "TeaParty/MCTP_header");
   garden.homeButton->onClick.Wire(table, &TeaPartyActivityController::NavigateHome);
+  garden.freePlay->onChanged.Wire(table, &TeaPartyActivityController::SetFreePlay);
 
   AddIntroduction(garden, table);
   AddChestAndRobot(garden, table);

@@ -186,13 +186,10 @@ void AddButtons(const Garden& garden, Ref<TeaPartyBYOController> activity) {
   const auto start =
       AddStartButton(garden, "StartTree", "tree", Green, node->AddChild("Marker", Foot + Vec3{0, 0.7f, -2}));
   const auto back = AddBackButton(garden, "TreeBack");
-  const auto markers = garden.markers->GetNode()->GetOrAdd<UiGroup>();
   const auto showBuildMode = [=, home = garden.homeButton](bool isBuilding) {
     back->GetNode()->SetActive(isBuilding);
     home->GetNode()->SetActive(!isBuilding);
-    markers->alpha = isBuilding ? 0 : 1;
-    markers->interactable = markers->catchesTouches = !isBuilding;
-  };
+    };
   start->onClick.Wire(activity, [=] { showBuildMode(true), activity->EnterBuildMode(); });
   back->onClick.Wire(activity, [=] { showBuildMode(false), activity->ExitBuildMode(); });
   // Outside build mode its bricks take no fingers, which so reach the tree itself.

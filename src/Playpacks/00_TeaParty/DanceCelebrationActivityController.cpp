@@ -3,11 +3,11 @@
 #include "Playpacks/00_TeaParty/TeaPartyTokkel.h"
 #include "Playpacks/00_TeaParty/TeaParty_AudioID.h"
 #include "Playpacks/00_TeaParty/shared/TeaPartyView.h"
-#include "activity/sound/GlobalAudio.h"
 #include "activity/sound/SoundPlayer.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/controls/UiButton.h"
 #include "foundation/utils/Utils.h"
+#include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
 
 namespace KanvoVesko::TeaParty {
 namespace {
@@ -35,12 +35,13 @@ void DanceCelebrationActivityController::StartDanceCelebration(Ref<Tokkel> focus
   inputInterceptor->onTouchBegin.RemoveAll();
   inputInterceptor->onTouchEnd.RemoveAll();
   SoundPlayer::Instance()->PlaySound(TeaParty_AudioID::SFX::tp_common_confetti_celebration);
-  if (GlobalAudio::ShouldPlayBackgroundMusic()) SoundPlayer::Instance()->TriggerCustomEvent(musicEventID, GetNode());
+  PlayMusic(musicEventID, GetNode());
   fullScreenConfettiAnimator->SetTrigger("Play");
 
   patience.Stop();
   patience = StartRoutine(Utils::DoAfter(LongestGathering, {this, [=, this] { BeginDance(focusTokkel); }}));
-  StartRoutine(CameraFollowRoutine(focusTokkel));
+  cameraController->SetEnabled(false);  // the activity that has just ended switches it back on, a step later
+  StartRoutine(FollowWithRig(cameraController->GetNode(), focusTokkel, originalCamYPos));
   Gather(focusTokkel, targetSpot, true);
   for (Ref<Tokkel> figure : Snapshot(tokkelsInThisActivity)) {
     if (figure != focusTokkel) Gather(figure, targetSpot, false);
@@ -111,15 +112,6 @@ Routine DanceCelebrationActivityController::DanceRoutine(Ref<Tokkel> lead) {
   TakeOverScreen(false);
 }
 
-// The activity that started the finale switches the camera controller back on, a step later.
-Routine DanceCelebrationActivityController::CameraFollowRoutine(Ref<Tokkel> lead) {
-  cameraController->SetEnabled(false);
-  RigFollow follow(cameraController->GetNode(), originalCamYPos);
-  while (lead && lead->CurrentActivity() == this) {
-    follow.Step(lead->GetNode());
-    co_await NextFrame();
-  }
-  if (lead) cameraController->GetNode()->SetPosition(follow.PlaceOver(lead->GetNode()));
-}
+
 
 }  // namespace KanvoVesko::TeaParty

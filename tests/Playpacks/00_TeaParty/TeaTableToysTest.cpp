@@ -109,14 +109,43 @@ TEST_F(TeaTableToys, AFigureWithNoActivityIsTakenBackAtTheTable) {
   EXPECT_EQ(ramsa->CurrentActivity(), table) << "let go beside the table, she only needs a touch";
 }
 
-TEST_F(TeaTableToys, AFigureDistractedInMidAirStillComesDown) {
+TEST_F(TeaTableToys, AFigureDistractedInMidAirComesDownAndGoesOnWhoeverHasIt) {
   const Ref<Tokkel> ramsa = table->ramsaTokkel;
+  ramsa->SetCurrentActivity(Node::Create("Other")->Add<BaseActivityController>());
   ramsa->JumpTo({0, 0, -3}, Identity);
   app.Step(0.25f);
   ASSERT_GT(ramsa->Position().y, 0.5f);
-  ramsa->TurnTo(toy->Position());
+  bool hasGoneOn = false;
+  ramsa->DoAfter(0.5f, {Unowned, [&] { hasGoneOn = true; }}, true);
   app.Step(1);
-  EXPECT_NEAR(ramsa->Position().y, 0, 0.1f);
+  EXPECT_NEAR(ramsa->Position().y, 0, 0.01f);
+  EXPECT_TRUE(hasGoneOn);
+}
+
+TEST_F(TeaTableToys, ASeatedFigureKeepsItsSeatAsTheButterflyLeaves) {
+  const Ref<Tokkel> ramsa = table->ramsaTokkel;
+  const Ref<BrickConnectivity> body = ramsa->GetBrickConnectivity(), butterfly = table->butterfly->GetBrickConnectivity();
+  ramsa->InterruptCurrentAction();
+  table->chairs.at(1)->TokkelGoToChairAndSit(ramsa);
+  app.WaitUntil([&] { return body->HasHoleConnections(); }, 6);
+  const Quat seated = ramsa->GetNode()->Rotation();
+  butterfly->Connect(ramsa->HeadBrick()->pegs.front(), butterfly->holes.front());
+  table->butterfly->FlyToNextSpot();
+  app.WaitForSound(VO::emb_ramsa_frustrated_disappointed, 2);
+  EXPECT_TRUE(NearRotation(ramsa->GetNode()->Rotation(), seated));
+}
+
+TEST_F(TeaTableToys, AFrightenedFigureRunsFromTheToyAndThenComesCloser) {
+  const Ref<Tokkel> ramsa = table->ramsaTokkel;
+  const auto distance = [&] { return Distance(XZ(ramsa->Position()), XZ(toy->Position())); };
+  table->butterfly->GetNode()->SetActive(false);
+  toy->GetBrickConnectivity()->Disconnect();
+  toy->GetNode()->SetPosition({ramsa->Position().x + 1, 0, ramsa->Position().z});
+  table->StartRoutine(table->FreakedByGabbletronRoutine(ramsa));
+  app.WaitUntil([&] { return distance() > 3; }, 3);
+  app.Step(2);
+  EXPECT_GT(distance(), 3);
+  app.WaitUntil([&] { return distance() < 1.5f; }, 4);
 }
 
 TEST_F(TeaTableToys, APourFillsOnlyTheCupThatItIsAimedAt) {

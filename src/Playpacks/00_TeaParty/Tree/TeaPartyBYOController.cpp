@@ -3,7 +3,6 @@
 #include <ranges>
 
 #include "Playpacks/00_TeaParty/TeaParty_AudioID.h"
-#include "activity/sound/GlobalAudio.h"
 #include "activity/sound/SoundPlayer.h"
 #include "bricks/utils/BrickUtils.h"
 #include "bricks/utils/DragUtils.h"
@@ -18,6 +17,7 @@
 #include "foundation/geometry/GeometryClasses.h"
 #include "foundation/utils/Utils.h"
 #include "services/analytics/ReportingDataCollector.h"
+#include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
 
 namespace KanvoVesko::TeaParty {
 namespace {
@@ -34,10 +34,6 @@ constexpr float SampledDragSeconds = 0.15f;
 
 Pose PoseOf(Ref<Component> component) { return {component->Position(), component->GetNode()->Rotation()}; }
 
-void ChangeMusic(const char* stopEvent, const char* playEvent, Ref<Node> source) {
-  SoundPlayer::Instance()->TriggerCustomEvent(stopEvent, source);
-  if (GlobalAudio::ShouldPlayBackgroundMusic()) SoundPlayer::Instance()->TriggerCustomEvent(playEvent, source);
-}
 
 // At once, since the brick may be dropped again in this step.
 void RemoveBody(Ref<BrickConnectivity> brick) { DestroyNow(brick->Get<RigidBody>()); }
@@ -109,6 +105,7 @@ Routine TeaPartyBYOController::SendToBenchRoutine(Ref<Tokkel> figure, Ref<Chair>
   const auto isOnItsWay = [&] { return id == internalID && !seat->IsOccupied() && !figure->IsDragging(); };
   do {
     figure->SetCurrentActivity(nullptr);
+    if (figure->IsDragging()) co_return;
     seat->TokkelGoToChairAndSit(figure);
     float stoodStill = 0;
     do {

@@ -1,24 +1,17 @@
 #include "Playpacks/00_TeaParty/course/ObstacleCourseActivityController.h"
 
 #include "Playpacks/00_TeaParty/TeaParty_AudioID.h"
-#include "activity/sound/GlobalAudio.h"
 #include "activity/sound/SoundPlayer.h"
 #include "engine/ui/controls/UiButton.h"
-#include "figures/accessories/SurfaceDropItem.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "foundation/utils/Utils.h"
+#include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
 
 namespace KanvoVesko::TeaParty {
 namespace {
 
 constexpr float FinalTimeSeconds = 6;
 
-void TokkelDropHeldItems(Ref<Tokkel> figure) {
-  for (Ref<BrickConnectivity> held : figure->HeldBricks()) {
-    held->Disconnect();
-    if (const auto item = held->Get<Accessories::SurfaceDropItem>()) item->DropDown();
-  }
-}
 
 std::vector<Ref<ICourseElement>> PartsOf(Ref<CourseElement> element) {
   return element->GetNode()->GetAll<ICourseElement>();
@@ -110,7 +103,7 @@ void ObstacleCourseActivityController::HandleActivityEnter(Ref<Tokkel> figure) {
   HighlightNextObstacle();
 
   SoundPlayer::Instance()->PlaySound(TeaParty_AudioID::SFX::tp_obstacle_course_activity_start);
-  SoundPlayer::Instance()->TriggerCustomEvent("stopTeaPartyMusicLoop", GetNode());
+  StopMusic("stopTeaPartyMusicLoop", GetNode());
 }
 
 void ObstacleCourseActivityController::HandleActivityExit(Ref<Tokkel> figure) {
@@ -127,8 +120,7 @@ void ObstacleCourseActivityController::HandleActivityExit(Ref<Tokkel> figure) {
   focusVignette->TurnOff();
   courseTrack->StopAnimatingDots();
   onActivityExit.Invoke();
-  SoundPlayer::Instance()->TriggerCustomEvent("stopObstacleCourseMusicLoop", GetNode());
-  PlayMusic("playTeaPartyMusicLoop");
+  ChangeMusic("stopObstacleCourseMusicLoop", "playTeaPartyMusicLoop", GetNode());
 }
 
 void ObstacleCourseActivityController::WakeCourse() {
@@ -204,7 +196,7 @@ void ObstacleCourseActivityController::HandleCourseComplete() {
     if (!runningTokkel) stopWatch->Hide();
   };
   StartRoutine(Utils::DoAfter(FinalTimeSeconds, {this, putAway}));
-  PlayMusic("playTeaPartyMusicLoop");
+  PlayMusic("playTeaPartyMusicLoop", GetNode());
 }
 
 void ObstacleCourseActivityController::KickOffCelebration(Ref<Tokkel> mainFocus, Ref<Tokkel> other) {
@@ -214,8 +206,5 @@ void ObstacleCourseActivityController::KickOffCelebration(Ref<Tokkel> mainFocus,
   danceCelebrationActivity->StartDanceCelebration(mainFocus, spot, "playObstacleCourseCompleteMusic");
 }
 
-void ObstacleCourseActivityController::PlayMusic(const std::string& event) {
-  if (GlobalAudio::ShouldPlayBackgroundMusic()) SoundPlayer::Instance()->TriggerCustomEvent(event, GetNode());
-}
 
 }  // namespace KanvoVesko::TeaParty

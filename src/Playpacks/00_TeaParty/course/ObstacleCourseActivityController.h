@@ -4,6 +4,7 @@
 #include "Playpacks/00_TeaParty/course/ObstacleCourseFocusVignette.h"
 #include "Playpacks/00_TeaParty/course/StopWatch.h"
 #include "Playpacks/00_TeaParty/shared/TeaPartyFloor.h"
+#include "Playpacks/00_TeaParty/shared/TeaPartyFigures.h"
 
 namespace KanvoVesko::TeaParty {
 
@@ -56,7 +57,7 @@ class ObstacleCourseActivityController : public BaseActivityController {
   void HighlightNextObstacle();
   void SendSpectatorTo(Ref<Node> element);
   void KickOffCelebration(Ref<Tokkel> mainFocus, Ref<Tokkel> other);
-  void PlayMusic(const std::string& event);
+  
 
   // ---- The run, in ObstacleCourseSteering.cpp
   void HandleInterceptorTouchBegin(PointerEvent eventData);
@@ -73,9 +74,5 @@ class ObstacleCourseActivityController : public BaseActivityController {
   Vec3 prevPosOfLastPantingTrigger;
 };
 
-// Ends what the figure was doing and takes it off the walkable ground, for a script to carry. Gives its new token.
-int TakeOffTheGround(Ref<Tokkel> figure);
-// Stands it upright where it is, as one that others have to mind.
-void PutBackOnTheGround(Ref<Tokkel> figure);
 
 }  // namespace KanvoVesko::TeaParty

@@ -1,9 +1,9 @@
 #include "Playpacks/00_TeaParty/TeaPartyTokkel.h"
 #include "Playpacks/00_TeaParty/course/ObstacleCourseActivityController.h"
 #include "Playpacks/00_TeaParty/shared/TeaPartyView.h"
-#include "engine/navigation/NavigationObstacle.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "foundation/utils/Utils.h"
+#include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
 
 namespace KanvoVesko::TeaParty {
 namespace {
@@ -13,13 +13,7 @@ constexpr float StrayDistance = 8;
 constexpr float FollowLift = 1;
 constexpr int PantingOdds = 6;
 
-bool IsImmobile(Ref<Tokkel> figure) {
-  return figure->AnimationDriver()->CurrentState(AnimationId::ImmobileLayer).tag == AnimationId::Immobile;
-}
 
-bool IsBecomingImmobile(Ref<Tokkel> figure) {
-  return figure->AnimationDriver()->NextState(AnimationId::ImmobileLayer).tag == AnimationId::Immobile;
-}
 
 // A jump that begins in the air tops out where one from the ground does, or quick taps would fly the runner away.
 float RiseFrom(float height) { return std::sqrt(std::max(TakeOffSpeed * TakeOffSpeed - 2 * Gravity * height, 0.f)); }
@@ -31,18 +25,7 @@ Vec3 KeptOverTheGround(Vec3 position) {
 
 }  // namespace
 
-int TakeOffTheGround(Ref<Tokkel> figure) {
-  figure->GetNavigation()->Stop();
-  figure->NavAgent()->SetEnabled(false);
-  figure->GetNavigation()->NavObstacle()->SetEnabled(false);
-  return figure->SetupNewAction();
-}
 
-void PutBackOnTheGround(Ref<Tokkel> figure) {
-  figure->GetNode()->SetRotation(LookRotation(WithY(figure->GetNode()->Forward(), 0)));
-  figure->NavAgent()->SetEnabled(true);
-  figure->NavAgent()->SetStopped(true);
-}
 
 void ObstacleCourseActivityController::StopInputControl() {
   inputControlRoutine.Stop();
@@ -60,14 +43,14 @@ void ObstacleCourseActivityController::ResetTouchInterceptorInput(PointerEvent t
 void ObstacleCourseActivityController::HandleInterceptorTouchBegin(PointerEvent eventData) {
   if (stopWatch->ElapsedTime() == 0) {
     stopWatch->Play();
-    PlayMusic("playObstacleCourseMusicLoop");
+    PlayMusic("playObstacleCourseMusicLoop", GetNode());
   }
   inputControlRoutine = StartRoutine(InterceptorTouchRoutine(eventData));
 }
 
 Routine ObstacleCourseActivityController::InterceptorTouchRoutine(PointerEvent eventData) {
   for (; runningTokkel && inputInterceptor->TouchData() == eventData; co_await NextFrame()) {
-    if (IsImmobile(runningTokkel) || IsBecomingImmobile(runningTokkel)) continue;
+    if (!CanFollowFinger(runningTokkel)) continue;
     PantNowAndThen();
     runningTokkel->GoToDestination(FloorPointUnder(eventData), {}, 0);
   }
@@ -116,13 +99,8 @@ bool ObstacleCourseActivityController::DidTokkelStrayedTooFar(Ref<Tokkel> figure
 }
 
 Routine ObstacleCourseActivityController::CameraFollowRunnerRoutine() {
-  const Ref<Tokkel> figure = runningTokkel;
-  const Ref<Node> rig = cameraController->GetNode();
   cameraController->SetEnabled(false);
-  for (RigFollow follow(rig, originalCamYPos + FollowLift); figure == runningTokkel; co_await NextFrame()) {
-    follow.Step(figure->GetNode());
-  }
-  rig->SetPosition(RigFollow(rig, originalCamYPos).PlaceOver(figure->GetNode()));
+  co_await FollowWithRig(cameraController->GetNode(), runningTokkel, originalCamYPos, FollowLift);
   cameraController->SetEnabled(true);
 }
 

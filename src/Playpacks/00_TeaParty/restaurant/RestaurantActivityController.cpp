@@ -3,13 +3,13 @@
 #include "Playpacks/00_TeaParty/TeaPartyTokkel.h"
 #include "Playpacks/00_TeaParty/TeaParty_AudioID.h"
 #include "Playpacks/00_TeaParty/shared/TeaPartyView.h"
-#include "activity/sound/GlobalAudio.h"
 #include "activity/sound/SoundPlayer.h"
 #include "engine/ui/controls/UiToggle.h"
 #include "foundation/curves/Easing.h"
 #include "foundation/curves/JumpCurve.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "foundation/utils/Utils.h"
+#include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
 
 namespace KanvoVesko::TeaParty {
 namespace {
@@ -25,18 +25,11 @@ constexpr float HummingDistance = 2;
 constexpr float Gravity = 40;
 constexpr float HeartHeight = 2, HeartHoverSeconds = 2, HeartFlightSeconds = 0.35f;
 
-bool IsImmobile(const AnimatorStateInfo& state) { return state.tag == AnimationId::Immobile; }
 
-void ChangeMusic(const char* stopEvent, const char* playEvent, Ref<Node> node) {
-  SoundPlayer::Instance()->TriggerCustomEvent(stopEvent, node);
-  if (GlobalAudio::ShouldPlayBackgroundMusic()) SoundPlayer::Instance()->TriggerCustomEvent(playEvent, node);
-}
 
 void Teleport(Ref<Tokkel> figure, Vec3 position) {
   figure->GetBrickConnectivity()->Disconnect();
-  figure->GetNavigation()->Stop();
-  figure->NavAgent()->SetEnabled(false);
-  figure->GetNavigation()->NavObstacle()->SetEnabled(false);
+  TakeOffTheGround(figure);
   figure->GetNode()->SetPosition(position);
   figure->ResetLocalVelocity();
 }
@@ -139,9 +132,6 @@ void RestaurantActivityController::HandleActivityEnter(Ref<Tokkel> figure) {
   TokkelDropHeldItems(figure);
 }
 
-void RestaurantActivityController::TokkelDropHeldItems(Ref<Tokkel> figure) {
-  for (Brick held : figure->HeldBricks()) DropBrick(held);
-}
 
 void RestaurantActivityController::CloseActivity() {
   if (!isInPlayMode) return;
@@ -237,17 +227,13 @@ void RestaurantActivityController::HandleInterceptorTouchBegin(Ref<Tokkel> figur
 
 Routine RestaurantActivityController::InputControlRoutine(Ref<Tokkel> figure, PointerEvent pointer) {
   while (inputInterceptor->TouchData() == pointer && IsSteerable(figure)) {
-    const Ref<Animator> animator = figure->AnimationDriver();
-    if (!IsImmobile(animator->CurrentState(AnimationId::ImmobileLayer)) &&
-        !IsImmobile(animator->NextState(AnimationId::ImmobileLayer))) {
-      figure->GoToDestination(FloorPointUnder(pointer), {}, 0);
-    }
+    if (CanFollowFinger(figure)) figure->GoToDestination(FloorPointUnder(pointer), {}, 0);
     co_await NextFrame();
   }
 }
 
 void RestaurantActivityController::HandleInterceptorTouchEnd(Ref<Tokkel> figure, PointerEvent) {
-  if (!IsSteerable(figure) || IsImmobile(figure->AnimationDriver()->CurrentState(AnimationId::ImmobileLayer))) return;
+  if (!IsSteerable(figure) || IsImmobile(figure)) return;
   figure->SetupNewAction();
   if (DidTokkelStrayedTooFar(figure)) backButton->onClick.Invoke();
 }
@@ -265,12 +251,7 @@ bool RestaurantActivityController::DidTokkelStrayedTooFar(Ref<Tokkel> figure) co
 
 Routine RestaurantActivityController::CameraFollowRoutine(Ref<Tokkel> figure) {
   cameraController->SetEnabled(false);
-  RigFollow follow(cameraController->GetNode(), originalCamYPos);
-  while (IsSteerable(figure)) {
-    follow.Step(figure->GetNode());
-    co_await NextFrame();
-  }
-  if (figure) cameraController->GetNode()->SetPosition(follow.PlaceOver(figure->GetNode()));
+  co_await FollowWithRig(cameraController->GetNode(), figure, originalCamYPos);
   cameraController->SetEnabled(true);
 }
 

@@ -7,6 +7,7 @@
 #include "Playpacks/00_TeaParty/shared/TeaPartyFloor.h"
 #include "Playpacks/00_TeaParty/shared/TeaPartyUi.h"
 #include "services/analytics/ReportingDataCollector.h"
+#include "Playpacks/00_TeaParty/shared/TeaPartyFigures.h"
 
 namespace KanvoVesko::TeaParty {
 
@@ -53,7 +54,6 @@ class RestaurantActivityController : public BaseActivityController {
   void CloseActivity();
   void KickOffCelebration();
   void HandleActivityEnter(Ref<Tokkel> figure) override;
-  void TokkelDropHeldItems(Ref<Tokkel> figure);
   void UpdateFloatingIconsActiveState();
 
   // ---- Steering

@@ -1,8 +1,8 @@
 #include "Playpacks/00_TeaParty/restaurant/RestaurantFood.h"
 
 #include "engine/navigation/NavigationObstacle.h"
-#include "figures/accessories/SurfaceDropItem.h"
 #include "input/touch/TouchInput.h"
+#include "Playpacks/00_TeaParty/shared/TeaPartyFigures.h"
 
 namespace KanvoVesko::TeaParty {
 namespace {
@@ -69,10 +69,6 @@ Ref<BrickConnectivity> DishPlate::GetFirstFoodItemBrickOfType(FoodItemType type)
   return nullptr;
 }
 
-void DropBrick(Ref<BrickConnectivity> brick) {
-  brick->Disconnect();
-  if (const auto drop = brick->Get<SurfaceDropItem>()) drop->DropDown();
-}
 
 void StandOnPeg(Ref<BrickConnectivity> brick, Ref<Peg> peg) {
   const auto bottom = std::ranges::find_if(brick->holes, [&](Ref<Hole> hole) {

@@ -43,8 +43,7 @@ class DishPlate : public Component {
   void OnStart() override;
 };
 
-// Disconnects a brick, and lets it fall if it can.
-void DropBrick(Ref<BrickConnectivity> brick);
+
 // Stands a brick on a peg by the hole in its underside.
 void StandOnPeg(Ref<BrickConnectivity> brick, Ref<Peg> peg);
 

@@ -26,16 +26,22 @@ void TeaPartyVisibilityChangeHandler::HandleVisibilityChanged(bool value) {
   onVisibilityChanged.Invoke(GetNode(), value);
 }
 
-Vec3 RigFollow::PlaceOver(Ref<Node> figure) const {
-  // Its height is left out: under so low a camera every jump would be a lurch forwards.
-  const Ray backToCamera(WithY(figure->Position(), 1), -Camera::Main()->GetNode()->Forward());
-  return Utils::GetPlaneAndRayIntersectionPoint(Plane(Up, Up * height), backToCamera);
-}
 
-void RigFollow::Step(Ref<Node> figure) {
+Routine FollowWithRig(Ref<Node> rig, Ref<Tokkel> figure, float height, float lift) {
   constexpr float SmoothTime = 0.2f;
-  const Vec3 target = PlaceOver(figure) + ProjectOnPlane(figure->Forward(), Up);
-  rig->SetPosition(SmoothDamp(rig->Position(), target, velocity, SmoothTime));
+  const auto placeOverFigure = [figure](float rigHeight) {
+    // The figure's own height is left out: under so low a camera every jump would be a lurch forwards.
+    const Ray backToCamera(WithY(figure->Position(), 1), -Camera::Main()->GetNode()->Forward());
+    return Utils::GetPlaneAndRayIntersectionPoint(Plane(Up, Up * rigHeight), backToCamera);
+  };
+  const auto activity = figure->CurrentActivity();
+  Vec3 velocity;
+  while (figure && activity && figure->CurrentActivity() == activity) {
+    const Vec3 target = placeOverFigure(height + lift) + ProjectOnPlane(figure->GetNode()->Forward(), Up);
+    rig->SetPosition(SmoothDamp(rig->Position(), target, velocity, SmoothTime));
+    co_await NextFrame();
+  }
+  if (figure) rig->SetPosition(placeOverFigure(height));
 }
 
 void FitTargetToScreen(Ref<Camera> vignetteCamera) {

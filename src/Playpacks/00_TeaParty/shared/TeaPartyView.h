@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "foundation/Prelude.h"
+#include "figures/Tokkel.h"
 
 // What depends on where the main camera looks.
 namespace KanvoVesko::TeaParty {
@@ -56,21 +57,10 @@ class TeaPartyVisibilityChangeHandler : public Component, public IVisibilityChan
   bool isVisible = true;
 };
 
-// Carries the camera rig, at a fixed height, after a figure.
-class RigFollow {
- public:
-  RigFollow(Ref<Node> rig, float height) : rig(rig), height(height) {}
 
-  // Where the rig has the figure in the middle of the view.
-  Vec3 PlaceOver(Ref<Node> figure) const;
-  // One step towards a place a little ahead of the figure.
-  void Step(Ref<Node> figure);
-
- private:
-  Ref<Node> rig;
-  float height;
-  Vec3 velocity;
-};
+// Carries the camera rig after a figure, a little ahead of it, until the figure leaves the activity that it is in. The
+// rig goes `lift` above `height` meanwhile, and is left at `height` with the figure in the middle of the view.
+Routine FollowWithRig(Ref<Node> rig, Ref<Tokkel> figure, float height, float lift = 0);
 
 // Gives a vignette camera's picture the proportions of the screen.
 void FitTargetToScreen(Ref<Camera> vignetteCamera);

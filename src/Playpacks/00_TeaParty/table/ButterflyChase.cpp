@@ -45,9 +45,11 @@ void TeaPartyActivityController::SubscribeToButterfly() {
 // A figure of another activity must not be interrupted: that activity may be waiting for it to arrive somewhere.
 void TeaPartyActivityController::HandleButterflyLeft(Figure figure) {
   if (figure->IsDragging() || (figure->CurrentActivity() && !IsInThisActivity(figure))) return;
+  const Callback<> grumble = Then([=] { VoiceOf(figure)->PlayFrustrated(Forced); });
   PauseThen(figure, MomentSeconds, [=, this] {
-    figure->Turn(Actions::LevelLookRotation(butterfly->GetNode()->Forward()),
-                 Then([=] { VoiceOf(figure)->PlayFrustrated(Forced); }));
+    // Turned on its seat, it would stay sitting through the backrest.
+    if (IsTokkelSittingOnChair(figure)) return grumble();
+    figure->Turn(Actions::LevelLookRotation(butterfly->GetNode()->Forward()), grumble);
   });
 }
 

@@ -1,7 +1,6 @@
 #include "Playpacks/00_TeaParty/table/TeaPartyActivityController.h"
 
 #include "Playpacks/00_TeaParty/TeaParty_AudioID.h"
-#include "activity/sound/GlobalAudio.h"
 #include "activity/sound/SoundPlayer.h"
 #include "engine/render/Camera.h"
 #include "figures/food/FoodItem.h"
@@ -11,6 +10,8 @@
 #include "input/camera/CameraController.h"
 #include "services/analytics/ReportingDataCollector.h"
 #include "shell/loading/SceneLoader.h"
+#include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
+#include "Playpacks/00_TeaParty/shared/TeaPartyFigures.h"
 
 namespace KanvoVesko::TeaParty {
 namespace {
@@ -27,14 +28,7 @@ bool IsWithinSeatedReach(Ref<Tokkel> figure, Vec3 place) {
   return Magnitude(offset) < SeatedReach && Dot(offset, figure->GetNode()->Forward()) > 0;
 }
 
-// A turn or a pause ends a jump or a fall wherever it has got to.
-bool IsStrandedInMidAir(Ref<Tokkel> figure) {
-  constexpr float LeastHeight = 0.2f;
-  const Ref<Animator> animator = figure->AnimationDriver();
-  return figure->Position().y > LeastHeight && Approximately(figure->LocalVelocity(), Zero) && !figure->IsDragging() &&
-         !figure->GetBrickConnectivity()->HasHoleConnections() && !animator->GetBool(AnimationId::IsJumping) &&
-         !animator->GetBool(AnimationId::IsFalling);
-}
+
 
 }  // namespace
 
@@ -59,18 +53,14 @@ void TeaPartyActivityController::OnStart() {
   chest->onChestClose.Add(this, &TeaPartyActivityController::HandleChestClosed);
   chest->onChestOpen.Add(this, &TeaPartyActivityController::HandleChestOpen);
 
-  if (GlobalAudio::ShouldPlayBackgroundMusic()) FireMusicEvent("playTeaPartyIntroMusic");
+  PlayMusic("playTeaPartyIntroMusic", GetNode());
   SoundPlayer::Instance()->PlaySound(TeaParty_AudioID::SFX::tp_common_ambience_loop);
 }
 
 void TeaPartyActivityController::OnTick() {
   const bool isOn = gabbletron->IsOn();
   if (std::exchange(prevGabbletronOnState, isOn) != isOn) isOn ? HandleGabbletronTurnOn() : HandleGabbletronTurnOff();
-  for (Figure figure : tokkelsInThisActivity) {
-    const Vec3 below = WithY(figure->Position(), 0);
-    if (IsStrandedInMidAir(figure)) figure->FallToPosition(NavMesh::NearestPoint(below).value_or(below));
   }
-}
 
 void TeaPartyActivityController::SubscribeToItem(Ref<HandAccessoryItem> item) {
   const Ref<Node> node = item->GetNode();
@@ -125,10 +115,7 @@ Routine TeaPartyActivityController::ServeTeaRoutine() {
 
   co_await WaitForSeconds(IntroPourSeconds);
   if (!IsFreeToPlay(zorbinTokkel)) co_return;
-  for (Brick item : zorbinTokkel->HeldBricks()) {
-    item->Disconnect();
-    if (const auto drop = item->Get<SurfaceDropItem>()) drop->DropDown();
-  }
+  TokkelDropHeldItems(zorbinTokkel);
   HandleTokkelTap(zorbinTokkel, nullptr);
 
   co_await WaitForSeconds(IntroSitSeconds);
@@ -252,8 +239,5 @@ void TeaPartyActivityController::HumIfFarFrom(Figure figure, Vec3 place) {
   if (Distance(figure->Position(), place) > HummingDistance) VoiceOf(figure)->PlayDumDiDum(Forced);
 }
 
-void TeaPartyActivityController::FireMusicEvent(const char* name) const {
-  SoundPlayer::Instance()->TriggerCustomEvent(name, GetNode());
-}
 
 }  // namespace KanvoVesko::TeaParty

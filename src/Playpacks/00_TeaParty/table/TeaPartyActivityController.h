@@ -39,6 +39,8 @@ class TeaPartyActivityController : public BaseActivityController {
   Ref<ReportingDataCollector> dataCollector;
 
   void NavigateHome();
+  // While another activity has the garden, the toy's end does not bring the tea music back.
+  void SetFreePlay(bool value) { isFreePlay = value; }
   // Takes in a figure that has no activity.
   void HandleTokkelTriggerAreaEnter(Ref<Tokkel> figure);
 
@@ -95,7 +97,7 @@ class TeaPartyActivityController : public BaseActivityController {
   static void ReachOut(Figure figure);
   static void BendAndReach(Figure figure);
   static void HumIfFarFrom(Figure figure, Vec3 place);
-  void FireMusicEvent(const char* name) const;
+  
 
   // ---- Set-up, introduction and taps
   void SubscribeToItem(Ref<HandAccessoryItem> item);
@@ -169,6 +171,7 @@ class TeaPartyActivityController : public BaseActivityController {
   Ref<Camera> mainCam;
   std::vector<Ref<DrinkItem>> wateredPlantsList;  // newest first
   bool prevGabbletronOnState = false;
+  bool isFreePlay = true;
   int tokkelTapID = 0;
   float timeOfLastRabbitCatch = 0, timeOfLastAmazed = 0, butterflyStartChaseTime = 0;
 };

@@ -1,11 +1,11 @@
 #include "Playpacks/00_TeaParty/table/TeaPartyGabbletron.h"
 
 #include "Playpacks/00_TeaParty/TeaParty_AudioID.h"
-#include "activity/sound/GlobalAudio.h"
 #include "activity/sound/SoundPlayer.h"
 #include "engine/animation/Animator.h"
 #include "foundation/curves/JumpCurve.h"
 #include "foundation/extensions/MiscExtensions.h"
+#include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
 
 namespace KanvoVesko::TeaParty {
 namespace {
@@ -93,8 +93,7 @@ void TeaPartyGabbletron::TurnOn() {
   Squawk();
   StartRoutine(Utils::DoAfter(squawkDuration, {this, start}));
   ++cyclesCount;
-  if (GlobalAudio::ShouldPlayBackgroundMusic())
-    SoundPlayer::Instance()->TriggerCustomEvent("playGabbletronMusicLoop", GetNode());
+  PlayMusic("playGabbletronMusicLoop", GetNode());
 }
 
 void TeaPartyGabbletron::TurnOff() {
@@ -184,7 +183,7 @@ void TeaPartyGabbletron::HaltAfterCycle(int id) {
 void TeaPartyGabbletron::WindDown() {
   isOn = isWoundUp = false;
   animator->SetBool(isOnHash, false);
-  SoundPlayer::Instance()->TriggerCustomEvent("stopGabbletronMusicLoop", GetNode());
+  StopMusic("stopGabbletronMusicLoop", GetNode());
   SoundPlayer::Instance()->PlaySound(Music::tp_gabbletron_loop_end);
   Say(VO::tp_gabbletron_medium_utterance);
   ResetProps();

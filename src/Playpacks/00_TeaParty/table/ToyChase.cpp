@@ -1,8 +1,8 @@
 // The figures and the talking toy: it springs from the chest, they watch it and dive after it, and Ramsa puts it away.
 #include "Playpacks/00_TeaParty/table/TeaPartyActivityController.h"
-#include "activity/sound/GlobalAudio.h"
 #include "figures/actions/Moves.h"
 #include "foundation/extensions/MiscExtensions.h"
+#include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
 
 namespace KanvoVesko::TeaParty {
 namespace {
@@ -35,7 +35,7 @@ void TeaPartyActivityController::SubscribeToGabbletron() {
   const Ref<TouchInput> input = gabbletron->GetTouchInput();
   input->onTap.Add(this, [this] { gabbletron->IsOn() ? gabbletron->TurnOff() : gabbletron->TurnOn(); });
   input->onDragBegin.Add(this, [this] {
-    FireMusicEvent("stopTeaPartyMusicLoop");
+    StopMusic("stopTeaPartyMusicLoop", GetNode());
     Tokkel::ForAllTokkels([this](Figure figure) { ReactToPickedUpGabbletron(figure); });
   });
   input->onDragEnd.Add(this, &TeaPartyActivityController::ResumeTeaMusic);
@@ -54,7 +54,7 @@ bool TeaPartyActivityController::IsGabbletronInCatchableState() const {
 }
 
 void TeaPartyActivityController::ResumeTeaMusic() {
-  if (!gabbletron->IsOn() && GlobalAudio::ShouldPlayBackgroundMusic()) FireMusicEvent("playTeaPartyMusicLoop");
+  if (isFreePlay && !gabbletron->IsOn()) PlayMusic("playTeaPartyMusicLoop", GetNode());
 }
 
 void TeaPartyActivityController::HandleGabbletronPlaced() {
@@ -66,7 +66,7 @@ void TeaPartyActivityController::HandleGabbletronTurnOn() {
   EveryoneLookAt(gabbletron->GetNode(), Infinity);
   if (IsFreeToPlay(ramsaTokkel)) TokkelChaseGabbletronSequence(ramsaTokkel);
   TokkelObserveAndLaughGabbletronSequence(zorbinTokkel);
-  FireMusicEvent("stopTeaPartyMusicLoop");
+  StopMusic("stopTeaPartyMusicLoop", GetNode());
 }
 
 void TeaPartyActivityController::HandleGabbletronTurnOff() {

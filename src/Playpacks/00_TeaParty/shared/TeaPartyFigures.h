@@ -1,0 +1,37 @@
+#pragma once
+
+#include "figures/Tokkel.h"
+
+// What the garden's activities need when they take a figure over, whatever it was doing.
+namespace KanvoVesko::TeaParty {
+
+// Disconnects a brick, and lets it fall if it can.
+void DropBrick(Ref<BrickConnectivity> brick);
+// A finger that is just putting something into its hand lets go first.
+void TokkelDropHeldItems(Ref<Tokkel> figure);
+
+// Ends what the figure was doing and takes it off the walkable ground, for a script to carry. Gives its new token.
+int TakeOffTheGround(Ref<Tokkel> figure);
+// Stands it upright where it is, as one that others have to mind.
+void PutBackOnTheGround(Ref<Tokkel> figure);
+
+// In an animation that it cannot walk out of.
+bool IsImmobile(Ref<Tokkel> figure);
+// Neither in such an animation nor on its way into one.
+bool CanFollowFinger(Ref<Tokkel> figure);
+
+// A turn or a pause ends a figure's jump wherever it has got to. This brings it down from there. It is no action of the
+// figure's, so whatever cut the jump short goes on.
+class FallsWhenStranded : public Component {
+ protected:
+  void OnLateTick() override;
+
+ private:
+  bool IsUnsupported() const;
+
+  Vec3 lastPosition;
+  std::optional<Vec3> landing;  // while it falls
+  float speed = 0;
+};
+
+}  // namespace KanvoVesko::TeaParty

@@ -1,0 +1,102 @@
+#include "Playpacks/00_TeaParty/shared/TeaPartyUi.h"
+#include "Playpacks/00_TeaParty/table/TeaPartyActivityController.h"
+#include "engine/audio/Sounds.h"
+#include "input/camera/CameraController.h"
+#include "tests/journeys/TeaPartyJourney.h"
+#include "tools/drive/DeadEnds.h"
+
+namespace Testing {
+namespace {
+
+using namespace TeaParty;
+
+// Where the garden's activities meet.
+class GardenJourney : public TeaPartyJourney {
+ protected:
+  struct Activity {
+    const char *start, *back, *music;
+    float x;
+  };
+  static constexpr Activity Course{"StartCourse", "CourseBack", "mus_tp_obstacle_course_loop", 12};
+  static constexpr Activity Restaurant{"StartRestaurant", "RestaurantBack", "mus_tp_order_up_loop", -12};
+  static constexpr Activity Tree{"StartTree", "TreeBack", "mus_tp_tree_build_loop", -33};
+
+  static auto Table() { return Scenes::FindFirst<TeaPartyActivityController>(); }
+  static Vec3 Viewpoint() { return CameraInput::CameraController::Instance()->Position(); }
+
+  static std::vector<std::string> Music() {
+    std::vector<std::string> ids = Sounds::Playing();
+    std::erase_if(ids, [](const std::string& id) { return !id.starts_with("mus_"); });
+    return ids;
+  }
+
+  void Start(const Activity& activity) {
+    PanTo(activity.x);
+    app.Tap(activity.start);
+  }
+};
+
+TEST_F(GardenJourney, OneActivityAfterAnotherLeavesMusicViewAndFiguresInOrder) {
+  const Vec3 track = Viewpoint();
+  app.WaitUntil([] { return Zorbin()->AnimationDriver()->GetBool("isSitting") && !Zorbin()->HeldBricks().empty(); });
+  const auto cup = Zorbin()->HeldBricks().front();
+  for (const Activity& activity : {Course, Restaurant, Tree, Course, Tree, Restaurant, Course}) {
+    SCOPED_TRACE(activity.start);
+    Start(activity);
+    app.Step(1);
+    Drive::Finger& finger = app.GetFinger();
+    finger.Down("0.6,0.62");
+    finger.Hold(1.2f);
+    EXPECT_THAT(Music(), ElementsAre(activity.music));
+    finger.Up();
+    app.Step(0.2f);
+    app.Tap(activity.back);
+    app.Step(3);
+    EXPECT_THAT(Music(), ElementsAre("mus_tp_tea_party_loop"));
+    EXPECT_TRUE(Near(Viewpoint(), {Viewpoint().x, track.y, track.z}, 0.05f));
+    for (const auto figure : {Zorbin(), Ramsa()}) {
+      if (figure->GetBrickConnectivity()->HasHoleConnections()) continue;
+      EXPECT_FALSE(figure->AnimationDriver()->GetBool("isSitting"));
+    }
+  }
+  EXPECT_LT(std::abs(cup->Position().x), 6) << "it stayed at the table";
+  Drive::CheckForDeadEnds(app);
+}
+
+TEST_F(GardenJourney, TheToyLeftRunningKeepsOutOfTheTreesMusic) {
+  app.Tap(Table()->chest);
+  app.WaitUntil([] { return Table()->gabbletron->IsOn(); }, 2);
+  Start(Tree);
+  app.Step(1);
+  ASSERT_TRUE(Table()->gabbletron->IsOn());
+  EXPECT_THAT(Music(), ElementsAre(Tree.music));
+  app.WaitUntil([] { return !Table()->gabbletron->IsOn(); });
+  app.Step(6);
+  EXPECT_THAT(Music(), ElementsAre(Tree.music));
+}
+
+TEST_F(GardenJourney, TwoFingersCannotStartTwoActivities) {
+  PanTo(Tree.x + 4);
+  // The restaurant's button hangs over its fullest table, which may be the one next to the tree.
+  Find<TeaPartyWorldToCanvasPos>(Restaurant.start)->refTransform = Drive::Target("Table2").RequireNode();
+  app.Step(0.1f);
+  app.GetFinger(0).Down(Restaurant.start);
+  app.GetFinger(1).Down(Tree.start);
+  app.GetFinger(0).Up();
+  app.GetFinger(1).Up();
+  app.Step(1);
+  EXPECT_THAT(Music(), ElementsAre(Restaurant.music));
+}
+
+TEST_F(GardenJourney, AFigureThatNoActivityHasStillAnswersATap) {
+  Start(Restaurant);
+  app.Step(3);
+  app.Tap(Restaurant.back);
+  app.Step(2);
+  TakeJournal();
+  app.Tap(Zorbin());
+  app.WaitForSound("vo_emb_zorbin_laugh", 0.1f);
+}
+
+}  // namespace
+}  // namespace Testing
