@@ -1,6 +1,7 @@
 #include "content/teaparty/Garden.h"
 
 #include "Playpacks/00_TeaParty/TeaParty_AudioID.h"
+#include "Playpacks/00_TeaParty/shared/TeaPartyFigures.h"
 #include "Playpacks/00_TeaParty/shared/TeaPartyView.h"
 #include "content/SceneLayers.h"
 #include "content/common/PanRig.h"
@@ -18,9 +19,8 @@
 #include "engine/navigation/NavigationSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
-#include "input/touch/MultiTouchInput.h"
-#include "Playpacks/00_TeaParty/shared/TeaPartyFigures.h"
 #include "foundation/extensions/MiscExtensions.h"
+#include "input/touch/MultiTouchInput.h"
 
 namespace Content::TeaGarden {
 namespace {

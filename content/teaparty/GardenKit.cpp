@@ -17,7 +17,6 @@ constexpr int VignettePixels = 128;
 // The world's own canvases are at 0 and above.
 constexpr int VignetteSortOrder = -20, InterceptorSortOrder = -10;
 
-
 void AddBobbing(Ref<Node> button) {
   AnimationGraph graph;
   graph.Layer("Bob").Play(Clip("Bob", 1.6f, Clip::Loop).Move("Face", Tracks::Swing({0, 9, 0})));

@@ -185,6 +185,25 @@ TEST_F(CourseJourney, GoingBackInTheMiddleOfAnObstacleLeavesTheRunnerStandingFre
   }
 }
 
+TEST_F(CourseJourney, AFingerBehindTakesTheRunnerBackButNeverOffTheRopeOrOutOfTheTunnel) {
+  StartRun();
+  RunTo({16, 0, 3});
+  for (const auto& [name, flag] : {std::pair{"Tunnel", "isCrawling"}, {"Rope", "isBalancing"}}) {
+    SCOPED_TRACE(name);
+    const Ref<CourseElement> element = Element(name);
+    const Vec3 ahead = element->GetNode()->Forward();
+    const auto along = [&] { return Dot(Zorbin()->Position() - element->Position(), ahead); };
+    RunTo(element->entry->Position(), 1);
+    PushOn(element, [=] { return Is(flag); });
+    const float mouth = along();
+    PushOn(element, [&] { return along() > mouth + 1; });
+    Steer([&] { return -ahead; }, [end = Time::Now() + 3] { return Time::Now() > end; });
+    EXPECT_TRUE(Is(flag));
+    EXPECT_NEAR(along(), mouth, 0.3f);
+    PushOn(element, [&] { return element->isCompleted; });
+  }
+}
+
 TEST_F(CourseJourney, AFigureGetsOnTheStartByATapOrADragAndStrayingEndsTheRun) {
   StartRun();
   app.Tap("CourseBack");

@@ -81,7 +81,7 @@ TEST_F(GardenJourney, TwoFingersCannotStartTwoActivities) {
   Find<TeaPartyWorldToCanvasPos>(Restaurant.start)->refTransform = Drive::Target("Table2").RequireNode();
   app.Step(0.1f);
   app.GetFinger(0).Down(Restaurant.start);
-  app.GetFinger(1).Down(Tree.start);
+  app.GetFinger(1).Down(Drive::Target("BigTree").RequireNode()->Position() + Up * 2.2f);
   app.GetFinger(0).Up();
   app.GetFinger(1).Up();
   app.Step(1);

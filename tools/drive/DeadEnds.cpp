@@ -93,7 +93,11 @@ void CheckNothingAwaitsALiftedFinger() {
 
 bool TryPickUp(Driver& app, Ref<Tokkel> figure) {
   constexpr float Lift = 0.1f, LiftSeconds = 0.2f;
-  if (!ReachablePoint(figure->GetNode()) && CameraInput::CameraController::Instance()) app.PanTo(figure->Position().x);
+  // What hides it from straight ahead does not from the side.
+  for (const float aside : {0.f, -3.f, 3.f}) {
+    if (ReachablePoint(figure->GetNode()) || !CameraInput::CameraController::Instance()) break;
+    app.PanTo(figure->Position().x + aside);
+  }
   const auto point = ReachablePoint(figure->GetNode());
   if (!point) return false;
   Finger& finger = app.GetFinger();

@@ -189,7 +189,7 @@ void AddButtons(const Garden& garden, Ref<TeaPartyBYOController> activity) {
   const auto showBuildMode = [=, home = garden.homeButton](bool isBuilding) {
     back->GetNode()->SetActive(isBuilding);
     home->GetNode()->SetActive(!isBuilding);
-    };
+  };
   start->onClick.Wire(activity, [=] { showBuildMode(true), activity->EnterBuildMode(); });
   back->onClick.Wire(activity, [=] { showBuildMode(false), activity->ExitBuildMode(); });
   // Outside build mode its bricks take no fingers, which so reach the tree itself.

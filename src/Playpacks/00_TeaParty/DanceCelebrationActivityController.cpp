@@ -2,12 +2,12 @@
 
 #include "Playpacks/00_TeaParty/TeaPartyTokkel.h"
 #include "Playpacks/00_TeaParty/TeaParty_AudioID.h"
+#include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
 #include "Playpacks/00_TeaParty/shared/TeaPartyView.h"
 #include "activity/sound/SoundPlayer.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/controls/UiButton.h"
 #include "foundation/utils/Utils.h"
-#include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
 
 namespace KanvoVesko::TeaParty {
 namespace {
@@ -111,7 +111,5 @@ Routine DanceCelebrationActivityController::DanceRoutine(Ref<Tokkel> lead) {
   ShowVignette(false);
   TakeOverScreen(false);
 }
-
-
 
 }  // namespace KanvoVesko::TeaParty

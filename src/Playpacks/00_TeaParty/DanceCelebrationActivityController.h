@@ -37,7 +37,6 @@ class DanceCelebrationActivityController : public BaseActivityController {
   void Gather(Ref<Tokkel> figure, Vec3 spot, bool leads);
   void BeginDance(Ref<Tokkel> lead);
   Routine DanceRoutine(Ref<Tokkel> lead);
-  
 
   Ref<Camera> mainCam;
   float originalCamYPos = 0;

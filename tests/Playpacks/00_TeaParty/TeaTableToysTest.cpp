@@ -124,7 +124,8 @@ TEST_F(TeaTableToys, AFigureDistractedInMidAirComesDownAndGoesOnWhoeverHasIt) {
 
 TEST_F(TeaTableToys, ASeatedFigureKeepsItsSeatAsTheButterflyLeaves) {
   const Ref<Tokkel> ramsa = table->ramsaTokkel;
-  const Ref<BrickConnectivity> body = ramsa->GetBrickConnectivity(), butterfly = table->butterfly->GetBrickConnectivity();
+  const Ref<BrickConnectivity> body = ramsa->GetBrickConnectivity(),
+                               butterfly = table->butterfly->GetBrickConnectivity();
   ramsa->InterruptCurrentAction();
   table->chairs.at(1)->TokkelGoToChairAndSit(ramsa);
   app.WaitUntil([&] { return body->HasHoleConnections(); }, 6);

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "Playpacks/00_TeaParty/TeaParty_AudioID.h"
+#include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
 #include "activity/sound/SoundPlayer.h"
 #include "bricks/utils/BrickUtils.h"
 #include "bricks/utils/DragUtils.h"
@@ -17,7 +18,6 @@
 #include "foundation/geometry/GeometryClasses.h"
 #include "foundation/utils/Utils.h"
 #include "services/analytics/ReportingDataCollector.h"
-#include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
 
 namespace KanvoVesko::TeaParty {
 namespace {
@@ -33,7 +33,6 @@ constexpr float FlickSpeed = 20, FlickGravity = 40;
 constexpr float SampledDragSeconds = 0.15f;
 
 Pose PoseOf(Ref<Component> component) { return {component->Position(), component->GetNode()->Rotation()}; }
-
 
 // At once, since the brick may be dropped again in this step.
 void RemoveBody(Ref<BrickConnectivity> brick) { DestroyNow(brick->Get<RigidBody>()); }

@@ -1,17 +1,16 @@
 #include "Playpacks/00_TeaParty/course/ObstacleCourseActivityController.h"
 
 #include "Playpacks/00_TeaParty/TeaParty_AudioID.h"
+#include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
 #include "activity/sound/SoundPlayer.h"
 #include "engine/ui/controls/UiButton.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "foundation/utils/Utils.h"
-#include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
 
 namespace KanvoVesko::TeaParty {
 namespace {
 
 constexpr float FinalTimeSeconds = 6;
-
 
 std::vector<Ref<ICourseElement>> PartsOf(Ref<CourseElement> element) {
   return element->GetNode()->GetAll<ICourseElement>();
@@ -205,6 +204,5 @@ void ObstacleCourseActivityController::KickOffCelebration(Ref<Tokkel> mainFocus,
   const Vec3 spot = mainFocus->Position() + 2 * mainFocus->GetNode()->Forward();
   danceCelebrationActivity->StartDanceCelebration(mainFocus, spot, "playObstacleCourseCompleteMusic");
 }
-
 
 }  // namespace KanvoVesko::TeaParty

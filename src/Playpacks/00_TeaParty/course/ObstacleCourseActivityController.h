@@ -3,8 +3,8 @@
 #include "Playpacks/00_TeaParty/DanceCelebrationActivityController.h"
 #include "Playpacks/00_TeaParty/course/ObstacleCourseFocusVignette.h"
 #include "Playpacks/00_TeaParty/course/StopWatch.h"
-#include "Playpacks/00_TeaParty/shared/TeaPartyFloor.h"
 #include "Playpacks/00_TeaParty/shared/TeaPartyFigures.h"
+#include "Playpacks/00_TeaParty/shared/TeaPartyFloor.h"
 
 namespace KanvoVesko::TeaParty {
 
@@ -57,7 +57,6 @@ class ObstacleCourseActivityController : public BaseActivityController {
   void HighlightNextObstacle();
   void SendSpectatorTo(Ref<Node> element);
   void KickOffCelebration(Ref<Tokkel> mainFocus, Ref<Tokkel> other);
-  
 
   // ---- The run, in ObstacleCourseSteering.cpp
   void HandleInterceptorTouchBegin(PointerEvent eventData);
@@ -73,6 +72,5 @@ class ObstacleCourseActivityController : public BaseActivityController {
   RoutineHandle inputControlRoutine;
   Vec3 prevPosOfLastPantingTrigger;
 };
-
 
 }  // namespace KanvoVesko::TeaParty

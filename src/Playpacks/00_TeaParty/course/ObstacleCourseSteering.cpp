@@ -1,9 +1,9 @@
 #include "Playpacks/00_TeaParty/TeaPartyTokkel.h"
 #include "Playpacks/00_TeaParty/course/ObstacleCourseActivityController.h"
+#include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
 #include "Playpacks/00_TeaParty/shared/TeaPartyView.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "foundation/utils/Utils.h"
-#include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
 
 namespace KanvoVesko::TeaParty {
 namespace {
@@ -12,8 +12,6 @@ constexpr float TakeOffSpeed = 10, Gravity = 40;
 constexpr float StrayDistance = 8;
 constexpr float FollowLift = 1;
 constexpr int PantingOdds = 6;
-
-
 
 // A jump that begins in the air tops out where one from the ground does, or quick taps would fly the runner away.
 float RiseFrom(float height) { return std::sqrt(std::max(TakeOffSpeed * TakeOffSpeed - 2 * Gravity * height, 0.f)); }
@@ -24,8 +22,6 @@ Vec3 KeptOverTheGround(Vec3 position) {
 }
 
 }  // namespace
-
-
 
 void ObstacleCourseActivityController::StopInputControl() {
   inputControlRoutine.Stop();

@@ -2,6 +2,7 @@
 
 #include "Playpacks/00_TeaParty/TeaPartyTokkel.h"
 #include "Playpacks/00_TeaParty/TeaParty_AudioID.h"
+#include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
 #include "Playpacks/00_TeaParty/shared/TeaPartyView.h"
 #include "activity/sound/SoundPlayer.h"
 #include "engine/ui/controls/UiToggle.h"
@@ -9,7 +10,6 @@
 #include "foundation/curves/JumpCurve.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "foundation/utils/Utils.h"
-#include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
 
 namespace KanvoVesko::TeaParty {
 namespace {
@@ -24,8 +24,6 @@ constexpr float FacingDegrees = 45;
 constexpr float HummingDistance = 2;
 constexpr float Gravity = 40;
 constexpr float HeartHeight = 2, HeartHoverSeconds = 2, HeartFlightSeconds = 0.35f;
-
-
 
 void Teleport(Ref<Tokkel> figure, Vec3 position) {
   figure->GetBrickConnectivity()->Disconnect();
@@ -131,7 +129,6 @@ void RestaurantActivityController::HandleActivityEnter(Ref<Tokkel> figure) {
   BaseActivityController::HandleActivityEnter(figure);
   TokkelDropHeldItems(figure);
 }
-
 
 void RestaurantActivityController::CloseActivity() {
   if (!isInPlayMode) return;

@@ -4,10 +4,10 @@
 #include "Playpacks/00_TeaParty/restaurant/FoodSources.h"
 #include "Playpacks/00_TeaParty/restaurant/RestaurantScreen.h"
 #include "Playpacks/00_TeaParty/restaurant/RestaurantTable.h"
+#include "Playpacks/00_TeaParty/shared/TeaPartyFigures.h"
 #include "Playpacks/00_TeaParty/shared/TeaPartyFloor.h"
 #include "Playpacks/00_TeaParty/shared/TeaPartyUi.h"
 #include "services/analytics/ReportingDataCollector.h"
-#include "Playpacks/00_TeaParty/shared/TeaPartyFigures.h"
 
 namespace KanvoVesko::TeaParty {
 

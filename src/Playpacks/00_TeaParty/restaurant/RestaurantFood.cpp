@@ -1,8 +1,8 @@
 #include "Playpacks/00_TeaParty/restaurant/RestaurantFood.h"
 
+#include "Playpacks/00_TeaParty/shared/TeaPartyFigures.h"
 #include "engine/navigation/NavigationObstacle.h"
 #include "input/touch/TouchInput.h"
-#include "Playpacks/00_TeaParty/shared/TeaPartyFigures.h"
 
 namespace KanvoVesko::TeaParty {
 namespace {
@@ -68,7 +68,6 @@ Ref<BrickConnectivity> DishPlate::GetFirstFoodItemBrickOfType(FoodItemType type)
   }
   return nullptr;
 }
-
 
 void StandOnPeg(Ref<BrickConnectivity> brick, Ref<Peg> peg) {
   const auto bottom = std::ranges::find_if(brick->holes, [&](Ref<Hole> hole) {

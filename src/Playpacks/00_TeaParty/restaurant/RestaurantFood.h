@@ -43,7 +43,6 @@ class DishPlate : public Component {
   void OnStart() override;
 };
 
-
 // Stands a brick on a peg by the hole in its underside.
 void StandOnPeg(Ref<BrickConnectivity> brick, Ref<Peg> peg);
 

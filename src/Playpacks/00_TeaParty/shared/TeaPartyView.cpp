@@ -26,7 +26,6 @@ void TeaPartyVisibilityChangeHandler::HandleVisibilityChanged(bool value) {
   onVisibilityChanged.Invoke(GetNode(), value);
 }
 
-
 Routine FollowWithRig(Ref<Node> rig, Ref<Tokkel> figure, float height, float lift) {
   constexpr float SmoothTime = 0.2f;
   const auto placeOverFigure = [figure](float rigHeight) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/render/Camera.h"
-#include "foundation/Prelude.h"
 #include "figures/Tokkel.h"
+#include "foundation/Prelude.h"
 
 // What depends on where the main camera looks.
 namespace KanvoVesko::TeaParty {
@@ -56,7 +56,6 @@ class TeaPartyVisibilityChangeHandler : public Component, public IVisibilityChan
  private:
   bool isVisible = true;
 };
-
 
 // Carries the camera rig after a figure, a little ahead of it, until the figure leaves the activity that it is in. The
 // rig goes `lift` above `height` meanwhile, and is left at `height` with the figure in the middle of the view.

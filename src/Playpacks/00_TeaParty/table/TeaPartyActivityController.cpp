@@ -1,6 +1,8 @@
 #include "Playpacks/00_TeaParty/table/TeaPartyActivityController.h"
 
 #include "Playpacks/00_TeaParty/TeaParty_AudioID.h"
+#include "Playpacks/00_TeaParty/shared/TeaPartyFigures.h"
+#include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
 #include "activity/sound/SoundPlayer.h"
 #include "engine/render/Camera.h"
 #include "figures/food/FoodItem.h"
@@ -10,8 +12,6 @@
 #include "input/camera/CameraController.h"
 #include "services/analytics/ReportingDataCollector.h"
 #include "shell/loading/SceneLoader.h"
-#include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
-#include "Playpacks/00_TeaParty/shared/TeaPartyFigures.h"
 
 namespace KanvoVesko::TeaParty {
 namespace {
@@ -27,8 +27,6 @@ bool IsWithinSeatedReach(Ref<Tokkel> figure, Vec3 place) {
   const Vec3 offset = WithY(place - figure->Position(), 0);
   return Magnitude(offset) < SeatedReach && Dot(offset, figure->GetNode()->Forward()) > 0;
 }
-
-
 
 }  // namespace
 
@@ -60,7 +58,7 @@ void TeaPartyActivityController::OnStart() {
 void TeaPartyActivityController::OnTick() {
   const bool isOn = gabbletron->IsOn();
   if (std::exchange(prevGabbletronOnState, isOn) != isOn) isOn ? HandleGabbletronTurnOn() : HandleGabbletronTurnOff();
-  }
+}
 
 void TeaPartyActivityController::SubscribeToItem(Ref<HandAccessoryItem> item) {
   const Ref<Node> node = item->GetNode();
@@ -238,6 +236,5 @@ void TeaPartyActivityController::BendAndReach(Figure figure) {
 void TeaPartyActivityController::HumIfFarFrom(Figure figure, Vec3 place) {
   if (Distance(figure->Position(), place) > HummingDistance) VoiceOf(figure)->PlayDumDiDum(Forced);
 }
-
 
 }  // namespace KanvoVesko::TeaParty

@@ -97,7 +97,6 @@ class TeaPartyActivityController : public BaseActivityController {
   static void ReachOut(Figure figure);
   static void BendAndReach(Figure figure);
   static void HumIfFarFrom(Figure figure, Vec3 place);
-  
 
   // ---- Set-up, introduction and taps
   void SubscribeToItem(Ref<HandAccessoryItem> item);

@@ -1,11 +1,11 @@
 #include "Playpacks/00_TeaParty/table/TeaPartyGabbletron.h"
 
 #include "Playpacks/00_TeaParty/TeaParty_AudioID.h"
+#include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
 #include "activity/sound/SoundPlayer.h"
 #include "engine/animation/Animator.h"
 #include "foundation/curves/JumpCurve.h"
 #include "foundation/extensions/MiscExtensions.h"
-#include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
 
 namespace KanvoVesko::TeaParty {
 namespace {

@@ -1,8 +1,8 @@
 // The figures and the talking toy: it springs from the chest, they watch it and dive after it, and Ramsa puts it away.
+#include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
 #include "Playpacks/00_TeaParty/table/TeaPartyActivityController.h"
 #include "figures/actions/Moves.h"
 #include "foundation/extensions/MiscExtensions.h"
-#include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
 
 namespace KanvoVesko::TeaParty {
 namespace {
