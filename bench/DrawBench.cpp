@@ -1,42 +1,41 @@
-#include <benchmark/benchmark.h>
-
+#include "bench/Game.h"
 #include "content/scenery/Showcase.h"
-#include "content/toybox/BrickShaders.h"
-#include "engine/render/Graphics.h"
+#include "content/teaparty/Garden.h"
+#include "input/camera/CameraController.h"
 
+namespace Bench {
 namespace {
 
 using namespace Engine;
+namespace Plots = Content::TeaGarden::Plots;
 
-// Finished 1280x720 pictures of the showcase, with one thing moving so that shadows are drawn as in play.
-void Draw(benchmark::State& state, int bricks, GraphicsQuality quality) {
-  if (!Graphics::EnsureContext()) return state.SkipWithError("no GL");
-  Screen::SetSize(1280, 720);
-  Graphics::SetQuality(quality);
-  Content::RegisterBrickShaders();
+constexpr float PanPerPicture = 0.25f;  // a brisk pan, 15 units a second
+
+// The showcase with a wall of bricks, one of which moves so that shadows are drawn as in play.
+void DrawBricks(benchmark::State& state, int bricks) {
+  const OpenScene empty(OpenScene::Empty);
   const Ref<Node> stage = Node::CreateDormant("Showcase");
   Content::Showcase::Build(stage, bricks);
   stage->Wake();
-  const auto draw = [brick = stage->Children().back()] {
-    brick->Translate(Up * 0.001f);
-    Graphics::DrawAndFinish();
-  };
-
-  for (int warmUp = 0; warmUp < 3; ++warmUp) draw();
-  for (auto _ : state) draw();
-  state.counters["draw_calls"] = Graphics::Statistics().drawCalls;
-  state.counters["triangles"] = Graphics::Statistics().triangles;
-  DestroyNow(stage);
+  TimePictures(state, [brick = stage->Children().back()] { brick->Translate(Up * 0.001f); });
 }
 
-void DrawShowcase(benchmark::State& state) { Draw(state, 0, static_cast<GraphicsQuality>(state.range(0))); }
-void DrawBricks(benchmark::State& state) { Draw(state, state.range(0), GraphicsQuality::Medium); }
-
-void TimePictures(benchmark::internal::Benchmark* run) {
-  run->Unit(benchmark::kMillisecond)->Iterations(20)->MeasureProcessCPUTime()->UseRealTime();
+// The garden in play, with a step between pictures, seen from `x` by a camera that moves by `pan` each time.
+void DrawGarden(benchmark::State& state, float x, float pan) {
+  const OpenScene garden(Content::TeaGarden::SceneAddress);
+  garden.app.PanTo(x);
+  TimePictures(state, [&] {
+    Wenmoor::CameraInput::CameraController::Instance()->GetNode()->Translate(Right * pan);
+    garden.app.StepOnce();
+  });
 }
 
-BENCHMARK(DrawShowcase)->ArgName("quality")->DenseRange(0, 2)->Apply(TimePictures);
-BENCHMARK(DrawBricks)->Arg(300)->Apply(TimePictures);
+BENCHMARK_CAPTURE(DrawBricks, 300, 300)->Apply(AtEachQuality);
+BENCHMARK_CAPTURE(DrawGarden, tree, Plots::Tree.Center().x, 0)->Apply(AtEachQuality);
+BENCHMARK_CAPTURE(DrawGarden, restaurant, Plots::Restaurant.Center().x, 0)->Apply(AtEachQuality);
+BENCHMARK_CAPTURE(DrawGarden, table, Plots::TeaTable.Center().x, 0)->Apply(AtEachQuality);
+BENCHMARK_CAPTURE(DrawGarden, course, Plots::Course.Center().x, 0)->Apply(AtEachQuality);
+BENCHMARK_CAPTURE(DrawGarden, panning, Plots::TeaTable.Center().x - 4, PanPerPicture)->Apply(AtEachQuality);
 
 }  // namespace
+}  // namespace Bench

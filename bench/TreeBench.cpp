@@ -1,8 +1,6 @@
-#include <benchmark/benchmark.h>
-
 #include "Playpacks/00_TeaParty/Tree/TeaPartyBYOController.h"
+#include "bench/Game.h"
 #include "bricks/utils/BrickUtils.h"
-#include "tools/drive/Driver.h"
 
 namespace Bench {
 
@@ -31,19 +29,9 @@ void GrowTree(Ref<TeaPartyBYOController> tree, int count) {
   }
 }
 
-// Unlike the clock on the wall, it stands still while other programs have the processor.
-double ThreadMs() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-// Whole steps of the garden, while a finger carries the 300th brick to and fro across the big tree.
-void DragOnFullTree(benchmark::State& state) {
-  constexpr int Sweeps = 24, Steps = 60 * Sweeps;
-  Drive::Driver app("SCN_TeaParty");
+// Starts the big tree, and leaves a finger carrying its 300th brick.
+Drive::Finger& CarryLastBrick(Drive::Driver& app) {
   const auto tree = Drive::Target("@TeaPartyBYOController").RequireNode()->Get<TeaPartyBYOController>();
-  app.Step(4);  // the garden's introduction
   app.PanTo(tree->baseBrick->Position().x);
   app.Tap("StartTree");
   GrowTree(tree, TeaPartyBYOController::brickLimit - 1);
@@ -52,27 +40,38 @@ void DragOnFullTree(benchmark::State& state) {
   Drive::Finger& finger = app.GetFinger();
   finger.Down("@TeaPartyTreeDraggableBrickDragOutElement");
   finger.MoveBy({Screen::Size().x / 4, 0}, 0.3f);
-  app.TakeStatistics();
-  std::vector<double> cpuMs;
+  return finger;
+}
+
+// Whole steps of the garden, while the brick goes to and fro across the tree.
+void DragOnFullTree(benchmark::State& state) {
+  constexpr int Sweeps = 24, Steps = 60 * Sweeps;
+  const OpenScene garden("SCN_TeaParty");
+  Drive::Finger& finger = CarryLastBrick(garden.app);
+  garden.app.TakeStatistics();
   for (auto _ : state) {
     for (int step = 0; step < Steps; ++step) {
       const float t = static_cast<float>(step) / Steps;
-      const double before = ThreadMs();
       finger.MoveTo(Screen::Size() * Vec2(Lerp(0.2f, 0.8f, PingPong(t * Sweeps, 1)), Lerp(0.15f, 0.9f, t)));
-      cpuMs.push_back(ThreadMs() - before);
     }
   }
 
-  std::ranges::sort(cpuMs);
-  const Drive::Statistics figures = app.TakeStatistics();
-  state.counters["bricks"] = CountOf(tree->AllBricks());
-  state.counters["p50_ms"] = figures.stepMedianMs;
-  state.counters["p99_ms"] = figures.stepP99Ms;
-  state.counters["p99_cpu_ms"] = cpuMs.at(cpuMs.size() * 99 / 100);
-  state.counters["draw_calls"] = figures.drawCalls;
-  state.counters["triangles"] = figures.triangles;
+  const Drive::Statistics figures = garden.app.TakeStatistics();
+  state.counters["p50_ms"] = figures.steps.medianMs;
+  state.counters["p99_ms"] = figures.steps.p99Ms;
+  state.counters["p99_cpu_ms"] = figures.processorSteps.p99Ms;
+  state.counters["max_cpu_ms"] = figures.processorSteps.maxMs;
+  finger.Up();
+}
+
+void DrawFullTree(benchmark::State& state) {
+  const OpenScene garden("SCN_TeaParty");
+  Drive::Finger& finger = CarryLastBrick(garden.app);
+  TimePictures(state, [&] { finger.MoveBy({2, 0}); });
+  finger.Up();
 }
 
 BENCHMARK(DragOnFullTree)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawFullTree)->Apply(AtEachQuality);
 
 }  // namespace Bench

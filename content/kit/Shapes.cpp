@@ -3,7 +3,7 @@
 namespace Content::Shapes {
 namespace {
 
-constexpr int MinCircleSegments = 6, MaxCircleSegments = 72;
+constexpr int MinCircleSegments = 6, SpeckSegments = 4, MaxCircleSegments = 72;
 constexpr float CreaseCosine = 0.819f;  // of 35 degrees
 
 // A point of a profile or an outline, with its outward normal.
@@ -16,8 +16,12 @@ int ArcSegments(float radius, float radians, float tolerance) {
   return std::max(1, CeilToInt(radians / std::max(widest, 2 * Pi / MaxCircleSegments) - 0.2f));
 }
 
+// Whether a straight line will do for a quarter of a circle. It strays by 0.3 of the radius, and always inwards.
+bool IsSpeck(float radius, float tolerance) { return radius < 2.5f * tolerance; }
+
 // Even, so that shapes are symmetrical.
 int CircleSegments(float radius, float tolerance) {
+  if (IsSpeck(radius, tolerance)) return SpeckSegments;
   return std::max(2 * ArcSegments(radius, Pi, tolerance), MinCircleSegments);
 }
 
@@ -153,7 +157,7 @@ Geometry Tube(const std::vector<Vec3>& path, float startRadius, float endRadius,
     float radius, latitude;
   };
   const int last = path.size() - 1, segments = CircleSegments(std::max(startRadius, endRadius), tolerance);
-  const int capRings = std::max(2, segments / 4);
+  const int capRings = segments == SpeckSegments ? 1 : std::max(2, segments / 4);
   std::vector<float> travelled{0};
   for (int i = 0; i < last; ++i) travelled.push_back(travelled[i] + Distance(path[i], path[i + 1]));
 
@@ -208,7 +212,9 @@ Geometry RoundedBox(Vec3 size, float bevel, float tolerance) {
 
 Geometry Ellipsoid(Vec3 radii, float fromLatitude, float tolerance) {
   const float across = std::max(radii.x, radii.z), span = (90 - fromLatitude) * Deg2Rad;
-  const int rings = std::max(ArcSegments(std::max(across, radii.y), span, tolerance), RoundToInt(span / (Pi / 4)));
+  // A petal or a spot is so flat that it needs nothing between its rim and its poles.
+  const int rings = IsSpeck(radii.y, tolerance) ? RoundToInt(span / (Pi / 2))
+                                                : std::max(ArcSegments(std::max(across, radii.y), span, tolerance), RoundToInt(span / (Pi / 4)));
   std::vector<Knot> profile;
   for (int i = 0; i <= rings; ++i) {
     const Vec2 outward = OnCircle(fromLatitude * Deg2Rad + span * Fraction(i, rings));

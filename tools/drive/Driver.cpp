@@ -41,6 +41,16 @@ double Percentile(std::vector<double> values, double fraction) {
   return values[std::lround(fraction * static_cast<double>(values.size() - 1))];
 }
 
+StepTimes Summary(const std::vector<double>& times) {
+  return {Percentile(times, 0.5), Percentile(times, 0.99), Percentile(times, 1)};
+}
+
+double ThreadProcessorMs() {
+  timespec used{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
 App::Options WithFixture(std::function<void(Ref<Node>)> build, App::Options options) {
   Scenes::Register({.address = FixtureScene, .build = std::move(build)});
   options.scene = FixtureScene;
@@ -114,7 +124,9 @@ void Driver::LetThreadsFinish() {
 
 void Driver::StepOnce() {
   LetThreadsFinish();
+  const double before = ThreadProcessorMs();
   stepMs.push_back(MillisecondsOf(Frame::Step));
+  stepProcessorMs.push_back(ThreadProcessorMs() - before);
 }
 
 void Driver::Step(float seconds) {
@@ -290,12 +302,10 @@ void Driver::Listen(const std::filesystem::path& file, float seconds) {
 }
 
 Statistics Driver::TakeStatistics() {
-  const auto steps = std::exchange(stepMs, {});
   std::vector<double> draws(MeasuredDraws);
   for (double& draw : draws) draw = MillisecondsOf(Graphics::DrawAndFinish);
-  return {.stepMedianMs = Percentile(steps, 0.5),
-          .stepP99Ms = Percentile(steps, 0.99),
-          .stepMaxMs = Percentile(steps, 1),
+  return {.steps = Summary(std::exchange(stepMs, {})),
+          .processorSteps = Summary(std::exchange(stepProcessorMs, {})),
           .drawMs = Percentile(draws, 0.5),
           .drawCalls = Graphics::Statistics().drawCalls,
           .triangles = Graphics::Statistics().triangles,

@@ -20,8 +20,13 @@ struct JournalPage {
   std::vector<std::string> log;  // every line, of any level
 };
 
+struct StepTimes {
+  double medianMs = 0, p99Ms = 0, maxMs = 0;
+};
+
 struct Statistics {
-  double stepMedianMs = 0, stepP99Ms = 0, stepMaxMs = 0;
+  StepTimes steps;           // by the clock
+  StepTimes processorSteps;  // without the time spent waiting, which a busy machine adds to
   double drawMs = 0;
   int drawCalls = 0, triangles = 0, nodes = 0, routines = 0;
   double residentMb = 0;
@@ -106,7 +111,7 @@ class Driver {
 
   RandomGenerator monkeySeeds;
   std::map<int, Finger> fingers;
-  std::vector<double> stepMs;
+  std::vector<double> stepMs, stepProcessorMs;
   bool threadsAreStalled = false;
 
   mutable std::mutex journalLock;  // any thread may log

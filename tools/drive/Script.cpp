@@ -101,12 +101,15 @@ void ShowJournal(const Call& call) {
   call.answer.Set("errors", Json::ArrayOf(page.errors)).Set("missing", Json::ArrayOf(page.missing));
 }
 
+Json ToJson(const StepTimes& times) {
+  return Json::Object({{"p50", Rounded(times.medianMs)}, {"p99", Rounded(times.p99Ms)}, {"max", Rounded(times.maxMs)}});
+}
+
 void ShowStatistics(const Call& call) {
   const Statistics stats = call.driver.TakeStatistics();
   call.answer
-      .Set("step_ms", Json::Object({{"p50", Rounded(stats.stepMedianMs)},
-                                    {"p99", Rounded(stats.stepP99Ms)},
-                                    {"max", Rounded(stats.stepMaxMs)}}))
+      .Set("step_ms", ToJson(stats.steps))
+      .Set("step_cpu_ms", ToJson(stats.processorSteps))
       .Set("draw_ms", Rounded(stats.drawMs))
       .Set("draw_calls", stats.drawCalls)
       .Set("triangles", stats.triangles)

@@ -115,6 +115,20 @@ void BuildBluebells(MeshKit& kit) {
   AddLeafPair(kit, 0.72f, 0.5f);
 }
 
+// From pole to pole, of radius 1.
+Geometry SixthOfABall() {
+  constexpr int Rows = 15, Columns = 5;
+  const auto corner = [](int column, int row) {
+    const Vec3 outward = Euler(180.f * row / Rows - 90, -60.f * column / Columns, 0) * Backward;
+    return Vertex{.position = outward, .normal = outward};
+  };
+  Geometry panel;
+  for (int y = 0; y < Rows; ++y) {
+    for (int x = 0; x < Columns; ++x) panel.AddQuad(corner(x, y), corner(x, y + 1), corner(x + 1, y + 1), corner(x + 1, y));
+  }
+  return panel;
+}
+
 }  // namespace
 
 MeshPtr Table() {
@@ -251,10 +265,11 @@ PlantShape PottedPlant(Plant plant) {
 MeshPtr BeachBall() {
   return Model("TeaTable/BeachBall", [](MeshKit& kit) {
     MeshKit ball;
-    ball.Ball(0.84f).Paint(Ivory);
     float turn = 0;
-    for (const Color color : {Red, Yellow, Blue}) ball.Ball({0.6f, 0.83f, 0.89f}).Turn(0, turn += 60, 0).Paint(color);
-    ball.Ball({0.26f, 0.88f, 0.26f}).Paint(Ivory);
+    for (const Color color : {Red, Ivory, Yellow, Ivory, Blue, Ivory}) {
+      ball.Add(Mesh::Create(SixthOfABall())).Scale(0.43f).Turn(0, turn += 60, 0).Paint(color);
+    }
+    ball.Ball({0.26f, 0.08f, 0.26f}).At(0, -0.405f, 0).Repeat(2, Up * 0.81f).Paint(Ivory);
     kit.Add(ball).Turn(-35, 0, 25).At(0, 0.43f, 0);
   });
 }

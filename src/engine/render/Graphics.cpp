@@ -81,9 +81,18 @@ bool IsScreenMaterial(const MaterialPtr& material) {
   return material && material->GetShader()->Definition().kind == ShaderKind::Screen;
 }
 
-const MaterialPtr& SkyOf(const Camera& camera) {
+// The drawn pixels from the horizon up; all of them for a camera that is rolled or has no horizon.
+Rect AboveHorizon(const DrawView& view) {
+  const Vec2 size = view.pixelSize * view.oversampling;
+  const Vec4 horizon = view.viewProjection * Vec4(view.forward.x, 0, view.forward.z, 0);
+  const bool isLevel = !view.orthographic && std::abs(view.right.y) < 1e-4f && view.up.y > 0 && horizon.w > 0;
+  return Rect::FromCorners({0, isLevel ? std::floor(Clamp01((horizon.y / horizon.w + 1) / 2) * size.y) : 0}, size);
+}
+
+// Below the horizon, the lighting's sky is the one colour that the target is cleared to.
+void AddSky(Pass& pass, const Camera& camera) {
   static const MaterialPtr fromLighting = Material::Create(Shader::Sky);
-  return IsScreenMaterial(camera.sky) ? camera.sky : fromLighting;
+  IsScreenMaterial(camera.sky) ? pass.AddSky(camera.sky) : pass.AddSky(fromLighting, AboveHorizon(pass.View()));
 }
 
 ShadowLookup DrawShadows(const Stage& stage, const Camera& camera, const Lighting& lighting, const DrawTarget& target) {
@@ -121,13 +130,14 @@ Lighting LightingFor(const Camera& camera) {
 void DrawCamera(const Stage& stage, const Camera& camera, const DrawTarget& target, ClearMode clear) {
   const Lighting lighting = LightingFor(camera);
   Pass pass = stage.Gather(camera, ViewOf(camera, target), Pass::Purpose::Color);
-  if (clear == ClearMode::Sky) pass.AddSky(SkyOf(camera));
+  if (clear == ClearMode::Sky) AddSky(pass, camera);
   pass.PrepareTextures();
   const bool shadowed = camera.drawsShadows && lighting.shadowStrength > 0 && pass.HasLitItems();
   const ShadowLookup shadows = shadowed ? DrawShadows(stage, camera, lighting, target) : ShadowLookup();
   target.Bind();
   if (clear == ClearMode::SolidColor) target.Clear(camera.background);
-  if (clear == ClearMode::Sky || clear == ClearMode::DepthOnly) glClear(GL_DEPTH_BUFFER_BIT);
+  if (clear == ClearMode::Sky) target.Clear(lighting.horizon.WithAlpha(1));
+  if (clear == ClearMode::DepthOnly) glClear(GL_DEPTH_BUFFER_BIT);
   pass.Draw(lighting, shadows);
   if (IsScreenMaterial(camera.screenPass)) DrawScreenPass(camera, target);
 }

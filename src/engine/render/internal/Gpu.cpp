@@ -26,7 +26,7 @@ void SetSampling(GLenum minify, GLenum magnify, GLenum wrap) {
 // Mesa's software renderer shades hidden pixels too when it multisamples. Drawing twice as large is quicker there.
 int OversamplingFor(Vec2i size, int samples) {
   const bool fits = 2 * std::max(size.x, size.y) <= DrawTarget::LargestSide();
-  return samples > 0 && fits && Graphics::DeviceName().starts_with("llvmpipe") ? 2 : 1;
+  return samples > 0 && fits && Gpu::IsSoftware() ? 2 : 1;
 }
 
 void Blit(GLuint from, GLuint to, Vec2i size, int reduction = 1) {
@@ -44,6 +44,25 @@ void UploadRows(const Bitmap& bitmap, int first, int end) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, bitmap.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
 }
 
+// Adds the same triangles again, last to first.
+void AppendBackwards(std::vector<std::uint32_t>& indices) {
+  indices.reserve(2 * indices.size());
+  for (std::size_t end = indices.size(); end >= 3; end -= 3) {
+    indices.insert(indices.end(), {indices[end - 3], indices[end - 2], indices[end - 1]});
+  }
+}
+
+std::shared_ptr<GpuMesh> UploadLevel(Geometry geometry) {
+  const auto level = std::make_shared<GpuMesh>();
+  level->corners = geometry.indices;
+  level->positions.reserve(geometry.vertices.size());
+  for (const Vertex& vertex : geometry.vertices) level->positions.push_back(vertex.position);
+  AppendBackwards(geometry.indices);
+  level->Upload(geometry, GL_STATIC_DRAW);
+  level->indexCount = level->corners.size();
+  return level;
+}
+
 // The compiler's complaints, if it has any.
 std::string AttachStage(GLuint program, GLenum stage, const std::string& source) {
   const GLuint shader = glCreateShader(stage);
@@ -57,9 +76,9 @@ std::string AttachStage(GLuint program, GLenum stage, const std::string& source)
   return complaints.data();
 }
 
-bool Link(GLuint program, const ShaderDefinition& shader, ShaderVariant variant, bool textured) {
-  const std::string complaints = AttachStage(program, GL_VERTEX_SHADER, VertexSource(shader, variant)) +
-                                 AttachStage(program, GL_FRAGMENT_SHADER, FragmentSource(shader, variant, textured));
+bool Link(GLuint program, const ShaderDefinition& shader, const ProgramOptions& options) {
+  const std::string complaints = AttachStage(program, GL_VERTEX_SHADER, VertexSource(shader, options)) +
+                                 AttachStage(program, GL_FRAGMENT_SHADER, FragmentSource(shader, options));
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -183,19 +202,22 @@ void GpuMesh::Upload(const Geometry& geometry, GLenum usage) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(geometry.indices).size_bytes(), geometry.indices.data(), usage);
 }
 
+bool Gpu::IsSoftware() {
+  static const bool isSoftware = Graphics::DeviceName().starts_with("llvmpipe");
+  return isSoftware;
+}
+
 const GpuMesh& Gpu::Of(Mesh& mesh, float tolerance) {
   mesh.levels.resize(mesh.tessellator ? DetailLevels : 1);
   const int level = ClampInt(RoundToInt(std::log2(tolerance / FinestTolerance)), 0, mesh.levels.size() - 1);
   if (mesh.levels[level]) return *mesh.levels[level];
 
-  const Geometry geometry = mesh.Tessellate(std::ldexp(FinestTolerance, level));
+  Geometry geometry = mesh.Tessellate(std::ldexp(FinestTolerance, level));
   // Levels that come out alike share their buffers, and so their draw call.
   for (const auto& other : mesh.levels) {
     if (other && other->indexCount == std::ssize(geometry.indices)) return *(mesh.levels[level] = other);
   }
-  mesh.levels[level] = std::make_shared<GpuMesh>();
-  mesh.levels[level]->Upload(geometry, GL_STATIC_DRAW);
-  return *mesh.levels[level];
+  return *(mesh.levels[level] = UploadLevel(std::move(geometry)));
 }
 
 GpuShader& Gpu::Of(Shader& shader) {
@@ -214,12 +236,12 @@ GpuShader& Gpu::Of(Shader& shader) {
   return gpu;
 }
 
-const GpuProgram& Gpu::ProgramOf(Shader& shader, ShaderVariant variant, bool textured) {
+const GpuProgram& Gpu::ProgramOf(Shader& shader, const ProgramOptions& options) {
   GpuShader& gpu = Of(shader);
-  auto& program = gpu.programs[static_cast<int>(variant)][textured];
+  auto& program = gpu.programs[options];
   if (program) return *program;
   program = std::make_unique<GpuProgram>();
-  program->linked = Link(program->name, shader.definition, variant, textured);
+  program->linked = Link(program->name, shader.definition, options);
   if (!program->linked) return *program;
 
   const auto locate = [&](const std::string& name) { return glGetUniformLocation(program->name, name.c_str()); };
@@ -227,7 +249,6 @@ const GpuProgram& Gpu::ProgramOf(Shader& shader, ShaderVariant variant, bool tex
   glUniform1i(locate("shadowMap"), ShadowMapUnit);
   for (int unit = FirstSamplerUnit; const auto& sampler : gpu.samplers) glUniform1i(locate(sampler.id.Name()), unit++);
   for (const auto& uniform : gpu.uniforms) program->uniforms.push_back(locate(uniform.id.Name()));
-  program->opaque = locate("opaque");
   return *program;
 }
 

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <map>
+
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -63,6 +65,10 @@ struct GpuMesh {
   GlObject layout{GlObject::VertexArray}, vertices{GlObject::Buffer}, indices{GlObject::Buffer};
   int indexCount = 0;
   std::uint64_t serial = 0;  // never the same for two uploads
+
+  // Of a level of detail, whose index buffer holds its triangles a second time, backwards: its bare shape.
+  std::vector<Vec3> positions;
+  std::vector<std::uint32_t> corners;
 };
 
 struct GpuTexture {
@@ -75,7 +81,6 @@ struct GpuProgram {
   GlObject name{GlObject::Program};
   bool linked = false;
   std::vector<GLint> uniforms;  // as GpuShader::uniforms
-  GLint opaque = -1;
 };
 
 struct GpuShader {
@@ -91,18 +96,20 @@ struct GpuShader {
   std::vector<Uniform> uniforms;
   std::vector<PropertyId> instanceValues;
   std::vector<Sampler> samplers;  // on the texture units after the shadow map's
-  // By variant, and by whether any texture is set.
-  std::array<std::array<std::unique_ptr<GpuProgram>, 2>, static_cast<int>(ShaderVariant::Count)> programs;
+  std::map<ProgramOptions, std::unique_ptr<GpuProgram>> programs;
 };
 
 inline constexpr int ShadowMapUnit = 0, FirstSamplerUnit = 1;
 
 struct Gpu {
+  // Whether it is Mesa's software renderer, where other things are quick than on a graphics chip.
+  static bool IsSoftware();
+
   // The level of detail nearest to a tolerance in the mesh's own units.
   static const GpuMesh& Of(Mesh& mesh, float tolerance);
   static GpuShader& Of(Shader& shader);
   // One that does not compile is logged once, and is not `linked`.
-  static const GpuProgram& ProgramOf(Shader& shader, ShaderVariant variant, bool textured);
+  static const GpuProgram& ProgramOf(Shader& shader, const ProgramOptions& options);
 
   // May draw a picture of its own, so it comes before a pass binds its target.
   static void Prepare(Texture& texture);

@@ -11,10 +11,12 @@ namespace {
 using Item = Pass::Item;
 
 constexpr float NearestDetailDistance = 0.5f;
+constexpr int FewestInstancedShadows = 12;
 
 // Filled anew by each pass.
 struct Streams {
   GpuMesh triangles;
+  GlObject shapeLayout{GlObject::VertexArray}, shapePositions{GlObject::Buffer}, shapeCorners{GlObject::Buffer};
   GlObject instances{GlObject::Buffer}, uniforms{GlObject::Buffer};
 };
 
@@ -99,7 +101,6 @@ void ApplyProperties(const Item& item, const GpuProgram& program) {
     const Vec4 value = ValueOf(item, shader.uniforms[i].id);
     (shader.uniforms[i].isFloat ? glUniform1fv : glUniform4fv)(program.uniforms[i], 1, &value.x);
   }
-  glUniform1f(program.opaque, item.material->state.blend == BlendMode::Opaque);
   for (int unit = FirstSamplerUnit; const auto& sampler : shader.samplers) Gpu::Bind(*TextureOf(item, sampler), unit++);
 }
 
@@ -116,8 +117,44 @@ void PointAtInstances(std::size_t firstValue, int valuesEach) {
   }
 }
 
-Vec4 Linear(Color color, float w) { return {color.r * color.r, color.g * color.g, color.b * color.b, w}; }
-Vec4 Plain(Color color, float w) { return {color.r, color.g, color.b, w}; }
+template <class T>
+void Stream(GLenum target, GLuint buffer, const std::vector<T>& values) {
+  glBindBuffer(target, buffer);
+  glBufferData(target, std::span(values).size_bytes(), values.data(), GL_STREAM_DRAW);
+}
+
+// The shapes of many meshes as one, in the world.
+struct MergedShape {
+  void Add(const Item& item) {
+    const std::uint32_t first = positions.size();
+    const Vec3 x(item.toWorld[0]), y(item.toWorld[1]), z(item.toWorld[2]), origin(item.toWorld[3]);
+    for (const Vec3& local : item.buffers->positions) positions.push_back(origin + x * local.x + y * local.y + z * local.z);
+    for (std::uint32_t corner : item.buffers->corners) corners.push_back(first + corner);
+    if (item.mirrored) std::reverse(corners.end() - item.buffers->indexCount, corners.end());
+  }
+
+  // For a shader that reads nothing but positions and the instance's matrix.
+  void Bind() const {
+    glBindVertexArray(SharedStreams().shapeLayout);
+    Stream(GL_ELEMENT_ARRAY_BUFFER, SharedStreams().shapeCorners, corners);
+    Stream(GL_ARRAY_BUFFER, SharedStreams().shapePositions, positions);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
+    for (int row = 0; row < 3; ++row) glVertexAttrib4f(MatrixAttribute + row, row == 0, row == 1, row == 2, 0);
+  }
+
+  std::vector<Vec3> positions;
+  std::vector<std::uint32_t> corners;
+};
+
+ProgramOptions OptionsFor(const Item& item, ShaderVariant variant, bool isDaylight) {
+  const bool relays = Gpu::IsSoftware() && variant != ShaderVariant::Depth;
+  return {.variant = variant,
+          .textured = IsTextured(item),
+          .opaque = item.material->state.blend == BlendMode::Opaque,
+          .relaysUniforms = relays,
+          .assumesDaylight = relays && isDaylight && IsLit(item)};
+}
 
 }  // namespace
 
@@ -144,8 +181,9 @@ void Pass::Gather(Renderer& renderer, const Bounds& bounds) {
   clips.clear();
 }
 
-void Pass::AddSky(const MaterialPtr& material) {
+void Pass::AddSky(const MaterialPtr& material, std::optional<Rect> part) {
   AddMesh(Mesh::Quad(), material, Mat4(1), {}, nullptr);
+  items.back().clip = part;
   items.back().queue = FirstBlendedQueue;
   items.back().order = std::numeric_limits<int>::min();
 }
@@ -296,12 +334,12 @@ void Pass::UploadUniforms(const Lighting& lighting, const ShadowLookup& shadows)
       .eye = {view.position, Time::Now()},
       .forward = {view.forward, view.orthographic ? 1.f : 0.f},
       .toSun = {Normalized(lighting.toSun), lighting.shadowStrength},
-      .sun = Linear(lighting.sun, shadows.worldTexel),
-      .skyFill = Linear(lighting.skyFill, shadows.mapTexel),
-      .groundFill = Linear(lighting.groundFill, lighting.shadowDistance),
-      .zenith = Plain(lighting.zenith, lighting.hazeStart),
-      .horizon = Plain(lighting.horizon, 1 / std::max(lighting.hazeEnd - lighting.hazeStart, 0.01f)),
-      .outline = Plain(lighting.outline, lighting.outlineWidth),
+      .sun = {Linear(lighting.sun), shadows.worldTexel},
+      .skyFill = {Linear(lighting.skyFill), shadows.mapTexel},
+      .groundFill = {Linear(lighting.groundFill), lighting.shadowDistance},
+      .zenith = {Plain(lighting.zenith), lighting.hazeStart},
+      .horizon = {Plain(lighting.horizon), 1 / std::max(lighting.hazeEnd - lighting.hazeStart, 0.01f)},
+      .outline = {Plain(lighting.outline), lighting.outlineWidth},
       .viewport = {view.pixelSize * view.oversampling, view.oversampling - 1, 0},
   };
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, SharedStreams().uniforms);
@@ -310,11 +348,35 @@ void Pass::UploadUniforms(const Lighting& lighting, const ShadowLookup& shadows)
   glBindTexture(GL_TEXTURE_2D, shadows.texture);
 }
 
+// Most casters have few copies or none, and would cost a draw call each: these are drawn as one.
+void Pass::DrawSingleShadows() {
+  std::unordered_map<std::uint64_t, int> copies;
+  for (const Item& item : items) ++copies[item.batch];
+  const auto isSingle = [&](const Item& item) {
+    return item.material == Material::Plastic() && copies[item.batch] < FewestInstancedShadows;
+  };
+  MergedShape shape;
+  for (const Item& item : items) {
+    if (isSingle(item)) shape.Add(item);
+  }
+  std::erase_if(items, isSingle);
+  if (shape.corners.empty()) return;
+
+  const Item plain{.material = Material::Plastic()};
+  glUseProgram(Gpu::ProgramOf(*plain.material->GetShader(), OptionsFor(plain, ShaderVariant::Depth, false)).name);
+  ApplyState(plain, plain.material->state.cull);
+  shape.Bind();
+  glDrawElements(GL_TRIANGLES, shape.corners.size(), GL_UNSIGNED_INT, nullptr);
+  ++Statistics().drawCalls;
+  Statistics().triangles += shape.corners.size() / 3;
+}
+
 void Pass::Draw(const Lighting& lighting, const ShadowLookup& shadows) {
   if (items.empty()) return;
+  UploadUniforms(lighting, shadows);
+  if (purpose == Purpose::Shadows) DrawSingleShadows();
   Sort();
   UploadTriangles();
-  UploadUniforms(lighting, shadows);
 
   std::vector<Vec4> instanceValues;
   std::vector<std::pair<std::span<const Item>, std::size_t>> batches;
@@ -324,14 +386,14 @@ void Pass::Draw(const Lighting& lighting, const ShadowLookup& shadows) {
     for (const Item& item : std::span(first, first->mesh ? end : first + 1)) AppendInstance(instanceValues, item);
     first = end;
   }
-  glBindBuffer(GL_ARRAY_BUFFER, SharedStreams().instances);
-  glBufferData(GL_ARRAY_BUFFER, std::span(instanceValues).size_bytes(), instanceValues.data(), GL_STREAM_DRAW);
+  Stream(GL_ARRAY_BUFFER, SharedStreams().instances, instanceValues);
 
+  const bool isDaylight = IsDaylight(lighting);
   for (const auto& [batch, firstValue] : batches) {
     const Item& item = batch.front();
     const ShaderVariant color = IsLit(item) && !item.grouped ? shadows.variant : ShaderVariant::Plain;
-    DrawBatch(batch, firstValue, purpose == Purpose::Shadows ? ShaderVariant::Depth : color);
-    if (item.outlined) DrawBatch(batch, firstValue, ShaderVariant::Outline);
+    DrawBatch(batch, firstValue, OptionsFor(item, purpose == Purpose::Shadows ? ShaderVariant::Depth : color, isDaylight));
+    if (item.outlined) DrawBatch(batch, firstValue, OptionsFor(item, ShaderVariant::Outline, false));
   }
 
   glDisable(GL_SCISSOR_TEST);
@@ -340,19 +402,22 @@ void Pass::Draw(const Lighting& lighting, const ShadowLookup& shadows) {
   triangles.Clear();
 }
 
-void Pass::DrawBatch(std::span<const Item> batch, std::size_t firstInstanceValue, ShaderVariant variant) const {
+void Pass::DrawBatch(std::span<const Item> batch, std::size_t firstInstanceValue, const ProgramOptions& options) const {
   const Item &item = batch.front(), &last = batch.back();
-  const GpuProgram& program = Gpu::ProgramOf(*item.material->GetShader(), variant, IsTextured(item));
+  const GpuProgram& program = Gpu::ProgramOf(*item.material->GetShader(), options);
   if (!program.linked) return;
   glUseProgram(program.name);
-  ApplyState(item, variant == ShaderVariant::Outline ? CullMode::Front : item.material->state.cull);
+  ApplyState(item, options.variant == ShaderVariant::Outline ? CullMode::Front : item.material->state.cull);
   ApplyProperties(item, program);
 
   glBindVertexArray((item.mesh ? *item.buffers : SharedStreams().triangles).layout);
   PointAtInstances(firstInstanceValue, InstanceValueAttribute - MatrixAttribute + ShaderOf(item).instanceValues.size());
   const int indexCount = item.mesh ? item.buffers->indexCount : last.firstIndex + last.indexCount - item.firstIndex;
   const int instances = item.mesh ? batch.size() : 1;
-  const std::size_t firstByte = item.mesh ? 0 : item.firstIndex * sizeof(std::uint32_t);
+  // Models are built from the ground up and the inside out. Drawn backwards, what is hidden fails the depth test unshaded.
+  const bool backwards = item.mesh && options.opaque && item.material->state.depthTest && WritesDepth(item)
+  ;
+  const std::size_t firstByte = (backwards ? indexCount : item.mesh ? 0 : item.firstIndex) * sizeof(std::uint32_t);
   glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, reinterpret_cast<void*>(firstByte), instances);
 
   ++Statistics().drawCalls;

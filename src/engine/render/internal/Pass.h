@@ -44,7 +44,7 @@ class Pass final : public DrawList {
 
   void Gather(Renderer& renderer, const Bounds& bounds);
   // Behind everything opaque; or, with the picture so far, over everything.
-  void AddSky(const MaterialPtr& material);
+  void AddSky(const MaterialPtr& material, std::optional<Rect> part = {});
   void AddScreenPass(const MaterialPtr& material, const TexturePtr& picture);
 
   const DrawView& View() const override { return view; }
@@ -79,9 +79,10 @@ class Pass final : public DrawList {
   void Sort();
   void UploadTriangles();
   void UploadUniforms(const Lighting& lighting, const ShadowLookup& shadows) const;
-  void DrawBatch(std::span<const Item> batch, std::size_t firstInstanceValue, ShaderVariant variant) const;
   Vec2 ToPixel(Vec3 world) const;
   bool IsClippedAway(const Bounds& bounds) const;
+  void DrawSingleShadows();
+  void DrawBatch(std::span<const Item> batch, std::size_t firstInstanceValue, const ProgramOptions& options) const;
   float ToleranceFor(const Mesh& mesh, const Mat4& toWorld) const;
 
   DrawView view;

@@ -3,12 +3,10 @@
 namespace Engine::Internal {
 namespace {
 
+// In the order of PassUniforms. Its matrices are for the vertex stage alone.
+constexpr std::array PassVectors{"eye", "forward", "toSun", "sun", "skyFill", "groundFill", "zenith", "horizon", "outline", "viewport"};
+
 constexpr const char* Common = R"(
-precision highp float;
-layout(std140) uniform Pass {
-  mat4 viewProjection, inverseViewProjection, toShadowMap;
-  vec4 eye, forward, toSun, sun, skyFill, groundFill, zenith, horizon, outline, viewport;
-} pass;
 #define TIME pass.eye.w
 #define ASPECT (pass.viewport.x / pass.viewport.y)
 #define TO_SUN pass.toSun.xyz
@@ -45,7 +43,7 @@ layout(location = 6) in vec4 aRow1;
 layout(location = 7) in vec4 aRow2;
 
 void main() {
-  PassInstanceValues();
+  SetValues();
   vec3 position = aPosition, normal = aNormal, origin = vec3(aRow0.w, aRow1.w, aRow2.w);
   vec2 uv = aUv;
   Displace(position, normal, uv, origin);
@@ -89,7 +87,6 @@ struct Surface {
 // in squared colours, which is near enough to linear.
 constexpr const char* FragmentMain = R"(
 uniform highp sampler2DShadow shadowMap;
-uniform float opaque;
 out vec4 pixel;
 
 float Sunlight(float range) {
@@ -135,6 +132,7 @@ vec3 Light(Surface s, float range) {
 }
 
 void main() {
+  SetValues();
 #if defined(OUTLINE)
   pixel = vec4(pass.outline.rgb, 1);
 #elif !defined(DEPTH)
@@ -150,50 +148,109 @@ void main() {
 #ifdef LIT
   s.color = Light(s, range);
 #endif
-  float alpha = max(clamp(s.alpha, 0., 1.), opaque);
+#ifdef OPAQUE
+  s.alpha = 1.;
+#endif
+  float alpha = clamp(s.alpha, 0., 1.);
   pixel = vec4(s.color * alpha, alpha);
 #endif
 })";
 
-std::string Preamble(const ShaderDefinition& shader, ShaderVariant variant, const char* varying) {
-  std::string text = fmt::format("#version 300 es\n#define VARYING {}\n", varying);
+enum class Stage { Vertex, Fragment };
+
+// Declarations, and the statements that give them their values at the start of a stage.
+struct Values {
+  std::string declarations, assignments;
+};
+
+const char* TypeOf(const ShaderDefinition::Property& property) {
+  return std::holds_alternative<float>(property.value) ? "float" : "vec4";
+}
+
+std::string Defines(const ShaderDefinition& shader, const ProgramOptions& options, Stage stage) {
+  using enum ShaderVariant;
+  const ShaderVariant variant = options.variant;
+  const int taps = variant == OneShadowTap ? 1 : variant == TwoShadowTaps ? 2 : variant == FourShadowTaps ? 4 : 0;
+  std::string text = fmt::format("#version 300 es\nprecision highp float;\n#define VARYING {}\n#define SHADOW_TAPS {}\n",
+                                 stage == Stage::Vertex ? "out" : "in", taps);
   if (shader.kind == ShaderKind::Lit) text += "#define LIT\n";
   if (shader.kind == ShaderKind::Screen) text += "#define SCREEN\n";
-  if (variant == ShaderVariant::Depth) text += "#define DEPTH\n";
-  if (variant == ShaderVariant::Outline) text += "#define OUTLINE\n";
-  const int taps = variant == ShaderVariant::OneShadowTap     ? 1
-                   : variant == ShaderVariant::TwoShadowTaps  ? 2
-                   : variant == ShaderVariant::FourShadowTaps ? 4
-                                                              : 0;
-  text += fmt::format("#define SHADOW_TAPS {}\n", taps) + Common;
+  if (variant == Depth) text += "#define DEPTH\n";
+  if (variant == Outline) text += "#define OUTLINE\n";
+  if (options.textured) text += "#define TEXTURED\n";
+  if (options.opaque) text += "#define OPAQUE\n";
+  return text;
+}
 
-  for (const auto& property : shader.properties) {
-    const char* type = std::holds_alternative<float>(property.value) ? "float" : "vec4";
-    text += fmt::format("{} {} {};\n", property.perInstance ? "flat VARYING" : "uniform", type, property.name);
+// `value` is a uniform in the vertex stage, and a variable in the fragment stage.
+void Relay(Values& values, Stage stage, const char* type, const std::string& name, const std::string& value) {
+  values.declarations += fmt::format("flat VARYING {} relayed{};\n", type, name);
+  values.assignments += stage == Stage::Vertex ? fmt::format("relayed{} = {};\n", name, value)
+                                               : fmt::format("{} = relayed{};\n", value, name);
+}
+
+std::string DaylightAssignments() {
+  const Lighting day;
+  const auto set = [](const char* name, Vec3 value) {
+    return fmt::format("pass.{}.xyz = vec3({}, {}, {});\n", name, value.x, value.y, value.z);
+  };
+  return set("toSun", Normalized(day.toSun)) + fmt::format("pass.toSun.w = float({});\n", day.shadowStrength) +
+         set("sun", Linear(day.sun)) + set("skyFill", Linear(day.skyFill)) + set("groundFill", Linear(day.groundFill)) +
+         set("zenith", Plain(day.zenith)) + set("horizon", Plain(day.horizon));
+}
+
+void AddPassValues(Values& values, const ProgramOptions& options, Stage stage) {
+  const bool isRelayed = options.relaysUniforms && stage == Stage::Fragment;
+  const char* opening = isRelayed ? "struct Pass {"
+                                  : "layout(std140) uniform Pass { mat4 viewProjection, inverseViewProjection, toShadowMap;";
+  values.declarations += fmt::format("{} vec4 {}; }} pass;\n", opening, fmt::join(PassVectors, ", "));
+  if (!options.relaysUniforms) return;
+  for (const std::string name : PassVectors) Relay(values, stage, "vec4", name, "pass." + name);
+  if (isRelayed && options.assumesDaylight) values.assignments += DaylightAssignments();
+}
+
+void AddProperties(Values& values, const ShaderDefinition& shader, const ProgramOptions& options, Stage stage) {
+  int location = InstanceValueAttribute;
+  for (const ShaderDefinition::Property& property : shader.properties) {
+    const bool isRelayed = options.relaysUniforms && stage == Stage::Fragment;
+    const char* storage = property.perInstance ? "flat VARYING" : isRelayed ? "" : "uniform";
+    values.declarations += fmt::format("{} {} {};\n", storage, TypeOf(property), property.name);
+    if (property.perInstance && stage == Stage::Vertex) {
+      values.declarations += fmt::format("layout(location = {}) in vec4 a{};\n", location++, property.name);
+      values.assignments += fmt::format("{0} = {1}(a{0});\n", property.name, TypeOf(property));
+    }
+    if (!property.perInstance && options.relaysUniforms) Relay(values, stage, TypeOf(property), property.name, property.name);
   }
-  for (const auto& sampler : shader.textures) text += fmt::format("uniform sampler2D {};\n", sampler.name);
-  return text + shader.functions + "\n";
+  for (const auto& sampler : shader.textures) values.declarations += fmt::format("uniform sampler2D {};\n", sampler.name);
+}
+
+std::string Preamble(const ShaderDefinition& shader, const ProgramOptions& options, Stage stage) {
+  Values values;
+  AddPassValues(values, options, stage);
+  AddProperties(values, shader, options, stage);
+  return Defines(shader, options, stage) + values.declarations + Common + "void SetValues() {\n" + values.assignments +
+         "}\n" + shader.functions + "\n";
 }
 
 }  // namespace
 
-std::string VertexSource(const ShaderDefinition& shader, ShaderVariant variant) {
-  std::string attributes, assignments;
-  int location = InstanceValueAttribute;
-  for (const auto& property : shader.properties) {
-    if (!property.perInstance) continue;
-    const char* swizzle = std::holds_alternative<float>(property.value) ? ".x" : "";
-    attributes += fmt::format("layout(location = {}) in vec4 a{};\n", location++, property.name);
-    assignments += fmt::format("{0} = a{0}{1};\n", property.name, swizzle);
-  }
-  return Preamble(shader, variant, "out") + attributes + "void PassInstanceValues() {\n" + assignments + "}\n" +
+bool IsDaylight(const Lighting& lighting) {
+  const auto light = [](const Lighting& of) {
+    return std::tie(of.toSun, of.shadowStrength, of.sun, of.skyFill, of.groundFill, of.zenith, of.horizon);
+  };
+  const Lighting day;
+  return light(lighting) == light(day);
+}
+
+std::string VertexSource(const ShaderDefinition& shader, const ProgramOptions& options) {
+  return Preamble(shader, options, Stage::Vertex) +
          "void Displace(inout vec3 position, inout vec3 normal, inout vec2 uv, vec3 origin) {\n#line 1\n" +
          shader.vertex + "\n}\n" + VertexMain;
 }
 
-std::string FragmentSource(const ShaderDefinition& shader, ShaderVariant variant, bool textured) {
-  return Preamble(shader, variant, "in") + (textured ? "#define TEXTURED\n" : "") + SurfaceStruct +
-         "void Describe(inout Surface s) {\n#line 1\n" + shader.surface + "\n}\n" + FragmentMain;
+std::string FragmentSource(const ShaderDefinition& shader, const ProgramOptions& options) {
+  return Preamble(shader, options, Stage::Fragment) + SurfaceStruct + "void Describe(inout Surface s) {\n#line 1\n" +
+         shader.surface + "\n}\n" + FragmentMain;
 }
 
 std::vector<ShaderDefinition> BuiltInShaders() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
 
 namespace Engine::Internal {
@@ -24,10 +25,29 @@ struct PassUniforms {
   Vec4 viewport;    // its size in drawn pixels; z: 1 when it is oversampled
 };
 
-enum class ShaderVariant { Plain, OneShadowTap, TwoShadowTaps, FourShadowTaps, Depth, Outline, Count };
+enum class ShaderVariant { Plain, OneShadowTap, TwoShadowTaps, FourShadowTaps, Depth, Outline };
+
+// What a program is made for, beside its shader.
+struct ProgramOptions {
+  auto operator<=>(const ProgramOptions&) const = default;
+
+  ShaderVariant variant = ShaderVariant::Plain;
+  bool textured = false;  // one of the shader's textures is set
+  bool opaque = false;
+  // The software renderer fetches a uniform anew for every pixel, which costs more than the lighting does. There,
+  // uniforms reach the fragment stage through the vertex stage, and the usual light is written into the source.
+  bool relaysUniforms = false;
+  bool assumesDaylight = false;
+};
+
+// Whether the sun and the colours are the defaults.
+bool IsDaylight(const Lighting& lighting);
+// Colours of light add up when squared.
+inline Vec3 Linear(Color color) { return {color.r * color.r, color.g * color.g, color.b * color.b}; }
+inline Vec3 Plain(Color color) { return {color.r, color.g, color.b}; }
 
 std::vector<ShaderDefinition> BuiltInShaders();
-std::string VertexSource(const ShaderDefinition& shader, ShaderVariant variant);
-std::string FragmentSource(const ShaderDefinition& shader, ShaderVariant variant, bool textured);
+std::string VertexSource(const ShaderDefinition& shader, const ProgramOptions& options);
+std::string FragmentSource(const ShaderDefinition& shader, const ProgramOptions& options);
 
 }  // namespace Engine::Internal

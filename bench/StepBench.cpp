@@ -1,10 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/animation/AnimationGraph.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Core.h"
 #include "engine/core/Frame.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationObstacle.h"
 #include "engine/navigation/NavigationSurface.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 
@@ -13,6 +16,49 @@ namespace {
 using namespace Engine;
 
 constexpr Vec3 BrickSize{1.6f, 0.48f, 0.8f};
+
+constexpr int Joints = 16;
+
+std::string JointName(int joint) { return fmt::format("Joint{}", joint); }
+
+Clip BusyClip(std::string name, Clip::Ending ending) {
+  Clip clip(std::move(name), 1, ending);
+  for (int joint = 0; joint < Joints; ++joint) {
+    clip.Turn(JointName(joint), {{0.2f, {20, 0, 0}}, {0.5f, {0, 30, 0}, Ease::OutBack}, {0.8f, {0, 0, 10}}});
+  }
+  return clip.Squash(JointName(0), Tracks::Swing(0.1f)).Move(JointName(0), Tracks::Hops(Up));
+}
+
+// A blend of two clips and a layer over it, each on every joint: more than a figure ever plays.
+void AddAnimators(Ref<Node> root, int count) {
+  AnimationGraph graph;
+  graph.Declare("speed", 0.5f);
+  graph.Layer().Blend("Move", "speed", {{0, BusyClip("Walk", Clip::Loop)}, {1, BusyClip("Run", Clip::Loop)}});
+  graph.Layer("Over").Weight(0.5f).Play(BusyClip("Wave", Clip::Loop));
+  for (int i = 0; i < count; ++i) {
+    const auto figure = root->AddChild("Figure");
+    for (int joint = 0; joint < Joints; ++joint) figure->AddChild(JointName(joint));
+    figure->Add<Animator>()->SetGraph(graph);
+  }
+}
+
+void AddParticles(Ref<Node> root, int count) {
+  const auto system = root->Add<ParticleSystem>();
+  system->loop = system->prewarm = true;
+  system->maxParticles = count;
+  system->rate = count;
+  system->gravity = system->drag = system->flutter = 2;
+  system->collisions.floor = 0;
+  system->Play();
+}
+
+void StepWith(benchmark::State& state, void (*add)(Ref<Node>, int), int count) {
+  const auto root = Node::Create("Bench");
+  add(root, count);
+  Frame::Step();
+  for (auto _ : state) Frame::Step();
+  DestroyNow(root);
+}
 
 // A floor of 60 by 30, and whatever a benchmark puts on it.
 struct Garden {
@@ -57,8 +103,8 @@ void RaycastAmongBricks(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Physics::Raycast({{1, 8, -8}, {0, -8, 12}}));
 }
 
-void AgentsWithAMovingObstacle(benchmark::State& state) {
-  Garden garden;
+// Five agents cross the garden, to and fro, round an obstacle that circles in its middle.
+void StepWithAgents(benchmark::State& state, const Garden& garden) {
   garden.floor->Add<NavigationSurface>();
   const auto obstacle = garden.root->AddChild("Obstacle")->Add<NavigationObstacle>()->GetNode();
   std::vector<Ref<NavigationAgent>> agents;
@@ -74,6 +120,16 @@ void AgentsWithAMovingObstacle(benchmark::State& state) {
   }
 }
 
+void AgentsWithAMovingObstacle(benchmark::State& state) { StepWithAgents(state, Garden()); }
+
+void EverythingTogether(benchmark::State& state) {
+  Garden garden;
+  garden.AddRestingBodies();
+  AddAnimators(garden.root, 10);
+  AddParticles(garden.root, 2000);
+  StepWithAgents(state, garden);
+}
+
 void BuildGardenGround(benchmark::State& state) {
   Garden garden;
   const auto surface = garden.floor->Add<NavigationSurface>();
@@ -83,10 +139,13 @@ void BuildGardenGround(benchmark::State& state) {
   }
 }
 
+BENCHMARK_CAPTURE(StepWith, 10_animators, AddAnimators, 10)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StepWith, 2000_particles, AddParticles, 2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RestingBodies)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RestingBodiesWithOneStackAwake)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RaycastAmongBricks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AgentsWithAMovingObstacle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EverythingTogether)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BuildGardenGround)->Unit(benchmark::kMillisecond);
 
 }  // namespace
