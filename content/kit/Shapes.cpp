@@ -214,7 +214,8 @@ Geometry Ellipsoid(Vec3 radii, float fromLatitude, float tolerance) {
   const float across = std::max(radii.x, radii.z), span = (90 - fromLatitude) * Deg2Rad;
   // A petal or a spot is so flat that it needs nothing between its rim and its poles.
   const int rings = IsSpeck(radii.y, tolerance) ? RoundToInt(span / (Pi / 2))
-                                                : std::max(ArcSegments(std::max(across, radii.y), span, tolerance), RoundToInt(span / (Pi / 4)));
+                                                : std::max(ArcSegments(std::max(across, radii.y), span, tolerance),
+                                                           RoundToInt(span / (Pi / 4)));
   std::vector<Knot> profile;
   for (int i = 0; i <= rings; ++i) {
     const Vec2 outward = OnCircle(fromLatitude * Deg2Rad + span * Fraction(i, rings));

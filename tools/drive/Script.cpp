@@ -107,8 +107,7 @@ Json ToJson(const StepTimes& times) {
 
 void ShowStatistics(const Call& call) {
   const Statistics stats = call.driver.TakeStatistics();
-  call.answer
-      .Set("step_ms", ToJson(stats.steps))
+  call.answer.Set("step_ms", ToJson(stats.steps))
       .Set("step_cpu_ms", ToJson(stats.processorSteps))
       .Set("draw_ms", Rounded(stats.drawMs))
       .Set("draw_calls", stats.drawCalls)

@@ -124,7 +124,8 @@ Geometry SixthOfABall() {
   };
   Geometry panel;
   for (int y = 0; y < Rows; ++y) {
-    for (int x = 0; x < Columns; ++x) panel.AddQuad(corner(x, y), corner(x, y + 1), corner(x + 1, y + 1), corner(x + 1, y));
+    for (int x = 0; x < Columns; ++x)
+      panel.AddQuad(corner(x, y), corner(x, y + 1), corner(x + 1, y + 1), corner(x + 1, y));
   }
   return panel;
 }

@@ -85,7 +85,9 @@ class PortraitTexture : public Texture {
 
  protected:
   void PrepareToDraw() override {
-    if (pending && Graphics::EnsureContext()) SetPixels(Render(*std::exchange(pending, std::nullopt)));
+    if (!pending || !Graphics::EnsureContext()) return;
+    SetPixels(Render(*std::exchange(pending, std::nullopt)));
+    GlObject::DeleteAbandoned();  // or a screen of portraits would hold all their large targets at once
   }
 
  private:

@@ -128,7 +128,8 @@ struct MergedShape {
   void Add(const Item& item) {
     const std::uint32_t first = positions.size();
     const Vec3 x(item.toWorld[0]), y(item.toWorld[1]), z(item.toWorld[2]), origin(item.toWorld[3]);
-    for (const Vec3& local : item.buffers->positions) positions.push_back(origin + x * local.x + y * local.y + z * local.z);
+    for (const Vec3& local : item.buffers->positions)
+      positions.push_back(origin + x * local.x + y * local.y + z * local.z);
     for (std::uint32_t corner : item.buffers->corners) corners.push_back(first + corner);
     if (item.mirrored) std::reverse(corners.end() - item.buffers->indexCount, corners.end());
   }
@@ -392,7 +393,8 @@ void Pass::Draw(const Lighting& lighting, const ShadowLookup& shadows) {
   for (const auto& [batch, firstValue] : batches) {
     const Item& item = batch.front();
     const ShaderVariant color = IsLit(item) && !item.grouped ? shadows.variant : ShaderVariant::Plain;
-    DrawBatch(batch, firstValue, OptionsFor(item, purpose == Purpose::Shadows ? ShaderVariant::Depth : color, isDaylight));
+    DrawBatch(batch, firstValue,
+              OptionsFor(item, purpose == Purpose::Shadows ? ShaderVariant::Depth : color, isDaylight));
     if (item.outlined) DrawBatch(batch, firstValue, OptionsFor(item, ShaderVariant::Outline, false));
   }
 
@@ -414,9 +416,9 @@ void Pass::DrawBatch(std::span<const Item> batch, std::size_t firstInstanceValue
   PointAtInstances(firstInstanceValue, InstanceValueAttribute - MatrixAttribute + ShaderOf(item).instanceValues.size());
   const int indexCount = item.mesh ? item.buffers->indexCount : last.firstIndex + last.indexCount - item.firstIndex;
   const int instances = item.mesh ? batch.size() : 1;
-  // Models are built from the ground up and the inside out. Drawn backwards, what is hidden fails the depth test unshaded.
-  const bool backwards = item.mesh && options.opaque && item.material->state.depthTest && WritesDepth(item)
-  ;
+  // Models are built from the ground up and the inside out. Drawn backwards, what is hidden fails the depth test
+  // unshaded.
+  const bool backwards = item.mesh && options.opaque && item.material->state.depthTest && WritesDepth(item);
   const std::size_t firstByte = (backwards ? indexCount : item.mesh ? 0 : item.firstIndex) * sizeof(std::uint32_t);
   glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, reinterpret_cast<void*>(firstByte), instances);
 

@@ -4,7 +4,8 @@ namespace Engine::Internal {
 namespace {
 
 // In the order of PassUniforms. Its matrices are for the vertex stage alone.
-constexpr std::array PassVectors{"eye", "forward", "toSun", "sun", "skyFill", "groundFill", "zenith", "horizon", "outline", "viewport"};
+constexpr std::array PassVectors{"eye",        "forward", "toSun",   "sun",     "skyFill",
+                                 "groundFill", "zenith",  "horizon", "outline", "viewport"};
 
 constexpr const char* Common = R"(
 #define TIME pass.eye.w
@@ -171,8 +172,9 @@ std::string Defines(const ShaderDefinition& shader, const ProgramOptions& option
   using enum ShaderVariant;
   const ShaderVariant variant = options.variant;
   const int taps = variant == OneShadowTap ? 1 : variant == TwoShadowTaps ? 2 : variant == FourShadowTaps ? 4 : 0;
-  std::string text = fmt::format("#version 300 es\nprecision highp float;\n#define VARYING {}\n#define SHADOW_TAPS {}\n",
-                                 stage == Stage::Vertex ? "out" : "in", taps);
+  std::string text =
+      fmt::format("#version 300 es\nprecision highp float;\n#define VARYING {}\n#define SHADOW_TAPS {}\n",
+                  stage == Stage::Vertex ? "out" : "in", taps);
   if (shader.kind == ShaderKind::Lit) text += "#define LIT\n";
   if (shader.kind == ShaderKind::Screen) text += "#define SCREEN\n";
   if (variant == Depth) text += "#define DEPTH\n";
@@ -201,8 +203,9 @@ std::string DaylightAssignments() {
 
 void AddPassValues(Values& values, const ProgramOptions& options, Stage stage) {
   const bool isRelayed = options.relaysUniforms && stage == Stage::Fragment;
-  const char* opening = isRelayed ? "struct Pass {"
-                                  : "layout(std140) uniform Pass { mat4 viewProjection, inverseViewProjection, toShadowMap;";
+  const char* opening = isRelayed
+                            ? "struct Pass {"
+                            : "layout(std140) uniform Pass { mat4 viewProjection, inverseViewProjection, toShadowMap;";
   values.declarations += fmt::format("{} vec4 {}; }} pass;\n", opening, fmt::join(PassVectors, ", "));
   if (!options.relaysUniforms) return;
   for (const std::string name : PassVectors) Relay(values, stage, "vec4", name, "pass." + name);
@@ -219,9 +222,11 @@ void AddProperties(Values& values, const ShaderDefinition& shader, const Program
       values.declarations += fmt::format("layout(location = {}) in vec4 a{};\n", location++, property.name);
       values.assignments += fmt::format("{0} = {1}(a{0});\n", property.name, TypeOf(property));
     }
-    if (!property.perInstance && options.relaysUniforms) Relay(values, stage, TypeOf(property), property.name, property.name);
+    if (!property.perInstance && options.relaysUniforms)
+      Relay(values, stage, TypeOf(property), property.name, property.name);
   }
-  for (const auto& sampler : shader.textures) values.declarations += fmt::format("uniform sampler2D {};\n", sampler.name);
+  for (const auto& sampler : shader.textures)
+    values.declarations += fmt::format("uniform sampler2D {};\n", sampler.name);
 }
 
 std::string Preamble(const ShaderDefinition& shader, const ProgramOptions& options, Stage stage) {

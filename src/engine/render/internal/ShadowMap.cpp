@@ -14,6 +14,8 @@ constexpr float SizeStep = 1.15f;
 constexpr int PlacesPerSide = 16;
 // A thing that has not moved for this many pictures joins the still layer.
 constexpr int PicturesToSettle = 20;
+// So many that all stand still are a new scene or a new level of detail, and join it at once.
+constexpr int CrowdOfNewcomers = 60;
 constexpr std::uint64_t NeverStill = 0;
 
 // The corners of the camera's view up to a distance, cut off above and below.
@@ -84,11 +86,12 @@ void ShadowMap::Age(const std::vector<std::uint64_t>& poses) {
 
 bool ShadowMap::IsStillLayerStale(const Mat4& viewProjection) const {
   const auto hasLeft = [&](std::uint64_t pose) { return !picturesHeld.contains(pose); };
-  const auto hasSettled = [&](const auto& held) {
-    return held.second >= PicturesToSettle && !stillPoses.contains(held.first);
+  const auto newcomersStillFor = [&](int pictures) {
+    return std::ranges::count_if(
+        picturesHeld, [&](const auto& held) { return held.second >= pictures && !stillPoses.contains(held.first); });
   };
   return viewProjection != stillViewProjection || std::ranges::any_of(stillPoses, hasLeft) ||
-         std::ranges::any_of(picturesHeld, hasSettled);
+         newcomersStillFor(PicturesToSettle) > 0 || newcomersStillFor(2) >= CrowdOfNewcomers;
 }
 
 ShadowLookup ShadowMap::Draw(Pass& casters, const Lighting& lighting, ShaderVariant variant) {
