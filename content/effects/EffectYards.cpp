@@ -1,5 +1,6 @@
 #include "content/effects/EffectYards.h"
 
+#include "content/effects/ActivityScreen.h"
 #include "content/effects/Flourishes.h"
 #include "content/effects/Foam.h"
 #include "content/effects/Liquids.h"
@@ -12,6 +13,7 @@
 #include "content/toybox/Holdables.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/extensions/MiscExtensions.h"
 
 namespace Content::EffectYards {
 namespace {
@@ -88,7 +90,10 @@ void BuildWaterYard(Ref<Node> stage) {
   AddBrush(stage, {-3.1f, 0, -2.6f}, {Orange, 0});
   AddSudsBucket(stage, {-5, 0, -2.4f}, Violet);
   AddJuice(stage, {1, 0, -2.6f});
-  AddPaddlingPool(stage, {4.2f, 0, -1.4f}, 1.5f);
+  // Its water splashes up onto the screen too.
+  AddPaddlingPool(stage, {4.2f, 0, -1.4f}, 1.5f)
+      ->tappables.at(0)
+      ->onTap.Wire(AddScreenSplat(stage), &ScreenSplatEffect::ShowSplat, Palette::Water);
 }
 
 void AddPlayhouse(Ref<Node> stage, Vec3 position) {
@@ -138,13 +143,34 @@ void AddPartyHat(Ref<Node> stage, Vec3 position) {
 }
 
 // It leaves prints; a tap makes it dizzy, and it is let go with a splash.
-void AddBear(Ref<Node> stage, Vec3 position) {
+Ref<Node> AddBear(Ref<Node> stage, Vec3 position) {
   const Ref<Node> bear = AddFigure(stage, Bear::Zorbin, position)->GetNode();
   SpeakWithAnimations(bear);
   AddFootprints(bear);
   const auto input = bear->Get<TouchInput>();
   input->onTap.Wire(AddDizzyRings(bear, Up * 2.15f), &DizzyHeadRings::Show, 0.f, 2.f, Callback<>{});
   input->onDragEnd.Wire(AddAnimationSplash(bear), &TokkelAnimationSplash::SpawnSplash);
+  return bear;
+}
+
+// A toy camera on a tripod that photographs the bear.
+void AddPhotoCamera(Ref<Node> stage, Vec3 position, Ref<Node> subject) {
+  const Vec3 lookAt = subject->Position() + Up;
+  const auto camera = stage->AddChild("PhotoCamera", position, LookRotation(WithY(lookAt - position, 0)));
+  ShowModel(camera, Model("ToyCamera", [](MeshKit& kit) {
+              kit.Capsule({0, 1.05f, 0}, {0.32f, 0, -0.2f}, 0.045f).Around(3).Paint(Bark);
+              kit.Box({0.9f, 0.6f, 0.36f}, 0.12f).At(0, 1.35f, 0).Paint(Sky);
+              kit.Box({0.3f, 0.14f, 0.2f}, 0.05f).At(-0.22f, 1.7f, 0).Paint(Red);
+              kit.Cylinder(0.2f, 0.2f).Turn(90, 0, 0).At(0, 1.33f, 0.26f).Paint(Ink);
+              kit.Disc(0.13f).Turn(90, 0, 0).At(0, 1.33f, 0.361f).Paint(Sky, White).Gloss(1);
+              kit.Box({0.16f, 0.1f, 0.06f}, 0.02f).At(0.27f, 1.55f, 0.16f).Paint(White).Glow(0.5f);
+            }));
+  const Ref<Node> lens = camera->AddChild("Lens", Up * 1.33f);
+  // Just in front of the lens, and wide, or the subject would not fit in the picture.
+  const auto photos = AddPhotoEffect(stage);
+  const Vec3 front = lens->Position() + Normalized(lookAt - lens->Position()) * 0.4f;
+  AddSnapshotCamera(photos, stage, front, lookAt)->fieldOfView = 50;
+  MakeTappable(camera, {1, 1.8f, 0.8f})->onTap.Wire(photos, [=] { photos->TakePhoto(lens->Position()); });
 }
 
 void BuildPropYard(Ref<Node> stage) {
@@ -154,7 +180,7 @@ void BuildPropYard(Ref<Node> stage) {
   AddCake(stage, {-1.2f, 0, -2.4f});
   AddPartyHat(stage, {0.8f, 0, -2.4f});
   AddBubbleWhale(stage, {4, 0, -1.6f});
-  AddBear(stage, {0.5f, 0, 2});
+  AddPhotoCamera(stage, {2.7f, 0, -0.1f}, AddBear(stage, {0.5f, 0, 2}));
   AddTokkelProvider(stage);
 }
 

@@ -125,8 +125,10 @@ TEST_F(Carousel, AnActivitysLoopsOutlastTheNeighbourThatWasTheActiveScene) {
 
 TEST_F(Carousel, PromptsOnlyWhileOnShowAndLeftAlone) {
   Heard();
-  app.Step(16.1f);
-  EXPECT_THAT(Heard(), ElementsAre("0 prompt", "0 prompt"));
+  for (const float wait : {7.9f, 0.2f, 7.8f, 0.2f}) {
+    app.Step(wait);
+    EXPECT_EQ(Heard(), wait > 1 ? Strings{} : Strings{"0 prompt"}) << "at " << Time::Now();
+  }
 
   app.GetFinger().Down("Brick0");
   app.GetFinger().MoveBy({60, 0});
