@@ -273,6 +273,37 @@ TEST_F(ActivityScreen, TheLightAndAShadowFadeAndComeBack) {
   EXPECT_TRUE(Near(Lighting::Current().toSun, Normalized(before.toSun)));
 }
 
+TEST_F(ActivityScreen, OnlyAnImageInFrontOfTheBearBlocksIt) {
+  const auto canvas = Ui::Canvas(Scenes::FindNode("Hud"), "Blockers");
+  const auto blocking = canvas.GetNode()->Add<UIBlockingController>();
+  const auto bear = Scenes::FindNode("Bear");
+  EXPECT_FALSE(blocking->IsObjectBlocked(bear));
+  blocking->uiElements = {Ui::Shape(canvas, "Corner", Color::Red).Pin(Anchor::TopRight, {}, {60, 60})};
+  EXPECT_FALSE(blocking->IsObjectBlocked(bear));
+  blocking->uiElements.push_back(Ui::Shape(canvas, "Sheet", Color::Red).Fill());
+  EXPECT_TRUE(blocking->IsObjectBlocked(bear));
+
+  const auto second = Node::Create("Second");
+  second->Add<UIBlockingController>();
+  app.StepOnce();
+  EXPECT_FALSE(second);
+  EXPECT_EQ(UIBlockingController::Instance(), blocking);
+}
+
+TEST(ScreenAspectRatioOffset, MovesItsGroupOnANearlySquareScreenOnly) {
+  for (const auto& [size, moves] : {std::pair{Vec2i{1024, 768}, true}, {Vec2i{1280, 720}, false}}) {
+    Drive::Driver app{[](Ref<Node> stage) {
+                        Outdoors::AddCamera(stage, {0, 3, -11}, Zero);
+                        stage->Add<ScreenAspectRatioOffset>([&](ScreenAspectRatioOffset& o) {
+                          o.group = stage->AddChild("Group");
+                          o.offsetPosition = stage->AddChild("Closer", {0, 1, -2});
+                        });
+                      },
+                      {.size = size}};
+    EXPECT_EQ(Scenes::FindNode("Group")->Position(), (moves ? Vec3(0, 1, -2) : Zero)) << size.x;
+  }
+}
+
 TEST(TexturePainter, StrokesAreClippedAtTheEdgesAndCleared) {
   const TexturePtr paper = Texture::Create(8, 8);
   const auto painted = [&] { return std::ranges::count(paper->Pixels().pixels, Pixel::From(Color::Red)); };
