@@ -162,6 +162,13 @@ TEST_F(CourseJourney, TheFinishIgnoresCancelsOrForgivesByWhatIsLeft) {
   EXPECT_FALSE(Element("Slalom")->isCompleted);
   CrossFinish();
   app.WaitForEvent("playObstacleCourseCompleteMusic", 1);
+
+  // Out of the middle of the dance, whose home button is hidden.
+  app.WaitUntil([] { return Is("isDancing"); }, 3);
+  LeaveGarden(Exit::BackKey);
+  OpenGarden();
+  StartRun();
+  EXPECT_EQ(Course()->RunningTokkel(), Zorbin());
 }
 
 TEST_F(CourseJourney, GoingBackInTheMiddleOfAnObstacleLeavesTheRunnerStandingFree) {

@@ -186,7 +186,14 @@ TEST_F(TeaTableJourney, TheButterflyFleesATapAndRestsOnAFigure) {
     return false;
   });
   EXPECT_LE(highest, 2.5f);
-  EXPECT_GT(Distance(from, butterfly->Position()), 2);
+  const auto landedOn = [&] {
+    for (const auto target : TeaPartyButterflySnapTarget::AllTargets()) {
+      if (butterfly->GetNode()->IsWithin(target->GetNode())) return target;
+    }
+    return Ref<TeaPartyButterflySnapTarget>();
+  }();
+  ASSERT_TRUE(landedOn);
+  if (!landedOn->Get<Tokkel>()) EXPECT_GT(Distance(from, landedOn->Position()), 4.47f);  // a figure walks on
   EXPECT_FALSE(IsSitting(Zorbin()));
   EXPECT_LT(nearestChase, 2);
 
