@@ -132,15 +132,27 @@ TEST_F(PanRig, DraggingTheSkyLiftsItAndItSettlesAgain) {
   EXPECT_NEAR(rig->Position().y, 6, 0.002f);
 }
 
-TEST_F(PanRig, ARestingFingerThatLiftsMakesNoJump) {
+// Whether the resting finger is lifted or let go of without a word, the one that pans keeps its own hold.
+TEST_F(PanRig, ARestingFingerThatGoesMakesNoJumpAndLeavesThePanToTheOther) {
   Build();
-  second.Down("0.1,0.95");
-  Grab(finger, "0.8,0.3");
-  finger.MoveBy({-100, 0}, 0.1f);
-  const float before = X();
-  second.Up();
-  finger.Hold(0.1f);
-  EXPECT_NEAR(X(), before, 1e-3f);
+  for (const bool lifted : {true, false}) {
+    const float way = lifted ? -1 : 1;  // and back, to stay in bounds
+    second.Down("0.1,0.95");
+    Grab(finger, "0.5,0.3");
+    finger.MoveBy({way * 100, 0}, 0.1f);
+    const float before = X();
+    const Ref<MultiTouchInput> surface = rig->GetMultiTouchInput();
+    lifted ? second.Up() : surface->CancelTouch(surface->TouchEvents().at(0), false);
+    finger.Hold(0.1f);
+    EXPECT_NEAR(X(), before, 1e-3f);
+
+    const Vec3 picked = GroundUnder(finger);
+    finger.MoveBy({way * 150, 0}, 0.2f);
+    EXPECT_TRUE(Near(GroundUnder(finger), picked)) << (lifted ? "lifted" : "cancelled");
+    finger.Up();
+    if (!lifted) second.Up();
+    StepSeconds(3);
+  }
 }
 
 TEST_F(PanRig, ACarriedFigureScrollsItAtTheEdgesOnceItHasBeenInTheMiddle) {
