@@ -209,6 +209,23 @@ TEST_F(Connectivity, AMemberThatLeavesMidDragGetsItsBodyBack) {
   ExpectSoundGraph();
 }
 
+// The carried end starts loose, and a quick finger takes the bridge far from the post before the first step of the
+// drag: so no step comes loose, and only the release can tell the post.
+TEST_F(Connectivity, ABridgeSnatchedByItsLooseEndLeavesItsPostFree) {
+  const Brick post = Seated("post", plate, 31, {1, 1});
+  const Brick end = Loose("end", post->Position() + Right * StudPitch, {1, 1});
+  const Brick bridge = Seated("bridge", post, 0, {2, 1});
+  ASSERT_THAT(bridge->DirectlyAttachedBricksToHoles(), ElementsAre(post, end));
+  Step();
+  finger.Down(end->bodyCollider->WorldBounds().Center());
+  finger.MoveTo(OnScreen(Sky));
+  StepSeconds(0.3f);
+  finger.Up();
+  EXPECT_FALSE(post->HasPegConnections());
+  EXPECT_THAT(bridge->DirectlyAttachedBricksToHoles(), ElementsAre(end));
+  ExpectSoundGraph();
+}
+
 TEST_F(Connectivity, ADragWithNoLateUpdateNeitherUsesASpoiltPairNorLeavesStaleLists) {
   const Brick red = Watched(Loose("red", Aside));
   PickUp(red);

@@ -78,7 +78,16 @@ TEST_F(BrickMaterial, PresetsOverwriteOnlyTheHighlightsThatTheyName) {
 
 TEST_F(BrickMaterial, EveryPropertyShows) {
   const Look look = AddLook({.shape = BrickShape::Dome});
-  const auto picture = [&] { return Portrait{48, 48}.Add(look->GetNode()).ToTexture()->Pixels().pixels; };
+  // Behind the dome, to show through it when the dome leaves the depth alone.
+  const Look wall = AddLook({{6, 1, 2 * LayerHeight}, Palette::Green});
+  const auto picture = [&] {
+    return Portrait{48, 48}
+        .Add(look->GetNode())
+        .Add(wall->GetNode(), Trs(Forward * StudPitch * 2, Identity))
+        .ToTexture()
+        ->Pixels()
+        .pixels;
+  };
   const std::function<void()> changes[] = {
       [&] { look->SetColor(Palette::Navy); },
       [&] { look->SetSmoothness(0.4f); },
@@ -101,6 +110,7 @@ TEST_F(BrickMaterial, EveryPropertyShows) {
       [&] { look->SetBakeMultiplier(0.7f); },
       [&] { look->SetBumpMap(Chequers(Color::White)); },
       [&] { look->SetBumpAmount(0); },
+      [&] { look->SetZWrite(false); },
   };
   auto before = picture();
   for (int i = 0; i < CountOf(changes); ++i) {
