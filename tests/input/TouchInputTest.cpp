@@ -147,5 +147,30 @@ TEST_F(Touching, ASwitchedOffObjectRefusesAFinger) {
   EXPECT_THAT(Heard(), ElementsAre("begin", "tap", "end"));
 }
 
+// Bricks seen through a camera take on its settings, so the copy must leave out nothing and rebuild the plane.
+TEST(DragSettings, AreCopiedWholeAndKeepTheirAnglesPositive) {
+  const auto from = Node::Create("Camera")->Add<DragSettings>();
+  from->dragMode = DragMode::DistanceFromCamera;
+  from->SetDraggingPlane(Up * 2, Up);
+  from->dragDistanceFromCamera = 4;
+  from->minDragHeight = 0.5f;
+  from->snapScreenDistance = 0.1f;
+  from->useDragOffset = false;
+  from->SetDragRotation(Euler(0, -90, 0));
+  EXPECT_TRUE(Near(from->dragAngles, {0, 270, 0}));
+
+  const auto to = Node::Create("Brick")->Add<DragSettings>();
+  from->ApplyTo(to);
+  EXPECT_EQ(to->dragMode, DragMode::DistanceFromCamera);
+  EXPECT_EQ(to->DraggingPlane().normal, Up);
+  EXPECT_EQ(to->DraggingPlane().distance, -1);
+  EXPECT_TRUE(Near({to->dragDistanceFromCamera, to->minDragHeight, to->snapScreenDistance}, {4, 0.5f, 0.1f}));
+  EXPECT_FALSE(to->useDragOffset);
+  EXPECT_TRUE(NearRotation(to->DragRotation(), Euler(0, 270, 0)));
+
+  to->SetDragPlaneNormal(Up * 1e-5f);
+  EXPECT_EQ(to->DraggingPlane().normal, Zero);
+}
+
 }  // namespace
 }  // namespace Testing
