@@ -226,6 +226,22 @@ TEST_F(Connectivity, ABridgeSnatchedByItsLooseEndLeavesItsPostFree) {
   ExpectSoundGraph();
 }
 
+TEST_F(Connectivity, ABrickSeenThroughANewCameraTakesItsDragSettingsAtOnce) {
+  const Brick red = Loose("red", Aside);
+  PickUp(red);
+  CarryTo(Sky);
+  camera->GetNode()->Add<DragSettings>([](DragSettings& settings) {
+    settings.minDragHeight = 5;
+    settings.snapScreenDistance = 0.2f;
+    settings.dragAngles = {};
+  });
+  red->Get<TouchInput>()->SetInputCamera(camera);
+  EXPECT_NEAR(red->Position().y, 5, 0.001f);
+  EXPECT_EQ(red->snappingDistance, 0.2f);
+  finger.Up();
+  ExpectSoundGraph();
+}
+
 TEST_F(Connectivity, ADragWithNoLateUpdateNeitherUsesASpoiltPairNorLeavesStaleLists) {
   const Brick red = Watched(Loose("red", Aside));
   PickUp(red);
