@@ -67,6 +67,12 @@ TEST_F(Touching, GesturesComeInOrderAndASecondFingerRaisesNothing) {
   EXPECT_THAT(Heard(), ElementsAre("update", "late", "update", "late"));
   finger.Up();
   EXPECT_THAT(Heard(), ElementsAre("drag end", "end"));
+
+  input->SetDraggable(false);
+  finger.Down(box);
+  finger.MoveBy({100, 0}, 0.1f);
+  finger.Up();
+  EXPECT_THAT(Heard(), ElementsAre("begin", "end")) << "a finger that went further than a tap does not tap";
 }
 
 TEST_F(Touching, ASwipeMustBeLongAndQuick) {
