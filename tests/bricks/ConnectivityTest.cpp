@@ -152,6 +152,19 @@ TEST_F(Connectivity, TakenOverlappingAndHiddenStudsAreRefused) {
   EXPECT_TRUE(red->IsSnapping());
 }
 
+TEST_F(Connectivity, AStackIsRefusedWhereItsTopWouldMeetARoof) {
+  const Brick post = Seated("post", plate, 27, {1, 1});
+  Seated("roof", post, 0, {3, 1});
+  const Brick bottom = Loose("bottom", Aside, {1, 1});
+  Seated("top", bottom, 0, {1, 1});
+  const Vec3 underRoof = post->Position() + Right * StudPitch;
+  PickUp(bottom);
+  CarryTo(underRoof);
+  finger.Up();
+  EXPECT_FALSE(Near(bottom->Position(), underRoof));
+  ExpectSoundGraph();
+}
+
 TEST_F(Connectivity, ALogicalPegWinsOverStudsAndIsBoundBeforeTheClick) {
   const auto build = [&](const char* name, Vec3 position, auto addConnectors) {
     const auto node = root->AddDormantChild(name, position);
