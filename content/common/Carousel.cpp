@@ -35,6 +35,20 @@ void AddControls(Ref<Node> stage, Ref<SceneTransitionController> carousel) {
       ->onClick.Wire(carousel, &SceneTransitionController::NavigateHome);
 }
 
+// The pop-up does not ask whether its activity is on show, so it waits for the slide towards it: the neighbours are
+// loaded long before that.
+void AddLearningGoals(Ref<TransitionData> data, const CarouselActivity& activity) {
+  const auto node = data->GetNode()->AddChild("LearningGoals");
+  node->SetActive(false);
+  node->Add<Effects::ActivityLearningGoalDisplay>([&](Effects::ActivityLearningGoalDisplay& display) {
+    display.activityId = activity.address;
+    display.playIdeaId = activity.playIdeaId;
+    display.learningLabelLeft = activity.learningGoals[0];
+    display.learningLabelRight = activity.learningGoals[1];
+  });
+  data->onTransitionIn.Wire(node, &Node::SetActive, true);
+}
+
 }  // namespace
 
 Ref<SceneTransitionController> AddCarousel(Ref<Node> stage, std::vector<std::string> activityAddresses) {
@@ -80,6 +94,7 @@ Ref<TransitionData> WireActivity(Ref<SceneControllerBase> controller, const Caro
   data->onTransitionIn.Wire(switcher, &SceneEnvironmentAudioSwitcher::HandleTransitionIn);
   data->onTransitionComplete.Wire(controller, &SceneControllerBase::HandleTransitionInComplete);
   data->onTransitionAway.Wire(controller, &SceneControllerBase::HandleTransitionAway);
+  if (!activity.playIdeaId.empty()) AddLearningGoals(data, activity);
   return data;
 }
 

@@ -2,6 +2,7 @@
 
 #include "activity/carousel/AbstractSceneController.h"
 #include "activity/carousel/SceneTransitionController.h"
+#include "activity/ui/LearningGoals.h"
 #include "content/Content.h"
 
 // The two kinds of scene that a carousel playpack is made of.
@@ -23,6 +24,9 @@ struct CarouselActivity {
   // They must differ from its neighbours', or they fade out as it slides in.
   std::string ambientLoop, musicLoop;
   bool indoors = false;
+  // The term of what to play at home, and the two goals, for the pop-up of the first visit. None without a term.
+  std::string playIdeaId;
+  std::array<Effects::LearningGoal, 2> learningGoals{};
 };
 
 // The activity's origin, to build it under.

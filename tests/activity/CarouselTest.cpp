@@ -1,7 +1,9 @@
 #include "activity/sound/SoundPlayer.h"
 #include "content/common/Carousel.h"
 #include "content/toybox/BrickRig.h"
+#include "engine/assets/Translations.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "foundation/contracts/INavigationService.h"
 #include "foundation/services/ServiceContainer.h"
@@ -21,9 +23,13 @@ class Activity : public AbstractSceneController<Activity<Index>> {
   using Base = AbstractSceneController<Activity>;
 
  public:
-  static void Register(std::string ambience, std::string music) {
-    const CarouselActivity activity{
-        .address = fmt::format("A{}", Index), .index = Index, .ambientLoop = ambience, .musicLoop = music};
+  static void Register(std::string ambience, std::string music, std::string playIdea = {}) {
+    const CarouselActivity activity{.address = fmt::format("A{}", Index),
+                                    .index = Index,
+                                    .ambientLoop = ambience,
+                                    .musicLoop = music,
+                                    .playIdeaId = playIdea,
+                                    .learningGoals = {LearningGoal::LearnCounting, LearningGoal::PlayTogether}};
     Scenes::Register({activity.address, [=](Ref<Node> stage) {
                         const auto controller = AddActivity<Activity>(stage, activity);
                         const auto brick = controller->GetNode()->AddChild(fmt::format("Brick{}", Index), Up);
@@ -162,6 +168,31 @@ TEST_F(Carousel, GoingHomeWhileNeighboursLoadLeavesNoActivityBehind) {
   app.Step(0.2f);
   EXPECT_EQ(exits, 1);
   EXPECT_THAT(LoadedActivities(), IsEmpty());
+}
+
+TEST(CarouselLearningGoals, WaitForTheSlideTowardsTheirActivity) {
+  Translations::Add("English", "en", {{"Test/idea", "Stack the bricks as high as you can."}});
+  Drive::Driver app{[](Ref<Node> stage) {
+    Activity<0>::Register("", "");
+    Activity<1>::Register("", "", "Test/idea");
+    Activity<2>::Register("", "");
+    Activity<3>::Register("", "");
+    AddCarousel(stage, {"A0", "A1", "A2", "A3"});
+  }};
+  const auto popUp = [] { return Scenes::FindFirst<LearningGoalView>(); };
+  app.WaitUntil([] { return Contains(heard, "0 complete"); });
+  app.Step(3);
+  EXPECT_TRUE(Scenes::Find("A1") && !popUp()) << "loaded beside the one on show";
+
+  app.Tap("RightArrow");
+  app.Step(1.9f);
+  EXPECT_FALSE(popUp());
+  app.Step(0.2f);
+  ASSERT_TRUE(popUp());
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_EQ(Preferences::GetInt("wenmoor.activity.viewed.A1"), 1);
+  app.Tap("CloseLearningGoals");
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST(CarouselInTheApp, TheHomeButtonUnloadsThePackAndEndsItsLoops) {
