@@ -255,6 +255,29 @@ TEST(ParentCentreJourney, PagesOpenAndCloseWithoutLeavingAnythingBehind) {
   EXPECT_EQ(StackDepth(), 1);
 }
 
+// However a pop-up closes, the next back key leaves the parent centre, and the back key closes only the pop-up.
+TEST(ParentCentreJourney, TheBackKeyClosesAPopUpAndNothingElse) {
+  Visit app;
+  app.Press("SettingsTab");
+  const std::vector<std::pair<const char*, const char*>> ways{{"BedtimeButton", "back"},
+                                                              {"BedtimeButton", "PickerOk"},
+                                                              {"LanguageButton", "back"},
+                                                              {"LanguageButton", "CloseLanguages"},
+                                                              {"LanguageButton", "@LanguageSelectButton:2"}};
+  for (const auto& [opener, closer] : ways) {
+    app.Press(opener);
+    EXPECT_EQ(StackDepth(), 2) << opener;
+    closer == std::string("back") ? app.Back() : app.Press(closer);
+    app.Step(0.3f);
+    EXPECT_FALSE(Find("BedtimePicker")->IsActive() || Find("LanguageList")->IsActive()) << opener << " " << closer;
+    EXPECT_EQ(StackDepth(), 1) << opener << " " << closer;
+    EXPECT_THAT(app.LoadedScenes(), ElementsAre(ShellScenes::Parents));
+  }
+  EXPECT_EQ(Preferences::GetString(PlayerPrefKeys::BedtimeModeStart), "19:00:00");
+  app.Back();
+  app.WaitForEvent("screen_home_screen");
+}
+
 TEST(ParentCentreJourney, TheHeaderFadesToTheColourOfTheLatestTab) {
   Visit app;
   const auto bar = Scenes::FindFirst<MenuButtonPanel>();

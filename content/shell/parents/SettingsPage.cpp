@@ -1,5 +1,6 @@
 #include "content/shell/parents/Pages.h"
 #include "engine/assets/Translations.h"
+#include "shell/navigation/PopUpNavigation.h"
 #include "shell/parents/Bedtime.h"
 #include "shell/parents/LanguageSelect.h"
 #include "shell/parents/Sections.h"
@@ -52,9 +53,10 @@ Ui::Widget<UiButton> AddValueButton(Ui::Parent line, std::string name) {
   return Ui::TextButton(line, std::move(name), {}, Ui::Emphasis::Quiet, DeepAccent);
 }
 
-// A hidden card over a dimmed screen. The card's parent is the whole of it.
+// A hidden card over a dimmed screen, which the back key closes. The card's parent is the whole of it.
 Ui::Widget<UiColumn> AddPopUp(Ui::Parent overlays, std::string name, const std::string& titleTerm, float width) {
   const auto screen = Ui::Box(overlays, std::move(name)).Hidden();
+  screen.GetNode()->Add<PopUpNavigation>();
   Ui::Backdrop(screen);
   const auto card = Ui::Card(screen, "Card", 28, Insets::All(56)).Pin(Anchor::Middle, {}, {width, 0}).Fit();
   Ui::Label(card, "Title", Ui::Term(titleTerm), Ui::Title.Sized(56).Centred());

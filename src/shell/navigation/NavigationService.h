@@ -13,6 +13,9 @@ class NavigationService : public Singleton<NavigationService>, public INavigatio
   void PushNavigationCommand(std::shared_ptr<NavigationCommand> command) override;
   void PopNavigationCommand() override;
   int Depth() const { return CountOf(stack); }
+  bool IsOnTop(const std::shared_ptr<NavigationCommand>& command) const {
+    return !stack.empty() && stack.back() == command;
+  }
 
  protected:
   void OnTick() override;
