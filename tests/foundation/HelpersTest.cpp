@@ -72,15 +72,17 @@ TEST(Collections, RandomPicksRepeatOnlyWhenTheyMust) {
   EXPECT_EQ(RandomElement(std::vector<int>(), 7), 7);
 
   const std::vector list{1, 2, 3};
+  const auto shuffled = ShuffleCollection(list);
   std::set<std::vector<int>> orders;
   std::set<int> elements;
   for (int i = 0; i < 100; ++i) {
-    orders.insert(ShuffleCollection(list));
+    orders.insert(IEnumerableExtensions::ToVector(shuffled));
     elements.insert(RandomElement(list));
     ASSERT_EQ(CoreExtensions::Next(list), i % 3 + 1);
   }
-  EXPECT_EQ(orders.size(), 6);
+  EXPECT_EQ(orders.size(), 6) << "each pass comes in another order";
   EXPECT_EQ(elements.size(), 3);
+  EXPECT_THAT(IEnumerableExtensions::ToVector(ShuffleCollection(std::vector<int>())), IsEmpty());
 }
 
 TEST(Collections, ARangeIsShuffledWithBothItsEndsAndAddedOneByOne) {
