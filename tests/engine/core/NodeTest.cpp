@@ -97,6 +97,87 @@ TEST(Node, AnyHookMayPullTheTreeFromUnderItself) {
   }
 }
 
+// A node whose tick speaks to whoever listens.
+struct Speaker : Probe {
+  Event<> said;
+
+ protected:
+  void OnTick() override {
+    Probe::OnTick();
+    said.Invoke();
+  }
+};
+
+// Notes "heard" when the speaker speaks and "resumed" each frame of a routine, and counts them in its own memory
+// afterwards, whatever the note led to.
+struct Listener : Probe {
+  Ref<Speaker> speaker;
+  int calls = 0;
+
+ protected:
+  void OnStart() override {
+    Probe::OnStart();
+    speaker->said.Add(this, &Listener::Hear);
+    StartRoutine(Listen());
+  }
+
+ private:
+  void Hear() {
+    Note("heard");
+    ++calls;
+  }
+  Routine Listen() {
+    for (;;) {
+      co_await NextFrame();
+      Note("resumed");
+      ++calls;
+    }
+  }
+};
+
+// The sanitizers do most of the checking here: what is pulled away must not be touched, and what called out must
+// still be readable when it finishes.
+TEST(Scenes, AHookListenerOrRoutineMayUnloadOrDestroyWhatHoldsIt) {
+  using Mischief = void (*)(Ref<Node> root, Ref<Listener> self, Ref<Speaker> speaker);
+  const Mischief mischiefs[] = {
+      [](Ref<Node> root, Ref<Listener>, Ref<Speaker>) { Destroy(root); },
+      [](Ref<Node> root, Ref<Listener>, Ref<Speaker>) { DestroyNow(root); },
+      [](Ref<Node>, Ref<Listener>, Ref<Speaker> speaker) { DestroyNow(NodeOf(speaker)); },
+      [](Ref<Node>, Ref<Listener> self, Ref<Speaker>) { DestroyNow(self); },
+      [](Ref<Node> root, Ref<Listener>, Ref<Speaker>) { root->SetActive(false); },
+      [](Ref<Node> root, Ref<Listener>, Ref<Speaker>) { Scenes::Unload(root->GetScene()); },
+      [](Ref<Node>, Ref<Listener>, Ref<Speaker>) { Scenes::Load("elsewhere"); },
+  };
+  Scenes::Register({"elsewhere", [](Ref<Node>) {}});
+  for (const std::string where : {"tick", "heard", "resumed", "disable", "destroy"}) {
+    for (const Mischief mischief : mischiefs) {
+      Scenes::Register({"stage", [&](Ref<Node> stage) {
+                          const auto root = stage->AddChild("root");
+                          const auto speaker = root->AddChild("speaker")->Add<Speaker>();
+                          const auto self = root->AddChild("self")->Add<Listener>();
+                          self->speaker = speaker;
+                          self->actions[where] = [=, done = std::make_shared<bool>()] {
+                            if (!std::exchange(*done, true)) mischief(root, self, speaker);
+                          };
+                        }});
+      Scenes::Load("stage");
+      Step(4);
+      Scenes::Load("elsewhere");
+      Step(2);
+
+      const Strings hooks = TakeHooks();
+      const auto count = [&](const char* end) {
+        return std::ranges::count_if(hooks, [&](const std::string& entry) { return entry.ends_with(end); });
+      };
+      EXPECT_EQ(count(".create"), 2) << where;
+      EXPECT_EQ(count(".destroy"), 2) << where;
+      EXPECT_EQ(count(".enable"), count(".disable")) << where;
+      EXPECT_GT(count(".heard") + count(".resumed"), 0) << where;
+      EXPECT_THAT(Scenes::AllNodes(IncludeInactive::Yes), IsEmpty()) << where;
+    }
+  }
+}
+
 struct Careless : Component {
   void OnTick() override { gone->SetName("never"); }
   Ref<Node> gone;

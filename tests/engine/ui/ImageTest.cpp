@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "engine/assets/Assets.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -33,6 +36,23 @@ TEST_F(UiImages, PicturesAreFittedSlicedAndFilled) {
       {{214, 50}, Color::Green}, {{315, 50}, Color::Red},  {{345, 50}, Color::Green}, {{355, 50}, Color::Blue},
       {{495, 95}, Color::Green}, {{475, 25}, Color::Blue}, {{440, 75}, Color::Blue}};
   for (const auto& [at, color] : expected) EXPECT_EQ(picture.At(at.x, at.y), Pixel::From(color)) << at.x;
+}
+
+TEST_F(UiImages, AMissingOrUndecodablePictureIsReportedByAddressAndTheRestIsDrawn) {
+  std::filesystem::create_directories(TempFolder() / "pictures");
+  std::ofstream(TempFolder() / "pictures/torn.png") << "not a picture";
+  Assets::SetFolder(TempFolder());
+  for (const char* address : {"torn", "gone"}) {
+    const auto image = Put<UiImage>(root, {0, 0, 100, 100});
+    image->texture = Texture::Load(address);
+    EXPECT_FALSE(image->texture) << address;
+  }
+  Put<UiImage>(root, {500, 0, 100, 100})->color = Color::Red;
+  Step();
+
+  EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("torn")));
+  EXPECT_THAT(TakeJournal(Journal::Kind::Missing), ElementsAre("torn", "gone"));
+  EXPECT_EQ(Graphics::Capture().value().At(550, 50), Pixel::From(Color::Red));
 }
 
 }  // namespace
