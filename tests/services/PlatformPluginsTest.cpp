@@ -1,9 +1,11 @@
 #include "engine/formats/FormatError.h"
 #include "engine/platform/LaunchOverrides.h"
+#include "engine/platform/Preferences.h"
 #include "services/platform/AndroidPermissionManager.h"
 #include "services/platform/FileSystemUtils.h"
 #include "services/platform/InAppReview.h"
 #include "services/platform/StringEncryptor.h"
+#include "shell/review/InAppReview.h"
 #include "tests/support/Testing.h"
 
 namespace Testing {
@@ -21,6 +23,21 @@ TEST(PlatformPlugins, TheReviewSheetIsOfferedOnceARun) {
   EXPECT_FALSE(review);
   EXPECT_FALSE(InAppReviewFactory::Create(configuration));
   EXPECT_THROW(InAppReviewWebIosController{configuration}, Error);
+}
+
+TEST(PlatformPlugins, AReviewDueAgainInTheSameRunIsSkipped) {
+  using namespace std::chrono;
+  Clock::Set(local_days(2026y / 6 / 1));
+  Preferences::SetString(Reviews::InAppReview::PrefKeys::NextView, "0");
+  const Ref<Reviews::InAppReview> schedule = Reviews::InAppReview::Instance();
+  int answered = 0;
+  for (const auto day : {2026y / 6 / 1, 2026y / 6 / 4}) {
+    Clock::Set(local_days(day));
+    EXPECT_NE(schedule->ShowInAppReview({Unowned, [&] { ++answered; }}), 0u);
+    Step(4);
+  }
+  EXPECT_EQ(answered, 2);
+  EXPECT_THAT(TakeJournal(Journal::Kind::Event), testing::Contains("review_prompt").Times(1));
 }
 
 TEST(PlatformPlugins, PermissionsAreAnsweredLaterAndInOrder) {
