@@ -219,6 +219,15 @@ TEST_F(CrossPromotion, ABadIconFallsBackAndIsNotKept) {
   EXPECT_THAT(Files::List(DataFolder::Path() / "IconCacheRoot"), IsEmpty());
 }
 
+TEST_F(CrossPromotion, ALargeIconIsKeptAtASizeThatDecodesWithinAFrame) {
+  PublishIcon("large", 1024);
+  Publish(CampaignText(7, {Listing("large", "sum")}));
+  const TexturePtr shown = ShowProducts().at(0)->icon->sprite->texture;
+  EXPECT_EQ(shown->Width(), 512);
+  EXPECT_EQ(shown->Pixels().At(511, 1), Pixel::From(Color::White));
+  EXPECT_EQ(Bitmap::Decode(Files::Read(DataFolder::Path() / "IconCacheRoot" / "sum").value())->width, 512);
+}
+
 TEST_F(CrossPromotion, AChecksumThatCannotNameAFileFallsBackAndSpoilsNoOther) {
   PublishIcon("app", 4);
   Json::List products;

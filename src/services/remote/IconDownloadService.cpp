@@ -7,13 +7,38 @@ namespace Wenmoor::RemoteServicesToolkit {
 namespace {
 
 constexpr float TimeoutSeconds = 10;
-// A cached icon is decoded on the main thread, so a huge one must never get into the cache.
+// A cached icon is decoded on the main thread, so a huge one must never get into the cache, and a large one is kept
+// at a size that decodes within a frame.
 constexpr std::size_t MaxIconBytes = 2 << 20;
-constexpr int MaxIconSide = 1024;
+constexpr int MaxIconSide = 1024, MaxKeptSide = 512;
 
-bool IsIcon(const Caches::Bytes& bytes) {
-  const std::optional<Bitmap> picture = Bitmap::Decode(bytes);
-  return picture && std::max(picture->width, picture->height) <= MaxIconSide;
+int LongerSide(const Bitmap& picture) { return std::max(picture.width, picture.height); }
+
+// Each pixel the average of a square of four (of two, along a side that is one pixel long).
+Bitmap Halved(const Bitmap& picture) {
+  Bitmap half(std::max(picture.width / 2, 1), std::max(picture.height / 2, 1));
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      int r = 0, g = 0, b = 0, a = 0;
+      for (const int row : {2 * y, std::min(2 * y + 1, picture.height - 1)}) {
+        for (const int column : {2 * x, std::min(2 * x + 1, picture.width - 1)}) {
+          const Pixel pixel = picture.At(column, row);
+          r += pixel.r, g += pixel.g, b += pixel.b, a += pixel.a;
+        }
+      }
+      half.At(x, y) = {std::uint8_t(r / 4), std::uint8_t(g / 4), std::uint8_t(b / 4), std::uint8_t(a / 4)};
+    }
+  }
+  return half;
+}
+
+// What to keep of a download: none when it is no icon.
+std::optional<Caches::Bytes> Keepable(const Caches::Bytes& bytes) {
+  std::optional<Bitmap> picture = Bitmap::Decode(bytes);
+  if (!picture || LongerSide(*picture) > MaxIconSide) return std::nullopt;
+  if (LongerSide(*picture) <= MaxKeptSide) return bytes;
+  while (LongerSide(*picture) > MaxKeptSide) *picture = Halved(*picture);
+  return picture->EncodePng();
 }
 
 class DownloadRequest : public ITextureDownloadRequest {
@@ -38,7 +63,7 @@ class DownloadRequest : public ITextureDownloadRequest {
     if (!inspection) Inspect();
     if (!inspection->IsDone()) return true;
     done = true;
-    texture = Store(request->TakeBody());
+    texture = Store(*kept);
     return false;
   }
 
@@ -49,14 +74,14 @@ class DownloadRequest : public ITextureDownloadRequest {
   }
 
   void Inspect() {
-    inspection =
-        Utils::ThreadWrapper::CreateThread([verdict = isIcon, bytes = request->Body()] { *verdict = IsIcon(bytes); });
+    inspection = Utils::ThreadWrapper::CreateThread(
+        [verdict = kept, bytes = request->TakeBody()] { *verdict = Keepable(bytes); });
   }
 
-  TexturePtr Store(const Caches::Bytes& bytes) const {
-    if (!textureCache) return *isIcon ? Texture::Decode(bytes) : nullptr;
+  TexturePtr Store(const std::optional<Caches::Bytes>& bytes) const {
+    if (!textureCache) return bytes ? Texture::Decode(*bytes) : nullptr;
     try {
-      *isIcon ? textureCache->Add(icon, bytes) : textureCache->Remove(icon);
+      bytes ? textureCache->Add(icon, *bytes) : textureCache->Remove(icon);
     } catch (const Error& error) {
       Log::Warning("The icon {} is not used: {}", icon.Url, error.what());
     }
@@ -68,7 +93,8 @@ class DownloadRequest : public ITextureDownloadRequest {
   std::string rootUrl;
   std::shared_ptr<WebRequest> request;
   std::shared_ptr<AsyncOperation> inspection;
-  std::shared_ptr<bool> isIcon = std::make_shared<bool>(false);  // the inspection's thread writes it
+  // The inspection's thread writes it.
+  std::shared_ptr<std::optional<Caches::Bytes>> kept = std::make_shared<std::optional<Caches::Bytes>>();
   bool done = false;
   bool cacheCheckDone = false;
   TexturePtr texture;
