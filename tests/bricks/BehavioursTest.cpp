@@ -37,6 +37,18 @@ TEST_F(BrickBehaviours, ABrickFallsWhenItIsLetGoInTheAirAndOnlyThen) {
   EXPECT_TRUE(brick->Get<RigidBody>());
 }
 
+// Pressed down into the plate where no seat will take it: it must come out on top, not sink through.
+TEST_F(BrickBehaviours, ABrickLetGoInsideThePlateRisesOutOfIt) {
+  StartSeated(Loose(), plate, 3);
+  const auto brick = Loose();
+  brick->snappingDistance = 0;
+  Carry(brick, Right * 0.3f);
+  ASSERT_LT(brick->Position().y, PlateHeight);
+  finger.Up();
+  StepSeconds(2);
+  EXPECT_GT(brick->Position().y, PlateHeight - 0.02f);
+}
+
 TEST_F(BrickBehaviours, ACarriedBrickPushesNothingAndIsInNobodysWay) {
   const auto resting = Loose({}, {MidAir.x, 0, 0});
   resting->pegs.clear();

@@ -1,6 +1,8 @@
 #include "bricks/behaviours/LooseBrickSwitches.h"
 
 #include "engine/navigation/NavigationObstacle.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 
 namespace KanvoVesko::Bricks {
@@ -16,6 +18,38 @@ void LooseBrickSwitch::OnCreate() {
   brickConnectivity->onDisconnectedFromOther.Add(this, [this] {
     if (!touchInput->IsDragging()) SetLoose(true);
   });
+}
+
+void DraggableBrickGravity::SetLoose(bool loose) {
+  if (!loose) return RemovePhysicsBody();
+  RiseOutOfFixedShapes();
+  AddPhysicsBody();
+}
+
+void DraggableBrickGravity::RiseOutOfFixedShapes() {
+  constexpr int MostRises = 8;
+  const Ref<Node> node = GetNode();
+  std::vector<Ref<Collider>> bodies;
+  for (Ref<BrickConnectivity> brick : node->GetAllInChildren<BrickConnectivity>()) {
+    if (brick->bodyCollider && brick->bodyCollider->IsActiveAndEnabled()) bodies.push_back(brick->bodyCollider);
+  }
+  const auto isFixed = [&](Ref<Collider> shape) {
+    return !shape->isTrigger && !shape->GetNode()->IsWithin(node) && !shape->GetInParent<RigidBody>();
+  };
+  for (int i = 0; i < MostRises; ++i) {
+    float rise = 0;
+    for (Ref<Collider> body : bodies) {
+      const Bounds bounds = body->WorldBounds();
+      const Pose pose{body->Position(), body->GetNode()->Rotation()};
+      for (Ref<Collider> shape :
+           Physics::OverlapBox(bounds.Center(), bounds.Extents(), Identity, Physics::DefaultMask)) {
+        if (isFixed(shape) && Physics::Penetration(body, pose, shape))
+          rise = std::max(rise, shape->WorldBounds().max.y - bounds.min.y);
+      }
+    }
+    if (rise <= 0) return;
+    node->Translate(Up * rise);
+  }
 }
 
 void DraggableBrickGravity::AddPhysicsBody() { SetConstraints(GetNode()->GetOrAdd<RigidBody>()); }

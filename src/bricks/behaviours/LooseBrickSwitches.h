@@ -34,8 +34,13 @@ class DraggableBrickGravity : public LooseBrickSwitch {
   void SetConstraints(Ref<RigidBody> body) const;
 
  protected:
-  void SetLoose(bool loose) override { loose ? AddPhysicsBody() : RemovePhysicsBody(); }
+  void SetLoose(bool loose) override;
   bool IsLeftLoose() const override { return !brickConnectivity->HasHoleConnections(); }
+
+ private:
+  // Let go inside something that does not move, such as the plate under a build, a brick would be pushed on through
+  // it and lost. It comes out on top instead, and falls from there.
+  void RiseOutOfFixedShapes();
 };
 
 // Makes figures walk round a brick only while it stands alone. It needs a NavigationObstacle on its node.
