@@ -109,6 +109,11 @@ TEST_F(TeaTableJourney, TheToySpringsOutIsChasedAndIsPutAway) {
   const auto toy = Table()->gabbletron;
   const auto chest = Table()->chest;
   app.WaitForSound(SFX::tp_gabbletron_chest_rattle, 20);
+  app.Tap(Zorbin());
+  TakeJournal();
+  // Eight seconds after the last touch, or after the grab that it leads to.
+  EXPECT_THAT(Timed([&] { app.WaitForSound(SFX::tp_gabbletron_chest_rattle, 9); }),
+              testing::AllOf(testing::Ge(8), testing::Le(9)));
 
   app.Tap(chest);
   app.WaitForSound(SFX::tp_chest_open, 0.1f);
