@@ -1,6 +1,7 @@
 #include "content/devtools/Workbench.h"
 
 #include "content/scenery/Showcase.h"
+#include "devtools/DebugTimeScaleUtility.h"
 #include "devtools/console/ConsoleView.h"
 #include "devtools/reflection/Describe.h"
 #include "devtools/screenshots/ScreenshotUtility.h"
@@ -92,6 +93,15 @@ class Workbench : public Component {
         .Method("WriteToLog", &Workbench::WriteToLog, {{"text", Value::Of("Hello")}, {"asWarning"}},
                 ShowInDebugWindowAttribute())
         .Method("OpenCommandConsole", &Workbench::OpenCommandConsole, {}, ShowInDebugWindowAttribute());
+
+// So that "Static Items" has something to show here.
+using Speed = KanvoVesko::DebugTimeScaleUtility;
+[[maybe_unused]] const auto speedMembers =
+    Describe<Speed>()
+        .Property("TimeScale", &Speed::TimeScale, &Speed::SetTimeScale, ShowInDebugWindowAttribute(), UpdateOften())
+        .Method("Pause", &Speed::Pause, {}, ShowInDebugWindowAttribute())
+        .Method("SlowMo", &Speed::SlowMo, {}, ShowInDebugWindowAttribute())
+        .Method("DefaultSpeed", &Speed::DefaultSpeed, {}, ShowInDebugWindowAttribute());
 
 }  // namespace
 
