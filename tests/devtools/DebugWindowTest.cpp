@@ -172,6 +172,12 @@ TEST_F(DebugWindowTest, AListShowsItsFirstItemsAndFollowsChanges) {
   shelf->jars.reset();
   finger.Tap("Reload View/Call");
   EXPECT_EQ(Scenes::FindFirst<DebugWindowListField>()->label->Text(), "Jars (list is null)");
+
+  shelf->jars.emplace();
+  finger.Tap("Reload View/Call");
+  DestroyNow(shelf->GetNode());
+  StepSeconds(1.1f);
+  EXPECT_THAT(TakeErrors(), IsEmpty()) << "a list whose object is gone stops following it";
 }
 
 TEST_F(DebugWindowTest, TheBadgeCountsErrorsUntilTheWindowCloses) {

@@ -114,6 +114,8 @@ void DebugWindowListField::BuildView() {
 Routine DebugWindowListField::RefreshRoutine(float periodSeconds) {
   while (true) {
     co_await WaitForRealSeconds(periodSeconds);
+    // What it shows may be gone while the window is still open.
+    if (!fieldInstance->Instance() && !fieldInstance->GetFieldDescriptor().IsStatic()) co_return;
     const auto items = MemberInstanceUtilities::GetValue(*fieldInstance).Items();
     if (!items) co_return;
     if (*items == listMirror) continue;
