@@ -222,6 +222,20 @@ TEST_F(Items, HeatRaisesEachThresholdAsItIsCrossed) {
   EXPECT_TRUE(pan->smokeParticles->GetNode()->IsActive());
 }
 
+TEST_F(Items, AFigureLiftedOffALooseBrickLeavesItBehind) {
+  const auto brick = AddToyBrick(stage, {}, Zero, {.falls = false});
+  Start();
+  const auto feet = zorbin->GetBrickConnectivity();
+  zorbin->NavAgent()->SetEnabled(false);
+  feet->Connect(brick->GetBrickConnectivity()->pegs[0], feet->holes[1]);
+  finger.Drag(zorbin, Vec3{-2, 0, -1});
+  StepSeconds(1);
+  EXPECT_TRUE(Near(brick->Position(), Zero));
+  EXPECT_FALSE(brick->GetNode()->IsWithin(zorbin->GetNode()));
+  EXPECT_FALSE(feet->HasHoleConnections());
+  EXPECT_NEAR(zorbin->Position().y, 0, 0.05f);
+}
+
 TEST_F(Items, AFigureJumpsOffABrickThatIsThrown) {
   const auto brick = AddToyBrick(stage, {}, Zero, {.falls = false});
   Start();

@@ -15,6 +15,13 @@ void Tokkel::HandleTap(PointerEvent pointer) {
 }
 
 void Tokkel::HandleDragBegin(PointerEvent pointer) {
+  // Lifted off a loose brick, a figure leaves it behind: carried under its feet it would sink into the floor.
+  for (Ref<Hole> hole : GetBrickConnectivity()->holes) {
+    const Ref<BrickConnectivity> below = hole->attachedPeg ? hole->AttachedBrick() : nullptr;
+    if (!below || below->IsRooted()) continue;
+    hole->attachedPeg->attachedHole = nullptr;
+    hole->attachedPeg = nullptr;
+  }
   BaseDraggableBrick::HandleDragBegin(pointer);
   if (const auto rig = CameraInput::CameraController::Instance()) rig->HandleItemStartDrag(this);
   InterruptCurrentAction();
