@@ -94,14 +94,11 @@ class Workbench : public Component {
                 ShowInDebugWindowAttribute())
         .Method("OpenCommandConsole", &Workbench::OpenCommandConsole, {}, ShowInDebugWindowAttribute());
 
-// So that "Static Items" has something to show here.
+// So that "Static Items" has something to show here. Read-only: a paused game in a developer's scene would keep
+// the loading and home screens, which run on scaled time, from ever finishing.
 using Speed = KanvoVesko::DebugTimeScaleUtility;
 [[maybe_unused]] const auto speedMembers =
-    Describe<Speed>()
-        .Property("TimeScale", &Speed::TimeScale, &Speed::SetTimeScale, ShowInDebugWindowAttribute(), UpdateOften())
-        .Method("Pause", &Speed::Pause, {}, ShowInDebugWindowAttribute())
-        .Method("SlowMo", &Speed::SlowMo, {}, ShowInDebugWindowAttribute())
-        .Method("DefaultSpeed", &Speed::DefaultSpeed, {}, ShowInDebugWindowAttribute());
+    Describe<Speed>().Property("TimeScale", &Speed::TimeScale, nullptr, ShowInDebugWindowAttribute(), UpdateOften());
 
 }  // namespace
 
