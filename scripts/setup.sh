@@ -10,6 +10,12 @@ install_missing_packages() {
     echo "This is not Debian, so nothing is installed: see scripts/packages.txt for what the build needs." >&2
     return 0
   fi
+  if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+    # A fresh Debian whose root has a password comes without sudo.
+    echo "${#missing[@]} packages are missing, and there is no sudo to install them with. As root, run:" >&2
+    echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+    return 1
+  fi
   echo "Installing ${#missing[@]} missing packages: ${missing[*]}"
   ((EUID == 0)) || as_root=(sudo)
   "${as_root[@]}" apt-get update -qq

@@ -35,7 +35,7 @@ Clock::LocalTime ParseTime(const std::string& text) {
 }
 
 void AddSharedOptions(CLI::App& parser, Options& options) {
-  parser.add_option("--scene", options.scene, "Open this scene")->type_name("ADDRESS");
+  parser.add_option("--scene", options.scene, "Open this scene at once, such as SCN_TeaParty")->type_name("ADDRESS");
   parser
       .add_option_function<std::string>(
           "--size", [&](const auto& text) { options.size = ParseSize(text); }, "The size in pixels")
@@ -44,14 +44,16 @@ void AddSharedOptions(CLI::App& parser, Options& options) {
       .add_option_function<std::string>(
           "--data", [&](const auto& text) { options.data = text; }, "Keep settings and logs in this folder")
       ->type_name("DIR");
-  parser.add_option("--set", options.overrides, "Override a configuration key; may be repeated")
+  parser.add_option("--set", options.overrides, "Override a configuration key, such as Hosts.Support; may be repeated")
       ->type_name("KEY=VALUE")
       ->allow_extra_args(false);
-  parser.add_option("link", options.link, "A link to launch with")->type_name("URL");
+  parser.add_option("link", options.link, "Open this vesko:// link once started")->type_name("URL");
 }
 
 void AddGameOptions(CLI::App& parser, Options& options) {
   options.data = DataFolder::UserDefault();
+  parser.get_option("--data")->description(
+      fmt::format("Keep settings and logs in this folder, not in {}", options.data.string()));
   options.seed = std::random_device()();
   parser.description("Vesko: bricks and bears for small hands. Escape goes back; F11 fills the screen.");
   parser.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
