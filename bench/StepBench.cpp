@@ -8,6 +8,7 @@
 #include "engine/navigation/NavigationObstacle.h"
 #include "engine/navigation/NavigationSurface.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Contacts.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 
@@ -77,6 +78,37 @@ struct Garden {
     for (int i = 0; i < 120; ++i) Frame::Step();
   }
 
+  // Dropped one after another onto one spot, as a child drops bricks that miss the studs, and left to settle. Each has
+  // its collider on a child and a listener on its own node, as a draggable brick has.
+  void AddLooseHeap(int count = 300) {
+    constexpr int StepsApart = 3, Landed = 20;  // bricks dropped before this one that have surely landed
+    RandomGenerator random(7);
+    for (int i = 0; i < count; ++i) {
+      float top = 0;
+      for (int landed = 0; landed < i - Landed; ++landed) top = std::max(top, bricks[landed]->WorldBounds().max.y);
+      const Vec3 spot{random.Range(-3, 3), top + 1.5f, random.Range(-2, 2)};
+      const auto brick = root->AddChild("LooseBrick", spot);
+      brick->SetRotation(random.Rotation());
+      const auto body = brick->AddChild("Body")->Add<BoxCollider>();
+      body->size = BrickSize;
+      bricks.push_back(body);
+      brick->Add<Thud>();
+      brick->Add<RigidBody>();
+      for (int step = 0; step < StepsApart; ++step) Frame::Step();
+    }
+    for (int i = 0; i < 600; ++i) Frame::Step();
+  }
+
+  int AwakeBodies() const {
+    return static_cast<int>(std::ranges::count_if(bricks, [](auto brick) { return !brick->Body()->IsSleeping(); }));
+  }
+
+  // Hears the first knock of each contact, as a brick's sound does.
+  struct Thud : Component, ICollisionListener {
+    void OnCollisionEnter(const Collision&) override { ++knocks; }
+    int knocks = 0;
+  };
+
   Ref<Node> root = Node::Create("Garden");
   Ref<Node> floor = root->AddChild("Floor", Down / 2);
   std::vector<Ref<BoxCollider>> bricks;
@@ -95,6 +127,22 @@ void RestingBodiesWithOneStackAwake(benchmark::State& state) {
     garden.bricks.front()->Body()->WakeUp();
     Frame::Step();
   }
+}
+
+// The heap's steps, from the first brick dropped until ten seconds after the last, in processor time.
+void DropLooseHeap(benchmark::State& state) {
+  for (auto _ : state) {
+    Garden garden;
+    garden.AddLooseHeap();
+    state.counters["awake_after"] = garden.AwakeBodies();
+  }
+}
+
+void LooseHeapAtRest(benchmark::State& state) {
+  Garden garden;
+  garden.AddLooseHeap();
+  state.counters["awake"] = garden.AwakeBodies();
+  for (auto _ : state) Frame::Step();
 }
 
 void RaycastAmongBricks(benchmark::State& state) {
@@ -143,6 +191,8 @@ BENCHMARK_CAPTURE(StepWith, 10_animators, AddAnimators, 10)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(StepWith, 2000_particles, AddParticles, 2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RestingBodies)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RestingBodiesWithOneStackAwake)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DropLooseHeap)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LooseHeapAtRest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RaycastAmongBricks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AgentsWithAMovingObstacle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EverythingTogether)->Unit(benchmark::kMicrosecond);
