@@ -156,6 +156,7 @@ void Node::Attach(Component* component, Component::Traits traits) {
   component->traits = traits;
   watchedForMoves |= traits.watchesMoves;
   components.push_back(component);
+  ++componentsAdded;
 }
 
 void Node::WakeComponent(Component& component) { Lifecycle::Wake(component); }

@@ -175,6 +175,10 @@ class Node final : public Object {
     return SearchAll<T>(Scope::Downward, inactive);
   }
 
+  // Goes up whenever a component is added to any node, so that a cache of look-ups knows when to look again. A
+  // component that is destroyed tests as none at once, and needs no count.
+  static std::uint64_t ComponentsAdded() { return componentsAdded; }
+
   // This node and everything below it, depth first.
   std::vector<Ref<Node>> Subtree(IncludeInactive inactive = IncludeInactive::No) const;
 
@@ -210,6 +214,8 @@ class Node final : public Object {
   bool Accepts(bool finite, const char* what) const;
   void MarkMoved();
   void RefreshWorldPose() const;
+
+  static inline std::uint64_t componentsAdded = 0;
 
   Vec3 localPosition;
   Quat localRotation;

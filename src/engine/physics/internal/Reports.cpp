@@ -7,20 +7,44 @@
 namespace Engine::Internal {
 namespace {
 
-template <class Listener>
-std::vector<Ref<Listener>> ListenersOf(const ColliderState& state) {
+const Listeners& ListenersOf(const ColliderState& state) {
+  Listeners& cache = state.listeners;
+  if (cache.found && cache.componentsAdded == Node::ComponentsAdded() && cache.body == state.body) return cache;
   const Ref<Node> node = state.collider.GetNode();
-  auto listeners = node->GetAll<Listener>();
-  if (state.body && state.body->component.GetNode() != node) {
-    for (Ref<Listener> listener : state.body->component.GetNode()->GetAll<Listener>()) listeners.push_back(listener);
+  const Ref<Node> owner = state.body ? state.body->component.GetNode() : node;
+  cache.collisions = node->GetAll<ICollisionListener>();
+  cache.triggers = node->GetAll<ITriggerListener>();
+  if (owner != node) {
+    std::ranges::copy(owner->GetAll<ICollisionListener>(), std::back_inserter(cache.collisions));
+    std::ranges::copy(owner->GetAll<ITriggerListener>(), std::back_inserter(cache.triggers));
   }
-  return listeners;
+  cache.componentsAdded = Node::ComponentsAdded();
+  cache.body = state.body;
+  cache.found = true;
+  return cache;
+}
+
+template <class Listener>
+const std::vector<Ref<Listener>>& ListenersOf(const ColliderState& state) {
+  if constexpr (std::is_same_v<Listener, ICollisionListener>) {
+    return ListenersOf(state).collisions;
+  } else {
+    return ListenersOf(state).triggers;
+  }
+}
+
+// A destroyed listener tests as none at once, though it stays in the cache until the next look-up.
+template <class Listener>
+bool IsHeard(const ColliderState& state) {
+  return std::ranges::any_of(ListenersOf<Listener>(state),
+                             [](const Ref<Listener>& listener) { return bool(listener); });
 }
 
 template <class Listener, class Method, class Argument>
 void Tell(Ref<Collider> collider, Method method, const Argument& argument) {
   if (!collider) return;
-  for (Ref<Listener> listener : ListenersOf<Listener>(collider->State())) {
+  // A copy: a listener may add components, which refreshes the cache.
+  for (Ref<Listener> listener : std::vector(ListenersOf<Listener>(collider->State()))) {
     if (listener && NodeOf(listener)->IsActive()) Guarded([&] { ((*listener).*method)(argument); });
   }
 }
@@ -42,7 +66,7 @@ void TellOfContact(const Collision& collision, void (ICollisionListener::*method
   if (own) Tell<ICollisionListener>(other, method, Collision{other, own, point, -normal, -velocity});
 }
 
-bool HearsTriggers(const ColliderState& state) { return !ListenersOf<ITriggerListener>(state).empty(); }
+bool HearsTriggers(const ColliderState& state) { return IsHeard<ITriggerListener>(state); }
 
 bool Overlapping(const ColliderState& a, const ColliderState& b) {
   const auto overlap = Intersect(*a.spec.shape, a.pose, *b.spec.shape, b.pose);
@@ -79,7 +103,7 @@ void Reports::NoteDisabled(ColliderState& state) {
   });
 }
 
-bool Reports::HearsContacts(const ColliderState& state) { return !ListenersOf<ICollisionListener>(state).empty(); }
+bool Reports::HearsContacts(const ColliderState& state) { return IsHeard<ICollisionListener>(state); }
 
 void Reports::ReportContacts(const Contacts& touching) {
   for (const auto& [pair, collision] : Contacts(contacts)) {

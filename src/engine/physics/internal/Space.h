@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/physics/Contacts.h"
 #include "engine/physics/internal/Shape.h"
 
 class btCollisionObject;
@@ -13,6 +14,16 @@ class btCollisionObject;
 namespace Engine::Internal {
 
 struct BodyState;
+
+// The components that hear of a collider's contacts: those on its node and on its body's node. Looked up again only
+// when a component has been added somewhere or the collider has joined another body.
+struct Listeners {
+  std::vector<Ref<ICollisionListener>> collisions;
+  std::vector<Ref<ITriggerListener>> triggers;
+  std::uint64_t componentsAdded = 0;
+  const BodyState* body = nullptr;
+  bool found = false;
+};
 
 // What is known of a collider as of its last Refresh.
 struct ColliderState {
@@ -42,6 +53,7 @@ struct ColliderState {
   BodyState* body = nullptr;
   std::unique_ptr<btCollisionObject> fixture;  // while the simulation has it as something fixed
   std::set<std::uint32_t> ignored;             // serials
+  mutable Listeners listeners;
 };
 
 using Colliders = std::vector<ColliderState*>;
