@@ -263,6 +263,28 @@ TEST(Physics, AHeapThatScriptsMeddleWithStillSettles) {
   }
 }
 
+// A figure's hand sways beside the brick, turned so that its bounds overlap the brick's though it never comes near.
+TEST(Physics, ScriptedMovesWakeOnlyTheBodiesTheyReach) {
+  MakeFloor();
+  const auto shelf = MakeBox(Up * 0.5f, {4, 1, 4}, "Shelf");
+  const auto body = MakeBrick(Up)->Add<RigidBody>();
+  const auto hand = MakeBox({1.4f, 1.24f, 1}, One, "Hand")->GetNode();
+  hand->SetRotation(Euler(0, 45, 0));
+  ASSERT_TRUE(Settles({body}));
+  ASSERT_TRUE(hand->Get<Collider>()->WorldBounds().Intersects(body->GetInChildren<Collider>()->WorldBounds()));
+  for (int step = 0; step < 60; ++step) {
+    hand->SetPosition({1.4f, 1.24f + 0.01f * (step % 2), 1});
+    Step();
+    ASSERT_TRUE(body->IsSleeping()) << step;
+  }
+
+  shelf->GetNode()->Translate(Down * 0.3f);
+  Step();
+  EXPECT_FALSE(body->IsSleeping());
+  ASSERT_TRUE(Settles({body}));
+  EXPECT_NEAR(body->Position().y, 0.7f, 0.03f);
+}
+
 TEST(Physics, ContactsReachTheBodysOwnerAndIgnoredPairsPassThrough) {
   MakeFloor();
   const auto shelf = MakeBox(Up * 2, One, "Shelf");
@@ -280,6 +302,13 @@ TEST(Physics, ContactsReachTheBodysOwnerAndIgnoredPairsPassThrough) {
   body->SetVelocity(Up * 5);
   Step(5);
   EXPECT_THAT(listener->Take(), ElementsAre("left Floor"));
+
+  // One that comes later hears as much.
+  ASSERT_TRUE(Settles({body}));
+  const auto later = brick->GetInChildren<Collider>()->GetNode()->Add<Listener>();
+  body->SetVelocity(Up * 5);
+  ASSERT_TRUE(Settles({body}));
+  EXPECT_THAT(later->Take(), ElementsAre("left Floor", "hit Floor"));
 }
 
 TEST(Physics, TriggersFollowScriptedMoves) {

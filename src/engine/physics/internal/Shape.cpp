@@ -264,7 +264,7 @@ class SurfaceShape final : public Shape {
 };
 
 // By separating axes, which is exact where Bullet's general test rounds the edges: bricks fit edge to edge.
-std::optional<Overlap> IntersectBoxes(Vec3 halfOfA, const Pose& a, Vec3 halfOfB, const Pose& b) {
+std::optional<Overlap> IntersectBoxes(Vec3 halfOfA, const Pose& a, Vec3 halfOfB, const Pose& b, float gap) {
   const glm::mat3 axesOfA = glm::mat3_cast(a.rotation), axesOfB = glm::mat3_cast(b.rotation);
   Overlap least{Up, Infinity};
   const auto separates = [&](Vec3 axis) {
@@ -272,7 +272,7 @@ std::optional<Overlap> IntersectBoxes(Vec3 halfOfA, const Pose& a, Vec3 halfOfB,
     const float reach = Dot(glm::abs(axis * axesOfA), halfOfA) + Dot(glm::abs(axis * axesOfB), halfOfB);
     const float depth = reach - std::abs(offset);
     if (depth < least.depth) least = {axis * Sign(offset), depth};
-    return depth < -TouchTolerance;
+    return depth < -gap;
   };
   for (int i = 0; i < 3; ++i) {
     if (separates(axesOfA[i]) || separates(axesOfB[i])) return {};
@@ -289,7 +289,7 @@ std::optional<Overlap> IntersectBoxes(Vec3 halfOfA, const Pose& a, Vec3 halfOfB,
 float GrowthOf(const btConvexShape& shape) { return shape.getShapeType() == CONVEX_HULL_SHAPE_PROXYTYPE ? Margin : 0; }
 
 std::optional<Overlap> IntersectConvex(const btConvexShape& a, const Pose& poseOfA, const btConvexShape& b,
-                                       const Pose& poseOfB) {
+                                       const Pose& poseOfB, float gap) {
   btVoronoiSimplexSolver simplex;
   btGjkEpaPenetrationDepthSolver depthSolver;
   btGjkPairDetector::ClosestPointInput input;
@@ -298,27 +298,28 @@ std::optional<Overlap> IntersectConvex(const btConvexShape& a, const Pose& poseO
   btPointCollector nearest;
   btGjkPairDetector(&a, &b, &simplex, &depthSolver).getClosestPoints(input, nearest, nullptr);
   const float depth = -nearest.m_distance - GrowthOf(a) - GrowthOf(b);
-  if (!nearest.m_hasResult || depth < -TouchTolerance) return {};
+  if (!nearest.m_hasResult || depth < -gap) return {};
   return Overlap{FromBullet(nearest.m_normalOnBInWorld), depth};
 }
 
 // The deepest overlap with any one triangle.
 std::optional<Overlap> IntersectSurface(Shape& a, const Pose& poseOfA, const btConcaveShape& surface,
-                                        const Pose& poseOfSurface) {
+                                        const Pose& poseOfSurface, float gap) {
   struct Deepest : btTriangleCallback {
-    Deepest(const btConvexShape& convex, const Pose& pose) : convex(convex), pose(pose) {}
+    Deepest(const btConvexShape& convex, const Pose& pose, float gap) : convex(convex), pose(pose), gap(gap) {}
     void processTriangle(btVector3* corners, int, int) override {
       btTriangleShape triangle(corners[0], corners[1], corners[2]);
       triangle.setMargin(0);
-      const auto found = IntersectConvex(convex, pose, triangle, {});
+      const auto found = IntersectConvex(convex, pose, triangle, {}, gap);
       if (found && (!overlap || found->depth > overlap->depth)) overlap = found;
     }
     const btConvexShape& convex;
     Pose pose;
+    float gap;
     std::optional<Overlap> overlap;
   };
-  Deepest deepest(a.Convex(), Unapply(poseOfSurface, poseOfA));
-  const Bounds reach = a.BoundsAt(deepest.pose).Padded(TouchTolerance);
+  Deepest deepest(a.Convex(), Unapply(poseOfSurface, poseOfA), gap);
+  const Bounds reach = a.BoundsAt(deepest.pose).Padded(gap);
   surface.processAllTriangles(&deepest, ToBullet(reach.min), ToBullet(reach.max));
   if (deepest.overlap) deepest.overlap->direction = poseOfSurface.rotation * deepest.overlap->direction;
   return deepest.overlap;
@@ -362,14 +363,16 @@ Bounds Shape::BoundsAt(const Pose& pose) const {
 
 btCollisionShape& Shape::Exact() { return Convex(); }
 
-std::optional<Overlap> Intersect(Shape& a, const Pose& poseOfA, Shape& b, const Pose& poseOfB) {
+std::optional<Overlap> Intersect(Shape& a, const Pose& poseOfA, Shape& b, const Pose& poseOfB, float reach) {
   const btCollisionShape &exactA = a.Exact(), &exactB = b.Exact();
   if (exactA.getShapeType() == BOX_SHAPE_PROXYTYPE && exactB.getShapeType() == BOX_SHAPE_PROXYTYPE) {
-    return IntersectBoxes(a.bounds.max, poseOfA, b.bounds.max, poseOfB);
+    return IntersectBoxes(a.bounds.max, poseOfA, b.bounds.max, poseOfB, reach);
   }
-  if (exactB.isConcave()) return IntersectSurface(a, poseOfA, static_cast<const btConcaveShape&>(exactB), poseOfB);
-  if (!exactA.isConcave()) return IntersectConvex(a.Convex(), poseOfA, b.Convex(), poseOfB);
-  auto reversed = Intersect(b, poseOfB, a, poseOfA);
+  if (exactB.isConcave()) {
+    return IntersectSurface(a, poseOfA, static_cast<const btConcaveShape&>(exactB), poseOfB, reach);
+  }
+  if (!exactA.isConcave()) return IntersectConvex(a.Convex(), poseOfA, b.Convex(), poseOfB, reach);
+  auto reversed = Intersect(b, poseOfB, a, poseOfA, reach);
   if (reversed) reversed->direction = -reversed->direction;
   return reversed;
 }

@@ -56,7 +56,9 @@ struct ShapeSpec {
 // Shapes this close, either way, are touching.
 inline constexpr float TouchTolerance = 1e-4f;
 
-// None when the two are apart; a depth within TouchTolerance of 0 when they touch.
-std::optional<Physics::Overlap> Intersect(Shape& a, const Pose& poseOfA, Shape& b, const Pose& poseOfB);
+// None when the two are further apart than `reach`; a depth within TouchTolerance of 0 when they touch, and below 0
+// when a gap within reach parts them.
+std::optional<Physics::Overlap> Intersect(Shape& a, const Pose& poseOfA, Shape& b, const Pose& poseOfB,
+                                          float reach = TouchTolerance);
 
 }  // namespace Engine::Internal

@@ -234,7 +234,7 @@ void Simulation::Reconsider(ColliderState& state) {
   if (state.leaf && !state.trigger) WakeAround(state.bounds);
 }
 
-void Simulation::NoteChanged(ColliderState& state, const Bounds& oldBounds) {
+void Simulation::NoteChanged(ColliderState& state, Shape* oldShape, const Pose& oldPose, const Bounds& oldBounds) {
   if (state.trigger) return;
   if (state.Falls()) {
     if (!state.body->shapeStale && !IsInPlace(state)) Reconsider(state);
@@ -242,8 +242,7 @@ void Simulation::NoteChanged(ColliderState& state, const Bounds& oldBounds) {
     return;
   }
   RemoveFixture(state);
-  WakeAround(oldBounds);
-  WakeAround(state.bounds);
+  WakeTouched(state, oldShape, oldPose, oldBounds);
 }
 
 void Simulation::Release(ColliderState& state) {
@@ -255,6 +254,23 @@ void Simulation::WakeAround(const Bounds& bounds) {
   if (bodies.empty()) return;
   for (ColliderState* near : Space::Get().Within(bounds.Padded(ContactReach), Space::Kinds::Solids)) {
     if (near->Falls()) Wake(*near->body);
+  }
+}
+
+// Only what it held up or leant on, or what it reaches now: a figure that sways beside a heap, or a brick that bobs
+// above one, must not keep it awake.
+void Simulation::WakeTouched(const ColliderState& state, Shape* oldShape, const Pose& oldPose,
+                             const Bounds& oldBounds) {
+  if (bodies.empty()) return;
+  Bounds around = oldBounds;
+  around.Encapsulate(state.bounds);
+  for (ColliderState* near : Space::Get().Within(around.Padded(ContactReach), Space::Kinds::Solids)) {
+    if (!near->Falls() || near->body->disturbed || !Space::Get().MayMeet(state, *near)) continue;
+    Shape& other = *near->spec.shape;
+    if ((oldShape && Intersect(*oldShape, oldPose, other, near->pose, ContactReach)) ||
+        Intersect(*state.spec.shape, state.pose, other, near->pose, ContactReach)) {
+      Wake(*near->body);
+    }
   }
 }
 

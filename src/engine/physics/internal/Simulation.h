@@ -65,7 +65,8 @@ class Simulation {
 
   // Finds the body that a collider belongs to; true when that is a different one.
   bool Regroup(ColliderState& state);
-  void NoteChanged(ColliderState& state, const Bounds& oldBounds);
+  // With the shape, pose and bounds that it had until now.
+  void NoteChanged(ColliderState& state, Shape* oldShape, const Pose& oldPose, const Bounds& oldBounds);
   // Forgets a collider that is leaving.
   void Release(ColliderState& state);
   // Has Bullet look at a collider's contacts anew.
@@ -85,6 +86,7 @@ class Simulation {
   void AddFixture(ColliderState& state);
   void RemoveFixture(ColliderState& state);
   void WakeAround(const Bounds& bounds);
+  void WakeTouched(const ColliderState& state, Shape* oldShape, const Pose& oldPose, const Bounds& oldBounds);
   int MeetSurroundings(BodyState& body);
   void GatherContacts(Contacts& touching) const;
   void MoveNodes();

@@ -132,7 +132,11 @@ void Space::Place(ColliderState& state) {
                        state.pose.rotation != oldPose.rotation;
   const bool regrouped = std::exchange(state.bodyStale, false) && simulation.Regroup(state);
   if (!changed && !regrouped) return;
-  simulation.NoteChanged(state, state.leaf ? oldBounds : state.bounds);
+  if (state.leaf) {
+    simulation.NoteChanged(state, oldShape.get(), oldPose, oldBounds);
+  } else {
+    simulation.NoteChanged(state, nullptr, state.pose, state.bounds);
+  }
   Reports::Get().NoteChanged(state);
 
   btDbvtVolume volume = VolumeOf(state.bounds.Padded(LeafSlack));
