@@ -21,10 +21,10 @@ Routine RenderTexturePhotoEffect::SnapRoutine(int slot, Vec3 cameraPosition) {
   const Ref<Camera> camera = snapCameras.at(cameraIndex);
   cameraIndex = (cameraIndex + 1) % CountOf(snapCameras);
   Photo(slot)->Dispose();
-  co_await WaitForEndOfFrame();
-  camera->Render();
-  Photo(slot)->SetTexture(camera->target->Snapshot());
-  camera->target->Release();
+  // Drawn with the next picture: a step has no time for a picture of the whole scene.
+  const auto photo = RenderTexture::Create(camera->target->Width(), camera->target->Height());
+  camera->RenderLaterInto(photo);
+  Photo(slot)->SetTexture(photo);
   co_await FlyInRoutine(slot, cameraPosition);
 }
 

@@ -68,6 +68,9 @@ class Camera : public Component {
 
   // Draws into `target` now, enabled or not.
   void Render();
+  // Draws into `texture` along with the next picture, enabled or not, so that the step that asks does not wait for it;
+  // at once if the texture's pixels are read before then. Forgotten if the texture goes first.
+  void RenderLaterInto(const RenderTexturePtr& texture);
 
  protected:
   void OnEnable() override;

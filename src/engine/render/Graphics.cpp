@@ -30,6 +30,16 @@ constexpr float OverlayDepth = 5000;
 // A larger capture does without antialiasing, which would take gigabytes.
 constexpr int MostAntialiasedPixels = 4096 * 2304;
 
+struct LaterRender {
+  Ref<Camera> camera;
+  std::weak_ptr<RenderTexture> into;
+};
+
+std::vector<LaterRender>& LaterRenders() {
+  static auto& renders = *new std::vector<LaterRender>;
+  return renders;
+}
+
 GraphicsQuality quality = GraphicsQuality::Medium;
 int samples = Qualities[static_cast<int>(GraphicsQuality::Medium)].samples;
 DrawStatistics lastPicture;
@@ -150,10 +160,20 @@ void DrawStack(const Stage& stage, const Camera& base, const DrawTarget& target)
   }
 }
 
-void DrawToOwnTarget(const Stage& stage, const Camera& camera) {
-  const DrawTarget& target = Gpu::TargetOf(*camera.target, samples);
+void DrawInto(const Stage& stage, const Camera& camera, RenderTexture& texture) {
+  const DrawTarget& target = Gpu::TargetOf(texture, samples);
   DrawStack(stage, camera, target);
   target.Resolve();
+}
+
+// Those into `only`, or all of them.
+void DrawLaterRenders(const Stage& stage, const RenderTexture* only = nullptr) {
+  std::erase_if(LaterRenders(), [&](const LaterRender& render) {
+    const RenderTexturePtr into = render.into.lock();
+    if (only && into.get() != only) return false;
+    if (into && render.camera) DrawInto(stage, *render.camera, *into);
+    return true;
+  });
 }
 
 void DrawOverlays(const Stage& stage, const DrawTarget& target) {
@@ -178,10 +198,11 @@ void DrawOverlays(const Stage& stage, const DrawTarget& target) {
 void DrawPicture(const DrawTarget& screen) {
   Pass::Statistics() = {};
   const Stage stage;
+  DrawLaterRenders(stage);
   std::vector<Ref<Camera>> onScreen;
   for (const Ref<Camera>& camera : Camera::All()) {
     if (camera->isOverlay) continue;
-    camera->target ? DrawToOwnTarget(stage, *camera) : onScreen.push_back(camera);
+    camera->target ? DrawInto(stage, *camera, *camera->target) : onScreen.push_back(camera);
   }
 
   if (onScreen.empty() || (onScreen[0]->clear != ClearMode::Sky && onScreen[0]->clear != ClearMode::SolidColor)) {
@@ -214,7 +235,18 @@ Bitmap DrawEnlarged(Vec2i size) {
 
 void Camera::Render() {
   if (!target) throw Error("The camera " + Name() + " has no target to render into");
-  if (Graphics::EnsureContext()) DrawToOwnTarget(Stage(), *this);
+  if (Graphics::EnsureContext()) DrawInto(Stage(), *this, *target);
+}
+
+void Camera::RenderLaterInto(const RenderTexturePtr& texture) {
+  if (!texture) throw Error("The camera " + Name() + " has no texture to render into");
+  LaterRenders().push_back({this, texture});
+}
+
+void Internal::DrawLaterRendersInto(const RenderTexture& texture) {
+  const bool isAwaited = std::ranges::any_of(
+      LaterRenders(), [&](const LaterRender& render) { return render.into.lock().get() == &texture; });
+  if (isAwaited && Graphics::EnsureContext()) DrawLaterRenders(Stage(), &texture);
 }
 
 void Graphics::DrawToWindow() {

@@ -136,6 +136,26 @@ TEST_F(Drawing, CamerasStackRenderToTexturesAndRunScreenPasses) {
   EXPECT_EQ(other->target->Pixels().At(7, 7), Pixel());
 }
 
+// A render asked for later comes with the next picture, or when its pixels are read before that.
+TEST_F(Drawing, ALaterRenderComesWithTheNextPictureOrWhenRead) {
+  const auto panel = AddPanel({10, 10, 0}, Color::Green);
+  const Ref<Camera> other = AddFlatCamera();
+  other->SetEnabled(false);
+  other->target = RenderTexture::Create(32, 32);
+
+  const auto withPicture = RenderTexture::Create(32, 32), whenRead = RenderTexture::Create(32, 32);
+  auto forgotten = RenderTexture::Create(32, 32);
+  other->RenderLaterInto(withPicture);
+  other->RenderLaterInto(forgotten);
+  forgotten = nullptr;
+  EXPECT_EQ(PixelAt(12, 12), Green);
+  other->RenderLaterInto(whenRead);
+  panel->color = Color::Red;
+  EXPECT_EQ(withPicture->Pixels().At(7, 7), Green);
+  EXPECT_EQ(whenRead->Pixels().At(7, 7), Red);
+  EXPECT_EQ(other->target->Pixels().At(7, 7), Pixel());
+}
+
 TEST_F(Drawing, AGroupDrawsAndClipsItsMembers) {
   struct Window : RendererGroup {
     bool IsOverlay() const override { return true; }

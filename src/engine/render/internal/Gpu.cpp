@@ -303,6 +303,7 @@ void RenderTexture::Resize(int width, int height) {
 }
 
 const Bitmap& RenderTexture::Pixels() {
+  Internal::DrawLaterRendersInto(*this);
   if (gpu && gpu->target && Graphics::EnsureContext()) bitmap = gpu->target->Read();
   return bitmap;
 }

@@ -101,6 +101,9 @@ struct GpuShader {
 
 inline constexpr int ShadowMapUnit = 0, FirstSamplerUnit = 1;
 
+// What cameras were asked to render into it later, now.
+void DrawLaterRendersInto(const RenderTexture& texture);
+
 struct Gpu {
   // Whether it is Mesa's software renderer, where other things are quick than on a graphics chip.
   static bool IsSoftware();
