@@ -97,6 +97,24 @@ TEST_F(DispenserSample, OnlyAnUpwardFlickThrowsABrickAway) {
   EXPECT_EQ(sample->BricksInScene().size(), count);
 }
 
+TEST_F(DispenserSample, AFigurePutOnABrickThatIsBeingHooveredUpStaysBehind) {
+  const Brick brick = PullOut("Wall");
+  PutDown(brick, {0.6f, 0.16f, 0.2f});
+  finger.Down(zorbin);
+  finger.MoveTo("0.2,0.8", 0.3f);
+  app.Tap("Hoover");
+  const Vec3 top = brick->Position() + Up * 0.48f;
+  finger.MoveTo(top + Up * 0.7f, 0.1f);
+  finger.Hold(0.2f);
+  finger.Up();
+  app.Step(2);
+  EXPECT_FALSE(brick);
+  ASSERT_TRUE(zorbin);
+  EXPECT_FALSE(zorbin->GetBrickConnectivity()->HasHoleConnections());
+  EXPECT_LT(zorbin->Position().y, 0.3f);
+  EXPECT_THAT(app.TakeJournal().errors, IsEmpty());
+}
+
 TEST_F(DispenserSample, TappedItemsFallAndChangeAsTheirPicturesShow) {
   const auto take = [&](const char* item) {
     app.Tap(item);

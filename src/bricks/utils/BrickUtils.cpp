@@ -97,6 +97,11 @@ void BrickUtils::SetBrickColor(Ref<Component> brick, Color color) {
 Routine BrickUtils::SuckUpBrickRoutine(Ref<Component> brick, Ref<Camera> camera, bool doDestroy,
                                        Subject<int> finished) {
   const Ref<Node> node = NodeOf(brick);
+  // On its way out it takes nothing more along: what a finger drops on it stays behind and falls.
+  const Ref<BrickConnectivity> connectivity = node ? node->Get<BrickConnectivity>() : nullptr;
+  if (connectivity) {
+    for (Ref<Peg> peg : connectivity->pegs) peg->SetEnabled(false);
+  }
   if (node) {
     const Pose start{node->Position(), node->Rotation()};
     const float offScreenHeight = Utils::ScreenTopPosition(camera, node).y + RiseAboveScreen;
@@ -110,7 +115,11 @@ Routine BrickUtils::SuckUpBrickRoutine(Ref<Component> brick, Ref<Camera> camera,
   }
   finished.Emit(0);
   finished.Complete();
-  if (doDestroy) Destroy(node);
+  if (doDestroy) {
+    Destroy(node);
+  } else if (connectivity) {
+    for (Ref<Peg> peg : connectivity->pegs) peg->SetEnabled(true);
+  }
 }
 
 Routine BrickUtils::ClearBricksRoutine(std::vector<Ref<Component>> bricks, Ref<Component> runner, Ref<Camera> camera,

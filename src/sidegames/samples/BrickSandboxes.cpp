@@ -60,11 +60,11 @@ void BrickSandbox::StopListeningTo(Ref<BaseDraggableBrick> brick) {
 }
 
 void BrickSandbox::ShakeFigureOff(Ref<BrickConnectivity> brick, Callback<> onLanded) const {
-  TokkelExtensions::JumpFromBrick(zorbin, brick, onLanded, TokkelExtensions::StepOffDistance);
+  if (zorbin) TokkelExtensions::JumpFromBrick(zorbin, brick, onLanded, TokkelExtensions::StepOffDistance);
 }
 
 void BrickSandbox::WalkBack() {
-  zorbin->GoToDestination(centerStage->Position(), nullptr, ReturnRunningDistance, ReturnStoppingDistance);
+  if (zorbin) zorbin->GoToDestination(centerStage->Position(), nullptr, ReturnRunningDistance, ReturnStoppingDistance);
 }
 
 void BrickSandbox::HandleBrickDragBegin(Ref<IDraggable> dragged, PointerEvent) {
