@@ -5,6 +5,7 @@
 #include "engine/ui/Ui.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "tests/journeys/TeaPartyJourney.h"
+#include "tools/drive/Target.h"
 
 namespace Testing {
 namespace {
@@ -171,15 +172,19 @@ TEST_F(CourseJourney, TheFinishIgnoresCancelsOrForgivesByWhatIsLeft) {
   EXPECT_EQ(Course()->RunningTokkel(), Zorbin());
 }
 
-TEST_F(CourseJourney, GoingBackInTheMiddleOfAnObstacleLeavesTheRunnerStandingFree) {
-  const std::pair<const char*, const char*> obstacles[]{
-      {"Tunnel", "isCrawling"}, {"Rope", "isBalancing"}, {"BouncyBall", "isSitting"}};
-  for (const auto& [name, flag] : obstacles) {
+// Halfway through the tunnel, the ground beside it is nearer than either mouth, and the boxes hide what stands there.
+TEST_F(CourseJourney, GoingBackInTheMiddleOfAnObstacleLeavesTheRunnerStandingFreeWithinReach) {
+  const std::tuple<const char*, const char*, float> obstacles[]{
+      {"Tunnel", "isCrawling", 0}, {"Rope", "isBalancing", 0}, {"BouncyBall", "isSitting", -Infinity}};
+  for (const auto& [name, flag, middle] : obstacles) {
     SCOPED_TRACE(name);
+    const Ref<CourseElement> element = Element(name);
+    const auto along = [&] { return Dot(Zorbin()->Position() - element->Position(), element->GetNode()->Forward()); };
     StartRun();
     RunTo({16, 0, 3});
-    RunTo(Element(name)->entry->Position(), 1);
-    PushOn(Element(name), [=] { return Is(flag); });
+    RunTo(element->entry->Position(), 1);
+    PushOn(element, [=] { return Is(flag); });
+    PushOn(element, [&] { return along() > middle; });
     app.Step(0.2f);
     app.Tap("CourseBack");
     app.GetFinger(1).Up();
@@ -189,6 +194,8 @@ TEST_F(CourseJourney, GoingBackInTheMiddleOfAnObstacleLeavesTheRunnerStandingFre
     EXPECT_TRUE(Near(Zorbin()->GetNode()->Up(), Up));
     EXPECT_TRUE(NavMesh::NearestPoint(Zorbin()->Position(), 0.1f) || !Zorbin()->NavAgent()->IsEnabled());
     EXPECT_NEAR(Zorbin()->Position().y, 0, 0.05f);
+    PanTo(Zorbin()->Position().x);
+    EXPECT_TRUE(Drive::ReachablePoint(Zorbin()->GetNode()));
   }
 }
 

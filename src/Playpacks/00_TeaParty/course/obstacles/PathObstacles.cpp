@@ -18,10 +18,9 @@ constexpr float CoastSeconds = 0.5f;
 Vec3 StepAhead(Ref<Tokkel> figure) { return WithY(figure->Position() + figure->GetNode()->Forward(), 0); }
 
 // The run is over, and the obstacle is solid again. A figure that is walking or has been claimed is left alone.
-void HopOff(Ref<Tokkel> figure) {
+void HopOff(Ref<Tokkel> figure, Vec3 ground) {
   if (figure->NavAgent()->IsEnabled() || figure->IsDragging() || figure->GetBrickConnectivity()->IsAttached()) return;
-  const Vec3 below = WithY(figure->Position(), 0);
-  figure->JumpTo(NavMesh::NearestPoint(below).value_or(below), LookRotation(WithY(figure->GetNode()->Forward(), 0)),
+  figure->JumpTo(NavMesh::NearestPoint(ground).value_or(ground), LookRotation(WithY(figure->GetNode()->Forward(), 0)),
                  {figure, [=] { PutBackOnTheGround(figure); }});
 }
 
@@ -88,7 +87,7 @@ void PathObstacle::PlaceOnPath(Ref<Tokkel> figure, float progress) const {
 bool PathObstacle::Release(Ref<Tokkel> figure) {
   entryTrigger->SetEnabled(true);
   if (figure != Runner()) {
-    HopOff(figure);
+    HopOff(figure, WayOff(figure));
     return false;
   }
   PutBackOnTheGround(figure);
@@ -96,6 +95,8 @@ bool PathObstacle::Release(Ref<Tokkel> figure) {
   courseElement->HandleSuccess();
   return true;
 }
+
+Vec3 PathObstacle::WayOff(Ref<Tokkel> figure) const { return WithY(figure->Position(), 0); }
 
 // ---- The rope
 
@@ -230,6 +231,12 @@ Routine TunnelObstacle::OvercomingObstacleRoutine(Ref<Tokkel> figure) {
   VoiceOf(Spectator())->PlayAmazed(true);
   co_await WaitForSeconds(CheerDelay);
   if (figure == Runner()) VoiceOf(figure)->PlayCheer(true);
+}
+
+// Beside the tunnel, the boxes would hide it from the camera and from every finger.
+Vec3 TunnelObstacle::WayOff(Ref<Tokkel> figure) const {
+  const Vec3 start = tunnelStart->Position(), end = tunnelEnd->Position();
+  return WithY(Distance(figure->Position(), start) < Distance(figure->Position(), end) ? start : end, 0);
 }
 
 float TunnelObstacle::CrawlSpeed(Ref<Tokkel> figure) const {

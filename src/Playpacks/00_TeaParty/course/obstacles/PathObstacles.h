@@ -26,6 +26,8 @@ class PathObstacle : public CourseObstacle {
   // Whether the figure is still the runner. If so, the child steers again and the element is done.
   bool Release(Ref<Tokkel> figure);
   virtual Routine OvercomingObstacleRoutine(Ref<Tokkel> figure) = 0;
+  // Where a figure whose run ended on the way gets off: the ground below it, unless that is inside the obstacle.
+  virtual Vec3 WayOff(Ref<Tokkel> figure) const;
 
   SplinePtr path;  // in this node's space
 
@@ -84,6 +86,8 @@ class TunnelObstacle : public PathObstacle {
  protected:
   void OnStart() override;
   Routine OvercomingObstacleRoutine(Ref<Tokkel> figure) override;
+  // Out of the nearer mouth.
+  Vec3 WayOff(Ref<Tokkel> figure) const override;
 
  private:
   // From -1, backwards, to 1.
