@@ -121,6 +121,19 @@ TEST_F(FigureActivity, SomeButNotAllIdleFiguresWaveAndNoneDuringADrag) {
   EXPECT_GT(Waver::waves, 0);
 }
 
+TEST_F(FigureActivity, AFigureInMidJumpIsNotStoppedThereToWave) {
+  const auto idle = stage->Add<IdleActivity>();
+  zorbin->currentActivity = idle;
+  Start();
+  const Vec3 landing = Home + Vec3{4, 0, 0};
+  zorbin->JumpTo(landing, Identity);
+  StepSeconds(0.2f);
+  ASSERT_GT(zorbin->Position().y, 0.2f);
+  idle->HandleTimeOut();
+  StepSeconds(2);
+  EXPECT_TRUE(Near(zorbin->Position(), landing, 0.05f));
+}
+
 TEST_F(FigureActivity, ATapTurnsAFigureToTheCameraAndTheNextOneWaves) {
   const auto waver = Content::AddFigure<Waver>(stage, Content::Bear::Koshel, Zero, 0);
   const auto first = stage->Add<BaseActivityController>();
