@@ -239,5 +239,19 @@ TEST_F(HoldingSample, ATappedBrickIsFetchedAndNothingStacksOnIt) {
   ExpectAMonkeyToBreakNothing();
 }
 
+TEST_F(HoldingSample, ABrickLiftedOffOneThatWasNeverMovedLeavesItBehind) {
+  const auto bricks = Find<HoldingBricksAndPropsSceneController>("Sample")->holdableBricks;
+  const Brick lower = bricks[1], upper = bricks[2];
+  const Vec3 place = lower->Position();
+  finger.Down(upper);
+  PutDown(upper, place + Up * 0.48f);
+  ASSERT_TRUE(upper->GetBrickConnectivity()->IsConnectedTo(lower->GetBrickConnectivity()));
+  app.Drag(upper, "0.5,0.3");
+  app.Step(1);
+  EXPECT_FALSE(lower->GetNode()->IsWithin(upper->GetNode()));
+  EXPECT_TRUE(Near(lower->Position(), place, 0.05f));
+  EXPECT_GT(upper->Position().y, -0.05f);
+}
+
 }  // namespace
 }  // namespace Testing

@@ -20,6 +20,10 @@ void LooseBrickSwitch::OnCreate() {
   });
 }
 
+void DraggableBrickGravity::OnStart() {
+  if (IsLeftLoose() && !touchInput->IsDragging()) AddPhysicsBody();
+}
+
 void DraggableBrickGravity::SetLoose(bool loose) {
   if (!loose) return RemovePhysicsBody();
   RiseOutOfFixedShapes();

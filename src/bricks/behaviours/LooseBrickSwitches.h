@@ -34,6 +34,8 @@ class DraggableBrickGravity : public LooseBrickSwitch {
   void SetConstraints(Ref<RigidBody> body) const;
 
  protected:
+  // One that starts out on nothing has its body from the start: without it, a brick lifted off it would take it along.
+  void OnStart() override;
   void SetLoose(bool loose) override;
   bool IsLeftLoose() const override { return !brickConnectivity->HasHoleConnections(); }
 
