@@ -1,4 +1,5 @@
 #include "bricks/materials/KanvoBrickMaterial.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/controls/UiButton.h"
 #include "tests/journeys/TreeJourney.h"
@@ -102,6 +103,26 @@ TEST_F(BigTree, FoodDropsOffAFlickedBrick) {
   EXPECT_FALSE(brick);
   EXPECT_TRUE(cake->IsTouchable());
   EXPECT_LT(cake->Position().y, 0.5f);
+}
+
+TEST_F(BigTree, AFigureIsNotSeatedUnderABrickThatLandedUpsideDown) {
+  constexpr int PlainBrick = 15;  // four by two
+  const Brick brick =
+      Tree()->brickDispenser->brickTemplates.at(PlainBrick).Instantiate(Tree()->dropPlaneRefTransform->Position() + Up);
+  Tree()->AddNewKanvoBrick(brick);
+  brick->GetNode()->SetRotation(AngleAxis(180, Forward));
+  Tree()->HangBrick(brick);
+  app.Tap(AppleItem);
+  app.Step(3);
+  const Ref<BrickConnectivity> upturned = brick->GetBrickConnectivity();
+  ASSERT_LT(upturned->pegs.at(0)->GetNode()->Up().y, -0.9f);
+
+  app.WaitUntil([] { return Tree()->benchSeats[0]->IsOccupied(); });
+  app.Drag(Zorbin(), upturned->pegs.at(0)->Position() + Up * 0.5f, 1.5f);
+  EXPECT_FALSE(Zorbin()->GetBrickConnectivity()->IsConnectedTo(upturned));
+  app.Step(3);
+  EXPECT_GT(upturned->bodyCollider->WorldBounds().min.y, -0.05f);
+  ExpectZorbinSafe();
 }
 
 TEST_F(BigTree, TheHooverTakesBricksInHandAndSparesFigures) {
