@@ -1,7 +1,10 @@
+#include <numbers>
+
 #include "bricks/materials/KanvoBrickMaterial.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/controls/UiButton.h"
+#include "foundation/extensions/MiscExtensions.h"
 #include "tests/journeys/TreeJourney.h"
 
 namespace Testing {
@@ -103,6 +106,23 @@ TEST_F(BigTree, FoodDropsOffAFlickedBrick) {
   EXPECT_FALSE(brick);
   EXPECT_TRUE(cake->IsTouchable());
   EXPECT_LT(cake->Position().y, 0.5f);
+}
+
+TEST_F(BigTree, ABrickDroppedWhileItsBobDipsIntoTheLawnLandsOnTop) {
+  app.Tap(AppleItem);
+  const Brick brick = Newest();
+  const Ref<Collider> body = brick->GetBrickConnectivity()->bodyCollider;
+  // On the plane that it is dropped in, and so low that at the bottom of its bob the nearer way out of the lawn (0.2
+  // thick) is downward.
+  const float lowestCentre = -0.12f, bob = 0.2f;
+  const float rest = brick->Position().y - body->WorldBounds().Center().y + lowestCentre + bob;
+  brick->GetNode()->SetPosition(WithY(Tree()->dropPlaneRefTransform->Position(), rest));
+  Tree()->HangBrick(brick);
+  app.Step(std::numbers::pi_v<float>);
+  ASSERT_LT(body->WorldBounds().Center().y, -0.1f);
+  app.Tap(AppleItem);
+  app.Step(3);
+  EXPECT_NEAR(body->WorldBounds().min.y, 0, 0.05f);
 }
 
 TEST_F(BigTree, AFigureIsNotSeatedUnderABrickThatLandedUpsideDown) {
