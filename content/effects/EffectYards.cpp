@@ -11,6 +11,7 @@
 #include "content/figures/WalkableFloor.h"
 #include "content/scenery/Outdoors.h"
 #include "content/toybox/Holdables.h"
+#include "engine/navigation/NavigationObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/extensions/MiscExtensions.h"
@@ -113,6 +114,18 @@ void AddPlayhouse(Ref<Node> stage, Vec3 position) {
                position);
   AddDoor(house, Door);
   AddWindow(house, Window);
+  // Solid and out of bounds: a finger on a wall would otherwise send the bear to the lawn behind it, and the bear would
+  // walk into the house, where no finger reaches him. Its front stays behind the door and window, which take taps.
+  constexpr Vec3 Inside{4.2f, 2.9f, 2.35f};
+  const Ref<Node> walls = house->AddChild("Walls", {0, 0, 0.05f + Inside.z / 2});
+  walls->SetLayer(SceneLayers::Props);
+  const auto solid = walls->Add<BoxCollider>();
+  solid->size = Inside;
+  solid->center = Up * Inside.y / 2;
+  const auto obstacle = walls->Add<NavigationObstacle>();
+  obstacle->form = NavigationObstacle::Form::Box;
+  obstacle->size = Inside;
+  obstacle->center = solid->center;
 }
 
 void AddReactingToys(Ref<Node> stage) {

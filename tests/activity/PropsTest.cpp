@@ -221,6 +221,23 @@ TEST(PropYard, SurvivesAToddler) {
   EXPECT_THAT(app.TakeJournal().missing, IsEmpty());
 }
 
+// Neither a finger on a wall nor a bear let go over it may lead him into the house, where its door and window hide him
+// from every finger.
+TEST(PropYard, TheBearStaysOutOfTheHouse) {
+  Drive::Driver app(EffectYards::PropAddress);
+  const Ref<Node> bear = Scenes::FindNode("Zorbin");
+  const auto isIndoors = [&] { return std::abs(bear->Position().x + 4) < 2.1f && bear->Position().z > 3; };
+  for (const Vec3& wall : {Vec3{-2.1f, 0.6f, 3}, Vec3{-5.9f, 1.2f, 3}}) {
+    app.Tap(bear);
+    app.Tap(wall);
+    app.Step(8);
+    EXPECT_FALSE(isIndoors()) << fmt::format("sent to {}: {}", wall, bear->Position());
+    app.Drag(bear, wall);
+    app.Step(8);
+    EXPECT_FALSE(isIndoors()) << fmt::format("let go at {}: {}", wall, bear->Position());
+  }
+}
+
 // ---- Voices
 
 using Voices = Props;
