@@ -1,6 +1,8 @@
 #include "tools/drive/DeadEnds.h"
 
+#include "content/devtools/DeveloperTools.h"
 #include "content/toybox/ToyBricks.h"
+#include "devtools/screenshots/ScreenshotUtility.h"
 #include "figures/Tokkel.h"
 #include "shell/ShellScenes.h"
 #include "tests/support/Testing.h"
@@ -33,6 +35,18 @@ TEST(DeadEnds, APlaypackMustBeLeftByTouch) {
   app.Step(3);
   Scenes::FindNode("Home")->SetActive(false);
   ExpectDeadEnd(app, "home screen cannot be reached");
+}
+
+// The screenshot tool's window is a developer's, and so is the way to undo what it does.
+TEST(DeadEnds, AFrozenOrHiddenGameIsPutBackFirst) {
+  Drive::Driver app(Content::DeveloperTools::WorkbenchScene);
+  app.Step(1);
+  const auto tool = Scenes::FindFirst<Wenmoor::ScreenshotUtility::ScreenshotUtility>();
+  tool->FreezeStep();
+  tool->ToggleGameVisibility();
+  tool->ToggleAppUiVisibility();
+  Drive::CheckForDeadEnds(app);
+  EXPECT_THAT(app.LoadedScenes(), ElementsAre(ShellScenes::Home));
 }
 
 }  // namespace

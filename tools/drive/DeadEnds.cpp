@@ -1,5 +1,7 @@
 #include "tools/drive/DeadEnds.h"
 
+#include "devtools/screenshots/ScreenshotUtility.h"
+#include "devtools/window/DebugService.h"
 #include "engine/assets/Assets.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Camera.h"
@@ -25,9 +27,9 @@ constexpr int MostTries = 20;
 constexpr float Buried = -0.25f, MidAir = 0.4f;
 
 constexpr std::pair<std::string_view, WayOut> WayOutWords[] = {
-    {"Close", WayOut::Overlay},     {"Ok", WayOut::Overlay},    {"Negative", WayOut::Overlay},
-    {"Positive", WayOut::Question}, {"Back", WayOut::Activity}, {"Exit", WayOut::Activity},
-    {"Home", WayOut::Scene}};
+    {"Close", WayOut::Overlay}, {"Ok", WayOut::Overlay},        {"Negative", WayOut::Overlay},
+    {"Hide", WayOut::Overlay},  {"Positive", WayOut::Question}, {"Back", WayOut::Activity},
+    {"Exit", WayOut::Activity}, {"Home", WayOut::Scene}};
 
 bool HasWord(const std::string& name, std::string_view word) {
   const std::size_t at = name.find(word);
@@ -89,6 +91,20 @@ void CheckNothingAwaitsALiftedFinger() {
     if ((single && single->TouchData()) || (several && !several->TouchEvents().empty()))
       throw Failure(node->Path() + " still follows a finger");
   }
+}
+
+// A developer's scene lends the monkey the debug window, which a child never sees. It may be left dragged half off the
+// screen over the app, and its screenshot tool stops or slows time and hides the scene or the screens, in every scene,
+// until it is told otherwise there. So it is put back first, as a developer would.
+void PutBackTheDeveloperTools() {
+  using Tool = Wenmoor::ScreenshotUtility::ScreenshotUtility;
+  if (const auto service = DebugWindow::DebugServiceContainer::Instance(); service && service->DebugOverlay())
+    service->DebugOverlay()->Hide();
+  const Ref<Tool> tool = Scenes::FindFirst<Tool>();
+  if (!tool) return;
+  tool->EnableDefaultPlayback();
+  if (!tool->IsGameShown()) tool->ToggleGameVisibility();
+  if (!tool->IsAppUiShown()) tool->ToggleAppUiVisibility();
 }
 
 bool TryPickUp(Driver& app, Ref<Tokkel> figure) {
@@ -174,6 +190,7 @@ WayOut WayOutOf(Ref<Node> node) {
 }
 
 void CheckForDeadEnds(Driver& app) {
+  PutBackTheDeveloperTools();
   app.Step(CalmSeconds);
   CheckNothingAwaitsALiftedFinger();
   for (int level = 0; level < MostTries && TakeWayOut(app, WayOut::Activity); ++level) app.Step(PauseSeconds);

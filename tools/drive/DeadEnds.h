@@ -10,7 +10,7 @@ class Driver;
 // once its buttons are named like the others.
 enum class WayOut {
   None,
-  Overlay,   // Close, Ok, Negative
+  Overlay,   // Close, Ok, Negative, Hide
   Question,  // Positive, where there is no other answer
   Activity,  // Back, Exit
   Scene,     // Home

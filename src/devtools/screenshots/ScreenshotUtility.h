@@ -72,6 +72,8 @@ class ScreenshotUtility : public Component, public IScreenshotUtility {
   void ToggleGameVisibility() override;
   void ToggleAppUiVisibility() override;
   void DesaturateUiBackgroundColour() override;
+  bool IsGameShown() const { return areCamerasEnabled; }
+  bool IsAppUiShown() const { return areCanvasesEnabled; }
 
  protected:
   void OnCreate() override { defaultTimeScale = Time::Scale(); }
