@@ -130,12 +130,16 @@ Outline Heart(float width) {
 }  // namespace Outlines
 
 MeshPtr Model(const std::string& key, const std::function<void(MeshKit& kit)>& build) {
-  static std::map<std::string, MeshPtr> models;
-  MeshPtr& model = models[key];
+  // Held by the scenes that show them: a model that no scene shows any more is built again when next wanted, so that
+  // one playpack's models do not stay beside the next one's.
+  static std::map<std::string, std::weak_ptr<Mesh>> models;
+  std::weak_ptr<Mesh>& cached = models[key];
+  MeshPtr model = cached.lock();
   if (!model) {
     MeshKit kit;
     build(kit);
     model = kit.Build();
+    cached = model;
   }
   return model;
 }

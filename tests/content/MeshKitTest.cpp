@@ -19,6 +19,19 @@ float VolumeOf(const Geometry& geometry) {
   return volume;
 }
 
+TEST(MeshKit, AModelIsSharedWhileShownAndBuiltAgainAfterwards) {
+  int builds = 0;
+  const auto model = [&] { return Model("Test/Counted", [&](MeshKit& kit) { ++builds, kit.Ball(1); }); };
+  MeshPtr shown = model();
+  EXPECT_EQ(model(), shown);
+  EXPECT_EQ(builds, 1);
+  const std::weak_ptr<Mesh> gone = shown;
+  shown = nullptr;
+  EXPECT_TRUE(gone.expired());
+  EXPECT_TRUE(model());
+  EXPECT_EQ(builds, 2);
+}
+
 TEST(MeshKit, ShapesAreClosedFaceOutwardsAndCoarsen) {
   struct Case {
     const char* name;

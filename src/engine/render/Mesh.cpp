@@ -71,6 +71,8 @@ void Mesh::SetGeometry(Geometry value) {
     throw Error("A mesh has an index beyond its vertices");
   }
   geometry = std::move(value);
+  geometry.vertices.shrink_to_fit();  // what was left over from building it
+  geometry.indices.shrink_to_fit();
   bounds = BoundsOf(geometry);
   tessellator = nullptr;
   levels.clear();

@@ -73,25 +73,30 @@ Bitmap Render(const Portrait& portrait) {
   return target.Read();
 }
 
-// Stays clear until somebody looks.
+// Stays clear until somebody looks. Once drawn with, it is held only on the device.
 class PortraitTexture : public Texture {
  public:
   explicit PortraitTexture(const Portrait& portrait) : Texture({portrait.width, portrait.height}), pending(portrait) {}
 
   const Bitmap& Pixels() override {
     PrepareToDraw();
-    return bitmap;
+    return Texture::Pixels();
   }
 
  protected:
   void PrepareToDraw() override {
     if (!pending || !Graphics::EnsureContext()) return;
     SetPixels(Render(*std::exchange(pending, std::nullopt)));
+    edited = false;
     GlObject::DeleteAbandoned();  // or a screen of portraits would hold all their large targets at once
   }
+  bool CanRemakePixels() const override { return !edited && !pending; }
+  Bitmap RemakePixels() override { return Gpu::Read(*this); }
+  void PixelsEdited() override { edited = true; }
 
  private:
   std::optional<Portrait> pending;
+  bool edited = false;
 };
 
 void AddSubtree(Portrait& portrait, Ref<Node> node, const Mat4& pose) {

@@ -7,17 +7,38 @@
 namespace Engine {
 namespace {
 
-TexturePtr ReadPicture(const std::string& address) {
+std::optional<Bitmap> DecodePicture(const std::string& address) {
   const auto file = Assets::FindFile("pictures/" + address + ".png");
   const auto bytes = file ? Files::Read(*file) : std::nullopt;
-  if (!bytes) return nullptr;
-  const TexturePtr texture = Texture::Decode(*bytes);
-  if (texture) {
-    texture->name = address;
-  } else {
-    Log::Warning("The picture {} cannot be decoded", address);
+  if (!bytes) return std::nullopt;
+  auto bitmap = Bitmap::Decode(*bytes);
+  if (!bitmap) Log::Warning("The picture {} cannot be decoded", address);
+  return bitmap;
+}
+
+// A baked picture is read again from its file when its pixels are wanted after it went to the device, so that it is
+// held only once.
+class PictureTexture : public Texture {
+ public:
+  PictureTexture(std::string address, Bitmap bitmap) : Texture(std::move(bitmap)) { name = std::move(address); }
+
+ protected:
+  bool CanRemakePixels() const override { return !edited; }
+  Bitmap RemakePixels() override {
+    auto again = DecodePicture(name);
+    if (again && again->width == Width() && again->height == Height()) return std::move(*again);
+    Log::Warning("The picture {} has changed on disk since it was read", name);
+    return Texture::RemakePixels();
   }
-  return texture;
+  void PixelsEdited() override { edited = true; }
+
+ private:
+  bool edited = false;
+};
+
+TexturePtr ReadPicture(const std::string& address) {
+  auto bitmap = DecodePicture(address);
+  return bitmap ? std::make_shared<PictureTexture>(address, std::move(*bitmap)) : nullptr;
 }
 
 // From the start, so that Assets::Find<Texture> sees the pictures too.
@@ -38,7 +59,18 @@ TexturePtr Texture::Decode(std::string_view bytes) {
 
 TexturePtr Texture::Load(const std::string& address) { return Assets::Load<Texture>(address); }
 
-const Bitmap& Texture::Pixels() { return bitmap; }
+const Bitmap& Texture::Pixels() {
+  EnsurePixels();
+  return bitmap;
+}
+
+void Texture::DropPixels() {
+  if (CanRemakePixels()) std::vector<Pixel>().swap(bitmap.pixels);
+}
+
+void Texture::EnsurePixels() {
+  if (PixelsDropped()) bitmap = RemakePixels();
+}
 
 void Texture::SetPixels(Bitmap value) {
   if (value.pixels.size() != static_cast<std::size_t>(value.width) * value.height) {
@@ -46,12 +78,15 @@ void Texture::SetPixels(Bitmap value) {
   }
   bitmap = std::move(value);
   firstChangedRow = 0, endChangedRow = bitmap.height;
+  PixelsEdited();
 }
 
 void Texture::SetPixels(int x, int y, const Bitmap& patch) {
   const int bottom = std::max(y, 0), top = std::min(y + patch.height, Height());
   const int left = std::max(x, 0), right = std::min(x + patch.width, Width());
   if (bottom >= top || left >= right) return;
+  EnsurePixels();
+  PixelsEdited();
   for (int row = bottom; row < top; ++row) {
     for (int column = left; column < right; ++column) bitmap.At(column, row) = patch.At(column - x, row - y);
   }

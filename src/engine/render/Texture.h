@@ -31,7 +31,10 @@ class Texture {
   int Height() const { return bitmap.height; }
   Vec2 Size() const { return Vec2(Width(), Height()); }
 
+  // A texture that can make its pixels again lets go of them once they are on the device, and makes them again here.
   virtual const Bitmap& Pixels();
+  // Whether the pixels are in memory as well as on the device.
+  bool HoldsPixels() const { return !PixelsDropped(); }
   // Of any size.
   void SetPixels(Bitmap value);
   // Copies `patch` in with its bottom left at (x, y). Only the rows touched are uploaded again.
@@ -44,6 +47,15 @@ class Texture {
 
   // Before each pass that uses the texture.
   virtual void PrepareToDraw() {}
+  // Whether the pixels can be made again, exactly as they were given: then they are dropped once on the device.
+  virtual bool CanRemakePixels() const { return false; }
+  // Fills `bitmap` again after a drop, at the same size.
+  virtual Bitmap RemakePixels() { return Bitmap(Width(), Height()); }
+  // After any SetPixels: what was given is then the only copy.
+  virtual void PixelsEdited() {}
+  bool PixelsDropped() const { return bitmap.pixels.empty() && bitmap.width > 0; }
+  void DropPixels();
+  void EnsurePixels();
 
   Bitmap bitmap;
   std::shared_ptr<Internal::GpuTexture> gpu;

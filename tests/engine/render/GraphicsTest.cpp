@@ -223,5 +223,29 @@ TEST_F(Drawing, APortraitIsRenderedOnFirstUseAndFramesItsSubject) {
   EXPECT_EQ(picture.At(12, 16).a, 0);
 }
 
+TEST_F(Drawing, ABakedPictureOrPortraitIsHeldOnlyOnTheDeviceOnceDrawn) {
+  const TexturePtr picture = Texture::Load("effects/number1");
+  ASSERT_TRUE(picture);
+  const Bitmap decoded = picture->Pixels();
+  const auto portrait =
+      Portrait{.width = 32, .height = 32, .background = Color::Blue}.Add(Ball(), Mat4(1), Color::Red).ToTexture();
+  AddPanel({16, 32, 0}, Color::White)->sprite = Sprite::Create(picture);
+  AddPanel({48, 32, 0}, Color::White)->sprite = Sprite::Create(portrait);
+  PixelAt(0, 0);
+  EXPECT_FALSE(picture->HoldsPixels());
+  EXPECT_FALSE(portrait->HoldsPixels());
+
+  EXPECT_EQ(picture->Pixels().pixels, decoded.pixels);  // read from its file again
+  EXPECT_EQ(portrait->Pixels().At(1, 1), Blue);         // and from the device
+  EXPECT_LT(portrait->Pixels().At(16, 16).b, 100);
+
+  // An edited picture exists nowhere else, so it stays.
+  picture->SetPixel(0, 0, Color::Red);
+  PixelAt(0, 0);
+  EXPECT_TRUE(picture->HoldsPixels());
+  EXPECT_EQ(picture->Pixels().At(0, 0), Red);
+  EXPECT_EQ(picture->Pixels().At(5, 5), decoded.At(5, 5));
+}
+
 }  // namespace
 }  // namespace Testing

@@ -44,6 +44,18 @@ void UploadRows(const Bitmap& bitmap, int first, int end) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, bitmap.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
 }
 
+// With straight alpha, as a bitmap holds it.
+Bitmap ReadFramebuffer(GLuint framebuffer, Vec2i size) {
+  Bitmap bitmap(size.x, size.y);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  for (Pixel& pixel : bitmap.pixels) {
+    if (pixel.a == 0 || pixel.a == 255) continue;
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(*channel * 255 / pixel.a, 255);
+  }
+  return bitmap;
+}
+
 // Adds the same triangles again, last to first.
 void AppendBackwards(std::vector<std::uint32_t>& indices) {
   indices.reserve(2 * indices.size());
@@ -164,16 +176,7 @@ void DrawTarget::Resolve() const {
 
 void DrawTarget::CopyTo(GLuint framebuffer) const { Blit(resolved, framebuffer, size); }
 
-Bitmap DrawTarget::Read() const {
-  Bitmap bitmap(size.x, size.y);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved);
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-  for (Pixel& pixel : bitmap.pixels) {
-    if (pixel.a == 0 || pixel.a == 255) continue;
-    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(*channel * 255 / pixel.a, 255);
-  }
-  return bitmap;
-}
+Bitmap DrawTarget::Read() const { return ReadFramebuffer(resolved, size); }
 
 GpuMesh::GpuMesh() {
   glBindVertexArray(layout);
@@ -259,6 +262,7 @@ void Gpu::Prepare(Texture& texture) {
   const Vec2i size{texture.Width(), texture.Height()};
   if (gpu.target || (gpu.size == size && texture.firstChangedRow >= texture.endChangedRow)) return;
 
+  texture.EnsurePixels();
   glBindTexture(GL_TEXTURE_2D, gpu.name);
   if (std::exchange(gpu.size, size) != size) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -267,6 +271,7 @@ void Gpu::Prepare(Texture& texture) {
   UploadRows(texture.bitmap, std::exchange(texture.firstChangedRow, 0), std::exchange(texture.endChangedRow, 0));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.mipmaps ? 16 : 0);
   if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  texture.DropPixels();
 }
 
 void Gpu::Bind(const Texture& texture, int unit) {
@@ -276,6 +281,15 @@ void Gpu::Bind(const Texture& texture, int unit) {
   const GLenum filter = texture.smooth ? GL_LINEAR : GL_NEAREST;
   const bool mipmapped = texture.smooth && texture.mipmaps && !gpu.target;
   SetSampling(mipmapped ? GL_LINEAR_MIPMAP_LINEAR : filter, filter, texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+Bitmap Gpu::Read(const Texture& texture) {
+  if (!texture.gpu) return Bitmap(texture.Width(), texture.Height());
+  if (texture.gpu->target) return texture.gpu->target->Read();
+  const GlObject framebuffer(GlObject::Framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.gpu->name, 0);
+  return ReadFramebuffer(framebuffer, texture.gpu->size);
 }
 
 DrawTarget& Gpu::TargetOf(RenderTexture& texture, int samples) {

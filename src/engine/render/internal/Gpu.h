@@ -117,6 +117,8 @@ struct Gpu {
   // May draw a picture of its own, so it comes before a pass binds its target.
   static void Prepare(Texture& texture);
   static void Bind(const Texture& texture, int unit);
+  // What a prepared texture holds on the device, with straight alpha again.
+  static Bitmap Read(const Texture& texture);
   static DrawTarget& TargetOf(RenderTexture& texture, int samples);
 };
 

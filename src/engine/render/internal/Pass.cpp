@@ -8,6 +8,34 @@
 namespace Engine::Internal {
 namespace {
 
+// A software device sorts every triangle of a picture into the tiles it covers before it fills any, which for a whole
+// scene holds tens of megabytes at once. Letting it fill what it has every so many triangles, one part behind, keeps
+// that to a couple of parts and still lets sorting and filling overlap. A graphics chip is left to its own pace.
+class DrawingPace {
+ public:
+  explicit DrawingPace(int triangles) : start(triangles) {}
+  DrawingPace(const DrawingPace&) = delete;
+  DrawingPace& operator=(const DrawingPace&) = delete;
+  ~DrawingPace() {
+    if (waiting) glDeleteSync(waiting);
+  }
+
+  void Drew(int triangles) {
+    if (triangles - start < PartTriangles || !Gpu::IsSoftware()) return;
+    start = triangles;
+    if (waiting) {
+      glClientWaitSync(waiting, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+      glDeleteSync(waiting);
+    }
+    waiting = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  }
+
+ private:
+  static constexpr int PartTriangles = 30000;
+  int start;
+  GLsync waiting = nullptr;
+};
+
 using Item = Pass::Item;
 
 constexpr float NearestDetailDistance = 0.5f;
@@ -390,12 +418,14 @@ void Pass::Draw(const Lighting& lighting, const ShadowLookup& shadows) {
   Stream(GL_ARRAY_BUFFER, SharedStreams().instances, instanceValues);
 
   const bool isDaylight = IsDaylight(lighting);
+  DrawingPace pace(Statistics().triangles);
   for (const auto& [batch, firstValue] : batches) {
     const Item& item = batch.front();
     const ShaderVariant color = IsLit(item) && !item.grouped ? shadows.variant : ShaderVariant::Plain;
     DrawBatch(batch, firstValue,
               OptionsFor(item, purpose == Purpose::Shadows ? ShaderVariant::Depth : color, isDaylight));
     if (item.outlined) DrawBatch(batch, firstValue, OptionsFor(item, ShaderVariant::Outline, false));
+    pace.Drew(Statistics().triangles);
   }
 
   glDisable(GL_SCISSOR_TEST);
