@@ -111,10 +111,6 @@ void AddFamily(Garden& garden) {
   GiveVoices(garden);
   AddHabits(garden.zorbin);
   AddHabits(garden.ramsa);
-  // A figure is never seated inside the lawn, as it would be on the studs of a brick lying upside down on it: its
-  // colliders would join the brick's body, and the lawn would push both on through.
-  for (Ref<TeaPartyTokkel> figure : {garden.zorbin, garden.ramsa})
-    figure->GetBrickConnectivity()->environmentColliders = garden.floor->GetAll<Collider>();
 }
 
 // Following a figure takes the rig off the line that it pans along, where it would not scroll and a drag would jerk it.

@@ -57,12 +57,12 @@ Ref<BrickConnectivity> AddTrunk(Ref<Node> area) {
   return base;
 }
 
-void AddBoughs(Ref<TeaPartyBYOController> activity) {
+void AddBoughs(Ref<TeaPartyBYOController> activity, const TreeBrickPlay& play) {
   using namespace TreePieces;
   const auto add = [&](const char* name, const Bough& bough, const BrickModel& model) {
     const auto plate = AddBasePlate(activity->baseBrick->GetNode(), bough.width, bough.depth, Wood, bough.position);
     plate->GetNode()->SetName(name);
-    std::ranges::copy(AddTreeBricks(plate, model, DragPlaneZ), std::back_inserter(activity->prepolulatedBricks));
+    std::ranges::copy(AddTreeBricks(plate, model, play), std::back_inserter(activity->prepolulatedBricks));
   };
   const Color light = Lerp(Green, Lime, 0.55f);
   add("Crown", Crown,
@@ -124,11 +124,19 @@ void AddSurroundings(Garden& garden, Ref<Node> area) {
 
   // A figure behind the tree could be neither seen nor picked up.
   AddObstacle(area->AddChild("BehindTheTree", Foot + Vec3{-0.8f, 0, 4.2f}), {11, 1, 6.4f});
+}
 
-  // The build camera sees past the end of the lawn, and bricks are dropped wherever it sees.
+// The lawn, and past its end, where the build camera also sees and bricks are dropped too. A brick lands there any way
+// up, so neither a figure nor a brick may be seated inside it: a figure on the studs of one lying upside down, or a
+// brick put on a stud by another that it carries, would join that brick's body, which the ground then pushes on
+// through.
+std::vector<Ref<Collider>> AddGround(const Garden& garden, Ref<Node> area) {
   const Ref<Node> beyond = area->AddChild("GroundBeyond", Foot + Down * 0.505f);
   beyond->SetLayer(Layers::IgnoreRaycast);
   beyond->Add<BoxCollider>()->size = {90, 1, 30};
+  std::vector<Ref<Collider>> ground = garden.floor->GetAll<Collider>();
+  ground.push_back(beyond->Get<Collider>());
+  return ground;
 }
 
 // As far off as the free camera's track is, so that leaving build mode puts the rig back on it.
@@ -209,18 +217,20 @@ void AddBigTree(Garden& garden) {
   activity->baseBrick = AddTrunk(area);
   const Ref<Node> tree = activity->baseBrick->GetNode();
   PanWhenDragged(tree, garden.rig);
-  AddBoughs(activity);
+  const TreeBrickPlay play{DragPlaneZ, AddGround(garden, area)};
+  AddBoughs(activity, play);
   AddLantern(tree, LeftBough.position + Vec3{0.85f, 0, 0.2f}, Orange);
   AddLantern(tree, RightBough.position + Vec3{-0.1f, 0, 0.3f}, Pink);
   AddSurroundings(garden, area);
 
   activity->sceneTokkels = {garden.zorbin, garden.ramsa};
+  for (Ref<Tokkel> figure : activity->sceneTokkels) figure->GetBrickConnectivity()->environmentColliders = play.ground;
   activity->benchSeats = AddBench(area);
   activity->dropPlaneRefTransform = area->AddChild("DropPlane", {Foot.x, 0, DropPlaneZ});
   activity->mainCameraController = garden.rig;
   activity->byoCameraController = AddDolly(garden, area);
   activity->rotateInterface = AddRotateRing(garden, area);
-  activity->brickDispenser = AddTreeDispenser(garden.stage, DragPlaneZ);
+  activity->brickDispenser = AddTreeDispenser(garden.stage, play);
   activity->brickDispenser->BYOController = activity;
   activity->entranceAnalytics = AddActivityReport(area, "TeaParty/MP_header");
   activity->exitAnalytics = AddActivityReport(area, "TeaParty/MCTP_header");

@@ -55,7 +55,8 @@ void MakeShine(Ref<Node> star) {
   star->Get<TouchInput>()->onTap.Wire(light, &LightUpMaterial::Toggle);
 }
 
-void Finish(Ref<TeaPartyTreeDraggableBrick> brick, const BrickKind& kind) {
+void Finish(Ref<TeaPartyTreeDraggableBrick> brick, const BrickKind& kind, const TreeBrickPlay& play) {
+  brick->GetBrickConnectivity()->environmentColliders = play.ground;
   brick->GetDragSettings()->dragAngles = FacingTheCamera;
   brick->GetInChildren<BrickRenderer>()->drawsStudsApart = true;
   // A white brick has a painted model, which can only be dimmed.
@@ -67,10 +68,10 @@ void Finish(Ref<TeaPartyTreeDraggableBrick> brick, const BrickKind& kind) {
   TreePieces::MakeBlink(brick->GetBrickConnectivity()->meshesParent, kind);
 }
 
-Template<TeaPartyTreeDraggableBrick> TemplateOf(const BrickKind& kind, float dragPlaneZ) {
-  return BrickTemplate<TeaPartyTreeDraggableBrick>(kind, PlayAt(dragPlaneZ), [kind](auto brick) {
+Template<TeaPartyTreeDraggableBrick> TemplateOf(const BrickKind& kind, const TreeBrickPlay& play) {
+  return BrickTemplate<TeaPartyTreeDraggableBrick>(kind, PlayAt(play.dragPlaneZ), [kind, play](auto brick) {
     brick->GetNode()->SetLocalEulerAngles(FacingTheCamera);
-    Finish(brick, kind);
+    Finish(brick, kind, play);
   });
 }
 
@@ -90,18 +91,18 @@ Ref<MultiEventMultiTouchScrollList> AddTray(Ui::Parent panel) {
 }  // namespace
 
 std::vector<Ref<BaseDraggableBrick>> AddTreeBricks(Ref<BrickConnectivity> plate, const BrickModel& model,
-                                                   float dragPlaneZ) {
-  const BrickList seated = AddSeatedModel<TeaPartyTreeDraggableBrick>(plate, model, PlayAt(dragPlaneZ));
+                                                   const TreeBrickPlay& play) {
+  const BrickList seated = AddSeatedModel<TeaPartyTreeDraggableBrick>(plate, model, PlayAt(play.dragPlaneZ));
   std::vector<Ref<BaseDraggableBrick>> bricks;
   for (std::size_t i = 0; i < seated.size(); ++i) {
     const auto brick = seated[i]->Get<TeaPartyTreeDraggableBrick>();
-    Finish(brick, model[i].kind);
+    Finish(brick, model[i].kind, play);
     bricks.push_back(brick);
   }
   return bricks;
 }
 
-Ref<TeaPartyBrickDispenser> AddTreeDispenser(Ref<Node> stage, float dragPlaneZ) {
+Ref<TeaPartyBrickDispenser> AddTreeDispenser(Ref<Node> stage, const TreeBrickPlay& play) {
   const auto canvas = Ui::CameraCanvas(stage, "TreeDispenserCanvas");
   canvas->referenceSize = CanvasSize;
   const auto panel = Ui::Box(Ui::SafeArea(canvas), "TreeDispenser").Dock(Anchor::MiddleLeft, TrayWidth).Hidden();
@@ -115,7 +116,7 @@ Ref<TeaPartyBrickDispenser> AddTreeDispenser(Ref<Node> stage, float dragPlaneZ) 
   dispenser->scrollList = dragOut->scrollList;
   dispenser->contentRect = dragOut->scrollList->content;
   dispenser->dragOutHandler = dragOut;
-  for (const BrickKind& kind : Assortment()) dispenser->brickTemplates.push_back(TemplateOf(kind, dragPlaneZ));
+  for (const BrickKind& kind : Assortment()) dispenser->brickTemplates.push_back(TemplateOf(kind, play));
 
   const auto pop = AddSound(panel.GetNode(), "sfx_emb_item_spawn");
   dragOut->onElementDragOut.Wire(pop, [=] {

@@ -4,14 +4,20 @@
 #include "content/teaparty/Garden.h"
 #include "content/toybox/BrickModel.h"
 
-// The big tree's bricks, and the list that gives them out. Bricks are carried in the plane at `dragPlaneZ`.
+// The big tree's bricks, and the list that gives them out.
 namespace Content::TeaGarden {
+
+struct TreeBrickPlay {
+  float dragPlaneZ = 0;  // they are carried in that plane
+  // A brick is never seated inside it, as it would be when a brick that it carries is put on a stud just above.
+  std::vector<Ref<Collider>> ground;
+};
 
 // On a plate that is turned to face the camera, as the bricks are.
 std::vector<Ref<BaseDraggableBrick>> AddTreeBricks(Ref<BrickConnectivity> plate, const BrickModel& model,
-                                                   float dragPlaneZ);
+                                                   const TreeBrickPlay& play);
 
 // On the left of the screen, below the back button.
-Ref<TeaPartyBrickDispenser> AddTreeDispenser(Ref<Node> stage, float dragPlaneZ);
+Ref<TeaPartyBrickDispenser> AddTreeDispenser(Ref<Node> stage, const TreeBrickPlay& play);
 
 }  // namespace Content::TeaGarden

@@ -145,6 +145,21 @@ TEST_F(BigTree, AFigureIsNotSeatedUnderABrickThatLandedUpsideDown) {
   ExpectZorbinSafe();
 }
 
+// A brick carried by one that is put on a lawn stud may be seated below it, in the ground.
+TEST_F(BigTree, NoBrickOrFigureFitsInsideTheGround) {
+  app.Tap(AppleItem);
+  const Vec3 lawn = Tree()->dropPlaneRefTransform->Position(), beyond = lawn + Left * 20;
+  const Ref<BrickConnectivity> pieces[]{Tree()->prepolulatedBricks.at(0)->GetBrickConnectivity(),
+                                        Newest()->GetBrickConnectivity(), Zorbin()->GetBrickConnectivity()};
+  for (Ref<BrickConnectivity> piece : pieces) {
+    SCOPED_TRACE(piece->GetNode()->Path());
+    for (Vec3 spot : {lawn, beyond}) {
+      EXPECT_TRUE(piece->TestPhysicalFitment(spot + Up * 0.01f, Identity, false, nullptr));
+      EXPECT_FALSE(piece->TestPhysicalFitment(spot + Down * 0.5f, Identity, false, nullptr));
+    }
+  }
+}
+
 TEST_F(BigTree, TheHooverTakesBricksInHandAndSparesFigures) {
   StandZorbinOnABrick();
   const Brick thrown = Carry(AppleItem, "0.8,0.4");
