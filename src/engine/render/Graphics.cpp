@@ -1,5 +1,7 @@
 #include "engine/render/Graphics.h"
 
+#include <array>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Application.h"
@@ -105,10 +107,29 @@ void AddSky(Pass& pass, const Camera& camera) {
   IsScreenMaterial(camera.sky) ? pass.AddSky(camera.sky) : pass.AddSky(fromLighting, AboveHorizon(pass.View()));
 }
 
+// The main camera keeps its still shadows to itself. A map that no camera has drawn into for a while is let go: each
+// holds megabytes, and the scene that wanted it may be gone.
+struct KeptShadowMap {
+  std::unique_ptr<ShadowMap> map;
+  int idlePictures = 0;
+};
+constexpr int ShadowMapIdlePictures = 60;
+
+std::array<KeptShadowMap, 2>& ShadowMaps() {
+  static std::array<KeptShadowMap, 2> ofMainCameraAndOthers;
+  return ofMainCameraAndOthers;
+}
+
+void LetIdleShadowMapsGo() {
+  for (KeptShadowMap& kept : ShadowMaps()) {
+    if (kept.map && ++kept.idlePictures > ShadowMapIdlePictures) kept.map = nullptr;
+  }
+}
+
 ShadowLookup DrawShadows(const Stage& stage, const Camera& camera, const Lighting& lighting, const DrawTarget& target) {
-  // The main camera keeps its still shadows to itself.
-  static std::unique_ptr<ShadowMap> ofMainCamera, ofOthers;
-  auto& map = Camera::Main() == &camera ? ofMainCamera : ofOthers;
+  KeptShadowMap& kept = ShadowMaps().at(Camera::Main() == &camera ? 0 : 1);
+  kept.idlePictures = 0;
+  std::unique_ptr<ShadowMap>& map = kept.map;
   if (!map || map->side != Settings().shadowSide) map = std::make_unique<ShadowMap>(Settings().shadowSide);
   Pass casters = stage.Gather(camera, map->ViewFor(camera, lighting), Pass::Purpose::Shadows);
   return map->Draw(casters, lighting, target.oversampling > 1 ? ShaderVariant::OneShadowTap : Settings().shadows);
@@ -211,6 +232,7 @@ void DrawPicture(const DrawTarget& screen) {
   for (const Ref<Camera>& camera : onScreen) DrawStack(stage, *camera, screen);
   DrawOverlays(stage, screen);
   screen.Resolve();
+  LetIdleShadowMapsGo();
   lastPicture = Pass::Statistics();
 }
 

@@ -205,6 +205,10 @@ TEST_F(Drawing, ShadowsFollowWhatMovesAfterStandingStill) {
   EXPECT_THAT(shaded(), ElementsAre(0, 2));
   still->SetActive(false);
   EXPECT_THAT(shaded(), ElementsAre(2));
+  camera->drawsShadows = false;  // long enough for the map to be let go
+  for (int i = 0; i < 70; ++i) Graphics::Capture();
+  camera->drawsShadows = true;
+  EXPECT_THAT(shaded(), ElementsAre(2));
   Graphics::SetQuality(GraphicsQuality::Low);
   EXPECT_THAT(shaded(), ElementsAre(2));
 }

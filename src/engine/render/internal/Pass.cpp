@@ -31,7 +31,7 @@ class DrawingPace {
   }
 
  private:
-  static constexpr int PartTriangles = 30000;
+  static constexpr int PartTriangles = 15000;
   int start;
   GLsync waiting = nullptr;
 };
