@@ -30,6 +30,27 @@ TEST_F(Dispenser, HandsOutBricksByDragAndByTapAndClearsThemAway) {
   EXPECT_FALSE(panel->hooverButton->IsInteractable());
 }
 
+// Cleared away under a finger, a handed-out brick may leave behind what rode on it, which must be solid again: it kept
+// the body that a drag switches off, and fell through the floor for ever.
+TEST_F(Dispenser, WhatRodeOnABrickClearedAwayInMidDragLandsOnTheFloor) {
+  app.Drag(panel->contentParent->Child(0), Vec3{1, 0.16f, -0.8f});
+  app.Step(0.5f);
+  const Ref<BrickConnectivity> handedOut = std::ranges::max(Scenes::FindAll<BrickConnectivity>());
+  const Ref<BrickConnectivity> rider = Scenes::FindNode("BasePlate/Dome 2x2x3")->Get<BrickConnectivity>();
+  app.Drag(rider, handedOut->Position() + Up * 0.6f);
+  app.Step(0.5f);
+  ASSERT_TRUE(rider->GetNode()->IsWithin(handedOut->GetNode()));
+
+  Drive::Finger& finger = app.GetFinger(0);
+  finger.Down(handedOut);
+  finger.MoveBy({0, 0.2f * Screen::Size().y}, 0.3f);
+  app.Tap(panel->hooverButton);
+  finger.Up();
+  app.Step(3);
+  EXPECT_TRUE(rider->bodyCollider->IsActiveAndEnabled());
+  EXPECT_GT(rider->Position().y, -0.05f);
+}
+
 TEST_F(Dispenser, EachSlideTakesOverFromTheLast) {
   Heard heard;
   panel->onToggle.Add(Unowned, [&](bool isOpen) { heard.Add(isOpen ? "open" : "shut"); });

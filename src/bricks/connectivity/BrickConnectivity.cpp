@@ -62,6 +62,7 @@ void BrickConnectivity::OnStart() {
 // This brick's connectors may test as none already, so they are recognised by identity.
 void BrickConnectivity::OnDestroy() {
   RemoveFirst(AllBricks(), this);
+  GiveBackBodiesOfFormerMembers();
   for (Ref<BrickConnectivity> upper : DirectlyAttachedBricksToPegs()) {
     if (!upper) continue;
     for (Ref<Hole> hole : upper->holes) {

@@ -160,6 +160,7 @@ class BrickConnectivity : public Component {
   void FloatFree();
   void Unclick();
   bool CanStillSeat(PegAndHolePair pair) const;
+  void GiveBackBodiesOfFormerMembers();
   Routine AnimateRotationRoutine(Quat startRotation, Quat targetRotation);
 
   Ref<IDraggable> draggable;

@@ -175,6 +175,15 @@ void BrickConnectivity::OnEnable() {
   EndConnectivityCheck();
 }
 
+// Destroyed in mid-drag, it is never let go. A brick that has left the group since, such as one knocked off it, would
+// keep the body that the drag switched off and fall through everything; those still in the group go with it.
+void BrickConnectivity::GiveBackBodiesOfFormerMembers() {
+  BrickList formerMembers = std::exchange(pickedUpBricks, {});
+  std::erase_if(formerMembers,
+                [&](Ref<BrickConnectivity> member) { return !member || member->GetNode()->IsWithin(GetNode()); });
+  SwitchBodies(formerMembers, true);
+}
+
 void BrickConnectivity::Rotate(float angle, Vec3 axis) {
   const Ref<DragSettings> settings = draggable->GetDragSettings();
   const Quat start = settings->DragRotation();
