@@ -115,6 +115,15 @@ TEST_F(CourseJourney, AWholeRunEndsInTheDance) {
   EXPECT_EQ(CountShown("GateMark"), 4);
   EXPECT_THAT(TakeJournal().events, Not(Contains("playObstacleCourseMusicLoop")));
 
+  // Ramsa goes to watch at the finish round the ball, not through it.
+  app.GetFinger(1).Up();
+  float nearestToBall = Infinity;
+  for (int steps = 0; steps < Drive::StepsIn(4); ++steps) {
+    app.StepOnce();
+    nearestToBall = std::min(nearestToBall, Magnitude(WithY(Ramsa()->Position() - Plan::Ball.position, 0)));
+  }
+  EXPECT_GT(nearestToBall, 1.2f);
+
   CrossFinish();
   const std::string finalTime = Clock();
   journal = TakeJournal();

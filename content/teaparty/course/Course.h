@@ -19,7 +19,9 @@ struct Spot {
 };
 inline constexpr Spot Start{{12.4f, 0, -0.2f}, 90}, Hurdle{{17.8f, 0, -0.3f}, 98}, Tunnel{{24, 0, -0.6f}, 90};
 inline constexpr Spot Rope{{29.8f, 0, 4.6f}, 0}, Slalom{{23, 0, 9.8f}, -90}, Ball{{15.2f, 0, 9.4f}, -100};
-inline constexpr Spot Finish{{11.8f, 0, 5.6f}, 176};
+// Turned just past south, so that the bear who watches waits on the house's side of the finish: on the other side
+// she would walk through the ball and stand between the camera and the runner.
+inline constexpr Spot Finish{{11.8f, 0, 5.6f}, 184};
 
 }  // namespace CoursePlan
 
