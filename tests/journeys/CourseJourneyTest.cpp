@@ -276,5 +276,20 @@ TEST_F(CourseJourney, SurvivesAToddler) {
   app.Monkey(12);
 }
 
+// Where the view is narrowest, the box that takes a finger for a bunch of balloons hid a bear who stood just behind it.
+TEST(Course, ABearJustBehindABunchOfBalloonsIsWithinReach) {
+  Drive::Driver app(App::Options{.scene = "SCN_TeaParty", .size = {1024, 768}});
+  app.Step(4);
+  const Ref<Node> bear = Drive::Target("Zorbin").RequireNode();
+  for (Ref<Node> bunch : Drive::Target("Course/Grounds").RequireNode()->Children()) {
+    if (bunch->Name() != "Balloons") continue;
+    for (const float aside : {-3.f, 0.f, 3.f}) {
+      app.PanTo(bunch->Position().x + aside);
+      bear->SetPosition(WithY(bunch->Position(), 0) + Vec3{0.2f, 0, 0.75f});
+      EXPECT_TRUE(Drive::ReachablePoint(bear)) << fmt::format("behind {}, seen from {}", bunch->Position(), aside);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Testing

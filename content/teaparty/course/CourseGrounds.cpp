@@ -5,6 +5,7 @@
 #include "content/teaparty/course/CourseModels.h"
 #include "engine/animation/AnimationGraph.h"
 #include "engine/navigation/NavigationObstacle.h"
+#include "engine/physics/Collider.h"
 
 namespace Content::TeaGarden {
 namespace {
@@ -15,6 +16,7 @@ using namespace CoursePlan;
 constexpr Vec3 OnLawn(float x, float z) { return {x, 0, z}; }
 
 constexpr Vec3 PodiumPlace = OnLawn(20.6f, 4.5f), DanceFloor = OnLawn(11.9f, 3.8f);
+constexpr float BalloonStrings = 0.6f;  // below the lowest balloon
 
 void AddFlat(Ref<Node> parent, MeshPtr mesh, Spot spot = {}) {
   AddModel(parent, std::move(mesh), spot.position, spot.yaw)->Get<MeshRenderer>()->castsShadows = false;
@@ -73,8 +75,12 @@ void AddInfield(const Garden& garden, Ref<Node> parent) {
   for (const float side : {-1.f, 1.f}) {
     const Vec3 place = PodiumPlace + Right * side * 2.5f;
     Block(AddModel(parent, HayBale(), place, side * 14), {1.3f, 0.75f});
-    const auto balloons = AddToy(garden, parent->AddChild("Balloons", place + Up * 0.5f), Balloons(), "sfx_squeak");
-    Sway(balloons, {0, 12, 5}, 3.5f + side / 2);
+    const Ref<Node> bunch = parent->AddChild("Balloons", place + Up * 0.5f);
+    Sway(AddToy(garden, bunch, Balloons(), "sfx_squeak"), {0, 12, 5}, 3.5f + side / 2);
+    // Only the balloons take a finger, not their strings: a box down to the bale hid a bear who stood behind it.
+    const auto box = bunch->Get<BoxCollider>();
+    box->size.y -= BalloonStrings;
+    box->center.y += BalloonStrings / 2;
   }
 }
 
