@@ -125,6 +125,18 @@ TEST_F(BigTree, ABrickDroppedWhileItsBobDipsIntoTheLawnLandsOnTop) {
   EXPECT_NEAR(body->WorldBounds().min.y, 0, 0.05f);
 }
 
+// Where the finger's line runs nearly along the plane that bricks are carried in, it meets it far beyond the ground.
+TEST_F(BigTree, ABrickDroppedWhereTheGroundDoesNotReachIsGone) {
+  app.Tap(AppleItem);
+  const Brick far = Newest();
+  far->GetNode()->SetPosition(Tree()->dropPlaneRefTransform->Position() + Vec3{100, 1, 0});
+  Tree()->HangBrick(far);
+  app.Tap(AppleItem);
+  app.Step(5);
+  EXPECT_FALSE(far);
+  EXPECT_EQ(CountOf(Tree()->AllBricks()), CountOf(Tree()->prepolulatedBricks) + 1);
+}
+
 TEST_F(BigTree, AFigureIsNotSeatedUnderABrickThatLandedUpsideDown) {
   constexpr int PlainBrick = 15;  // four by two
   const Brick brick =

@@ -29,6 +29,7 @@ constexpr float DawdleSeconds = 1;
 constexpr float QuarterTurn = 90;
 constexpr float BobRate = 1.5f, BobHeight = 0.2f;
 constexpr float FlickSpeed = 20, FlickGravity = 40;
+constexpr float LostDepth = 5;  // below anything that a brick could come to rest on
 // By then a drag has taken a velocity sample that lies wholly inside it.
 constexpr float SampledDragSeconds = 0.15f;
 
@@ -260,11 +261,29 @@ void TeaPartyBYOController::DropBrick(Ref<BaseDraggableBrick> brick) {
     figure->JumpTo(WithY(dropPlaneRefTransform->Position(), 0), LookRotation(Backward));
   }
   node->GetOrAdd<RigidBody>();
+  StartRoutine(FallRoutine(brick));
+}
+
+// Carried far along its plane, where the ground does not reach, a brick would fall for ever. It is gone, as if thrown.
+Routine TeaPartyBYOController::FallRoutine(Ref<BaseDraggableBrick> brick) {
+  while (brick && brick->Get<RigidBody>()) {
+    if (brick->Position().y < -LostDepth) {
+      if (Contains(allBricks, brick)) DiscardWithAttachedBricks(brick);
+      co_return Destroy(brick->GetNode());
+    }
+    co_await NextFrame();
+  }
 }
 
 // ---- Clearing away
 
 void TeaPartyBYOController::FlickDiscardBrick(Ref<BaseDraggableBrick> brick, Vec3 velocity) {
+  DiscardWithAttachedBricks(brick);
+  brick->StartRoutine(FlyAwayRoutine(brick->GetNode(), velocity, mainCam));
+  onBrickFlicked.Invoke();
+}
+
+void TeaPartyBYOController::DiscardWithAttachedBricks(Ref<BaseDraggableBrick> brick) {
   const auto isOurs = [this](Ref<BrickConnectivity> member) {
     return Contains(allBricks, member->Get<BaseDraggableBrick>());
   };
@@ -274,9 +293,7 @@ void TeaPartyBYOController::FlickDiscardBrick(Ref<BaseDraggableBrick> brick, Vec
   for (Ref<BrickConnectivity> member : WithAttachedBricks(brick)) {
     if (isOurs(member)) Discard(member->Get<BaseDraggableBrick>());
   }
-  brick->StartRoutine(FlyAwayRoutine(brick->GetNode(), velocity, mainCam));
   ShowBrickCount();
-  onBrickFlicked.Invoke();
 }
 
 void TeaPartyBYOController::HooverUp() {

@@ -68,7 +68,10 @@ class TeaPartyBYOController : public Component {
 
   Routine HangRoutine();
   void DropBrick(Ref<BaseDraggableBrick> brick);
+  Routine FallRoutine(Ref<BaseDraggableBrick> brick);
   void FlickDiscardBrick(Ref<BaseDraggableBrick> brick, Vec3 velocity);
+  // It and what rests on it leave the activity; figures and food jump or drop off.
+  void DiscardWithAttachedBricks(Ref<BaseDraggableBrick> brick);
   void SaveAttachedNonBYOBricks(Ref<BrickConnectivity> connectivity);
   void Discard(Ref<BaseDraggableBrick> brick);
   void LetGoOfAllBricks();
