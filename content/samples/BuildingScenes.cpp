@@ -180,12 +180,15 @@ void BuildFixedBricksScene(Ref<Node> stage) {
   const BrickList rocket = AddSeatedModel(plate, Rocket(), SandboxPlay);
 
   const auto sample = stage->AddChild("Sample")->Add<SampleBYOFixedBricksController>();
+  for (Ref<BrickConnectivity> brick : rocket) brick->environmentColliders = {garden.Ground()};
   sample->zorbin = garden.AddBear(Bear::Zorbin, {3.7f, 0, 0.2f}, 205);
   garden.AddBear(Bear::Tuvva, {-3.6f, 0, -1.2f}, 155);
   sample->centerStage = stage->AddChild("CenterStage", {0, 0, -1.5f});
   sample->centerStage->Add<Swaying>();
   sample->bricks = DraggablesOf(rocket);
-  std::ranges::copy(DraggablesOf(AddSeatedModel(plate, Creature(), SandboxPlay)), std::back_inserter(sample->bricks));
+  const BrickList creature = AddSeatedModel(plate, Creature(), SandboxPlay);
+  for (Ref<BrickConnectivity> brick : creature) brick->environmentColliders = {garden.Ground()};
+  std::ranges::copy(DraggablesOf(creature), std::back_inserter(sample->bricks));
 
   const auto button = Ui::IconButton(Ui::SafeArea(Ui::Canvas(stage, "Canvas")), "BlowUp", "burst", Red, ButtonSize)
                           .Pin(Anchor::TopRight, Vec2(-Ui::Margin));

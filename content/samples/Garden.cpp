@@ -117,7 +117,8 @@ Garden::Garden(Ref<Node> stage, Vec2 clearing, Color blossom) : stage(stage) {
   const Ref<Node> rig = stage->AddChild("CameraRig");
   camera = Outdoors::AddCamera(rig, Eye, Gaze);
   rig->Add<CameraEffects>()->camTransform = camera->GetNode();
-  AddWalkableFloor(stage, {std::min(LawnSize.x, LawnWidthPerAspect * camera->Aspect()), LawnSize.y});
+  ground = AddWalkableFloor(stage, {std::min(LawnSize.x, LawnWidthPerAspect * camera->Aspect()), LawnSize.y})
+               ->Get<Collider>();
   AddFields(stage);
   AddScenery(stage, clearing, blossom);
   AddMusic(stage);

@@ -17,6 +17,8 @@ class Garden {
   Garden(Ref<Node> stage, Vec2 clearing, Color blossom);
 
   Ref<Camera> GetCamera() const { return camera; }
+  // The lawn, which no brick may be seated in: one that hangs below another would otherwise be taken into it.
+  Ref<Collider> Ground() const { return ground; }
   // The first one is the active figure from the start.
   Ref<Tokkel> AddBear(Bear bear, Vec3 position, float yaw = 180);
   // Unseen walls that keep loose bricks from rolling out of sight, where no finger could fetch them.
@@ -31,6 +33,7 @@ class Garden {
  private:
   Ref<Node> stage;
   Ref<Camera> camera;
+  Ref<Collider> ground;
   Ref<AbstractActivityController> idle;
   std::vector<Ref<Tokkel>> bears;
 };

@@ -157,6 +157,16 @@ TEST_F(FixedBricksSample, WhatIsBlownOffTheScreenRainsBackOneByOne) {
   ExpectAMonkeyToBreakNothing();
 }
 
+// A brick that hangs below a carried one, by its studs, was seated in the lawn in front of the plate, out of reach.
+TEST_F(FixedBricksSample, NoBrickFitsInsideTheLawn) {
+  constexpr Vec3 InTheLawn{-0.5f, -0.32f, -0.2f}, AboveIt{-0.5f, 0.5f, -0.2f};
+  for (Brick brick : bricks) {
+    const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
+    EXPECT_FALSE(connectivity->TestPhysicalFitment(InTheLawn, Identity, false, nullptr)) << brick->GetNode()->Name();
+    EXPECT_TRUE(connectivity->TestPhysicalFitment(AboveIt, Identity, false, nullptr)) << brick->GetNode()->Name();
+  }
+}
+
 TEST_F(FixedBricksSample, ABrickCannotBeLostAtTheEdgeOfTheScreen) {
   const Brick nose = bricks.at(5);
   app.Drag(nose, "0.999,0.3");
