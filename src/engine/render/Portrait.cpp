@@ -76,7 +76,10 @@ Bitmap Render(const Portrait& portrait) {
 // Stays clear until somebody looks. Once drawn with, it is held only on the device.
 class PortraitTexture : public Texture {
  public:
-  explicit PortraitTexture(const Portrait& portrait) : Texture({portrait.width, portrait.height}), pending(portrait) {}
+  // Without pixels until it is drawn: many portraits wait on a screen that never shows them.
+  explicit PortraitTexture(const Portrait& portrait) : Texture({}), pending(portrait) {
+    bitmap.width = portrait.width, bitmap.height = portrait.height;
+  }
 
   const Bitmap& Pixels() override {
     PrepareToDraw();

@@ -384,7 +384,14 @@ void Pass::DrawSingleShadows() {
   const auto isSingle = [&](const Item& item) {
     return item.material == Material::Plastic() && copies[item.batch] < FewestInstancedShadows;
   };
+  // Sized first: in a big garden the shape takes megabytes, and growing it would take twice that at once.
+  std::size_t positions = 0, corners = 0;
+  for (const Item& item : items) {
+    if (isSingle(item)) positions += item.buffers->positions.size(), corners += item.buffers->corners.size();
+  }
   MergedShape shape;
+  shape.positions.reserve(positions);
+  shape.corners.reserve(corners);
   for (const Item& item : items) {
     if (isSingle(item)) shape.Add(item);
   }
