@@ -133,6 +133,9 @@ Ref<Tokkel> Garden::AddBear(Bear bear, Vec3 position, float yaw) {
   figure->onTap.Wire(voice, &TokkelVoPlayer::Laugh, false);
   figure->onDragBegin.Wire(voice, &TokkelVoPlayer::Amaze, false);
   figure->GetNode()->Add<BrickFeedback>()->touchSound = "sfx_squeak";
+  // Never seated inside the lawn, as on the studs of a brick lying upside down there: the figure's colliders would join
+  // the brick's body, and the lawn would push both on through.
+  figure->GetBrickConnectivity()->environmentColliders = {ground};
   if (bears.empty()) AtStart(figure->GetNode(), {figure, [figure] { Tokkel::SetActiveTokkel(figure); }});
   bears.push_back(figure);
   return figure;

@@ -157,10 +157,13 @@ TEST_F(FixedBricksSample, WhatIsBlownOffTheScreenRainsBackOneByOne) {
   ExpectAMonkeyToBreakNothing();
 }
 
-// A brick that hangs below a carried one, by its studs, was seated in the lawn in front of the plate, out of reach.
-TEST_F(FixedBricksSample, NoBrickFitsInsideTheLawn) {
+// A brick that hangs below a carried one, by its studs, was seated in the lawn in front of the plate, out of reach; and
+// so was a figure on the studs of a brick lying upside down there, which then sank with it.
+TEST_F(FixedBricksSample, NothingFitsInsideTheLawn) {
   constexpr Vec3 InTheLawn{-0.5f, -0.32f, -0.2f}, AboveIt{-0.5f, 0.5f, -0.2f};
-  for (Brick brick : bricks) {
+  std::vector<Ref<BaseDraggableBrick>> all = bricks;
+  all.push_back(zorbin);
+  for (Brick brick : all) {
     const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
     EXPECT_FALSE(connectivity->TestPhysicalFitment(InTheLawn, Identity, false, nullptr)) << brick->GetNode()->Name();
     EXPECT_TRUE(connectivity->TestPhysicalFitment(AboveIt, Identity, false, nullptr)) << brick->GetNode()->Name();
