@@ -285,6 +285,77 @@ TEST(Physics, ScriptedMovesWakeOnlyTheBodiesTheyReach) {
   EXPECT_NEAR(body->Position().y, 0.7f, 0.03f);
 }
 
+// A hand sways into the brick's side and back, and a box bobs beside it: each pushes the brick away once, or not at
+// all, and then leaves it asleep.
+TEST(Physics, ThingsThatSwayAgainstABodyLetItSleep) {
+  MakeFloor();
+  const auto body = MakeBrick(Zero)->Add<RigidBody>();
+  const auto hand = MakeBox({1.25f, 0.24f, 0}, {0.4f, 0.3f, 0.3f}, "Hand")->GetNode();
+  const auto bobber = MakeBox({0, 0.24f, 0.9f}, One, "Bobber")->GetNode();
+  ASSERT_TRUE(Settles({body}));
+  const float pushedTo = 1.25f - 0.2f - 0.08f;  // the hand's deepest, 0.08 into the brick's end
+  const auto sway = [&](int step) {
+    hand->SetPosition({pushedTo + 0.2f + 0.08f * std::cos(step * 0.1f), 0.24f, 0});
+    bobber->SetPosition({0, 0.24f + 0.3f * std::sin(step * 0.13f), 0.9f});
+  };
+  int awake = 0;
+  for (int step = 0; step < 600; ++step) {
+    sway(step);
+    Step();
+    if (step >= 300) awake += !body->IsSleeping();
+  }
+  EXPECT_EQ(awake, 0) << "steps awake in the last five seconds";
+  EXPECT_LT(body->GetInChildren<Collider>()->WorldBounds().max.x, pushedTo + 0.01f) << "pushed out of the way";
+}
+
+// The platform goes up and down, then creeps down slowly, then slides away from under the brick. It shoves the brick up
+// without speed, so the brick sinks into it a little on the way up; on the way down it must not be left hanging.
+TEST(Physics, ABrickRidesAPlatformThatAScriptMoves) {
+  MakeFloor();
+  const auto platform = MakeBox(Up * 2, {3, 0.2f, 3}, "Platform")->GetNode();
+  const auto brick = MakeBrick(Up * 2.1f);
+  const auto body = brick->Add<RigidBody>();
+  ASSERT_TRUE(Settles({body}));
+  float above = 0, below = 0;
+  const auto ride = [&](auto move, int steps) {
+    for (int step = 0; step < steps; ++step) {
+      move(step);
+      Step();
+      const float gap = brick->Position().y - platform->Get<Collider>()->WorldBounds().max.y;
+      above = std::max(above, gap);
+      below = std::max(below, -gap);
+    }
+  };
+  ride([&](int step) { platform->SetPosition(Up * (2 + 0.5f * std::sin(step * 0.02f))); }, 600);
+  EXPECT_LT(above, 0.02f);
+  EXPECT_LT(below, 0.05f);
+  above = 0;
+  ride([&](int) { platform->Translate(Down * 0.0005f); }, 300);
+  EXPECT_LT(above, 0.005f) << "so slow a platform still lets it down";
+
+  ride([&](int) { platform->Translate(Right * 0.02f); }, 200);
+  ASSERT_TRUE(Settles({body}));
+  EXPECT_NEAR(brick->GetInChildren<Collider>()->WorldBounds().min.y, 0, 0.02f) << "fell off onto the floor";
+}
+
+// Dropped into a narrow pit, so that the bricks at the bottom bear many above them.
+TEST(Physics, ADeepHeapComesToRest) {
+  Random::Seed(3);
+  MakeFloor();
+  for (Vec3 side : {Left, Right, Forward, Backward}) {
+    const Vec3 across = side.x != 0 ? Vec3{0.2f, 8, 3.4f} : Vec3{3.4f, 8, 0.2f};
+    MakeBox(side * 1.6f + Up * 4, across, "Wall");
+  }
+  std::vector<Ref<RigidBody>> bodies;
+  for (int i = 0; i < 80; ++i) {
+    const auto brick = MakeBrick({Random::Range(-0.6f, 0.6f), 3 + i * 0.1f, Random::Range(-0.6f, 0.6f)});
+    brick->SetRotation(Random::Rotation());
+    bodies.push_back(brick->Add<RigidBody>());
+    if (i % 4 == 3) Step(10);
+  }
+  EXPECT_TRUE(Settles(bodies, 20));
+}
+
 TEST(Physics, ContactsReachTheBodysOwnerAndIgnoredPairsPassThrough) {
   MakeFloor();
   const auto shelf = MakeBox(Up * 2, One, "Shelf");

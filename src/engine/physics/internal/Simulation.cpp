@@ -17,6 +17,10 @@ constexpr float MaxSpin = 20;  // radians a second
 constexpr float MinMass = 1e-3f;
 // A body falls asleep after moving slower than this for so long.
 constexpr float SleepSpeed = 0.08f, SleepSpin = 0.2f, SleepSeconds = 0.5f;
+// Or when no point of it has gone further than this in as long: slower than the sleeping speed on average.
+constexpr float StillDrift = SleepSpeed * SleepSeconds / 2;
+// A fixed collider this near a body is touching it, and a move this large is felt.
+constexpr float TouchGap = 0.002f, FeltMove = 0.002f;
 // Colliders this close may be holding a body up.
 constexpr float ContactReach = 0.05f;
 
@@ -117,6 +121,7 @@ void BodyState::Push() {
   rigid->setDamping(component.drag, component.angularDrag);
   rigid->setGravity(ToBullet(usesGravity ? Simulation::Get().Gravity() : Zero));
   rigid->activate(true);
+  calmSeconds = -1;
 }
 
 void BodyState::Pull() {
@@ -126,6 +131,28 @@ void BodyState::Pull() {
   component.GetNode()->SetPositionAndRotation(placed.position, placed.rotation);
   pose = NodePose();
   moved = false;
+}
+
+// In a deep heap the solver never quite holds the bricks still: they keep some speed, or turn a little to and fro,
+// and go nowhere. Bullet puts bodies that touch to sleep together once none of them needs to stay awake, so such a
+// body only says that it is ready; one nearby that really moves keeps them all awake.
+void BodyState::Settle() {
+  if (!IsAwake()) {
+    calmSeconds = -1;
+    return;
+  }
+  const Pose now = FromBullet(rigid->getWorldTransform());
+  const float drift =
+      Distance(now.position, stillAt.position) + reach * Angle(now.rotation, stillAt.rotation) * Deg2Rad;
+  if (calmSeconds < 0 || drift > StillDrift) {
+    stillAt = now;
+    calmSeconds = 0;
+    return;
+  }
+  calmSeconds += Time::StepSeconds;
+  if (calmSeconds >= SleepSeconds && rigid->getActivationState() == ACTIVE_TAG) {
+    rigid->setActivationState(WANTS_DEACTIVATION);
+  }
 }
 
 struct Simulation::World {
@@ -160,6 +187,9 @@ Simulation::Simulation() : world(std::make_unique<World>()) {
   // Overlaps are undone by moving, never by speed, so that nothing leaps out of a tight spot.
   solving.m_splitImpulsePenetrationThreshold = 0;
   solving.m_linearSlop = 0.001f;
+  // The pushes that held a heap up last step are all tried again first; with less, the bricks at the bottom sink and
+  // are shoved out sideways each step, and a deep heap creeps for ever.
+  solving.m_warmstartingFactor = 1;
   Frame::On(Phase::Physics).Add(Unowned, [this] { Step(); });
 }
 
@@ -221,6 +251,7 @@ void Simulation::SetBody(ColliderState& state, BodyState* body) {
   Reconsider(state);
   if (state.body) std::erase(state.body->members, &state);
   state.body = body;
+  state.settledShape = nullptr;
   if (body) body->members.push_back(&state);
   if (state.Falls()) Reconsider(state);
 }
@@ -234,7 +265,8 @@ void Simulation::Reconsider(ColliderState& state) {
   if (state.leaf && !state.trigger) WakeAround(state.bounds);
 }
 
-void Simulation::NoteChanged(ColliderState& state, Shape* oldShape, const Pose& oldPose, const Bounds& oldBounds) {
+void Simulation::NoteChanged(ColliderState& state, const std::shared_ptr<Shape>& oldShape, const Pose& oldPose,
+                             const Bounds& oldBounds) {
   if (state.trigger) return;
   if (state.Falls()) {
     if (!state.body->shapeStale && !IsInPlace(state)) Reconsider(state);
@@ -242,12 +274,18 @@ void Simulation::NoteChanged(ColliderState& state, Shape* oldShape, const Pose& 
     return;
   }
   RemoveFixture(state);
-  WakeTouched(state, oldShape, oldPose, oldBounds);
+  if (!state.settledShape) {
+    state.settledShape = oldShape;
+    state.settledPose = oldPose;
+    state.settledBounds = oldBounds;
+  }
+  WakeTouched(state);
 }
 
 void Simulation::Release(ColliderState& state) {
   SetBody(state, nullptr);
   state.bodyStale = true;
+  state.settledShape = nullptr;
 }
 
 void Simulation::WakeAround(const Bounds& bounds) {
@@ -257,21 +295,45 @@ void Simulation::WakeAround(const Bounds& bounds) {
   }
 }
 
-// Only what it held up or leant on, or what it reaches now: a figure that sways beside a heap, or a brick that bobs
-// above one, must not keep it awake.
-void Simulation::WakeTouched(const ColliderState& state, Shape* oldShape, const Pose& oldPose,
-                             const Bounds& oldBounds) {
-  if (bodies.empty()) return;
-  Bounds around = oldBounds;
+// Only what it pressed into, or let down or slid out from under, since they last took note of it. Bullet's fixed
+// shapes push but never drag, so a figure's hand that sways against a heap, or a brick that bobs beside it, must not
+// keep it awake once it has pushed the heap out of its way; a platform that goes down however slowly still lets its
+// load down with it.
+void Simulation::WakeTouched(ColliderState& state) {
+  const auto settle = [&] {
+    state.settledShape = state.spec.shape;
+    state.settledPose = state.pose;
+    state.settledBounds = state.bounds;
+  };
+  if (bodies.empty()) return settle();
+  Bounds around = state.settledBounds;
   around.Encapsulate(state.bounds);
-  for (ColliderState* near : Space::Get().Within(around.Padded(ContactReach), Space::Kinds::Solids)) {
-    if (!near->Falls() || near->body->disturbed || !Space::Get().MayMeet(state, *near)) continue;
+  bool touches = false, woke = false;
+  for (ColliderState* near : Space::Get().Within(around.Padded(TouchGap), Space::Kinds::Solids)) {
+    if (!near->Falls() || !Space::Get().MayMeet(state, *near)) continue;
     Shape& other = *near->spec.shape;
-    if ((oldShape && Intersect(*oldShape, oldPose, other, near->pose, ContactReach)) ||
-        Intersect(*state.spec.shape, state.pose, other, near->pose, ContactReach)) {
+    const auto before = state.settledShape
+                            ? Intersect(*state.settledShape, state.settledPose, other, near->pose, TouchGap)
+                            : std::nullopt;
+    const auto after = Intersect(*state.spec.shape, state.pose, other, near->pose, TouchGap);
+    if (!before && !after) continue;
+    touches = true;
+    if (near->body->disturbed) continue;
+    const float was = before ? before->depth : -TouchGap, is = after ? after->depth : -TouchGap;
+    const bool holdsUp = before && before->direction.y < -0.5f;  // from below
+    bool felt = (is > 0 && is > was + FeltMove) || (holdsUp && (!after || is < was - FeltMove));
+    if (!felt && holdsUp && after) {
+      // Has the part below its middle moved across?
+      const Vec3 middle = near->pose.position;
+      const Vec3 shift = Apply(state.pose, Unapply(state.settledPose, middle)) - middle;
+      felt = Magnitude(shift - after->direction * Dot(shift, after->direction)) > FeltMove;
+    }
+    if (felt) {
       Wake(*near->body);
+      woke = true;
     }
   }
+  if (woke || !touches) settle();
 }
 
 void Simulation::AddFixture(ColliderState& state) {
@@ -358,6 +420,7 @@ void Simulation::MoveNodes() {
   for (const auto& [serial, body] : bodies) {
     body->stepped |= body->IsAwake();
     if (body->stepped) body->Pull();
+    if (body->rigid) body->Settle();
   }
   // A body below another was carried along just now, and goes back to where it belongs.
   for (bool carried = true; std::exchange(carried, false);) {

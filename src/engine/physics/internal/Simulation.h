@@ -29,6 +29,8 @@ struct BodyState {
   // Gives Bullet the node's pose, the velocities and the settings.
   void Push();
   void Pull();
+  // Lets a body that has stayed in one place for a while sleep, though the solver may leave it some speed.
+  void Settle();
 
   RigidBody& component;
   bool kinematic = false, usesGravity = true;
@@ -43,9 +45,11 @@ struct BodyState {
   float safeTravel = 0;  // in one substep, without sinking far into anything
   bool enabled = false;
   bool shapeStale = true;
-  bool disturbed = true;  // a script changed something, or it must wake
-  bool moved = false;     // its node, perhaps
-  bool stepped = false;   // it was awake in this step
+  bool disturbed = true;   // a script changed something, or it must wake
+  bool moved = false;      // its node, perhaps
+  bool stepped = false;    // it was awake in this step
+  Pose stillAt;            // its centre of mass, where it has stayed for calmSeconds
+  float calmSeconds = -1;  // below 0 while it is not watched
 
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> rigid;
@@ -66,7 +70,8 @@ class Simulation {
   // Finds the body that a collider belongs to; true when that is a different one.
   bool Regroup(ColliderState& state);
   // With the shape, pose and bounds that it had until now.
-  void NoteChanged(ColliderState& state, Shape* oldShape, const Pose& oldPose, const Bounds& oldBounds);
+  void NoteChanged(ColliderState& state, const std::shared_ptr<Shape>& oldShape, const Pose& oldPose,
+                   const Bounds& oldBounds);
   // Forgets a collider that is leaving.
   void Release(ColliderState& state);
   // Has Bullet look at a collider's contacts anew.
@@ -86,7 +91,7 @@ class Simulation {
   void AddFixture(ColliderState& state);
   void RemoveFixture(ColliderState& state);
   void WakeAround(const Bounds& bounds);
-  void WakeTouched(const ColliderState& state, Shape* oldShape, const Pose& oldPose, const Bounds& oldBounds);
+  void WakeTouched(ColliderState& state);
   int MeetSurroundings(BodyState& body);
   void GatherContacts(Contacts& touching) const;
   void MoveNodes();

@@ -133,7 +133,7 @@ void Space::Place(ColliderState& state) {
   const bool regrouped = std::exchange(state.bodyStale, false) && simulation.Regroup(state);
   if (!changed && !regrouped) return;
   if (state.leaf) {
-    simulation.NoteChanged(state, oldShape.get(), oldPose, oldBounds);
+    simulation.NoteChanged(state, oldShape, oldPose, oldBounds);
   } else {
     simulation.NoteChanged(state, nullptr, state.pose, state.bounds);
   }

@@ -52,7 +52,11 @@ struct ColliderState {
   btDbvtNode* leaf = nullptr;
   BodyState* body = nullptr;
   std::unique_ptr<btCollisionObject> fixture;  // while the simulation has it as something fixed
-  std::set<std::uint32_t> ignored;             // serials
+  // Where a collider that does not fall stood when the bodies touching it last had to take note of it.
+  std::shared_ptr<Shape> settledShape;
+  Pose settledPose;
+  Bounds settledBounds;
+  std::set<std::uint32_t> ignored;  // serials
   mutable Listeners listeners;
 };
 
