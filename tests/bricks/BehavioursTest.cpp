@@ -37,6 +37,20 @@ TEST_F(BrickBehaviours, ABrickFallsWhenItIsLetGoInTheAirAndOnlyThen) {
   EXPECT_TRUE(brick->Get<RigidBody>());
 }
 
+// One that hangs below it by its studs, carried along, holds nothing up: let go in the air, the two floated for good.
+TEST_F(BrickBehaviours, ABrickLetGoWithAnotherHangingBelowItFalls) {
+  const auto hanging = Loose({}, MidAir);
+  const auto carried = Loose({}, MidAir + Up);
+  StartSeated(carried, hanging);
+  carried->GetNode()->SetParent(nullptr);
+  hanging->GetNode()->SetParent(carried->GetNode());  // as a drag of the upper one leaves them
+  Step();
+  for (Ref<BrickConnectivity> brick : {carried, hanging}) brick->Get<DraggableBrickGravity>()->RemovePhysicsBody();
+  carried->Get<TouchInput>()->onDragEnd.Invoke({});
+  StepSeconds(2);
+  EXPECT_LT(carried->Position().y, MidAir.y);
+}
+
 // Pressed down into the plate where no seat will take it: it must come out on top, not sink through.
 TEST_F(BrickBehaviours, ABrickLetGoInsideThePlateRisesOutOfIt) {
   StartSeated(Loose(), plate, 3);

@@ -30,6 +30,13 @@ void DraggableBrickGravity::SetLoose(bool loose) {
   AddPhysicsBody();
 }
 
+// A brick that hangs below it by its studs and was carried along with it holds nothing up: the two would float.
+bool DraggableBrickGravity::IsLeftLoose() const {
+  return std::ranges::none_of(brickConnectivity->DirectlyAttachedBricksToHoles(), [&](Ref<BrickConnectivity> lower) {
+    return lower && !lower->GetNode()->IsWithin(GetNode());
+  });
+}
+
 void DraggableBrickGravity::RiseOutOfFixedShapes() {
   constexpr int MostRises = 8;
   const Ref<Node> node = GetNode();

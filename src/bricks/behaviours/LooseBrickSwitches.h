@@ -37,7 +37,7 @@ class DraggableBrickGravity : public LooseBrickSwitch {
   // One that starts out on nothing has its body from the start: without it, a brick lifted off it would take it along.
   void OnStart() override;
   void SetLoose(bool loose) override;
-  bool IsLeftLoose() const override { return !brickConnectivity->HasHoleConnections(); }
+  bool IsLeftLoose() const override;
 
  private:
   // Let go inside something that does not move, such as the plate under a build, a brick would be pushed on through
