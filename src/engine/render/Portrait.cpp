@@ -94,7 +94,7 @@ class PortraitTexture : public Texture {
     GlObject::DeleteAbandoned();  // or a screen of portraits would hold all their large targets at once
   }
   bool CanRemakePixels() const override { return !edited && !pending; }
-  Bitmap RemakePixels() override { return Gpu::Read(*this); }
+  Bitmap RemakePixels() override { return Graphics::EnsureContext() ? Gpu::Read(*this) : Texture::RemakePixels(); }
   void PixelsEdited() override { edited = true; }
 
  private:
