@@ -25,7 +25,9 @@ constexpr TablePlan Tables[] = {{{6.3f, 0, 1.7f}, Red, FromLeft},
                                 {{-3.9f, 0, 5.9f}, Violet, FromRight},
                                 {{0.05f, 0, 6.5f}, Orange, {-1.6f, 0, -1.3f}}};
 constexpr Vec3 BushAt{-3.8f, 0, -0.9f}, MudAt{-0.4f, 0, -0.7f}, TapAt{3, 0, -0.7f};
-constexpr Vec3 StartAt{4.5f, 0, 0.2f}, PlateAt{5.4f, 0, -1.4f}, DanceFloor{-0.8f, 0, 2.8f};
+// The dance is held in the front row, between the bush and the mud: Ramsa, at the mud or by the tap as the last heart
+// lands, stops beside Zorbin there, not in front of him or behind the tap.
+constexpr Vec3 StartAt{4.5f, 0, 0.2f}, PlateAt{5.4f, 0, -1.4f}, DanceFloor{-2.1f, 0, -0.7f};
 constexpr Vec3 TerraceAt{0, 0, 2.7f};
 constexpr Vec2 TerraceSize{17, 11};
 constexpr float StartButtonHeight = 3, ClearingSize = 9;
