@@ -338,6 +338,25 @@ TEST(Physics, ABrickRidesAPlatformThatAScriptMoves) {
   EXPECT_NEAR(brick->GetInChildren<Collider>()->WorldBounds().min.y, 0, 0.02f) << "fell off onto the floor";
 }
 
+// A hand presses a brick down onto a small toy until the toy is squeezed into the floor, waits there, and is lifted.
+TEST(Physics, WhatAHandSqueezedComesBackOutWhenItLetsGo) {
+  MakeFloor();
+  const Vec3 toySize{0.3f, 0.3f, 0.3f};
+  const auto toy = MakeBrick(Zero, toySize)->Add<RigidBody>();
+  const auto brick = MakeBrick(Up * toySize.y)->Add<RigidBody>();
+  ASSERT_TRUE(Settles({toy, brick}));
+  const auto hand = MakeBox(Up * (toySize.y + BrickSize.y + 0.5f), One, "Hand")->GetNode();
+  for (int step = 0; step < 30; ++step) {
+    hand->Translate(Down * 0.005f);
+    Step();
+  }
+  Step(120);
+  ASSERT_LT(toy->GetInChildren<Collider>()->WorldBounds().min.y, -0.05f) << "squeezed into the floor";
+  hand->SetPosition(Up * 5);
+  ASSERT_TRUE(Settles({toy, brick}));
+  EXPECT_GT(toy->GetInChildren<Collider>()->WorldBounds().min.y, -0.02f);
+}
+
 // Dropped into a narrow pit, so that the bricks at the bottom bear many above them.
 TEST(Physics, ADeepHeapComesToRest) {
   Random::Seed(3);

@@ -295,9 +295,9 @@ void Simulation::WakeAround(const Bounds& bounds) {
   }
 }
 
-// Only what it pressed into, or let down or slid out from under, since they last took note of it. Bullet's fixed
-// shapes push but never drag, so a figure's hand that sways against a heap, or a brick that bobs beside it, must not
-// keep it awake once it has pushed the heap out of its way; a platform that goes down however slowly still lets its
+// Only what it pressed into, let go of, or let down or slid out from under, since they last took note of it. Bullet's
+// fixed shapes push but never drag, so a figure's hand that sways against a heap, or a brick that bobs beside it, must
+// not keep it awake once it has pushed the heap out of its way; a platform that goes down however slowly still lets its
 // load down with it.
 void Simulation::WakeTouched(ColliderState& state) {
   const auto settle = [&] {
@@ -321,7 +321,9 @@ void Simulation::WakeTouched(ColliderState& state) {
     if (near->body->disturbed) continue;
     const float was = before ? before->depth : -TouchGap, is = after ? after->depth : -TouchGap;
     const bool holdsUp = before && before->direction.y < -0.5f;  // from below
-    bool felt = (is > 0 && is > was + FeltMove) || (holdsUp && (!after || is < was - FeltMove));
+    // Pressed in, from any side, it may have squeezed the body into something else, which undoes that once let go.
+    const bool pressed = holdsUp || was > FeltMove;
+    bool felt = (is > 0 && is > was + FeltMove) || (pressed && (!after || is < was - FeltMove));
     if (!felt && holdsUp && after) {
       // Has the part below its middle moved across?
       const Vec3 middle = near->pose.position;
