@@ -25,22 +25,43 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t coun
   return value;
 }
 
-// The longer side that a file's header claims, so that a small file cannot ask for gigabytes.
-std::uint32_t PngSide(std::string_view bytes) { return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)); }
+struct Extent {
+  std::uint32_t width = 0, height = 0;
+};
 
-std::uint32_t JpegSide(std::string_view bytes) {
+Extent PngExtent(std::string_view bytes) { return {BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)}; }
+
+Extent JpegExtent(std::string_view bytes) {
   for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xff;) {
     const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
     const bool startsFrame = (marker & 0xf0) == 0xc0 && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-    if (startsFrame) return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+    if (startsFrame) return {BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
     at += marker == 0xff ? 1 : 2 + BigEndian(bytes, at + 2, 2);
   }
-  return 0;
+  return {};
+}
+
+// What a file's header claims, so that a small file cannot ask for gigabytes; none for a side of 0 or over MaxSide.
+std::optional<Extent> HeaderExtent(std::string_view bytes) {
+  const bool png = bytes.starts_with("\x89PNG"), jpeg = bytes.starts_with("\xff\xd8");
+  const Extent extent = png ? PngExtent(bytes) : jpeg ? JpegExtent(bytes) : Extent{};
+  const std::uint32_t side = std::max(extent.width, extent.height);
+  const bool fits = extent.width > 0 && extent.height > 0 && side <= Bitmap::MaxSide;
+  if (!fits || bytes.size() > std::numeric_limits<int>::max()) return std::nullopt;
+  return extent;
 }
 
 void InitCodecs() { [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
 }  // namespace
+
+std::optional<Bitmap> Bitmap::Blank(std::string_view bytes) {
+  const auto extent = HeaderExtent(bytes);
+  if (!extent) return std::nullopt;
+  Bitmap blank;
+  blank.width = static_cast<int>(extent->width), blank.height = static_cast<int>(extent->height);
+  return blank;
+}
 
 Pixel Pixel::From(Color color) {
   const auto byte = [](float value) { return static_cast<std::uint8_t>(RoundToInt(Clamp01(value) * 255)); };
@@ -53,9 +74,8 @@ Bitmap::Bitmap(int width, int height, Color fill) : width(width), height(height)
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-  const bool png = bytes.starts_with("\x89PNG"), jpeg = bytes.starts_with("\xff\xd8");
-  const std::uint32_t side = png ? PngSide(bytes) : jpeg ? JpegSide(bytes) : 0;
-  if (side == 0 || side > MaxSide || bytes.size() > std::numeric_limits<int>::max()) return std::nullopt;
+  if (!HeaderExtent(bytes)) return std::nullopt;
+  const bool png = bytes.starts_with("\x89PNG");
 
   InitCodecs();
   const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);

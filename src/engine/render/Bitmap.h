@@ -28,6 +28,8 @@ struct Bitmap {
 
   // From the bytes of a PNG or JPEG file; none for anything else, and for a side over MaxSide.
   static std::optional<Bitmap> Decode(std::string_view bytes);
+  // Of the size that such bytes claim, with no pixels: only the header is read, so a torn file may pass.
+  static std::optional<Bitmap> Blank(std::string_view bytes);
   std::string EncodePng() const;
 
   Pixel& At(int x, int y) { return pixels.at(static_cast<std::size_t>(y) * width + x); }

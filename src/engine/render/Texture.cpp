@@ -7,27 +7,32 @@
 namespace Engine {
 namespace {
 
-std::optional<Bitmap> DecodePicture(const std::string& address) {
+std::optional<std::string> ReadPictureFile(const std::string& address) {
   const auto file = Assets::FindFile("pictures/" + address + ".png");
-  const auto bytes = file ? Files::Read(*file) : std::nullopt;
-  if (!bytes) return std::nullopt;
-  auto bitmap = Bitmap::Decode(*bytes);
-  if (!bitmap) Log::Warning("The picture {} cannot be decoded", address);
-  return bitmap;
+  return file ? Files::Read(*file) : std::nullopt;
 }
 
-// A baked picture is read again from its file when its pixels are wanted after it went to the device, so that it is
-// held only once.
+// A baked picture is decoded only when it is first drawn or its pixels are asked for, so that one a scene never shows
+// (the night sky by day) costs nothing, and it is read again from its file when its pixels are wanted after it went to
+// the device, so that it is held only once.
 class PictureTexture : public Texture {
  public:
-  PictureTexture(std::string address, Bitmap bitmap) : Texture(std::move(bitmap)) { name = std::move(address); }
+  PictureTexture(std::string address, Bitmap blank) : Texture(Bitmap()) {
+    name = std::move(address);
+    bitmap = std::move(blank);
+  }
 
  protected:
   bool CanRemakePixels() const override { return !edited; }
   Bitmap RemakePixels() override {
-    auto again = DecodePicture(name);
+    const auto bytes = ReadPictureFile(name);
+    auto again = bytes ? Bitmap::Decode(*bytes) : std::nullopt;
     if (again && again->width == Width() && again->height == Height()) return std::move(*again);
-    Log::Warning("The picture {} has changed on disk since it was read", name);
+    if (again) {
+      Log::Warning("The picture {} has changed on disk since it was read", name);
+    } else {
+      Log::Warning("The picture {} cannot be decoded", name);
+    }
     return Texture::RemakePixels();
   }
   void PixelsEdited() override { edited = true; }
@@ -37,8 +42,11 @@ class PictureTexture : public Texture {
 };
 
 TexturePtr ReadPicture(const std::string& address) {
-  auto bitmap = DecodePicture(address);
-  return bitmap ? std::make_shared<PictureTexture>(address, std::move(*bitmap)) : nullptr;
+  const auto bytes = ReadPictureFile(address);
+  if (!bytes) return nullptr;
+  auto blank = Bitmap::Blank(*bytes);
+  if (!blank) Log::Warning("The picture {} cannot be decoded", address);
+  return blank ? std::make_shared<PictureTexture>(address, std::move(*blank)) : nullptr;
 }
 
 // From the start, so that Assets::Find<Texture> sees the pictures too.

@@ -55,5 +55,29 @@ TEST_F(UiImages, AMissingOrUndecodablePictureIsReportedByAddressAndTheRestIsDraw
   EXPECT_EQ(Graphics::Capture().value().At(550, 50), Pixel::From(Color::Red));
 }
 
+// Only a picture's header is read when it is loaded; a file torn after it shows as clear, with a warning, when drawn.
+TEST_F(UiImages, APictureIsDecodedOnlyWhenFirstDrawn) {
+  std::filesystem::create_directories(TempFolder() / "pictures");
+  const std::string whole = Bitmap(40, 20, Color::Red).EncodePng();
+  std::ofstream(TempFolder() / "pictures/whole.png", std::ios::binary) << whole;
+  std::ofstream(TempFolder() / "pictures/torn.png", std::ios::binary) << whole.substr(0, 40) << "torn off here";
+  Assets::SetFolder(TempFolder());
+  Put<UiImage>(root, {0, 0, 400, 100})->color = Color::Blue;
+  for (float x = 0; const char* address : {"whole", "torn"}) {
+    const auto image = Put<UiImage>(root, {x += 100, 0, 100, 100});
+    image->texture = Texture::Load(address);
+    ASSERT_TRUE(image->texture) << address;
+    EXPECT_EQ(image->texture->Size(), Vec2(40, 20)) << address;
+    EXPECT_FALSE(image->texture->HoldsPixels()) << address;
+  }
+  EXPECT_THAT(TakeWarnings(), IsEmpty());
+  Step();
+
+  const Bitmap picture = Graphics::Capture().value();
+  EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("torn")));
+  EXPECT_EQ(picture.At(150, 50), Pixel::From(Color::Red));
+  EXPECT_EQ(picture.At(250, 50), Pixel::From(Color::Blue));
+}
+
 }  // namespace
 }  // namespace Testing
