@@ -172,6 +172,22 @@ TEST_F(BigTree, NoBrickOrFigureFitsInsideTheGround) {
   }
 }
 
+// A brick can be dropped beyond where the garden's camera pans, and a figure put on it there.
+TEST_F(BigTree, AFigureLeftOutOfTheGardensReachComesBackAtTheEnd) {
+  const Brick onTree = StandZorbinOnABrick();
+  app.Tap("TreeBack");
+  app.Step(3);
+  EXPECT_TRUE(Zorbin()->GetBrickConnectivity()->IsConnectedTo(onTree->GetBrickConnectivity())) << "in sight, he stays";
+
+  StartBuilding();
+  const Brick brick = StandZorbinOnABrick();
+  brick->GetNode()->SetPosition(WithX(brick->Position(), Tree()->dropPlaneRefTransform->Position().x - 12));
+  app.Tap("TreeBack");
+  app.WaitUntil([] { return Tree()->benchSeats[0]->IsOccupied(); }, 15);
+  EXPECT_TRUE(Zorbin()->IsTouchable());
+  EXPECT_LT(Distance(Zorbin()->Position(), Tree()->benchSeats[0]->Position()), 1);
+}
+
 TEST_F(BigTree, TheHooverTakesBricksInHandAndSparesFigures) {
   StandZorbinOnABrick();
   const Brick thrown = Carry(AppleItem, "0.8,0.4");

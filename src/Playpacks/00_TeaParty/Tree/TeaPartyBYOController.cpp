@@ -7,6 +7,7 @@
 #include "activity/sound/SoundPlayer.h"
 #include "bricks/utils/BrickUtils.h"
 #include "bricks/utils/DragUtils.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/controls/UiButton.h"
@@ -143,6 +144,25 @@ Routine TeaPartyBYOController::CameraTransitionRoutine(Pose start, Pose target, 
   }
   rig->SetPositionAndRotation(target.position, target.rotation);
   nextController->SetEnabled(true);
+  if (nextController == mainCameraController) CallBackFromOutOfReach();
+}
+
+// A brick may be dropped beyond the garden's ends, and a figure put on it there in build mode.
+void TeaPartyBYOController::CallBackFromOutOfReach() {
+  for (std::size_t i = 0; i < sceneTokkels.size(); ++i) {
+    const Ref<Tokkel> figure = sceneTokkels[i];
+    if (figure && !figure->IsDragging() && !CanBeReached(figure))
+      StartRoutine(SendToBenchRoutine(figure, benchSeats.at(i)));
+  }
+}
+
+// Whether the garden's camera shows the figure once panned as far towards it as it goes.
+bool TeaPartyBYOController::CanBeReached(Ref<Tokkel> figure) const {
+  const Bounds pans = mainCameraController->panBoundsCollider->WorldBounds();
+  const Vec3 rig = mainCameraController->Position();
+  const float along = Clamp(figure->Position().x, pans.min.x, pans.max.x) - rig.x;
+  const Vec3 seen = mainCam->WorldToViewport(figure->Position() - Right * along);
+  return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
 }
 
 // ---- The bricks

@@ -57,6 +57,9 @@ class TeaPartyBYOController : public Component {
   void MoveCameraToDolly();
   void MoveCameraToGarden();
   Routine CameraTransitionRoutine(Pose start, Pose target, Ref<Component> nextController);
+  // Whoever was left where the garden's camera cannot pan goes to the bench.
+  void CallBackFromOutOfReach();
+  bool CanBeReached(Ref<Tokkel> figure) const;
 
   void HandleBrickDragBegin(Ref<BaseDraggableBrick> brick);
   void HandleBrickDragLateUpdate(Ref<BaseDraggableBrick> brick);
