@@ -9,8 +9,10 @@ namespace {
 
 using namespace Palette;
 
+constexpr int RidgeWidth = 1024, RidgeHeight = 128;
+
 Bitmap PaintRidge(const Ridge& ridge) {
-  constexpr int Width = 1024, Height = 128;
+  constexpr int Width = RidgeWidth, Height = RidgeHeight;
   std::array<Pixel, Height> shades;
   for (int y = 0; y < Height; ++y) shades[y] = Pixel::From(Lerp(ridge.foot, ridge.crest, float(y) / Height));
 
@@ -39,12 +41,16 @@ const MaterialPtr& StarMaterial() {
 
 }  // namespace
 
+// Shared by the tiles that show it, and painted when first drawn: the moonlit ones only at night, and none of them
+// while a playpack plays.
 SpritePtr RidgeSprite(const Ridge& ridge) {
-  static std::map<std::string, SpritePtr> painted;
-  SpritePtr& sprite = painted[Key("Ridge", ridge)];
+  static std::map<std::string, std::weak_ptr<Sprite>> painted;
+  std::weak_ptr<Sprite>& cached = painted[Key("Ridge", ridge)];
+  SpritePtr sprite = cached.lock();
   if (!sprite) {
-    sprite = Sprite::Create(Texture::Create(PaintRidge(ridge)));
+    sprite = Sprite::Create(Texture::Paint(RidgeWidth, RidgeHeight, [ridge] { return PaintRidge(ridge); }));
     sprite->pivot = {0.5f, 0};
+    cached = sprite;
   }
   return sprite;
 }

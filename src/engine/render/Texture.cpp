@@ -12,41 +12,44 @@ std::optional<std::string> ReadPictureFile(const std::string& address) {
   return file ? Files::Read(*file) : std::nullopt;
 }
 
-// A baked picture is decoded only when it is first drawn or its pixels are asked for, so that one a scene never shows
-// (the night sky by day) costs nothing, and it is read again from its file when its pixels are wanted after it went to
-// the device, so that it is held only once.
-class PictureTexture : public Texture {
+class PaintedTexture : public Texture {
  public:
-  PictureTexture(std::string address, Bitmap blank) : Texture(Bitmap()) {
-    name = std::move(address);
-    bitmap = std::move(blank);
+  PaintedTexture(int width, int height, std::function<std::optional<Bitmap>()> paint)
+      : Texture(Bitmap()), paint(std::move(paint)) {
+    bitmap.width = width, bitmap.height = height;
   }
 
  protected:
   bool CanRemakePixels() const override { return !edited; }
   Bitmap RemakePixels() override {
-    const auto bytes = ReadPictureFile(name);
-    auto again = bytes ? Bitmap::Decode(*bytes) : std::nullopt;
+    auto again = paint();
     if (again && again->width == Width() && again->height == Height()) return std::move(*again);
-    if (again) {
-      Log::Warning("The picture {} has changed on disk since it was read", name);
-    } else {
-      Log::Warning("The picture {} cannot be decoded", name);
-    }
+    if (again) Log::Warning("The picture {} has changed since it was first read", name);
     return Texture::RemakePixels();
   }
   void PixelsEdited() override { edited = true; }
 
  private:
+  std::function<std::optional<Bitmap>()> paint;
   bool edited = false;
 };
 
+// Only the header is read when a baked picture is loaded: the night sky is not decoded by day.
 TexturePtr ReadPicture(const std::string& address) {
   const auto bytes = ReadPictureFile(address);
   if (!bytes) return nullptr;
-  auto blank = Bitmap::Blank(*bytes);
+  const auto blank = Bitmap::Blank(*bytes);
   if (!blank) Log::Warning("The picture {} cannot be decoded", address);
-  return blank ? std::make_shared<PictureTexture>(address, std::move(*blank)) : nullptr;
+  if (!blank) return nullptr;
+  const auto decode = [address]() -> std::optional<Bitmap> {
+    const auto again = ReadPictureFile(address);
+    auto decoded = again ? Bitmap::Decode(*again) : std::nullopt;
+    if (!decoded) Log::Warning("The picture {} cannot be decoded", address);
+    return decoded;
+  };
+  TexturePtr picture = Texture::Paint(blank->width, blank->height, decode);
+  picture->name = address;
+  return picture;
 }
 
 // From the start, so that Assets::Find<Texture> sees the pictures too.
@@ -66,6 +69,11 @@ TexturePtr Texture::Decode(std::string_view bytes) {
 }
 
 TexturePtr Texture::Load(const std::string& address) { return Assets::Load<Texture>(address); }
+
+TexturePtr Texture::Paint(int width, int height, std::function<std::optional<Bitmap>()> paint) {
+  if (width < 0 || height < 0) throw Error(fmt::format("A texture cannot be {} by {}", width, height));
+  return std::make_shared<PaintedTexture>(width, height, std::move(paint));
+}
 
 const Bitmap& Texture::Pixels() {
   EnsurePixels();

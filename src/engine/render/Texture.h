@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <span>
 
 #include "engine/math/Shapes.h"
@@ -21,6 +23,10 @@ class Texture {
   // A baked picture, shared: "icons/home" is content/pictures/icons/home.svg. Null, and reported as missing, when
   // there is none.
   static TexturePtr Load(const std::string& address);
+  // Painted when first drawn or when its pixels are asked for, and painted again when they are wanted after they went
+  // to the device, so that a picture is held only there, and one that is never shown costs nothing. `paint` must give
+  // the same pixels each time, of this size; when it gives none the texture is clear.
+  static TexturePtr Paint(int width, int height, std::function<std::optional<Bitmap>()> paint);
 
   std::string name;
   bool smooth = true;   // off: square pixels
