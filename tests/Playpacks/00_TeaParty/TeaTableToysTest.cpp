@@ -59,6 +59,33 @@ TEST_F(TeaTableToys, TheToyShutAwayAsItStartsFallsSilent) {
   ExpectToyToHaveEndedOnce();
 }
 
+// The can was lifted off the toy with the toy hanging below it, and the chest then took the toy from under it.
+TEST_F(TeaTableToys, APropStoredFromUnderTheCanLeavesTheCanWhenTakenOutAgain) {
+  const auto can = table->wateringCan->Get<BrickConnectivity>();
+  const auto robot = toy->GetBrickConnectivity();
+  app.Step(0.5f);
+  robot->Disconnect();
+  robot->GetNode()->SetPosition({2, 0, -2});
+  can->Disconnect();
+  app.Step(0.1f);
+  const Ref<Hole> stud = *std::ranges::find_if(can->holes, [](Ref<Hole> hole) { return !hole->IsLogical(); });
+  can->Connect(robot->pegs.front(), stud);
+  ASSERT_TRUE(can->HasHoleConnections());
+  can->GetNode()->SetParent(nullptr);
+  robot->GetNode()->SetParent(can->GetNode());
+  can->GetNode()->SetPosition({-8, 0.8f, -3});
+  table->chest->DropPropToChest(robot);
+  const Vec3 left = can->Position();
+  EXPECT_FALSE(can->HasHoleConnections());
+
+  table->chest->Open();
+  app.Step(0.5f);
+  app.Drag(toy->GetNode(), Vec3{2, 0, -2});
+  app.Step(1);
+  EXPECT_TRUE(Near(can->Position(), left));
+  EXPECT_EQ(can->GetNode()->Path(), "WateringCan");
+}
+
 TEST_F(TeaTableToys, TheButterflyLeavesAFigureOfAnotherActivityToItsWalk) {
   const Ref<Tokkel> ramsa = table->ramsaTokkel;
   const Ref<BrickConnectivity> butterfly = table->butterfly->GetBrickConnectivity();

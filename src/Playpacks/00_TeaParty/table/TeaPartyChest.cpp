@@ -102,10 +102,15 @@ Ref<Hole> TeaPartyChest::HoleOf(Ref<BrickConnectivity> prop) const {
   return entry == containerProps.end() ? nullptr : entry->hole;
 }
 
+// A prop lifted out from under what stood on it leaves that behind, which must then stand on nothing: else the prop,
+// taken out again, would drag it along from wherever it was left.
 void TeaPartyChest::HangInside(Ref<BrickConnectivity> prop) {
   prop->Disconnect(false);
   prop->Connect(inChestPeg, HoleOf(prop), false);
   prop->GetNode()->SetParent(inChestPeg->GetNode());
+  for (Ref<BrickConnectivity> upper : prop->DirectlyAttachedBricksToPegs()) {
+    if (upper && !upper->GetNode()->IsWithin(prop->GetNode())) upper->Disconnect(false);
+  }
 }
 
 bool TeaPartyChest::IsOnTop(Ref<BrickConnectivity> prop) const {
