@@ -111,9 +111,11 @@ std::vector<Ref<Chair>> AddBench(Ref<Node> area) {
   return seats;
 }
 
+constexpr Vec2 ClearingSize{12.6f, 6.6f};
+constexpr Vec3 ClearingMiddle = Foot + Vec3{0.7f, 0, -0.3f};
+
 void AddSurroundings(Garden& garden, Ref<Node> area) {
-  constexpr Vec2 ClearingSize{12.6f, 6.6f};
-  const Vec3 middle = Foot + Vec3{0.7f, 0, -0.3f};
+  const Vec3 middle = ClearingMiddle;
   AddModel(area, TreeModels::Clearing(ClearingSize), middle)->Get<MeshRenderer>()->castsShadows = false;
   garden.bareGround.push_back(Rect::FromCorners(XZ(middle) - ClearingSize / 2, XZ(middle) + ClearingSize / 2));
 
@@ -136,6 +138,14 @@ std::vector<Ref<Collider>> AddGround(const Garden& garden, Ref<Node> area) {
   beyond->Add<BoxCollider>()->size = {90, 1, 30};
   std::vector<Ref<Collider>> ground = garden.floor->GetAll<Collider>();
   ground.push_back(beyond->Get<Collider>());
+
+  // A heap that topples rolls towards the camera, and would come to rest below the bottom of the view. This stops what
+  // falls and rolls; a finger's ray passes through it.
+  constexpr float KerbHeight = 4, KerbDepth = 0.4f;
+  const Vec3 kerbMiddle = ClearingMiddle + Vec3{0, KerbHeight / 2, -(ClearingSize.y + KerbDepth) / 2};
+  const Ref<Node> kerb = area->AddChild("FrontKerb", kerbMiddle);
+  kerb->SetLayer(Layers::IgnoreRaycast);
+  kerb->Add<BoxCollider>()->size = {ClearingSize.x, KerbHeight, KerbDepth};
   return ground;
 }
 

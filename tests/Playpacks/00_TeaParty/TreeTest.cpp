@@ -2,6 +2,7 @@
 
 #include "bricks/materials/KanvoBrickMaterial.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/controls/UiButton.h"
 #include "foundation/extensions/MiscExtensions.h"
@@ -135,6 +136,19 @@ TEST_F(BigTree, ABrickDroppedWhereTheGroundDoesNotReachIsGone) {
   app.Step(5);
   EXPECT_FALSE(far);
   EXPECT_EQ(CountOf(Tree()->AllBricks()), CountOf(Tree()->prepolulatedBricks) + 1);
+}
+
+// A heap that topples throws its bricks towards the camera, where the garden's view would not show them.
+TEST_F(BigTree, ABrickThrownTowardsTheCameraStaysInTheClearing) {
+  app.Tap(AppleItem);
+  const Brick brick = Newest();
+  brick->GetNode()->SetPosition(Tree()->dropPlaneRefTransform->Position() + Up);
+  Tree()->HangBrick(brick);
+  app.Tap(AppleItem);
+  app.WaitUntil([&] { return bool(brick->Get<RigidBody>()); });
+  brick->Get<RigidBody>()->SetVelocity({0, 2, -8});
+  app.Step(3);
+  EXPECT_GT(brick->Position().z, Tree()->dropPlaneRefTransform->Position().z - 2);
 }
 
 TEST_F(BigTree, AFigureIsNotSeatedUnderABrickThatLandedUpsideDown) {
