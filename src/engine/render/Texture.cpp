@@ -3,6 +3,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/internal/Gpu.h"
 
 namespace Engine {
 namespace {
@@ -32,6 +34,19 @@ class PaintedTexture : public Texture {
  private:
   std::function<std::optional<Bitmap>()> paint;
   bool edited = false;
+};
+
+// Its pixels are those on the device, with the patches that have not reached it yet.
+class DeviceTexture : public Texture {
+ public:
+  DeviceTexture(int width, int height) : Texture(Bitmap()) { bitmap.width = width, bitmap.height = height; }
+
+ protected:
+  bool CanRemakePixels() const override { return true; }
+  bool RemakesPatches() const override { return true; }
+  Bitmap RemakePixels() override {
+    return Graphics::EnsureContext() ? Internal::Gpu::Read(*this) : Texture::RemakePixels();
+  }
 };
 
 // Only the header is read when a baked picture is loaded: the night sky is not decoded by day.
@@ -75,6 +90,11 @@ TexturePtr Texture::Paint(int width, int height, std::function<std::optional<Bit
   return std::make_shared<PaintedTexture>(width, height, std::move(paint));
 }
 
+TexturePtr Texture::OnDevice(int width, int height) {
+  if (width < 0 || height < 0) throw Error(fmt::format("A texture cannot be {} by {}", width, height));
+  return std::make_shared<DeviceTexture>(width, height);
+}
+
 const Bitmap& Texture::Pixels() {
   EnsurePixels();
   return bitmap;
@@ -85,7 +105,9 @@ void Texture::DropPixels() {
 }
 
 void Texture::EnsurePixels() {
-  if (PixelsDropped()) bitmap = RemakePixels();
+  if (!PixelsDropped()) return;
+  bitmap = RemakePixels();
+  for (const Patch& patch : std::exchange(patches, {})) Paste(patch.x, patch.y, patch.pixels);
 }
 
 void Texture::SetPixels(Bitmap value) {
@@ -93,6 +115,7 @@ void Texture::SetPixels(Bitmap value) {
     throw Error(fmt::format("{} pixels do not make {} by {}", value.pixels.size(), value.width, value.height));
   }
   bitmap = std::move(value);
+  patches.clear();
   firstChangedRow = 0, endChangedRow = bitmap.height;
   PixelsEdited();
 }
@@ -101,8 +124,23 @@ void Texture::SetPixels(int x, int y, const Bitmap& patch) {
   const int bottom = std::max(y, 0), top = std::min(y + patch.height, Height());
   const int left = std::max(x, 0), right = std::min(x + patch.width, Width());
   if (bottom >= top || left >= right) return;
+  if (PixelsDropped() && RemakesPatches()) {
+    Bitmap inside(right - left, top - bottom);
+    for (int row = bottom; row < top; ++row) {
+      for (int column = left; column < right; ++column)
+        inside.At(column - left, row - bottom) = patch.At(column - x, row - y);
+    }
+    patches.push_back({left, bottom, std::move(inside)});
+    return;
+  }
   EnsurePixels();
   PixelsEdited();
+  Paste(x, y, patch);
+}
+
+void Texture::Paste(int x, int y, const Bitmap& patch) {
+  const int bottom = std::max(y, 0), top = std::min(y + patch.height, Height());
+  const int left = std::max(x, 0), right = std::min(x + patch.width, Width());
   for (int row = bottom; row < top; ++row) {
     for (int column = left; column < right; ++column) bitmap.At(column, row) = patch.At(column - x, row - y);
   }

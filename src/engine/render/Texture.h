@@ -27,6 +27,10 @@ class Texture {
   // to the device, so that a picture is held only there, and one that is never shown costs nothing. `paint` must give
   // the same pixels each time, of this size; when it gives none the texture is clear.
   static TexturePtr Paint(int width, int height, std::function<std::optional<Bitmap>()> paint);
+  // Clear, and held only on the device once drawn: a patch goes there alone, and the pixels are read back from there
+  // when asked for. For a picture that grows piece by piece, such as a page of glyphs, which then has no copy in
+  // memory.
+  static TexturePtr OnDevice(int width, int height);
 
   std::string name;
   bool smooth = true;   // off: square pixels
@@ -43,7 +47,8 @@ class Texture {
   bool HoldsPixels() const { return !PixelsDropped(); }
   // Of any size.
   void SetPixels(Bitmap value);
-  // Copies `patch` in with its bottom left at (x, y). Only the rows touched are uploaded again.
+  // Copies `patch` in with its bottom left at (x, y). Only the rows touched are uploaded again, or only the patch where
+  // the rest is held on the device alone.
   void SetPixels(int x, int y, const Bitmap& patch);
   void SetPixel(int x, int y, Color color);
   std::string EncodePng() { return Pixels().EncodePng(); }
@@ -59,6 +64,9 @@ class Texture {
   virtual Bitmap RemakePixels() { return Bitmap(Width(), Height()); }
   // After any SetPixels: what was given is then the only copy.
   virtual void PixelsEdited() {}
+  // Whether what RemakePixels gives has every patch in it that has been uploaded. Then a patch to pixels that were
+  // dropped is kept for the device alone, and is put into them only if they are made again before it is uploaded.
+  virtual bool RemakesPatches() const { return false; }
   bool PixelsDropped() const { return bitmap.pixels.empty() && bitmap.width > 0; }
   void DropPixels();
   void EnsurePixels();
@@ -67,7 +75,15 @@ class Texture {
   std::shared_ptr<Internal::GpuTexture> gpu;
 
  private:
+  struct Patch {
+    int x, y;
+    Bitmap pixels;
+  };
+
+  void Paste(int x, int y, const Bitmap& patch);
+
   int firstChangedRow = 0, endChangedRow = 0;
+  std::vector<Patch> patches;  // not yet uploaded, and in no pixels in memory
 };
 
 // A texture that a camera draws into. Pixels() reads it back: clear until something has been drawn.

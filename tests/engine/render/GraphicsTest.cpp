@@ -251,5 +251,31 @@ TEST_F(Drawing, ABakedPictureOrPortraitIsHeldOnlyOnTheDeviceOnceDrawn) {
   EXPECT_EQ(picture->Pixels().At(5, 5), decoded.At(5, 5));
 }
 
+// Each of its 4 by 4 pixels is 5 by 5 on the screen, from (22, 22).
+TEST_F(Drawing, ATextureOnTheDeviceTakesPatchesThereAndIsReadBackWithThem) {
+  const TexturePtr page = Texture::OnDevice(4, 4);
+  page->smooth = false;
+  AddPanel({32, 32, 0}, Color::White)->sprite = Sprite::Create(page);
+  page->SetPixels(0, 0, Bitmap(2, 2, Color::Red));
+  EXPECT_EQ(PixelAt(24, 24), Red);
+  EXPECT_EQ(PixelAt(40, 40), Black);
+  EXPECT_FALSE(page->HoldsPixels());
+
+  page->SetPixels(2, 2, Bitmap(2, 2, Color::Blue));
+  EXPECT_FALSE(page->HoldsPixels());
+  EXPECT_EQ(PixelAt(40, 40), Blue);
+  EXPECT_EQ(PixelAt(24, 24), Red);
+
+  page->SetPixels(3, 0, Bitmap(3, 1, Color::Green));  // partly outside, and read before it is drawn
+  const Bitmap& read = page->Pixels();
+  EXPECT_EQ(read.At(0, 0), Red);
+  EXPECT_EQ(read.At(3, 3), Blue);
+  EXPECT_EQ(read.At(3, 0), Green);
+  EXPECT_EQ(read.At(0, 3).a, 0);
+  EXPECT_EQ(PixelAt(40, 24), Green);
+  EXPECT_EQ(PixelAt(40, 40), Blue);
+  EXPECT_FALSE(page->HoldsPixels());
+}
+
 }  // namespace
 }  // namespace Testing

@@ -1,4 +1,5 @@
 #include "engine/assets/Translations.h"
+#include "engine/render/Graphics.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace Testing {
@@ -62,6 +63,25 @@ TEST_F(UiTexts, WhatNoFontHasIsAWhiteSquare) {
   for (char32_t known : {U'a', U'Я', U'ب', U'□', U'\n'}) EXPECT_TRUE(Fonts::HasCharacter(Typeface::Bold, known));
   EXPECT_FALSE(Fonts::HasCharacter(Typeface::Regular, U'\U0010fffd'));
   EXPECT_EQ(WidthOf("\U0010fffd"), WidthOf("□"));
+}
+
+// Letters go onto a page of glyphs as they are first drawn, after the page is already on the device.
+TEST_F(UiTexts, ALetterFirstDrawnAfterOthersShows) {
+  const auto ink = [] {
+    const Bitmap picture = Graphics::Capture().value();
+    return std::ranges::count_if(picture.pixels, [&](Pixel pixel) { return pixel != picture.pixels.front(); });
+  };
+  text->SetFontSize(80);
+  text->SetText("o");
+  Step();
+  const auto one = ink();
+  ASSERT_GT(one, 500);
+  text->SetText("oo");
+  Step();
+  EXPECT_NEAR(ink(), 2 * one, one / 10);
+  text->SetText("ooWW");
+  Step();
+  EXPECT_GT(ink(), 4 * one);
 }
 
 TEST_F(UiTexts, ALabelFollowsTheLanguageEvenWhileHidden) {

@@ -36,12 +36,18 @@ void Blit(GLuint from, GLuint to, Vec2i size, int reduction = 1) {
                     reduction > 1 ? GL_LINEAR : GL_NEAREST);
 }
 
-void UploadRows(const Bitmap& bitmap, int first, int end) {
-  std::vector<Pixel> rows(bitmap.pixels.begin() + first * bitmap.width, bitmap.pixels.begin() + end * bitmap.width);
-  for (Pixel& pixel : rows) {
+// With premultiplied alpha, as drawing blends. `pixels` are `size.x` wide.
+void Upload(std::span<const Pixel> pixels, Vec2i at, Vec2i size) {
+  std::vector<Pixel> premultiplied(pixels.begin(), pixels.end());
+  for (Pixel& pixel : premultiplied) {
     for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
   }
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, bitmap.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+}
+
+void UploadRows(const Bitmap& bitmap, int first, int end) {
+  const auto rows = std::span(bitmap.pixels).subspan(first * bitmap.width, (end - first) * bitmap.width);
+  Upload(rows, {0, first}, {bitmap.width, end - first});
 }
 
 // With straight alpha, as a bitmap holds it.
@@ -260,15 +266,21 @@ void Gpu::Prepare(Texture& texture) {
   if (!texture.gpu) texture.gpu = std::make_shared<GpuTexture>();
   GpuTexture& gpu = *texture.gpu;
   const Vec2i size{texture.Width(), texture.Height()};
-  if (gpu.target || (gpu.size == size && texture.firstChangedRow >= texture.endChangedRow)) return;
+  const bool rowsChanged = texture.firstChangedRow < texture.endChangedRow;
+  if (gpu.target || (gpu.size == size && !rowsChanged && texture.patches.empty())) return;
 
-  texture.EnsurePixels();
   glBindTexture(GL_TEXTURE_2D, gpu.name);
-  if (std::exchange(gpu.size, size) != size) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    texture.firstChangedRow = 0, texture.endChangedRow = size.y;
+  if (gpu.size != size || rowsChanged) {
+    texture.EnsurePixels();  // which takes in the patches
+    if (std::exchange(gpu.size, size) != size) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      texture.firstChangedRow = 0, texture.endChangedRow = size.y;
+    }
+    UploadRows(texture.bitmap, std::exchange(texture.firstChangedRow, 0), std::exchange(texture.endChangedRow, 0));
   }
-  UploadRows(texture.bitmap, std::exchange(texture.firstChangedRow, 0), std::exchange(texture.endChangedRow, 0));
+  for (const auto& [x, y, pixels] : std::exchange(texture.patches, {})) {
+    Upload(pixels.pixels, {x, y}, {pixels.width, pixels.height});
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.mipmaps ? 16 : 0);
   if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   texture.DropPixels();
@@ -284,8 +296,9 @@ void Gpu::Bind(const Texture& texture, int unit) {
 }
 
 Bitmap Gpu::Read(const Texture& texture) {
-  if (!texture.gpu) return Bitmap(texture.Width(), texture.Height());
-  if (texture.gpu->target) return texture.gpu->target->Read();
+  const bool uploaded = texture.gpu && texture.gpu->size == Vec2i(texture.Width(), texture.Height());
+  if (texture.gpu && texture.gpu->target) return texture.gpu->target->Read();
+  if (!uploaded) return Bitmap(texture.Width(), texture.Height());
   const GlObject framebuffer(GlObject::Framebuffer);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.gpu->name, 0);

@@ -87,7 +87,7 @@ class Atlas {
       pictures.clear();
       pageCount = 1;
     }
-    page = Texture::Create(PageSide, PageSide, Blank);
+    page = Texture::OnDevice(PageSide, PageSide);
     page->name = "Glyphs";
     page->mipmaps = false;
     cursor = {};
