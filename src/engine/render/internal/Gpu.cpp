@@ -107,6 +107,21 @@ bool Link(GLuint program, const ShaderDefinition& shader, const ProgramOptions& 
   return false;
 }
 
+// The software renderer keeps the buffers of the framebuffer it last drew into, though that is deleted, until it draws
+// into another. A portrait's target, which can be as large as the screen's, would live on until the next was made.
+void DrawIntoSomethingSmall() {
+  static const GlObject framebuffer(GlObject::Framebuffer), color(GlObject::Renderbuffer);
+  [[maybe_unused]] static const bool made = [] {
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    return true;
+  }();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
 }  // namespace
 
 GlObject::GlObject(Kind kind) : kind(kind) {
@@ -123,7 +138,9 @@ GlObject::GlObject(Kind kind) : kind(kind) {
 GlObject::~GlObject() { Abandoned().emplace_back(kind, name); }
 
 void GlObject::DeleteAbandoned() {
+  bool targetDeleted = false;
   for (const auto& [kind, name] : std::exchange(Abandoned(), {})) {
+    targetDeleted = targetDeleted || kind == Framebuffer;
     switch (kind) {
       case Buffer: glDeleteBuffers(1, &name); break;
       case VertexArray: glDeleteVertexArrays(1, &name); break;
@@ -133,6 +150,7 @@ void GlObject::DeleteAbandoned() {
       case Program: glDeleteProgram(name); break;
     }
   }
+  if (targetDeleted) DrawIntoSomethingSmall();
 }
 
 DrawTarget::DrawTarget(Vec2i size, int samples)
