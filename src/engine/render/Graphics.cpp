@@ -31,6 +31,7 @@ constexpr float ClearDistancePerHeight = 3.5f;
 constexpr float OverlayDepth = 5000;
 // A larger capture does without antialiasing, which would take gigabytes.
 constexpr int MostAntialiasedPixels = 4096 * 2304;
+constexpr double ProgramIdleSeconds = 0.5;
 
 struct LaterRender {
   Ref<Camera> camera;
@@ -291,6 +292,7 @@ std::optional<Bitmap> Graphics::Capture(int scale) {
 }
 
 DrawStatistics Graphics::Statistics() { return lastPicture; }
+int Graphics::ReleaseUnused() { return Gpu::LetUnusedProgramsGo(ProgramIdleSeconds); }
 GraphicsQuality Graphics::Quality() { return quality; }
 void Graphics::SetQuality(GraphicsQuality value) {
   quality = std::clamp(value, GraphicsQuality::Low, GraphicsQuality::High);

@@ -36,6 +36,9 @@ std::optional<Bitmap> Capture(int scale = 1);
 
 // Of the last picture.
 DrawStatistics Statistics();
+// After a change of scene: lets go of the compiled shaders that nothing has drawn with for half a second of the
+// simulation, as each holds a megabyte or more. They are compiled again when next drawn. How many went.
+int ReleaseUnused();
 
 // Starts at Medium.
 GraphicsQuality Quality();

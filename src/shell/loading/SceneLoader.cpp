@@ -5,6 +5,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Web.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/ui/canvas/UiCanvas.h"
 #include "engine/ui/graphics/UiImage.h"
@@ -119,6 +120,7 @@ Routine SceneLoader::FadeOutRoutine() {
   co_await Utils::DoActionForDuration(FadeSeconds, {this, [this](float t) { canvasGroup->alpha = 1 - t; }});
 
   Assets::ReleaseUnused();
+  Graphics::ReleaseUnused();
   Device::ReturnFreedMemory();
   QualityControl::ForceGarbageCollection("after unloading unreferenced memory");
 

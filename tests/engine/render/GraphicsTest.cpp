@@ -109,6 +109,24 @@ TEST_F(Drawing, ABrokenShaderIsLoggedOnceAndTheRestIsDrawn) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Broken")));
 }
 
+TEST_F(Drawing, AShaderLetGoAfterAChangeOfSceneIsCompiledAgainWhenNextDrawn) {
+  const auto panel = AddPanel({10, 10, 0}, {});
+  panel->material = Material::Create(
+      Shader::Register({.name = "Green", .kind = ShaderKind::Unlit, .surface = "s.color = vec3(0, 1, 0);"}));
+  EXPECT_EQ(PixelAt(10, 10), Green);
+  EXPECT_EQ(Graphics::ReleaseUnused(), 0) << "drawn with just now";
+
+  panel->SetEnabled(false);
+  StepSeconds(0.4f);
+  PixelAt(0, 0);
+  EXPECT_EQ(Graphics::ReleaseUnused(), 0);
+  StepSeconds(0.2f);
+  EXPECT_EQ(Graphics::ReleaseUnused(), 1);
+  panel->SetEnabled(true);
+  EXPECT_EQ(PixelAt(10, 10), Green);
+  EXPECT_EQ(Graphics::ReleaseUnused(), 0);
+}
+
 TEST_F(Drawing, CamerasStackRenderToTexturesAndRunScreenPasses) {
   AddPanel({10, 10, 0}, Color::Red);
   AddPanel({15, 15, 50}, Color::Green)->GetNode()->SetLayer(Layers::UI);

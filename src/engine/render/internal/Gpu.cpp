@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace Engine::Internal {
 namespace {
@@ -9,6 +10,12 @@ namespace {
 // Each level of detail has twice the tolerance of the one before.
 constexpr float FinestTolerance = 0.0005f;
 constexpr int DetailLevels = 10;
+
+// Every shader's, for letting programs go.
+std::vector<std::weak_ptr<GpuShader>>& CompiledShaders() {
+  static std::vector<std::weak_ptr<GpuShader>> shaders;
+  return shaders;
+}
 
 // Never destroyed: statics that own GL objects add to it at exit.
 std::vector<std::pair<GlObject::Kind, GLuint>>& Abandoned() {
@@ -250,6 +257,7 @@ const GpuMesh& Gpu::Of(Mesh& mesh, float tolerance) {
 GpuShader& Gpu::Of(Shader& shader) {
   if (shader.gpu) return *shader.gpu;
   GpuShader& gpu = *(shader.gpu = std::make_shared<GpuShader>());
+  CompiledShaders().push_back(shader.gpu);
   for (const auto& property : shader.definition.properties) {
     if (property.perInstance) {
       gpu.instanceValues.emplace_back(property.name);
@@ -266,8 +274,12 @@ GpuShader& Gpu::Of(Shader& shader) {
 const GpuProgram& Gpu::ProgramOf(Shader& shader, const ProgramOptions& options) {
   GpuShader& gpu = Of(shader);
   auto& program = gpu.programs[options];
-  if (program) return *program;
+  if (program) {
+    program->lastDrawn = Time::PreciseUnscaledNow();
+    return *program;
+  }
   program = std::make_unique<GpuProgram>();
+  program->lastDrawn = Time::PreciseUnscaledNow();
   program->linked = Link(program->name, shader.definition, options);
   if (!program->linked) return *program;
 
@@ -277,6 +289,18 @@ const GpuProgram& Gpu::ProgramOf(Shader& shader, const ProgramOptions& options) 
   for (int unit = FirstSamplerUnit; const auto& sampler : gpu.samplers) glUniform1i(locate(sampler.id.Name()), unit++);
   for (const auto& uniform : gpu.uniforms) program->uniforms.push_back(locate(uniform.id.Name()));
   return *program;
+}
+
+int Gpu::LetUnusedProgramsGo(double seconds) {
+  std::erase_if(CompiledShaders(), [](const std::weak_ptr<GpuShader>& shader) { return shader.expired(); });
+  const double now = Time::PreciseUnscaledNow();
+  int gone = 0;
+  for (const std::weak_ptr<GpuShader>& compiled : CompiledShaders()) {
+    gone += std::erase_if(compiled.lock()->programs, [&](const auto& entry) {
+      return entry.second->linked && now - entry.second->lastDrawn >= seconds;
+    });
+  }
+  return gone;
 }
 
 void Gpu::Prepare(Texture& texture) {

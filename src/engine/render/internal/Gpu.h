@@ -81,6 +81,7 @@ struct GpuProgram {
   GlObject name{GlObject::Program};
   bool linked = false;
   std::vector<GLint> uniforms;  // as GpuShader::uniforms
+  double lastDrawn = 0;         // on the simulation's unscaled clock
 };
 
 struct GpuShader {
@@ -113,6 +114,9 @@ struct Gpu {
   static GpuShader& Of(Shader& shader);
   // One that does not compile is logged once, and is not `linked`.
   static const GpuProgram& ProgramOf(Shader& shader, const ProgramOptions& options);
+  // Lets go of the programs that compiled but have not been drawn with for `seconds`: they are linked again when next
+  // wanted. How many went.
+  static int LetUnusedProgramsGo(double seconds);
 
   // May draw a picture of its own, so it comes before a pass binds its target.
   static void Prepare(Texture& texture);
