@@ -2,6 +2,7 @@
 
 #include "bricks/materials/KanvoBrickMaterial.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/controls/UiButton.h"
@@ -200,6 +201,32 @@ TEST_F(BigTree, AFigureLeftOutOfTheGardensReachComesBackAtTheEnd) {
   app.WaitUntil([] { return Tree()->benchSeats[0]->IsOccupied(); }, 15);
   EXPECT_TRUE(Zorbin()->IsTouchable());
   EXPECT_LT(Distance(Zorbin()->Position(), Tree()->benchSeats[0]->Position()), 1);
+}
+
+// Outside build mode no finger moves the tree's bricks, so a figure behind fallen ones could not be picked up.
+TEST_F(BigTree, AFigureHiddenBehindFallenBricksComesOutAtTheEnd) {
+  app.WaitUntil([] { return Tree()->benchSeats[0]->IsOccupied(); });
+  app.Tap("TreeBack");
+  app.Step(1);
+  const Vec3 eye = Camera::Main()->Position();
+  StartBuilding();
+  app.Step(2);
+  app.Drag(Zorbin(), Tree()->baseBrick->Position() + Backward * 1.6f, 1.5f);
+  ASSERT_NEAR(Zorbin()->Position().y, 0, 0.01f) << "on the ground in front of the tree";
+
+  // Two leaf clusters, one on the other, lie just in front of him.
+  const Vec3 middle = Zorbin()->Get<Collider>()->WorldBounds().Center();
+  Vec3 place = Zorbin()->Position() + Normalized(WithY(eye - middle, 0)) * 0.8f;
+  for (int i = 0; i < 2; ++i) {
+    const Brick brick = Tree()->brickDispenser->brickTemplates.at(0).Instantiate(place);
+    Tree()->AddNewKanvoBrick(brick);
+    place.y = brick->GetBrickConnectivity()->bodyCollider->WorldBounds().max.y;
+  }
+  const auto sight = Physics::Linecast(eye, middle);
+  ASSERT_TRUE(sight && sight->node->GetInParent<TeaParty::TeaPartyTreeDraggableBrick>()) << "hidden";
+  app.Tap("TreeBack");
+  app.WaitUntil([] { return Tree()->benchSeats[0]->IsOccupied(); }, 15);
+  EXPECT_TRUE(Drive::ReachablePoint(Zorbin()->GetNode()));
 }
 
 TEST_F(BigTree, TheHooverTakesBricksInHandAndSparesFigures) {

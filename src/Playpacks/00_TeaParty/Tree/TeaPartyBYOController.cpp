@@ -7,7 +7,9 @@
 #include "activity/sound/SoundPlayer.h"
 #include "bricks/utils/BrickUtils.h"
 #include "bricks/utils/DragUtils.h"
+#include "engine/input/EventSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/controls/UiButton.h"
@@ -33,6 +35,8 @@ constexpr float FlickSpeed = 20, FlickGravity = 40;
 constexpr float LostDepth = 5;  // below anything that a brick could come to rest on
 // By then a drag has taken a velocity sample that lies wholly inside it.
 constexpr float SampledDragSeconds = 0.15f;
+
+bool IsInView(Vec3 viewport) { return viewport.z > 0 && Rect::FromCorners({}, {1, 1}).Contains(XY(viewport)); }
 
 Pose PoseOf(Ref<Component> component) { return {component->Position(), component->GetNode()->Rotation()}; }
 
@@ -147,7 +151,8 @@ Routine TeaPartyBYOController::CameraTransitionRoutine(Pose start, Pose target, 
   if (nextController == mainCameraController) CallBackFromOutOfReach();
 }
 
-// A brick may be dropped beyond the garden's ends, and a figure put on it there in build mode.
+// A brick may be dropped beyond the garden's ends, and a figure put on it there in build mode; or a figure put down
+// where the bricks that fell hide her, and no finger moves those outside build mode.
 void TeaPartyBYOController::CallBackFromOutOfReach() {
   for (std::size_t i = 0; i < sceneTokkels.size(); ++i) {
     const Ref<Tokkel> figure = sceneTokkels[i];
@@ -156,13 +161,25 @@ void TeaPartyBYOController::CallBackFromOutOfReach() {
   }
 }
 
-// Whether the garden's camera shows the figure once panned as far towards it as it goes.
+// Whether a finger finds the figure, now or once the garden's camera is panned as far towards her as it goes: she is in
+// view, and not wholly hidden behind something.
 bool TeaPartyBYOController::CanBeReached(Ref<Tokkel> figure) const {
   const Bounds pans = mainCameraController->panBoundsCollider->WorldBounds();
   const Vec3 rig = mainCameraController->Position();
-  const float along = Clamp(figure->Position().x, pans.min.x, pans.max.x) - rig.x;
-  const Vec3 seen = mainCam->WorldToViewport(figure->Position() - Right * along);
-  return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+  const Vec3 pan = Right * (Clamp(figure->Position().x, pans.min.x, pans.max.x) - rig.x);
+  const auto isFigure = [&](Ref<Node> hit) { return hit && hit->IsWithin(figure->GetNode()); };
+  const Bounds body = figure->Get<Collider>()->WorldBounds();
+  constexpr Vec2 Spots[] = {{0, 0}, {0, 0.6f}, {0, -0.6f}, {0.6f, 0}, {-0.6f, 0}};
+  for (Vec2 spot : Spots) {
+    const Vec3 point = body.Center() + Vec3(spot * XY(body.Extents()), 0);
+    if (const Vec3 seen = mainCam->WorldToViewport(point); IsInView(seen)) {
+      if (isFigure(EventSystem::HitTest(XY(mainCam->ViewportToScreen(seen))).node)) return true;
+    } else if (IsInView(mainCam->WorldToViewport(point - pan))) {
+      const auto hit = Physics::Linecast(mainCam->Position() + pan, point, Physics::DefaultMask & mainCam->layers);
+      if (!hit || isFigure(hit->node)) return true;
+    }
+  }
+  return false;
 }
 
 // ---- The bricks
