@@ -140,8 +140,9 @@ std::vector<Ref<Collider>> AddGround(const Garden& garden, Ref<Node> area) {
   ground.push_back(beyond->Get<Collider>());
 
   // A heap that topples rolls towards the camera, and would come to rest below the bottom of the view. This stops what
-  // falls and rolls; a finger's ray passes through it.
-  constexpr float KerbHeight = 4, KerbDepth = 0.4f;
+  // falls and rolls, from as high as the build camera shows the plane that bricks are dropped in (10.7); a finger's ray
+  // passes through it.
+  constexpr float KerbHeight = 12, KerbDepth = 0.4f;
   const Vec3 kerbMiddle = ClearingMiddle + Vec3{0, KerbHeight / 2, -(ClearingSize.y + KerbDepth) / 2};
   const Ref<Node> kerb = area->AddChild("FrontKerb", kerbMiddle);
   kerb->SetLayer(Layers::IgnoreRaycast);

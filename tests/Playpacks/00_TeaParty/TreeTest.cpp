@@ -139,17 +139,22 @@ TEST_F(BigTree, ABrickDroppedWhereTheGroundDoesNotReachIsGone) {
   EXPECT_EQ(CountOf(Tree()->AllBricks()), CountOf(Tree()->prepolulatedBricks) + 1);
 }
 
-// A heap that topples throws its bricks towards the camera, where the garden's view would not show them.
+// A heap that topples throws its bricks towards the camera, where the garden's view would not show them; from a tall
+// heap, they fly high.
 TEST_F(BigTree, ABrickThrownTowardsTheCameraStaysInTheClearing) {
-  app.Tap(AppleItem);
-  const Brick brick = Newest();
-  brick->GetNode()->SetPosition(Tree()->dropPlaneRefTransform->Position() + Up);
-  Tree()->HangBrick(brick);
-  app.Tap(AppleItem);
-  app.WaitUntil([&] { return bool(brick->Get<RigidBody>()); });
-  brick->Get<RigidBody>()->SetVelocity({0, 2, -8});
-  app.Step(3);
-  EXPECT_GT(brick->Position().z, Tree()->dropPlaneRefTransform->Position().z - 2);
+  for (const float height : {1.f, 9.f}) {
+    SCOPED_TRACE(height);
+    app.Tap(AppleItem);
+    const Brick brick = Newest();
+    brick->GetNode()->SetPosition(Tree()->dropPlaneRefTransform->Position() + Up * height);
+    Tree()->HangBrick(brick);
+    app.Tap(AppleItem);
+    app.WaitUntil([&] { return bool(brick->Get<RigidBody>()); });
+    brick->Get<RigidBody>()->SetVelocity({0, 2, -8});
+    app.Step(3);
+    ASSERT_TRUE(brick) << "fell beyond the ground";
+    EXPECT_GT(brick->Position().z, Tree()->dropPlaneRefTransform->Position().z - 2);
+  }
 }
 
 TEST_F(BigTree, AFigureIsNotSeatedUnderABrickThatLandedUpsideDown) {
