@@ -1,8 +1,7 @@
 #include "bricks/behaviours/LooseBrickSwitches.h"
 
+#include "bricks/utils/BrickUtils.h"
 #include "engine/navigation/NavigationObstacle.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 
 namespace KanvoVesko::Bricks {
@@ -26,7 +25,7 @@ void DraggableBrickGravity::OnStart() {
 
 void DraggableBrickGravity::SetLoose(bool loose) {
   if (!loose) return RemovePhysicsBody();
-  RiseOutOfFixedShapes();
+  BrickUtils::RiseOutOfFixedShapes(GetNode());
   AddPhysicsBody();
 }
 
@@ -35,32 +34,6 @@ bool DraggableBrickGravity::IsLeftLoose() const {
   return std::ranges::none_of(brickConnectivity->DirectlyAttachedBricksToHoles(), [&](Ref<BrickConnectivity> lower) {
     return lower && !lower->GetNode()->IsWithin(GetNode());
   });
-}
-
-void DraggableBrickGravity::RiseOutOfFixedShapes() {
-  constexpr int MostRises = 8;
-  const Ref<Node> node = GetNode();
-  std::vector<Ref<Collider>> bodies;
-  for (Ref<BrickConnectivity> brick : node->GetAllInChildren<BrickConnectivity>()) {
-    if (brick->bodyCollider && brick->bodyCollider->IsActiveAndEnabled()) bodies.push_back(brick->bodyCollider);
-  }
-  const auto isFixed = [&](Ref<Collider> shape) {
-    return !shape->isTrigger && !shape->GetNode()->IsWithin(node) && !shape->GetInParent<RigidBody>();
-  };
-  for (int i = 0; i < MostRises; ++i) {
-    float rise = 0;
-    for (Ref<Collider> body : bodies) {
-      const Bounds bounds = body->WorldBounds();
-      const Pose pose{body->Position(), body->GetNode()->Rotation()};
-      for (Ref<Collider> shape :
-           Physics::OverlapBox(bounds.Center(), bounds.Extents(), Identity, Physics::DefaultMask)) {
-        if (isFixed(shape) && Physics::Penetration(body, pose, shape))
-          rise = std::max(rise, shape->WorldBounds().max.y - bounds.min.y);
-      }
-    }
-    if (rise <= 0) return;
-    node->Translate(Up * rise);
-  }
 }
 
 void DraggableBrickGravity::AddPhysicsBody() { SetConstraints(GetNode()->GetOrAdd<RigidBody>()); }

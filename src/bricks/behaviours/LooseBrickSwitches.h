@@ -38,11 +38,6 @@ class DraggableBrickGravity : public LooseBrickSwitch {
   void OnStart() override;
   void SetLoose(bool loose) override;
   bool IsLeftLoose() const override;
-
- private:
-  // Let go inside something that does not move, such as the plate under a build, a brick would be pushed on through
-  // it and lost. It comes out on top instead, and falls from there.
-  void RiseOutOfFixedShapes();
 };
 
 // Makes figures walk round a brick only while it stands alone. It needs a NavigationObstacle on its node.

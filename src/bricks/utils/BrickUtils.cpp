@@ -4,6 +4,9 @@
 
 #include "bricks/materials/KanvoBrickMaterial.h"
 #include "bricks/utils/VisibilityChangeHandler.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "foundation/collections/IEnumerableExtensions.h"
 #include "foundation/curves/Easing.h"
@@ -88,6 +91,31 @@ bool BrickUtils::AreAllConnectedBricksOffScreen(Ref<BrickConnectivity> brick, Br
   };
   return std::ranges::all_of(brick->DirectlyAttachedBricksToHoles(), hasLeft) &&
          std::ranges::all_of(brick->DirectlyAttachedBricksToPegs(), hasLeft);
+}
+
+void BrickUtils::RiseOutOfFixedShapes(Ref<Node> node) {
+  constexpr int MostRises = 8;
+  std::vector<Ref<Collider>> bodies;
+  for (Ref<BrickConnectivity> brick : node->GetAllInChildren<BrickConnectivity>()) {
+    if (brick->bodyCollider && brick->bodyCollider->IsActiveAndEnabled()) bodies.push_back(brick->bodyCollider);
+  }
+  const auto isFixed = [&](Ref<Collider> shape) {
+    return !shape->isTrigger && !shape->GetNode()->IsWithin(node) && !shape->GetInParent<RigidBody>();
+  };
+  for (int i = 0; i < MostRises; ++i) {
+    float rise = 0;
+    for (Ref<Collider> body : bodies) {
+      const Bounds bounds = body->WorldBounds();
+      const Pose pose{body->Position(), body->GetNode()->Rotation()};
+      for (Ref<Collider> shape :
+           Physics::OverlapBox(bounds.Center(), bounds.Extents(), Identity, Physics::DefaultMask)) {
+        if (isFixed(shape) && Physics::Penetration(body, pose, shape))
+          rise = std::max(rise, shape->WorldBounds().max.y - bounds.min.y);
+      }
+    }
+    if (rise <= 0) return;
+    node->Translate(Up * rise);
+  }
 }
 
 void BrickUtils::SetBrickColor(Ref<Component> brick, Color color) {

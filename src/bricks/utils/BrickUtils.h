@@ -17,6 +17,10 @@ BrickList GetAllAttachedBricksIncludingRooted(Ref<BrickConnectivity> brick);
 // False if the brick, or any that it is joined to, is seen, dragged or a ground brick. Appends those that passed.
 bool AreAllConnectedBricksOffScreen(Ref<BrickConnectivity> brick, BrickList& connectedBricks);
 
+// Let go inside something that does not move, such as the plate under a build, a brick that is given a body would be
+// pushed on through it and lost. This lifts the node out on top of what its bricks' bodies are in, to fall from there.
+void RiseOutOfFixedShapes(Ref<Node> node);
+
 // Of every brick material at or below its node.
 void SetBrickColor(Ref<Component> brick, Color color);
 

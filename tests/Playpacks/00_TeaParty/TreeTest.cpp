@@ -127,6 +127,20 @@ TEST_F(BigTree, ABrickDroppedWhileItsBobDipsIntoTheLawnLandsOnTop) {
   EXPECT_NEAR(body->WorldBounds().min.y, 0, 0.05f);
 }
 
+// Such as a neighbour's bush, whose box is solid: the brick was pushed out of it downward, into or through the ground.
+TEST_F(BigTree, ABrickDroppedIntoSomethingSolidLandsOnTop) {
+  const Vec3 spot = Tree()->dropPlaneRefTransform->Position() + Left * 2;
+  const Ref<Node> crate = Tree()->GetNode()->AddChild("Crate", spot + Up * 0.85f);
+  crate->Add<BoxCollider>()->size = {1.6f, 1.7f, 1.6f};
+  app.Tap(AppleItem);
+  const Brick brick = Newest();
+  brick->GetNode()->SetPosition(spot + Up * 0.2f);
+  Tree()->HangBrick(brick);
+  app.Tap(AppleItem);
+  app.Step(3);
+  EXPECT_NEAR(brick->GetBrickConnectivity()->bodyCollider->WorldBounds().min.y, 1.7f, 0.05f);
+}
+
 // Where the finger's line runs nearly along the plane that bricks are carried in, it meets it far beyond the ground.
 TEST_F(BigTree, ABrickDroppedWhereTheGroundDoesNotReachIsGone) {
   app.Tap(AppleItem);

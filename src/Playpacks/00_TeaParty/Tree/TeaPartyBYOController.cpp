@@ -297,6 +297,7 @@ void TeaPartyBYOController::DropBrick(Ref<BaseDraggableBrick> brick) {
     figure->GetBrickConnectivity()->Disconnect(true);
     figure->JumpTo(WithY(dropPlaneRefTransform->Position(), 0), LookRotation(Backward));
   }
+  BrickUtils::RiseOutOfFixedShapes(node);
   node->GetOrAdd<RigidBody>();
   StartRoutine(FallRoutine(brick));
 }
