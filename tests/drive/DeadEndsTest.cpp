@@ -30,6 +30,16 @@ TEST(DeadEnds, AreFoundUntilTheyAreMended) {
   EXPECT_THAT(app.LoadedScenes(), ElementsAre(ShellScenes::Home));
 }
 
+// Held far above the view, it comes along with the figure.
+TEST(DeadEnds, AHeldToyIsFetchedWithItsHolder) {
+  Drive::Driver app("SCN_TeaParty");
+  app.Step(3);
+  const Ref<Node> can = Scenes::FindNode("WateringCan");
+  can->SetParent(Tokkels::Tokkel::AllTokkels().back()->handParent_Right);
+  can->SetLocalPosition(Up * 30);
+  Drive::CheckForDeadEnds(app);
+}
+
 TEST(DeadEnds, APlaypackMustBeLeftByTouch) {
   Drive::Driver app("SCN_TeaParty");
   app.Step(3);

@@ -63,10 +63,11 @@ bool CanBeSeen(Vec3 point) {
   return pixel.z > 0 && Rect::FromCorners({}, Screen::Size()).Contains(XY(pixel));
 }
 
-// One that is stuck to another comes along when that is fetched.
+// One that is stuck to another, or that a figure holds, comes along when that is fetched.
 bool CanBeFetched(Ref<BaseDraggableBrick> toy) {
   Ref<Node> clump = toy->GetNode();
-  while (clump->Parent() && clump->Parent()->Get<BaseDraggableBrick>()) clump = clump->Parent();
+  while (const auto holder = clump->Parent() ? clump->Parent()->GetInParent<BaseDraggableBrick>() : nullptr)
+    clump = holder->GetNode();
   return std::ranges::any_of(clump->GetAllInChildren<BaseDraggableBrick>(), [](Ref<BaseDraggableBrick> part) {
     return CanBeSeen(part->Position()) || ReachablePoint(part->GetNode());
   });
