@@ -142,6 +142,15 @@ TEST_F(FigureDrag, WalksUnderTheFingerHangsOffTheFloorAndFalls) {
   EXPECT_EQ(Tokkel::ActiveTokkel(), zorbin);
 }
 
+TEST_F(FigureDrag, ReleasedFarBeyondTheFloorSheFallsBackOntoIt) {
+  Start();
+  const Vec3 far{300, 60, 200};
+  zorbin->GetNode()->SetPosition(far);
+  zorbin->dragStrategy->EndDragging(zorbin, {}, far);
+  ASSERT_TRUE(StepUntil([&] { return !zorbin->IsInAir(); }, 5));
+  EXPECT_TRUE(NavMesh::NearestPoint(zorbin->Position(), 0.1f));
+}
+
 TEST_F(FigureDrag, WithNoFloorOnlyTheDefaultStrategyComplains) {
   Start();
   Destroy(floor->GetNode());

@@ -1,5 +1,6 @@
 #include "figures/dragging/DragStrategies.h"
 
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "figures/Tokkel.h"
@@ -75,8 +76,12 @@ bool DefaultTokkelDragStrategy::TryStandBehind(Ref<Tokkel> figure, Vec3 position
 
 void DefaultTokkelDragStrategy::EndDragging(Ref<Tokkel> figure, PointerEvent, Vec3 endDragPosition) {
   if (TryStandBehind(figure, endDragPosition)) return;
-  const auto landing = Utils::TryFindNavMeshPosition(WithY(figure->Position(), 0), LandingAttempts, LandingRadius,
-                                                     LandingRadiusStep, figure->GetNavigation()->AreaMask());
+  const Vec3 below = WithY(figure->Position(), 0);
+  const int areas = figure->GetNavigation()->AreaMask();
+  auto landing = Utils::TryFindNavMeshPosition(below, LandingAttempts, LandingRadius, LandingRadiusStep, areas);
+  // Where the finger's line meets the drag plane at a slant, it may have carried the figure far beyond the world. Left
+  // there, she could never be reached again.
+  if (!landing) landing = NavMesh::NearestPoint(below, Infinity, areas);
   if (landing) return figure->FallToPosition(*landing);
   Log::Error("[DefaultTokkelDragStrategy::EndDragging] No NavMesh found near tokkel position.");
 }
