@@ -336,6 +336,28 @@ TEST_F(Connectivity, ADragWithNoLateUpdateKeepsItsSeatButDoesNotFlyBackToAnOldOn
   ExpectSoundGraph();
 }
 
+// Two hands: one presses a brick onto another, the other picks that one up. Gathered into its group, the first brick
+// would be left hanging from it once both let go.
+TEST_F(Connectivity, ABrickInOneHandIsNoPartOfWhatTheOtherHandPicksUp) {
+  const Brick base = Loose("base", Aside), red = Loose("red", Sky);
+  PickUp(red);
+  CarryTo(Aside + Up * LayerHeight);
+  ASSERT_TRUE(red->IsConnectedTo(base));
+
+  Finger other(1);
+  const Bounds body = base->bodyCollider->WorldBounds();
+  other.Down(Vec3{body.Center().x, body.Center().y, body.min.z});
+  other.MoveBy({12, 0});
+  ASSERT_TRUE(base->Draggable()->IsDragging());
+  other.MoveTo(OnScreen(Sky + Left * 6), 0.3f);
+  CarryTo(Sky);
+  finger.Up();
+  other.Up();
+  EXPECT_FALSE(red->GetNode()->IsWithin(base->GetNode()) || red->HasConnections());
+  EXPECT_NEAR(red->Position().x, Sky.x, 0.1f);
+  ExpectSoundGraph();
+}
+
 TEST_F(Connectivity, ABrickThatIsHiddenInMidDragComesBackInWorkingOrder) {
   const Brick red = Seated("red", plate, 27);
   PickUp(red);

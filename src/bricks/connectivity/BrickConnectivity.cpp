@@ -107,8 +107,9 @@ void BrickConnectivity::PopulateAllAttachedBricksList(BrickList& bricksList) con
     bricksList.push_back(brick);
     brick->PopulateAllAttachedBricksList(bricksList);
   };
+  // One that another finger holds, pressed on a stud or over a cup, goes with that finger.
   for (Ref<BrickConnectivity> upper : BricksAttachedTo(pegs)) {
-    if (isNew(upper)) follow(upper);
+    if (isNew(upper) && !upper->IsBeingDragged()) follow(upper);
   }
   for (Ref<Hole> hole : holes) {
     if (!hole->attachedPeg) continue;
