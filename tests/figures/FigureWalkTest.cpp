@@ -1,3 +1,4 @@
+#include "engine/ui/Ui.h"
 #include "figures/actions/Moves.h"
 #include "tests/figures/FigureStage.h"
 
@@ -33,6 +34,18 @@ TEST_F(FigureWalk, RunsToATapThenWalksSettlesAndTurnsToTheCamera) {
   EXPECT_EQ(zorbin->GetLookingController()->ObjectOfInterest(), camera);
   EXPECT_TRUE(IsObstacle());
   EXPECT_FALSE(zorbin->NavAgent()->IsEnabled());
+}
+
+// A photo that pops up under a finger on the floor is no place to walk to: on the screen's overlay a hit is in pixels.
+TEST_F(FigureWalk, ATapLiftedOverSomethingThatCameInTheWaySendsNobody) {
+  Start();
+  finger.Tap(zorbin);
+  finger.Down(Home + Right * 4);
+  const auto photo = Node::Create("Photo")->Add<UiCanvas>()->GetNode()->AddChild("Picture")->Add<UiImage>();
+  photo->GetRect()->Stretch();
+  finger.Up();
+  StepSeconds(2);
+  EXPECT_TRUE(Near(zorbin->Position(), Home, 0.05f));
 }
 
 TEST_F(FigureWalk, DraggingTheFloorPansTheCamera) {

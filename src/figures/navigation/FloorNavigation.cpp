@@ -32,6 +32,14 @@ void FloorNavigation::LookAroundThen(Ref<Tokkel> figure, Callback<> next) {
   figure->DoAfter(LookAroundSeconds, next, true);
 }
 
+bool FloorNavigation::IsStillOver(Ref<Node> floor, PointerEvent pointer) {
+  return pointer->hit.node && pointer->hit.node->IsWithin(floor);
+}
+
+void FloorNavigation::HandleTap(PointerEvent pointer) {
+  if (IsStillOver(GetNode(), pointer)) NavigateActiveTokkelToPointer(pointer);
+}
+
 void FloorNavigation::HandleDragBegin(PointerEvent pointer) {
   if (cameraController) cameraController->GetMultiTouchInput()->TransferTouch(pointer);
   GetTouchInput()->CancelTouch(false);

@@ -33,7 +33,7 @@ void TeaPartyFloorNavigation::HandleFloorDragBegin(PointerEvent pointer) {
 
 void TeaPartyFloorNavigation::NavigateActiveTokkelToPointer(PointerEvent pointer) {
   const Ref<Tokkel> figure = Tokkel::ActiveTokkel();
-  if (!figure || figure->IsDragging()) return;
+  if (!figure || figure->IsDragging() || !FloorNavigation::IsStillOver(GetNode(), pointer)) return;
   const Callback<> afterLooking{figure, [=] { FaceTheViewer(figure); }};
   figure->GoToDestination(pointer->hit.worldPosition,
                           {figure, [=] { FloorNavigation::LookAroundThen(figure, afterLooking); }});
