@@ -36,12 +36,18 @@ const BrickKind HouseRoof{{4, 2, 1.5f * LayerHeight}, Red, Roof};
 
 BrickModel House() { return {{HouseWall, 0, 0}, {HouseWindow, 0, 1}, {HouseRoof, 0, 2}}; }
 
-Template<BaseDraggableBrick> SandboxBrick(const BrickKind& kind) { return BrickTemplate(kind, SandboxPlay); }
+// A brick that may not be seated inside `ground`, as it would be if the hole under a brick on top of it were put on
+// the plate's studs.
+Template<BaseDraggableBrick> SandboxBrick(const BrickKind& kind, Ref<Collider> ground = {}) {
+  return BrickTemplate<BaseDraggableBrick>(kind, SandboxPlay, [ground](Ref<BaseDraggableBrick> brick) {
+    if (ground) brick->GetBrickConnectivity()->environmentColliders = {ground};
+  });
+}
 SpritePtr TrayPicture(const BrickKind& kind) { return DispenserPanel::ItemPicture(SandboxBrick(kind)); }
 
-void AddRainbowItem(const DispenserPanel& panel, BrickKind kind, std::vector<Color> colors) {
+void AddRainbowItem(const DispenserPanel& panel, Ref<Collider> ground, BrickKind kind, std::vector<Color> colors) {
   kind.color = colors.front();
-  const auto item = panel.AddItem<AlternatingDraggableBrickDragOutElement>(SandboxBrick(kind));
+  const auto item = panel.AddItem<AlternatingDraggableBrickDragOutElement>(SandboxBrick(kind, ground));
   for (Color color : colors) {
     kind.color = color;
     item->sprites.push_back(TrayPicture(kind));
@@ -50,12 +56,13 @@ void AddRainbowItem(const DispenserPanel& panel, BrickKind kind, std::vector<Col
 }
 
 // The element moves on before it gives a brick, so the one that is shown first is second in its list.
-void AddAssortedItem(const DispenserPanel& panel, const char* name, std::vector<BrickKind> kinds) {
+void AddAssortedItem(const DispenserPanel& panel, Ref<Collider> ground, const char* name,
+                     std::vector<BrickKind> kinds) {
   const Ref<Node> button = panel.AddItem(name, TrayPicture(kinds.front())).GetNode();
   const auto item = button->Add<AlternatingGroupedDraggableBrickDragOutElement>();
   for (const BrickKind& kind : kinds) item->sprites.push_back(TrayPicture(kind));
   std::ranges::rotate(kinds, kinds.end() - 1);
-  for (const BrickKind& kind : kinds) item->templates.push_back(SandboxBrick(kind));
+  for (const BrickKind& kind : kinds) item->templates.push_back(SandboxBrick(kind, ground));
 }
 
 void HandleItemTaken(Ref<IDragOutElement> item, PointerEvent) {
@@ -65,18 +72,18 @@ void HandleItemTaken(Ref<IDragOutElement> item, PointerEvent) {
   }
 }
 
-DispenserPanel AddTray(Ref<UiCanvas> canvas) {
+DispenserPanel AddTray(Ref<UiCanvas> canvas, Ref<Collider> ground) {
   const DispenserPanel panel = AddDispenserPanel(canvas);
   const auto addPart = [&](const char* name, const BrickKind& kind) {
-    panel.AddItem<DraggableBrickDragOutElement>(SandboxBrick(kind))->GetNode()->SetName(name);
+    panel.AddItem<DraggableBrickDragOutElement>(SandboxBrick(kind, ground))->GetNode()->SetName(name);
   };
   addPart("Wall", HouseWall);
   addPart("Window", HouseWindow);
   addPart("Roof", HouseRoof);
-  AddRainbowItem(panel, {{2, 2}}, {Green, Blue, Violet, Red, Orange, Yellow});
-  AddRainbowItem(panel, {{4, 2}}, {Violet, Red, Orange, Yellow, Green, Blue});
-  AddAssortedItem(panel, "Slopes", {{{3, 2}, Blue, SlopeLeft}, {{3, 2}, Blue, SlopeRight}});
-  AddAssortedItem(panel, "Turrets",
+  AddRainbowItem(panel, ground, {{2, 2}}, {Green, Blue, Violet, Red, Orange, Yellow});
+  AddRainbowItem(panel, ground, {{4, 2}}, {Violet, Red, Orange, Yellow, Green, Blue});
+  AddAssortedItem(panel, ground, "Slopes", {{{3, 2}, Blue, SlopeLeft}, {{3, 2}, Blue, SlopeRight}});
+  AddAssortedItem(panel, ground, "Turrets",
                   {{{2, 2}, Orange, Round}, {{2, 2, 2 * LayerHeight}, Violet, Cone}, {{2, 2}, Pink, Dome}});
   addPart("Eye", {{2, 2}, Lime, Block, "decals/eye"});
 
@@ -149,9 +156,10 @@ void Scatter(const std::vector<Ref<BaseDraggableBrick>>& bricks) {
 void BuildDispenserScene(Ref<Node> stage) {
   constexpr Vec3 Site{0.2f, 0, 0.6f};
   Garden garden(stage, {3.9f, 2.6f}, Pink);
+  garden.KeepBricksInView();
   const auto plate = garden.AddBuildingSite(12, 4, Teal, Site);
   garden.AddSign(House(), {-3.7f, 0, 2.3f}, -14);
-  const DispenserPanel tray = AddTray(Ui::CameraCanvas(stage, "Canvas", garden.GetCamera()));
+  const DispenserPanel tray = AddTray(Ui::CameraCanvas(stage, "Canvas", garden.GetCamera()), garden.Ground());
 
   const auto sample = stage->AddChild("Sample")->Add<SampleBYODispenserController>();
   sample->zorbin = garden.AddBear(Bear::Zorbin, {3.6f, 0, -0.3f}, 205);
@@ -160,8 +168,10 @@ void BuildDispenserScene(Ref<Node> stage) {
   sample->dispenser = tray.dispenser;
   sample->poofParticles = {"Poof", BuildPoof};
   sample->trailParticles = {"Trail", BuildTrail};
-  sample->startingBricks =
-      DraggablesOf(AddSeatedModel(plate, {{{{2, 2}, Blue}, 0, 0, 2}, {{{2, 2}, Orange, Dome}, 0, 1, 2}}, SandboxPlay));
+  const BrickList startingBricks =
+      AddSeatedModel(plate, {{{{2, 2}, Blue}, 0, 0, 2}, {{{2, 2}, Orange, Dome}, 0, 1, 2}}, SandboxPlay);
+  for (Ref<BrickConnectivity> brick : startingBricks) brick->environmentColliders = {garden.Ground()};
+  sample->startingBricks = DraggablesOf(startingBricks);
 
   const auto validator = sample->GetNode()->Add<TestValidatorGeneric>();
   validator->blueprintJson = BlueprintOf(House());

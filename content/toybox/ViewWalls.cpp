@@ -24,7 +24,7 @@ class ViewSide final : public Component {
 // Thick, so that a brick which is let go half inside it is pushed back out on the near side.
 Ref<Node> AddWall(Ref<Node> parent, Vec3 position, Vec3 outward) {
   constexpr float Size = 60;
-  const Ref<Node> wall = parent->AddChild("Wall", position);
+  const Ref<Node> wall = parent->AddChild("ViewWall", position);
   wall->SetLayer(Layers::IgnoreRaycast);
   const auto box = wall->Add<BoxCollider>();
   box->size = One * Size;
