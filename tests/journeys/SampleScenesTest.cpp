@@ -226,6 +226,14 @@ class HoldingSample : public SampleJourney {
   HoldingSample() : SampleJourney(HoldingScene) {}
 };
 
+// A carried figure pressed an upside-down block a little way into the lawn. Seated on its studs, hanging wholly below
+// the lawn, the figure fitted, and it fell for ever with the block.
+TEST_F(HoldingSample, NothingFitsJustUnderTheLawn) {
+  const Ref<BrickConnectivity> figure = zorbin->GetBrickConnectivity();
+  EXPECT_FALSE(figure->TestPhysicalFitment({-1, -0.3f, 0}, Euler(180, 0, 0), false, nullptr));
+  EXPECT_TRUE(figure->TestPhysicalFitment({-1, 2.3f, 0}, Euler(180, 0, 0), false, nullptr));
+}
+
 TEST_F(HoldingSample, ACupGoesInAHandAndTheJugPoursIntoIt) {
   const auto cup = Find<HandAccessoryItem>("YellowCup");
   const auto tuvva = Find<Tokkel>("Tuvva");
