@@ -29,10 +29,15 @@ void DraggableBrickGravity::SetLoose(bool loose) {
   AddPhysicsBody();
 }
 
-// A brick that hangs below it by its studs and was carried along with it holds nothing up: the two would float.
+// Loose unless it, or a brick that it carries, rests on one that it does not carry. A brick that hangs below it by its
+// studs and was carried along with it holds nothing up: the two would float. A brick on top that was seated by its
+// overhang holds it up: given a body, it would fall and drag that brick along, still bound to its seat.
 bool DraggableBrickGravity::IsLeftLoose() const {
-  return std::ranges::none_of(brickConnectivity->DirectlyAttachedBricksToHoles(), [&](Ref<BrickConnectivity> lower) {
-    return lower && !lower->GetNode()->IsWithin(GetNode());
+  const Ref<Node> carried = GetNode();
+  return std::ranges::none_of(carried->GetAllInChildren<BrickConnectivity>(), [&](Ref<BrickConnectivity> member) {
+    return std::ranges::any_of(member->DirectlyAttachedBricksToHoles(), [&](Ref<BrickConnectivity> lower) {
+      return lower && !lower->GetNode()->IsWithin(carried);
+    });
   });
 }
 
