@@ -151,6 +151,35 @@ void LooseHeapAtRest(benchmark::State& state) {
   for (auto _ : state) Frame::Step();
 }
 
+// The settled heap, with a brick let go at its edge that hangs and bobs, as the last brick let go at the tree does, and
+// another lying on that one: whatever the pair touches is pushed and let down again, all the time.
+void LooseHeapByABobbingBrick(benchmark::State& state) {
+  Garden garden;
+  garden.AddLooseHeap();
+  for (int seconds = 0; seconds < 50 && garden.AwakeBodies() > 0; ++seconds) {
+    for (int step = 0; step < 60; ++step) Frame::Step();
+  }
+  float top = 0;  // of the heap's middle
+  for (auto brick : garden.bricks) {
+    const Bounds bounds = brick->WorldBounds();
+    if (std::abs(bounds.Center().x) < 1 && std::abs(bounds.Center().z) < 1) top = std::max(top, bounds.max.y);
+  }
+  const Vec3 hangs = Up * (top + BrickSize.y / 2);
+  const auto hanging = garden.root->AddChild("HangingBrick", hangs)->Add<BoxCollider>();
+  hanging->size = BrickSize;
+  const auto rider = garden.root->AddChild("Rider", hangs + Up * BrickSize.y * 1.5f);
+  rider->AddChild("Body")->Add<BoxCollider>()->size = BrickSize;
+  rider->Add<RigidBody>();
+  float seconds = 0, awake = 0;
+  for (auto _ : state) {
+    seconds += Time::StepSeconds;
+    hanging->GetNode()->SetPosition(hangs + Up * std::sin(1.5f * seconds) * 0.2f);
+    Frame::Step();
+    awake += static_cast<float>(garden.AwakeBodies());
+  }
+  state.counters["awake"] = awake / static_cast<float>(state.iterations());
+}
+
 void RaycastAmongBricks(benchmark::State& state) {
   Garden garden;
   garden.AddRestingBodies();
@@ -199,6 +228,7 @@ BENCHMARK(RestingBodies)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RestingBodiesWithOneStackAwake)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DropLooseHeap)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LooseHeapAtRest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LooseHeapByABobbingBrick)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RaycastAmongBricks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AgentsWithAMovingObstacle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EverythingTogether)->Unit(benchmark::kMicrosecond);

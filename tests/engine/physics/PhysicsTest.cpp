@@ -338,6 +338,62 @@ TEST(Physics, ABrickRidesAPlatformThatAScriptMoves) {
   EXPECT_NEAR(brick->GetInChildren<Collider>()->WorldBounds().min.y, 0, 0.02f) << "fell off onto the floor";
 }
 
+// A row of bricks lies end to end, and a brick lies across the first of them and a box that bobs: the rider rocks on
+// the row, and what it does not move sleeps on. Once the box is still, all of them sleep.
+TEST(Physics, ABodyKeptMovingWakesOnlyWhatItMoves) {
+  MakeFloor();
+  std::vector<Ref<RigidBody>> bodies;
+  for (int i = 0; i < 6; ++i) bodies.push_back(MakeBrick(Right * (BrickSize.x + 0.005f) * i)->Add<RigidBody>());
+  const Vec3 box{-BrickSize.x, BrickSize.y / 2, 0};
+  const auto bobber = MakeBox(box, BrickSize, "Bobber")->GetNode();
+  const auto rider = MakeBrick({-BrickSize.x / 2, BrickSize.y, 0});
+  bodies.push_back(rider->Add<RigidBody>());
+  ASSERT_TRUE(Settles(bodies));
+  int awake = 0;
+  float lowest = Infinity, highest = -Infinity;
+  for (int step = 0; step < 600; ++step) {
+    bobber->SetPosition(box + Up * 0.1f * std::sin(step * 0.05f));
+    Step();
+    for (int far = 2; far < 6; ++far) awake += !bodies[far]->IsSleeping();
+    lowest = std::min(lowest, rider->Position().y);
+    highest = std::max(highest, rider->Position().y);
+  }
+  EXPECT_EQ(awake, 0) << "steps awake, of the bricks further along";
+  EXPECT_GT(highest - lowest, 0.05f) << "it rocks on the box";
+  EXPECT_TRUE(Settles(bodies));
+}
+
+// A stack that sleeps on a platform, which then goes down slowly: the brick below is let down, and those above it
+// follow it, though nothing that moves touches them but the brick below.
+TEST(Physics, AStackGoesDownWithASinkingPlatform) {
+  MakeFloor();
+  const auto platform = MakeBox(Up * 2, {3, 0.2f, 3}, "Platform")->GetNode();
+  std::vector<Ref<RigidBody>> stack;
+  for (int i = 0; i < 3; ++i) stack.push_back(MakeBrick(Up * (2.1f + BrickSize.y * i))->Add<RigidBody>());
+  ASSERT_TRUE(Settles(stack));
+  float gap = 0;
+  for (int step = 0; step < 300; ++step) {
+    platform->Translate(Down * 0.002f);
+    Step();
+    for (int i = 1; i < 3; ++i) gap = std::max(gap, stack[i]->Position().y - stack[i - 1]->Position().y - BrickSize.y);
+  }
+  EXPECT_LT(gap, 0.02f) << "left hanging";
+  EXPECT_NEAR(stack.back()->Position().y, 2.1f - 0.6f + BrickSize.y * 2, 0.03f);
+}
+
+// A brick thrown at the top of a stack that sleeps knocks it off: the stack does not stand like a wall for one step.
+TEST(Physics, ABodyThrownAtARestingStackKnocksItOver) {
+  MakeFloor();
+  std::vector<Ref<RigidBody>> stack;
+  for (int i = 0; i < 3; ++i) stack.push_back(MakeBrick(Up * BrickSize.y * i)->Add<RigidBody>());
+  ASSERT_TRUE(Settles(stack));
+  const auto thrown = MakeBrick({-BrickSize.x - 0.3f, BrickSize.y * 2, 0})->Add<RigidBody>();
+  thrown->SetVelocity(Right * 10);
+  Step(30);
+  EXPECT_GT(stack.back()->Position().x, 0.5f);
+  EXPECT_LT(thrown->Position().x, stack.back()->Position().x - BrickSize.x / 2) << "it stays behind";
+}
+
 // A hand presses a brick down onto a small toy until the toy is squeezed into the floor, waits there, and is lifted.
 TEST(Physics, WhatAHandSqueezedComesBackOutWhenItLetsGo) {
   MakeFloor();

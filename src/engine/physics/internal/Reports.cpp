@@ -106,9 +106,13 @@ void Reports::NoteDisabled(ColliderState& state) {
 bool Reports::HearsContacts(const ColliderState& state) { return IsHeard<ICollisionListener>(state); }
 
 void Reports::ReportContacts(const Contacts& touching) {
-  for (const auto& [pair, collision] : Contacts(contacts)) {
-    if (touching.contains(pair) || !contacts.contains(pair) || RestsAsleep(pair)) continue;
-    contacts.erase(pair);
+  // Most contacts in a heap rest asleep, and are not copied.
+  std::vector<std::pair<ColliderPair, Collision>> ended;
+  for (const auto& [pair, collision] : contacts) {
+    if (!touching.contains(pair) && !RestsAsleep(pair)) ended.emplace_back(pair, collision);
+  }
+  for (const auto& [pair, collision] : ended) {
+    if (!contacts.erase(pair)) continue;
     TellOfContact(collision, &ICollisionListener::OnCollisionExit);
   }
   for (const auto& [pair, collision] : touching) {

@@ -21,8 +21,13 @@ constexpr float SleepSpeed = 0.08f, SleepSpin = 0.2f, SleepSeconds = 0.5f;
 constexpr float StillDrift = SleepSpeed * SleepSeconds / 2;
 // A fixed collider this near a body is touching it, and a move this large is felt.
 constexpr float TouchGap = 0.002f, FeltMove = 0.002f;
+// A body awake that has gone as far as one that settles may, or down by this much, wakes those that it touched.
+constexpr float LetDown = 0.005f;
 // Colliders this close may be holding a body up.
 constexpr float ContactReach = 0.05f;
+// A body that goes this far in a step wakes what it may strike before it strikes it, so that the blow is shared. One
+// that has sunk this much further into a body asleep than it was when they met is pushing it.
+constexpr float StrikingTravel = 0.01f, PressingDepth = 0.01f;
 
 Vec3 Freedom(bool lockX, bool lockY, bool lockZ) { return Vec3(!lockX, !lockY, !lockZ); }
 
@@ -43,15 +48,22 @@ btScalar LivelierOf(const btCollisionObject* a, const btCollisionObject* b) {
   return std::max(a->getRestitution(), b->getRestitution());
 }
 
+// None for a fixed collider. A body asleep is fixed for Bullet too, but it stays a body.
+BodyState* BodyOf(const btCollisionObject& object) {
+  return object.getInternalType() == btCollisionObject::CO_RIGID_BODY ? static_cast<BodyState*>(object.getUserPointer())
+                                                                      : nullptr;
+}
+
 ColliderState* ColliderOf(const btCollisionObject& object, int child) {
-  if (object.isStaticObject()) return static_cast<ColliderState*>(object.getUserPointer());
-  const auto& parts = static_cast<BodyState*>(object.getUserPointer())->parts;
-  return parts.at(ClampInt(child, 0, static_cast<int>(parts.size()) - 1)).collider;
+  const BodyState* body = BodyOf(object);
+  if (!body) return static_cast<ColliderState*>(object.getUserPointer());
+  return body->parts.at(ClampInt(child, 0, static_cast<int>(body->parts.size()) - 1)).collider;
 }
 
 // In this step; it may have fallen asleep since.
 bool TookPart(const btCollisionObject& object) {
-  return !object.isStaticObject() && (object.isActive() || static_cast<BodyState*>(object.getUserPointer())->stepped);
+  const BodyState* body = BodyOf(object);
+  return body && (object.isActive() || body->stepped);
 }
 
 Vec3 VelocityOf(const ColliderState& state) { return state.Falls() ? state.body->velocity : Zero; }
@@ -98,9 +110,9 @@ void BodyState::Assemble() {
   reach = Magnitude(glm::max(-extent.min, extent.max));
   safeTravel = Clamp(std::min({size.x, size.y, size.z}) / 4, 0.02f, 0.1f);
 
-  const float mass = std::max(component.mass, MinMass);
+  mass = std::max(component.mass, MinMass);
   const Vec3 squares = size * size;
-  const Vec3 inertia = (squares.x + squares.y + squares.z - squares) * (mass / 12);
+  inertia = (squares.x + squares.y + squares.z - squares) * (mass / 12);
   rigid = std::make_unique<btRigidBody>(mass, nullptr, compound.get(), ToBullet(inertia));
   rigid->setUserPointer(this);
   rigid->setFlags(BT_DISABLE_WORLD_GRAVITY);
@@ -111,6 +123,7 @@ void BodyState::Assemble() {
 
 void BodyState::Push() {
   pose = NodePose();
+  rigid->setMassProps(mass, ToBullet(inertia));  // it may have slept
   const Vec3 moves = Freedom(locks.moveX, locks.moveY, locks.moveZ);
   const Vec3 turns = Freedom(locks.turnX, locks.turnY, locks.turnZ);
   rigid->setLinearFactor(ToBullet(moves));
@@ -118,10 +131,13 @@ void BodyState::Push() {
   rigid->setLinearVelocity(ToBullet(velocity * moves));
   rigid->setAngularVelocity(ToBullet(angularVelocity * turns));
   rigid->setCenterOfMassTransform(ToBullet(Apply(pose, Pose{centerOfMass})));
+  rigid->updateInertiaTensor();
   rigid->setDamping(component.drag, component.angularDrag);
   rigid->setGravity(ToBullet(usesGravity ? Simulation::Get().Gravity() : Zero));
+  // One that is already awake goes on from where it last rested, so that a script that keeps nudging it does not hide
+  // how far it has gone from those it left asleep.
+  calmSeconds = IsAwake() && calmSeconds >= 0 ? 0 : -1;
   rigid->activate(true);
-  calmSeconds = -1;
 }
 
 void BodyState::Pull() {
@@ -133,26 +149,38 @@ void BodyState::Pull() {
   moved = false;
 }
 
-// In a deep heap the solver never quite holds the bricks still: they keep some speed, or turn a little to and fro,
-// and go nowhere. Bullet puts bodies that touch to sleep together once none of them needs to stay awake, so such a
-// body only says that it is ready; one nearby that really moves keeps them all awake.
+// Each body sleeps on its own, once it has been slow for a while (as Bullet tells), or has stayed in one place: in a
+// deep heap the solver never quite holds the bricks still, and they keep some speed, or turn a little to and fro, and
+// go nowhere. Bullet would keep all bodies that touch awake while one of them moves; here one that moves wakes only
+// those it touches (see WakeJostled).
 void BodyState::Settle() {
-  if (!IsAwake()) {
-    calmSeconds = -1;
-    return;
-  }
+  shifted = false;
+  if (!IsAwake()) return Sleep();
   const Pose now = FromBullet(rigid->getWorldTransform());
-  const float drift =
-      Distance(now.position, stillAt.position) + reach * Angle(now.rotation, stillAt.rotation) * Deg2Rad;
-  if (calmSeconds < 0 || drift > StillDrift) {
+  const auto distance = [&](const Pose& from) {
+    return Distance(now.position, from.position) + reach * Angle(now.rotation, from.rotation) * Deg2Rad;
+  };
+  shifted = calmSeconds >= 0 && (distance(jostledAt) > StillDrift || jostledAt.position.y - now.position.y > LetDown);
+  if (calmSeconds < 0 || shifted) jostledAt = now;
+  if (calmSeconds < 0 || distance(stillAt) > StillDrift) {
     stillAt = now;
     calmSeconds = 0;
-    return;
+  } else {
+    calmSeconds += Time::StepSeconds;
   }
-  calmSeconds += Time::StepSeconds;
-  if (calmSeconds >= SleepSeconds && rigid->getActivationState() == ACTIVE_TAG) {
-    rigid->setActivationState(WANTS_DEACTIVATION);
-  }
+  if (calmSeconds >= SleepSeconds || rigid->getActivationState() == WANTS_DEACTIVATION) Sleep();
+}
+
+// Without mass, Bullet's solver holds it still for the bodies that touch it, and its islands end there.
+void BodyState::Sleep() {
+  velocity = angularVelocity = Zero;
+  calmSeconds = -1;
+  if (rigid->isStaticObject()) return;
+  rigid->setLinearVelocity(btVector3(0, 0, 0));
+  rigid->setAngularVelocity(btVector3(0, 0, 0));
+  rigid->setMassProps(0, btVector3(0, 0, 0));
+  rigid->updateInertiaTensor();
+  rigid->setActivationState(ISLAND_SLEEPING);
 }
 
 struct Simulation::World {
@@ -378,7 +406,8 @@ void Simulation::Prepare(BodyState& body) {
 }
 
 // Gives Bullet what the body could reach in this step, and says how many substeps keep it from passing through.
-int Simulation::MeetSurroundings(BodyState& body) {
+// Those that it may strike at speed are put in `struck`.
+int Simulation::MeetSurroundings(BodyState& body, std::vector<BodyState*>& struck) {
   btRigidBody& rigid = *body.rigid;
   const Vec3 velocity = FromBullet(rigid.getLinearVelocity());
   const Vec3 spin = ClampMagnitude(FromBullet(rigid.getAngularVelocity()), MaxSpin);
@@ -391,7 +420,11 @@ int Simulation::MeetSurroundings(BodyState& body) {
     for (ColliderState* near : Space::Get().Within(swept, Space::Kinds::Solids)) {
       if (near->body == &body) continue;
       alone = false;
-      if (!near->Falls() && !near->fixture) AddFixture(*near);
+      if (!near->Falls()) {
+        if (!near->fixture) AddFixture(*near);
+      } else if (travel > StrikingTravel && near->body->rigid && !near->body->IsAwake()) {
+        struck.push_back(near->body);
+      }
     }
   }
   if (alone) return 1;
@@ -418,6 +451,47 @@ void Simulation::GatherContacts(Contacts& touching) const {
   }
 }
 
+// A body asleep is fixed for the bodies awake. It wakes when one that touched it has moved on it or away from under it
+// (Bullet forgets a contact as soon as the two part, so this looks at the shapes), or has sunk further into it than it
+// was when they met: not for a jam that the solver holds, which a push does not change. Each push thus wakes only what
+// it may move, and a heap that something keeps jostling sleeps but where it is jostled.
+void Simulation::WakeJostled() {
+  for (const auto& [serial, body] : bodies) {
+    if (!body->shifted) continue;
+    for (const BodyState::Part& part : body->parts) {
+      const ColliderState& moved = *part.collider;
+      for (ColliderState* near :
+           Space::Get().Within(moved.bounds.Padded(StillDrift + ContactReach), Space::Kinds::Solids)) {
+        if (!near->Falls() || near->body == body || !near->body->rigid || near->body->IsAwake()) continue;
+        if (Intersect(*moved.spec.shape, moved.pose, *near->spec.shape, near->pose, StillDrift + StrikingTravel)) {
+          Wake(*near->body);
+        }
+      }
+    }
+  }
+  std::map<std::pair<std::uint32_t, std::uint32_t>, float> depths;  // of the pairs of one awake and one asleep
+  for (int i = 0; i < world->dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& manifold = *world->dispatcher.getManifoldByIndexInternal(i);
+    BodyState *first = BodyOf(*manifold.getBody0()), *second = BodyOf(*manifold.getBody1());
+    if (!first || !second || manifold.getNumContacts() == 0) continue;
+    float depth = 0;
+    bool met = true;  // in this step
+    for (int point = 0; point < manifold.getNumContacts(); ++point) {
+      depth = std::max(depth, -manifold.getContactPoint(point).getDistance());
+      met &= manifold.getContactPoint(point).getLifeTime() <= 1;
+    }
+    for (const auto& [sleeper, mover] : {std::pair{first, second}, std::pair{second, first}}) {
+      if (sleeper->IsAwake() || !mover->stepped) continue;
+      const std::pair pair{sleeper->component.Id().serial, mover->component.Id().serial};
+      const auto was = pressedDepths.find(pair);
+      const float from = was != pressedDepths.end() ? std::min(was->second, depth) : met ? 0 : depth;
+      depths[pair] = from;
+      if (depth > from + PressingDepth) Wake(*sleeper);
+    }
+  }
+  pressedDepths = std::move(depths);
+}
+
 void Simulation::MoveNodes() {
   for (const auto& [serial, body] : bodies) {
     body->stepped |= body->IsAwake();
@@ -438,10 +512,19 @@ void Simulation::Step() {
   Space::Get().Sync();
   if (std::exchange(restless, false)) {
     int substeps = 0;
+    std::vector<BodyState*> struck;
     for (const auto& [serial, body] : bodies) {
       Prepare(*body);
       body->stepped = body->IsAwake();
-      if (body->stepped) substeps = std::max(substeps, MeetSurroundings(*body));
+      if (body->stepped) substeps = std::max(substeps, MeetSurroundings(*body, struck));
+    }
+    for (std::size_t i = 0; i < struck.size(); ++i) {
+      BodyState& body = *struck[i];
+      if (body.IsAwake()) continue;
+      Wake(body);
+      Prepare(body);
+      body.stepped = body.IsAwake();
+      if (body.stepped) substeps = std::max(substeps, MeetSurroundings(body, struck));
     }
     Contacts touching;
     for (int i = 0; i < substeps; ++i) {
@@ -451,6 +534,7 @@ void Simulation::Step() {
     MoveNodes();
     restless = substeps > 0;
     Space::Get().Sync();
+    WakeJostled();
     Reports::Get().ReportContacts(touching);
   }
   Reports::Get().ReportTriggers();

@@ -3,6 +3,7 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <map>
+#include <vector>
 
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/internal/Reports.h"
@@ -31,6 +32,8 @@ struct BodyState {
   void Pull();
   // Lets a body that has stayed in one place for a while sleep, though the solver may leave it some speed.
   void Settle();
+  // Holds it where it is, as if it were fixed, until something wakes it.
+  void Sleep();
 
   RigidBody& component;
   bool kinematic = false, usesGravity = true;
@@ -39,7 +42,8 @@ struct BodyState {
 
   Colliders members;
   std::vector<Part> parts;  // in the order of the compound's children
-  Vec3 centerOfMass;
+  Vec3 centerOfMass, inertia;
+  float mass = 1;
   Pose pose;             // the node's, when it and Bullet last agreed
   float reach = 0;       // of its shape from the centre of mass
   float safeTravel = 0;  // in one substep, without sinking far into anything
@@ -48,7 +52,9 @@ struct BodyState {
   bool disturbed = true;   // a script changed something, or it must wake
   bool moved = false;      // its node, perhaps
   bool stepped = false;    // it was awake in this step
+  bool shifted = false;    // and went from where it last woke those around it
   Pose stillAt;            // its centre of mass, where it has stayed for calmSeconds
+  Pose jostledAt;          // and where it last woke those around it
   float calmSeconds = -1;  // below 0 while it is not watched
 
   std::unique_ptr<btCompoundShape> compound;
@@ -92,7 +98,8 @@ class Simulation {
   void RemoveFixture(ColliderState& state);
   void WakeAround(const Bounds& bounds);
   void WakeTouched(ColliderState& state);
-  int MeetSurroundings(BodyState& body);
+  int MeetSurroundings(BodyState& body, std::vector<BodyState*>& struck);
+  void WakeJostled();
   void GatherContacts(Contacts& touching) const;
   void MoveNodes();
 
@@ -100,6 +107,8 @@ class Simulation {
   std::map<std::uint32_t, BodyState*> bodies;  // by serial
   Vec3 gravity = Down * 9.81f;
   bool restless = false;  // some body is awake or wants looking at
+  // Of a body asleep and one awake that touch it, by their serials: how deep the one awake has been in it, at least.
+  std::map<std::pair<std::uint32_t, std::uint32_t>, float> pressedDepths;
 };
 
 }  // namespace Engine::Internal
