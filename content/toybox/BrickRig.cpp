@@ -41,7 +41,11 @@ void AddBrickColliders(Ref<BrickConnectivity> brick, Vec3 extent) {
   const Vec3 min{-extent.x / 2, 0, -extent.z / 2}, max = min + extent;
   const Vec3 fitMax = max - Vec3{FitInset, std::min(StudHeight, extent.y / 2), FitInset};
   brick->bodyCollider = AddBox(brick->GetNode(), "Body", Layers::Default, min, max);
-  const auto fit = AddBox(brick->GetNode(), "Fit", SceneLayers::BrickFit, min + FitInset, fitMax);
+  AddFitBox(brick, min + FitInset, fitMax);
+}
+
+void AddFitBox(Ref<BrickConnectivity> brick, Vec3 min, Vec3 max) {
+  const auto fit = AddBox(brick->GetNode(), "Fit", SceneLayers::BrickFit, min, max);
   fit->isGauge = true;
   brick->penetrationTestColliders.push_back(fit);
 }

@@ -27,6 +27,8 @@ Ref<Hole> AddHole(Ref<BrickConnectivity> brick, Vec3 position, ConnectionType ty
 
 // Gives a brick its body collider and the box of its fit test, both standing on the pivot.
 void AddBrickColliders(Ref<BrickConnectivity> brick, Vec3 extent);
+// Only the box of its fit test, between two corners in the brick's own space.
+void AddFitBox(Ref<BrickConnectivity> brick, Vec3 min, Vec3 max);
 
 // A loose block with a hole in every cell, and a stud on each cell that `hasStud` accepts (all, without it).
 Ref<BrickConnectivity> AddBrickRig(Ref<Node> node, BrickSize size, std::function<bool(int x, int z)> hasStud = {});

@@ -15,6 +15,7 @@ namespace Content {
 namespace {
 
 constexpr Vec3 TouchMargin{0.3f, 0.15f, 0.3f};
+constexpr float FitInset = 0.02f;
 constexpr float StreamWidth = 0.12f;
 constexpr float StreamLift = 35;  // degrees, so that a tipped jug pours in an arc
 constexpr float JugDistance = 1.9f;
@@ -83,6 +84,10 @@ void RigAccessory(Ref<AccessoryItem> item, const ItemShape& shape) {
   brick->meshesParent = node->AddChild("Model");
   if (shape.model) ShowModel(brick->meshesParent, shape.model);
   item->hole = AddHole(brick, shape.grip, ConnectionType::Logical);
+
+  // Held, it must not be put inside the ground with its holder.
+  const Vec3 half = shape.size / 2;
+  AddFitBox(brick, Vec3{-half.x, 0, -half.z} + FitInset, Vec3{half.x, shape.size.y, half.z} - FitInset);
 
   const auto touch = node->Add<BoxCollider>();
   touch->isTrigger = true;

@@ -258,5 +258,29 @@ TEST_F(Items, AFigureJumpsOffABrickThatIsThrown) {
   EXPECT_THAT(heard.Take(), ElementsAre("always"));
 }
 
+// Seated on a brick lying tilted by the lawn, a figure stood clear of the ground, but the cup in her hand was under it
+// for good.
+TEST_F(Items, AFigureFitsOnlyWhereWhatItHoldsStaysOutOfTheGround) {
+  const auto cup = AddHeld(HandAlignment::Left, Home + Forward);
+  Start();
+  Grab(cup);
+  const auto feet = zorbin->GetBrickConnectivity();
+  const Ref<Node> ground = stage->AddChild("Ground", Down * 2);
+  ground->SetLayer(Layers::IgnoreRaycast);
+  ground->Add<BoxCollider>()->size = {14, 4, 8};
+  feet->environmentColliders = {ground->Get<Collider>()};
+  ASSERT_TRUE(feet->TestPhysicalFitment(Home + Up * 0.01f, Identity, false, nullptr))
+      << "his own cup is not in the way";
+
+  const Ref<Collider> cupFit = cup->GetBrickConnectivity()->penetrationTestColliders.at(0);
+  for (const float pitch : {90.f, -90.f, 180.f}) {
+    const Quat lying = AngleAxis(pitch, Right);
+    float height = 0;
+    while (height < 3 && !feet->TestPhysicalFitment(Home + Up * height, lying, false, nullptr)) height += 0.02f;
+    zorbin->GetNode()->SetPositionAndRotation(Home + Up * height, lying);
+    EXPECT_GT(cupFit->WorldBounds().min.y, 0) << "pitched " << pitch << "°, fits " << height << " up";
+  }
+}
+
 }  // namespace
 }  // namespace Testing

@@ -25,7 +25,8 @@ Surroundings::Surroundings(Ref<BrickConnectivity> dragParentBrick, BrickConnecti
       rejectsByBounds(search == BrickConnectivity::Search::Fast) {
   obstacles.reserve(BrickConnectivity::AllBricks().size());
   for (Ref<BrickConnectivity> brick : BrickConnectivity::AllBricks()) {
-    if (IsInGroup(brick)) continue;
+    // What the group holds, deeper down its nodes, moves with it.
+    if (IsInGroup(brick) || (dragParentNode && brick->GetNode()->IsWithin(dragParentNode))) continue;
     Bounds reach = brick->CurrentPegPlaces().bounds;
     for (Ref<Collider> shape : brick->penetrationTestColliders) {
       if (shape) reach.Encapsulate(shape->WorldBounds());
@@ -41,7 +42,8 @@ bool Surroundings::IsInGroup(Ref<BrickConnectivity> brick) const {
 template <class Test>
 bool Surroundings::AnyNear(const Bounds& area, const BrickConnectivity& brick, Test test) const {
   return std::ranges::any_of(obstacles, [&](const Obstacle& obstacle) {
-    return (!rejectsByBounds || obstacle.reach.Intersects(area)) && obstacle.brick != &brick && test(*obstacle.brick);
+    return (!rejectsByBounds || obstacle.reach.Intersects(area)) && obstacle.brick != &brick &&
+           !obstacle.brick->GetNode()->IsWithin(brick.GetNode()) && test(*obstacle.brick);
   });
 }
 
@@ -72,16 +74,29 @@ bool Surroundings::Fits(const BrickConnectivity& brick, const Pose& trial) const
   const Quat turn = trial.rotation * Inverse(brick.GetNode()->Rotation());
   const Mat4 move = Trs(trial.position - turn * brick.Position(), turn);
 
-  return std::ranges::none_of(brick.penetrationTestColliders, [&](Ref<Collider> shape) {
-    if (!shape) return false;
+  const auto overlapsAt = [&](Ref<Collider> shape) {
     const Pose pose{MultiplyPoint(move, shape->Position()), turn * shape->GetNode()->Rotation()};
-    const auto overlaps = [&](Ref<Collider> other) { return Physics::Penetration(shape, pose, other).has_value(); };
+    return [shape, pose](Ref<Collider> other) { return Physics::Penetration(shape, pose, other).has_value(); };
+  };
+  const bool isInTheWay = std::ranges::any_of(brick.penetrationTestColliders, [&](Ref<Collider> shape) {
+    if (!shape) return false;
+    const auto overlaps = overlapsAt(shape);
     const Bounds area = shape->WorldBounds().Transformed(move).Padded(RoundingMargin);
     return std::ranges::any_of(brick.environmentColliders, overlaps) ||
            AnyNear(area, brick, [&](const BrickConnectivity& other) {
              return std::ranges::any_of(other.penetrationTestColliders, overlaps);
            });
   });
+  if (isInTheWay || brick.environmentColliders.empty()) return !isInTheWay;
+
+  // What it holds (a figure's cup) goes along, and must not end up inside the scenery either.
+  for (Ref<BrickConnectivity> held : brick.GetNode()->GetAllInChildren<BrickConnectivity>()) {
+    if (held == &brick || IsInGroup(held)) continue;
+    for (Ref<Collider> shape : held->penetrationTestColliders) {
+      if (shape && std::ranges::any_of(brick.environmentColliders, overlapsAt(shape))) return false;
+    }
+  }
+  return true;
 }
 
 bool Surroundings::HasMisalignedPeg(const BrickConnectivity& brick, const Pose& trial) const {
