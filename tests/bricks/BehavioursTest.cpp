@@ -51,28 +51,6 @@ TEST_F(BrickBehaviours, ABrickLetGoWithAnotherHangingBelowItFalls) {
   EXPECT_LT(carried->Position().y, MidAir.y);
 }
 
-// Carried with a long brick on top, it was let go where the overhang of that brick took the studs of a taller post:
-// it hangs there by the brick on top. Given a body, it fell and took that brick along, still bound to the post.
-TEST_F(BrickBehaviours, ABrickThatHangsByTheOneItCarriedStaysPut) {
-  const auto post = Loose({{2, 2, 2 * LayerHeight}}), carried = Loose({}, MidAir), rider = Loose({{4, 2}}, MidAir);
-  StartSeated(post, plate, 2);
-  StartSeated(rider, post, 0, 2);
-  Step();
-  const Vec3 underOverhang = rider->holes.at(0)->Position() - (carried->pegs.at(0)->Position() - carried->Position());
-  carried->GetNode()->SetPosition(underOverhang);
-  rider->Connect(post->pegs.at(0), rider->holes.at(2), false);
-  ASSERT_TRUE(rider->IsConnectedTo(carried) && rider->IsConnectedTo(post));
-  for (Ref<BrickConnectivity> brick : {carried, rider}) brick->Get<DraggableBrickGravity>()->RemovePhysicsBody();
-  carried->GetNode()->SetParent(post->GetNode());  // as the drag of the lower one and its release leave them
-  rider->GetNode()->SetParent(carried->GetNode());
-
-  carried->Get<TouchInput>()->onDragEnd.Invoke({});
-  StepSeconds(2);
-  EXPECT_FALSE(carried->Get<RigidBody>());
-  EXPECT_TRUE(Near(carried->Position(), underOverhang, 0.01f));
-  EXPECT_TRUE(rider->IsConnectedTo(post));
-}
-
 // Pressed down into the plate where no seat will take it: it must come out on top, not sink through.
 TEST_F(BrickBehaviours, ABrickLetGoInsideThePlateRisesOutOfIt) {
   StartSeated(Loose(), plate, 3);

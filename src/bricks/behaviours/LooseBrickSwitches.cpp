@@ -29,15 +29,10 @@ void DraggableBrickGravity::SetLoose(bool loose) {
   AddPhysicsBody();
 }
 
-// Loose unless it, or a brick that it carries, rests on one that it does not carry. A brick that hangs below it by its
-// studs and was carried along with it holds nothing up: the two would float. A brick on top that was seated by its
-// overhang holds it up: given a body, it would fall and drag that brick along, still bound to its seat.
+// A brick that hangs below it by its studs and was carried along with it holds nothing up: the two would float.
 bool DraggableBrickGravity::IsLeftLoose() const {
-  const Ref<Node> carried = GetNode();
-  return std::ranges::none_of(carried->GetAllInChildren<BrickConnectivity>(), [&](Ref<BrickConnectivity> member) {
-    return std::ranges::any_of(member->DirectlyAttachedBricksToHoles(), [&](Ref<BrickConnectivity> lower) {
-      return lower && !lower->GetNode()->IsWithin(carried);
-    });
+  return std::ranges::none_of(brickConnectivity->DirectlyAttachedBricksToHoles(), [&](Ref<BrickConnectivity> lower) {
+    return lower && !lower->GetNode()->IsWithin(GetNode());
   });
 }
 
