@@ -185,6 +185,7 @@ class Tokkel : public BaseDraggableBrick {
   Vec3 previousLocalPosition, localVelocity;
   bool hasEnteredFirstActivity = false;
   bool hasWaitedOneFrame = false;
+  bool solidWhenPutDown = false;  // her touch shape, which lets things through while she is carried
 };
 
 }  // namespace KanvoVesko::Tokkels

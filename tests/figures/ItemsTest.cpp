@@ -1,5 +1,6 @@
 #include "content/toybox/Holdables.h"
 #include "content/toybox/ToyBricks.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/tween/Tweens.h"
 #include "figures/TokkelExtensions.h"
 #include "figures/accessories/HoldableBrick.h"
@@ -256,6 +257,24 @@ TEST_F(Items, AFigureJumpsOffABrickThatIsThrown) {
   Tweens::Kill(brick->GetNode());
   StepSeconds(1.5f);
   EXPECT_THAT(heard.Take(), ElementsAre("always"));
+}
+
+// Moved by the finger and not by the physics, a carried figure shoved what she passed through, at no speed: a brick
+// lying by the tree was pressed down through the floor.
+TEST_F(Items, ACarriedFigurePassesThroughWhatLiesAbout) {
+  const auto brick = AddToyBrick(stage, {}, {0, 0.5f, 0});
+  Start();
+  finger.Drag(brick, Vec3{0, 1.5f, 0});
+  StepSeconds(2);
+  ASSERT_TRUE(brick->Get<RigidBody>()) << "let go in the air, it fell";
+  const Vec3 resting = brick->Position();
+
+  finger.Down(zorbin);
+  for (const float depth : {0.4f, 0.1f, 0.4f}) finger.MoveTo(resting + Up * depth, 0.3f);
+  finger.MoveTo(Home, 0.3f);
+  finger.Up();
+  StepSeconds(1);
+  EXPECT_TRUE(Near(brick->Position(), resting, 0.02f)) << fmt::format("{} from {}", brick->Position(), resting);
 }
 
 // Seated on a brick lying tilted by the lawn, a figure stood clear of the ground, but the cup in her hand was under it

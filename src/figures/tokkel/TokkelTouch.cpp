@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "figures/Tokkel.h"
 #include "input/camera/CameraController.h"
@@ -23,6 +24,12 @@ void Tokkel::HandleDragBegin(PointerEvent pointer) {
     hole->attachedPeg = nullptr;
   }
   BaseDraggableBrick::HandleDragBegin(pointer);
+  // Carried, she passes through what lies about: moved by a finger and not by the physics, she would press a brick
+  // down through the floor.
+  if (const auto touch = Get<Collider>(); touch && !touch->isTrigger) {
+    touch->SetTrigger(true);
+    solidWhenPutDown = true;
+  }
   if (const auto rig = CameraInput::CameraController::Instance()) rig->HandleItemStartDrag(this);
   InterruptCurrentAction();
   StopNavigatingForDrag();
@@ -47,6 +54,8 @@ void Tokkel::HandleDragLateUpdate(PointerEvent pointer) {
 
 void Tokkel::HandleDragEnd(PointerEvent pointer) {
   BaseDraggableBrick::HandleDragEnd(pointer);
+  if (const auto touch = Get<Collider>(); touch && solidWhenPutDown) touch->SetTrigger(false);
+  solidWhenPutDown = false;
   animationDriver->SetFloat(AnimationId::WalkSpeed, 0);
   animationDriver->SetBool(AnimationId::IsDragHanging, false);
 
