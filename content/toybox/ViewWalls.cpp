@@ -21,14 +21,16 @@ class ViewSide final : public Component {
   float fittedTo = 0;
 };
 
-// Thick, so that a brick which is let go half inside it is pushed back out on the near side.
+// Thick, so that a brick which is let go half inside it is pushed back out on the near side. Far taller than anything
+// can fly: a brick shot up out of a crowd let go inside each other came down on top of a lower one, slid along its
+// slippery top and off its end, out of the world.
 Ref<Node> AddWall(Ref<Node> parent, Vec3 position, Vec3 outward) {
-  constexpr float Size = 60;
+  constexpr float Thickness = 60, Height = 2000;
   const Ref<Node> wall = parent->AddChild("ViewWall", position);
   wall->SetLayer(Layers::IgnoreRaycast);
   const auto box = wall->Add<BoxCollider>();
-  box->size = One * Size;
-  box->center = outward * Size / 2;
+  box->size = Vec3{Thickness, Height, Thickness};
+  box->center = outward * Thickness / 2 + Up * (Height / 2 - Thickness / 2);
   box->friction = 0;
   return wall;
 }
