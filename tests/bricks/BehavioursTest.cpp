@@ -37,6 +37,25 @@ TEST_F(BrickBehaviours, ABrickFallsWhenItIsLetGoInTheAirAndOnlyThen) {
   EXPECT_TRUE(brick->Get<RigidBody>());
 }
 
+// The toy box, cleared while a child carried a brick with one of its bricks on board, knocked the roof off that brick.
+// The roof was given its body with its colliders still off for the carrying, and fell through everything for good.
+TEST_F(BrickBehaviours, ABrickKnockedOffACarriedOneFallsOntoTheFloor) {
+  const auto carried = Loose(), middle = Loose({}, MidAir),
+             roof = Loose({{4, 2}, Palette::Red, BrickShape::Roof}, MidAir);
+  StartSeated(middle, carried);
+  StartSeated(roof, middle);
+  Carry(carried, MidAir);
+  ASSERT_FALSE(roof->bodyCollider->IsActiveAndEnabled());
+
+  roof->Disconnect();
+  StepSeconds(2);
+  EXPECT_TRUE(roof->Get<RigidBody>());
+  EXPECT_TRUE(roof->bodyCollider->IsActiveAndEnabled());
+  EXPECT_GT(roof->Position().y, -0.1f);
+  EXPECT_FALSE(middle->bodyCollider->IsActiveAndEnabled());  // still carried
+  finger.Up();
+}
+
 // One that hangs below it by its studs, carried along, holds nothing up: let go in the air, the two floated for good.
 TEST_F(BrickBehaviours, ABrickLetGoWithAnotherHangingBelowItFalls) {
   const auto hanging = Loose({}, MidAir);

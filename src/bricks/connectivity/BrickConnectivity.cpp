@@ -195,8 +195,11 @@ void BrickConnectivity::Connect(Ref<Peg> targetPeg, Ref<Hole> hole, BrickList br
   Announce(bricks, triggerEvents);
 }
 
+// Knocked off a brick that is being carried, it leaves the carried group, and its body must meet things again: given a
+// body with it switched off for the carrying, it fell through everything.
 void BrickConnectivity::Disconnect(bool triggerEvents) {
   GetNode()->SetParent(nullptr);
+  if (bodyCollider && !IsBeingDragged()) bodyCollider->GetNode()->SetActive(true);
   dragSnappingPegAndHolePair = {};
   const BrickList group = GroupWithSelf();
   UnbindFreeHoleConnectionsOfBricks(group);
