@@ -132,6 +132,7 @@ class Tokkel : public BaseDraggableBrick {
   void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;
+  void OnFixedTick() override;
   void OnTick() override;
   void OnParentChanged() override;
   void OnDestroy() override;
@@ -185,7 +186,9 @@ class Tokkel : public BaseDraggableBrick {
   Vec3 previousLocalPosition, localVelocity;
   bool hasEnteredFirstActivity = false;
   bool hasWaitedOneFrame = false;
-  bool solidWhenPutDown = false;  // her touch shape, which lets things through while she is carried
+  // Her shapes and those of what she holds, which let things through while she is carried and until she is put down
+  // clear of what falls.
+  std::vector<Ref<Collider>> solidWhenPutDown;
 };
 
 }  // namespace KanvoVesko::Tokkels

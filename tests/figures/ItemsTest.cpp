@@ -277,6 +277,26 @@ TEST_F(Items, ACarriedFigurePassesThroughWhatLiesAbout) {
   EXPECT_TRUE(Near(brick->Position(), resting, 0.02f)) << fmt::format("{} from {}", brick->Position(), resting);
 }
 
+// The touch shape let bricks through, but a solid part of what she held still shoved them, carried along by the finger.
+// When she is put back with a brick inside it, the part waits until the brick is gone before it turns solid again.
+TEST_F(Items, WhatACarriedFigureHoldsPassesThroughWhatLiesAbout) {
+  const auto brick = AddToyBrick(stage, {}, {0, 0.5f, 0});
+  const auto item = AddHeld(HandAlignment::Left);
+  const auto part = item->GetNode()->AddChild("Part")->Add<BoxCollider>();
+  Start();
+  Grab(item);
+  StepSeconds(2);
+  const Vec3 resting = brick->Position();
+
+  finger.Down(zorbin);
+  for (const float depth : {0.4f, 0.1f, 0.4f}) finger.MoveTo(resting + Up * depth, 0.3f);
+  finger.MoveTo(Home, 0.3f);
+  finger.Up();
+  StepSeconds(1);
+  EXPECT_TRUE(Near(brick->Position(), resting, 0.02f)) << fmt::format("{} from {}", brick->Position(), resting);
+  EXPECT_FALSE(part->isTrigger) << "clear of the brick, it stops things again";
+}
+
 // Seated on a brick lying tilted by the lawn, a figure stood clear of the ground, but the cup in her hand was under it
 // for good.
 TEST_F(Items, AFigureFitsOnlyWhereWhatItHoldsStaysOutOfTheGround) {

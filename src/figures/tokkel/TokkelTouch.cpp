@@ -1,9 +1,28 @@
-#include "engine/physics/Collider.h"
+#include <algorithm>
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "figures/Tokkel.h"
 #include "input/camera/CameraController.h"
 
 namespace KanvoVesko::Tokkels {
+namespace {
+
+// Anything of her own aside.
+bool IsInAFallingBody(Ref<Collider> shape, Ref<Node> owner) {
+  const Bounds bounds = shape->WorldBounds();
+  const Pose pose{shape->Position(), shape->GetNode()->Rotation()};
+  const auto isInIt = [&](Ref<Collider> other) {
+    if (other->isTrigger || other->GetNode()->IsWithin(owner)) return false;
+    const Ref<RigidBody> body = other->Body();
+    return body && !body->IsKinematic() && Physics::Penetration(shape, pose, other).has_value();
+  };
+  return std::ranges::any_of(Physics::OverlapBox(bounds.Center(), bounds.Extents(), Identity, Physics::DefaultMask),
+                             isInIt);
+}
+
+}  // namespace
 
 bool Tokkel::IsSeenThroughMainCamera() const {
   const Ref<Camera> camera = GetTouchInput()->InputCamera();
@@ -24,11 +43,12 @@ void Tokkel::HandleDragBegin(PointerEvent pointer) {
     hole->attachedPeg = nullptr;
   }
   BaseDraggableBrick::HandleDragBegin(pointer);
-  // Carried, she passes through what lies about: moved by a finger and not by the physics, she would press a brick
-  // down through the floor.
-  if (const auto touch = Get<Collider>(); touch && !touch->isTrigger) {
-    touch->SetTrigger(true);
-    solidWhenPutDown = true;
+  // Carried, she and what she holds pass through what lies about: moved by a finger and not by the physics, they would
+  // press a brick down through the floor.
+  for (Ref<Collider> shape : GetNode()->GetAllInChildren<Collider>()) {
+    if (shape->isTrigger || shape->isGauge) continue;
+    shape->SetTrigger(true);
+    solidWhenPutDown.push_back(shape);
   }
   if (const auto rig = CameraInput::CameraController::Instance()) rig->HandleItemStartDrag(this);
   InterruptCurrentAction();
@@ -54,8 +74,6 @@ void Tokkel::HandleDragLateUpdate(PointerEvent pointer) {
 
 void Tokkel::HandleDragEnd(PointerEvent pointer) {
   BaseDraggableBrick::HandleDragEnd(pointer);
-  if (const auto touch = Get<Collider>(); touch && solidWhenPutDown) touch->SetTrigger(false);
-  solidWhenPutDown = false;
   animationDriver->SetFloat(AnimationId::WalkSpeed, 0);
   animationDriver->SetBool(AnimationId::IsDragHanging, false);
 
@@ -63,6 +81,18 @@ void Tokkel::HandleDragEnd(PointerEvent pointer) {
   if (isLoose) dragStrategy->EndDragging(this, pointer, EvaluateDragPosition(pointer->position));
   if (currentActivity) currentActivity->HandleTokkelDragEnd(this, pointer);
   if (isLoose) TryMakeActive();
+}
+
+// Put down with a brick inside her, turning solid at once would shove it through the floor all the same. So each shape
+// waits until nothing that falls is inside it; one that leaves her hand turns solid at once.
+void Tokkel::OnFixedTick() {
+  const bool isCarried = IsDragging();
+  std::erase_if(solidWhenPutDown, [&](Ref<Collider> shape) {
+    if (!shape) return true;
+    if (shape->GetNode()->IsWithin(GetNode()) && (isCarried || IsInAFallingBody(shape, GetNode()))) return false;
+    shape->SetTrigger(false);
+    return true;
+  });
 }
 
 }  // namespace KanvoVesko::Tokkels
