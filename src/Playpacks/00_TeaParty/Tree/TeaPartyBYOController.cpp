@@ -355,6 +355,7 @@ void TeaPartyBYOController::HooverUp() {
 
 void TeaPartyBYOController::SaveAttachedNonBYOBricks(Ref<BrickConnectivity> connectivity) {
   for (Ref<BrickConnectivity> guest : connectivity->DirectlyAttachedBricksToPegs()) {
+    if (!guest) continue;  // destroyed since it was seated, as other lists of what stands on a brick may hold
     const auto item = guest->Get<BaseDraggableBrick>();
     if (!item || Contains(allBricks, item)) continue;
     if (const auto figure = item.As<Tokkel>()) {
