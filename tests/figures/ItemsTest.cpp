@@ -27,6 +27,16 @@ class Items : public FigureStage {
     StepSeconds(0.3f);
   }
   static Ref<LineRenderer> LineOf(Ref<DrinkPourer> pourer) { return pourer->liquidStream->Get<LineRenderer>(); }
+  // Carries Zorbin down through what rests at `resting`, back up and home, and says whether it stayed put.
+  testing::AssertionResult CarryZorbinThrough(Ref<Component> brick, Vec3 resting) {
+    finger.Down(zorbin);
+    for (const float depth : {0.4f, 0.1f, 0.4f}) finger.MoveTo(resting + Up * depth, 0.3f);
+    finger.MoveTo(Home, 0.3f);
+    finger.Up();
+    StepSeconds(1);
+    if (Near(brick->Position(), resting, 0.02f)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << fmt::format("shoved to {} from {}", brick->Position(), resting);
+  }
 
   Ref<Peg> left = zorbin->virtualBrick_leftHand->pegs[0], right = zorbin->virtualBrick_rightHand->pegs[0];
   Ref<Peg> both = zorbin->virtualBrick_bothHands->pegs[0], head = zorbin->headBrick->pegs[0];
@@ -269,12 +279,7 @@ TEST_F(Items, ACarriedFigurePassesThroughWhatLiesAbout) {
   ASSERT_TRUE(brick->Get<RigidBody>()) << "let go in the air, it fell";
   const Vec3 resting = brick->Position();
 
-  finger.Down(zorbin);
-  for (const float depth : {0.4f, 0.1f, 0.4f}) finger.MoveTo(resting + Up * depth, 0.3f);
-  finger.MoveTo(Home, 0.3f);
-  finger.Up();
-  StepSeconds(1);
-  EXPECT_TRUE(Near(brick->Position(), resting, 0.02f)) << fmt::format("{} from {}", brick->Position(), resting);
+  EXPECT_TRUE(CarryZorbinThrough(brick, resting));
 }
 
 // The touch shape let bricks through, but a solid part of what she held still shoved them, carried along by the finger.
@@ -288,12 +293,7 @@ TEST_F(Items, WhatACarriedFigureHoldsPassesThroughWhatLiesAbout) {
   StepSeconds(2);
   const Vec3 resting = brick->Position();
 
-  finger.Down(zorbin);
-  for (const float depth : {0.4f, 0.1f, 0.4f}) finger.MoveTo(resting + Up * depth, 0.3f);
-  finger.MoveTo(Home, 0.3f);
-  finger.Up();
-  StepSeconds(1);
-  EXPECT_TRUE(Near(brick->Position(), resting, 0.02f)) << fmt::format("{} from {}", brick->Position(), resting);
+  EXPECT_TRUE(CarryZorbinThrough(brick, resting));
   EXPECT_FALSE(part->isTrigger) << "clear of the brick, it stops things again";
 }
 
