@@ -1,6 +1,8 @@
 #include <numbers>
 
+#include "Playpacks/00_TeaParty/Tree/TreeProps.h"
 #include "bricks/materials/KanvoBrickMaterial.h"
+#include "devtools/screenshots/ScreenshotUtility.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -246,6 +248,32 @@ TEST_F(BigTree, AFigureHiddenBehindFallenBricksComesOutAtTheEnd) {
   app.Tap("TreeBack");
   app.WaitUntil([] { return Tree()->benchSeats[0]->IsOccupied(); }, 15);
   EXPECT_TRUE(Drive::ReachablePoint(Zorbin()->GetNode()));
+}
+
+// To hide the game for a screenshot, the developer's tool switches every camera off, the main one too. What follows
+// the view goes on following that camera.
+TEST_F(BigTree, TheRingAndTheEarsFollowTheViewWhileTheGameIsHidden) {
+  Carry(AppleItem, OpenSky);
+  const auto ring = Tree()->rotateInterface;
+  ASSERT_TRUE(ring->GetNode()->IsActive());
+  const Ref<Camera> camera = Camera::Main();
+  const auto tool = Node::Create("Tool")->Add<ScreenshotUtility::ScreenshotUtility>();
+  tool->ToggleGameVisibility();
+  ASSERT_FALSE(Camera::Main());
+
+  app.GetFinger().MoveBy({-150, -60}, 0.3f);
+  app.GetFinger().Hold(0.2f);
+  const Vec3 rightEdge = ring->Position() + Right * ring->GetNode()->LocalScale().x;
+  EXPECT_TRUE(Near(ToVec3(ring->Button_RotateLeft()->Get<UiRect>()->AnchorMin()),
+                   ToVec3(XY(camera->WorldToViewport(rightEdge)))));
+  const Ref<Node> eye = camera->GetNode();
+  const Vec3 heard = Scenes::FindNode("Ears")->Position();
+  EXPECT_NEAR(heard.y, 1.5f, 1e-3f);
+  EXPECT_NEAR(Distance(eye->Position() + eye->Forward() * Distance(eye->Position(), heard), heard), 0, 1e-3f);
+
+  tool->ToggleGameVisibility();
+  app.GetFinger().Up();
+  EXPECT_EQ(Camera::Main(), camera);
 }
 
 TEST_F(BigTree, TheHooverTakesBricksInHandAndSparesFigures) {

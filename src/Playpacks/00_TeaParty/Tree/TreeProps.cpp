@@ -15,6 +15,13 @@ void TeaPartyBrickRotateInterface::GenerateRingVerts() {
   for (const Vertex& vertex : discRenderer->mesh->Vertices()) outline->points.push_back(vertex.position);
 }
 
+// Before the first placing, which comes as it is enabled.
+void TeaPartyBrickRotateInterface::OnCreate() {
+  rotateLeftRect = button_RotateLeft->Get<UiRect>();
+  rotateRightRect = button_RotateRight->Get<UiRect>();
+  mainCam = Camera::Main();
+}
+
 void TeaPartyBrickRotateInterface::OnEnable() {
   ShowButtons(true);
   PlaceButtons();
@@ -28,8 +35,8 @@ void TeaPartyBrickRotateInterface::ShowButtons(bool value) {
 
 void TeaPartyBrickRotateInterface::PlaceButtons() {
   const Vec3 toEdge = Right * GetNode()->LocalScale().x;
-  TeaPartyWorldToCanvasPos::SetUIRectAnchor(button_RotateLeft->Get<UiRect>(), Position() + toEdge, Camera::Main());
-  TeaPartyWorldToCanvasPos::SetUIRectAnchor(button_RotateRight->Get<UiRect>(), Position() - toEdge, Camera::Main());
+  TeaPartyWorldToCanvasPos::SetUIRectAnchor(rotateLeftRect, Position() + toEdge, mainCam);
+  TeaPartyWorldToCanvasPos::SetUIRectAnchor(rotateRightRect, Position() - toEdge, mainCam);
 }
 
 void LightUpMaterial::Switch(bool on) {

@@ -3,9 +3,11 @@
 #include "foundation/Prelude.h"
 
 namespace Engine {
+class Camera;
 class LineRenderer;
 class MeshRenderer;
 class UiButton;
+class UiRect;
 }  // namespace Engine
 
 namespace KanvoVesko {
@@ -28,6 +30,7 @@ class TeaPartyBrickRotateInterface : public Component {
   void GenerateRingVerts();
 
  protected:
+  void OnCreate() override;
   void OnEnable() override;
   void OnLateTick() override { PlaceButtons(); }
   void OnDisable() override { ShowButtons(false); }
@@ -35,6 +38,9 @@ class TeaPartyBrickRotateInterface : public Component {
  private:
   void ShowButtons(bool value);
   void PlaceButtons();
+
+  Ref<UiRect> rotateLeftRect, rotateRightRect;
+  Ref<Camera> mainCam;  // kept while it is switched off
 };
 
 // A light: it makes brick materials glow.

@@ -15,6 +15,7 @@
 namespace KanvoVesko::TeaParty {
 
 void CourseElement::OnStart() {
+  mainCam = Camera::Main();
   if (uiCheckmarkRef && uiCheckMarkTemplate) {
     uiCheckmarkRect = uiCheckMarkTemplate.Instantiate(uiCheckMarkParent);
     uiCheckmarkRect->GetNode()->SetActive(false);
@@ -27,7 +28,7 @@ void CourseElement::OnStart() {
 
 void CourseElement::OnLateTick() {
   if (isCompleted && uiCheckmarkRect) {
-    TeaPartyWorldToCanvasPos::SetUIRectAnchor(uiCheckmarkRect, uiCheckmarkRef->Position(), Camera::Main());
+    TeaPartyWorldToCanvasPos::SetUIRectAnchor(uiCheckmarkRect, uiCheckmarkRef->Position(), mainCam);
   }
   hasActiveNavMeshObstacles = navObstaclesEnabled;
 }

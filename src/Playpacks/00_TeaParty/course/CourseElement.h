@@ -77,6 +77,7 @@ class CourseElement : public Component, public ICourseElement {
 
   SplinePtr inPath;
   Vec2 dragOffset;
+  Ref<Camera> mainCam;  // found at start, and kept while it is switched off
   Ref<UiRect> uiCheckmarkRect;
   bool navObstaclesEnabled = true, hasActiveNavMeshObstacles = true;
   Vec3 focusCircleInitScale = One;

@@ -22,6 +22,7 @@ SplinePtr CurveBetween(Pose from, Pose to, float reach) {
 }
 
 void ObstacleCourseTrack::OnStart() {
+  mainCam = Camera::Main();
   Initialize();
   if (evaluateShortestTripOnStart) {
     EvaluateShortestTrip();
@@ -52,9 +53,9 @@ void ObstacleCourseTrack::ListenToFingers(Ref<CourseElement> element) {
     return;
   }
   const Ref<TouchInput> input = element->GetTouchInput();
-  input->onTouchBegin.Add(this, [=](PointerEvent pointer) {
+  input->onTouchBegin.Add(this, [=, this](PointerEvent pointer) {
     element->SetNavMeshObstaclesActive(false);
-    element->SetDragOffset(XY(Camera::Main()->WorldToScreen(element->Position())) - pointer->position);
+    element->SetDragOffset(XY(mainCam->WorldToScreen(element->Position())) - pointer->position);
   });
   input->onDragLateUpdate.Add(this, [=, this](PointerEvent pointer) {
     // Its own footprint has to close first.
@@ -69,7 +70,7 @@ void ObstacleCourseTrack::DragElement(Ref<CourseElement> element, Vec2 screenPos
   std::vector<Quat> lastValidRotations;
   for (Ref<CourseElement> each : courseElements) lastValidRotations.push_back(each->GetNode()->Rotation());
 
-  node->SetPosition(Utils::GetPlaneAndRayIntersectionPoint(Plane(Up, Zero), Camera::Main()->ScreenRay(screenPosition)));
+  node->SetPosition(Utils::GetPlaneAndRayIntersectionPoint(Plane(Up, Zero), mainCam->ScreenRay(screenPosition)));
   EvaluateShortestTrip();
   node->SetRotation(GetPreferredOrientation(element));
   AdjustOrientations(1, DragTurnDegrees);

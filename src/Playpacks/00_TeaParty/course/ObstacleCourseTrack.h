@@ -41,6 +41,7 @@ class ObstacleCourseTrack : public Component {
 
   std::vector<Ref<CourseElement>> courseElements, trip;
   std::vector<SplinePtr> runSegmentsSplines;
+  Ref<Camera> mainCam;  // found at start, and kept while it is switched off
 };
 
 // From one pose to another, leaving and arriving along their forward directions for `reach`.

@@ -6,14 +6,18 @@
 
 namespace KanvoVesko::TeaParty {
 
+void TeaPartyBoomMicrophoneProjecion::OnStart() {
+  eye = Camera::Main()->GetNode();
+  projectionPlane = Plane(projectionPlaneNormal, projectionPlanePoint);
+}
+
 void TeaPartyBoomMicrophoneProjecion::OnTick() {
-  const Ref<Node> camera = Camera::Main()->GetNode();
-  const Ray sight(camera->Position(), camera->Forward());
-  const float distance = Plane(projectionPlaneNormal, projectionPlanePoint).Raycast(sight).value_or(Infinity);
+  const Ray sight(eye->Position(), eye->Forward());
+  const float distance = projectionPlane.Raycast(sight).value_or(Infinity);
   GetNode()->SetPosition(sight.GetPoint(std::min(distance, maxDistanceFromCamera)));
 }
 
-bool TeaPartyVisibilityChanger::IsInView() const { return Utils::IsVisibleByCamera(Position(), Camera::Main()); }
+bool TeaPartyVisibilityChanger::IsInView() const { return Utils::IsVisibleByCamera(Position(), camera); }
 
 void TeaPartyVisibilityChanger::OnFixedTick() {
   if (IsInView() == isVisible) return;
@@ -28,9 +32,10 @@ void TeaPartyVisibilityChangeHandler::HandleVisibilityChanged(bool value) {
 
 Routine FollowWithRig(Ref<Node> rig, Ref<Tokkel> figure, float height, float lift) {
   constexpr float SmoothTime = 0.2f;
-  const auto placeOverFigure = [figure](float rigHeight) {
+  const Ref<Node> eye = rig->GetInChildren<Camera>()->GetNode();
+  const auto placeOverFigure = [figure, eye](float rigHeight) {
     // The figure's own height is left out: under so low a camera every jump would be a lurch forwards.
-    const Ray backToCamera(WithY(figure->Position(), 1), -Camera::Main()->GetNode()->Forward());
+    const Ray backToCamera(WithY(figure->Position(), 1), -eye->Forward());
     return Utils::GetPlaneAndRayIntersectionPoint(Plane(Up, Up * rigHeight), backToCamera);
   };
   const auto activity = figure->CurrentActivity();

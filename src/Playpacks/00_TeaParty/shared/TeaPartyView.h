@@ -4,7 +4,8 @@
 #include "figures/Tokkel.h"
 #include "foundation/Prelude.h"
 
-// What depends on where the main camera looks.
+// What depends on where the main camera looks. Each keeps the main camera that it found when it began: switched off, as
+// the screenshot tool does to hide the game, it is no longer the main camera, but it still has its place and its view.
 namespace KanvoVesko::TeaParty {
 
 // Stays where the line of sight meets a plane: the place for the ears.
@@ -15,7 +16,12 @@ class TeaPartyBoomMicrophoneProjecion : public Component {
   float maxDistanceFromCamera = 50;
 
  protected:
+  void OnStart() override;
   void OnTick() override;
+
+ private:
+  Ref<Node> eye;
+  Plane projectionPlane;
 };
 
 class IVisibilityChangeHandler {
@@ -30,12 +36,14 @@ class TeaPartyVisibilityChanger : public Component {
   void SetTarget(Ref<IVisibilityChangeHandler> handler) { target = handler; }
 
  protected:
+  void OnCreate() override { camera = Camera::Main(); }
   void OnStart() override { isVisible = IsInView(); }
   void OnFixedTick() override;
 
  private:
   bool IsInView() const;
 
+  Ref<Camera> camera;
   Ref<IVisibilityChangeHandler> target;
   bool isVisible = false;
 };
@@ -58,7 +66,8 @@ class TeaPartyVisibilityChangeHandler : public Component, public IVisibilityChan
 };
 
 // Carries the camera rig after a figure, a little ahead of it, until the figure leaves the activity that it is in. The
-// rig goes `lift` above `height` meanwhile, and is left at `height` with the figure in the middle of the view.
+// rig goes `lift` above `height` meanwhile, and is left at `height` with the figure in the middle of the rig's own
+// camera's view, which it follows even while that camera is switched off.
 Routine FollowWithRig(Ref<Node> rig, Ref<Tokkel> figure, float height, float lift = 0);
 
 // Gives a vignette camera's picture the proportions of the screen.

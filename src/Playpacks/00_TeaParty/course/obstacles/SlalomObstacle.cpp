@@ -11,6 +11,7 @@
 namespace KanvoVesko::TeaParty {
 
 void SlalomObstacle::OnStart() {
+  mainCam = Camera::Main();
   for (Ref<Node> cone : coneTransforms) {
     gates.push_back({cone, uiCheckmarkTemplate.Instantiate(uiCheckmarkParent)});
     gates.back().checkMark->GetNode()->SetActive(false);
@@ -109,7 +110,7 @@ void SlalomObstacle::OnLateTick() {
   constexpr Vec3 AboveCone = Up * 1.5f;
   for (const Gate& gate : gates) {
     if (!gate.isPassed) continue;
-    TeaPartyWorldToCanvasPos::SetUIRectAnchor(gate.checkMark, gate.cone->Position() + AboveCone, Camera::Main());
+    TeaPartyWorldToCanvasPos::SetUIRectAnchor(gate.checkMark, gate.cone->Position() + AboveCone, mainCam);
   }
 }
 

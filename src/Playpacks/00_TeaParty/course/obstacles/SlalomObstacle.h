@@ -41,6 +41,7 @@ class SlalomObstacle : public CourseObstacle {
   Routine SuccessRoutine();
 
   std::vector<Gate> gates;
+  Ref<Camera> mainCam;  // found at start, and kept while it is switched off
   Vec3 prevPosOfRunningTokkel;
   Ref<Node> highlightedCone;
   ObstacleCourseFocusVignette::Sprites focusVignettesSprites;
