@@ -4,6 +4,7 @@
 #include "content/toybox/ToyBricks.h"
 #include "devtools/screenshots/ScreenshotUtility.h"
 #include "figures/Tokkel.h"
+#include "foundation/extensions/MiscExtensions.h"
 #include "shell/ShellScenes.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
@@ -37,6 +38,27 @@ TEST(DeadEnds, AHeldToyIsFetchedWithItsHolder) {
   const Ref<Node> can = Scenes::FindNode("WateringCan");
   can->SetParent(Tokkels::Tokkel::AllTokkels().back()->handParent_Right);
   can->SetLocalPosition(Up * 30);
+  Drive::CheckForDeadEnds(app);
+}
+
+// A finger moves what stands in front of a figure, even where something that does not move covers her middle.
+TEST(DeadEnds, WhateverCoversAFigureIsMovedAside) {
+  Drive::Driver app(App::Options{.scene = "SCN_TeaParty", .size = {1024, 768}});
+  app.Step(3);
+  const Vec3 trophy = WithY(Scenes::FindNode("Trophy")->Position(), 0);
+  const auto standAt = [&](const char* name, Vec3 spot) {
+    const auto figure = Scenes::FindNode(name)->Get<Tokkels::Tokkel>();
+    figure->SetCurrentActivity(nullptr);
+    app.Step(2);
+    figure->InterruptCurrentAction();
+    figure->GetNavigation()->PlaceAgent(spot, true);
+    return figure;
+  };
+  const auto zorbin = standAt("Zorbin", trophy + Vec3{-0.03f, 0, 2.59f});
+  standAt("Ramsa", trophy + Vec3{-0.11f, 0, 1.8f});
+  app.PanTo(trophy.x);
+  app.Step(1);
+  ASSERT_FALSE(Drive::ReachablePoint(zorbin->GetNode())) << "hidden behind the trophy and Ramsa";
   Drive::CheckForDeadEnds(app);
 }
 

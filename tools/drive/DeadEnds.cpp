@@ -127,12 +127,15 @@ bool TryPickUp(Driver& app, Ref<Tokkel> figure) {
   return isHeld;
 }
 
-// Another toy may stand or lie in front of it.
+// Another toy or figure may stand or lie in front of it, and need not cover its middle: behind the course's trophy,
+// Zorbin had the trophy in front of his middle and Ramsa, who is taller, in front of the rest of him.
 void ClearTheView(Driver& app, Ref<Tokkel> figure, int attempt) {
-  const auto point = Target(figure).TryPressPoint();
-  const Ref<Node> cover = point ? EventSystem::ReceiverAbove(EventSystem::HitTest(*point).node) : nullptr;
-  if (!cover || cover == figure->GetNode() || !cover->Get<BaseDraggableBrick>()) return;
-  app.Drag(*point, Vec2{attempt % 2 ? 0.3f : 0.7f, 0.2f} * Screen::Size());
+  if (!figure->GetNode()->IsActive()) return;
+  for (Vec2 point : PointsOn(figure->GetNode())) {
+    const Ref<Node> cover = EventSystem::ReceiverAbove(EventSystem::HitTest(point).node);
+    if (!cover || cover == figure->GetNode() || !cover->Get<BaseDraggableBrick>()) continue;
+    return app.Drag(point, Vec2{attempt % 2 ? 0.3f : 0.7f, 0.2f} * Screen::Size());
+  }
 }
 
 void CheckIsNotStranded(Driver& app, Ref<Tokkel> figure) {

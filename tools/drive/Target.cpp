@@ -175,10 +175,12 @@ std::vector<Ref<Node>> Receivers() {
   return nodes;
 }
 
+std::vector<Vec2> PointsOn(Ref<Node> node) { return PointsToTry(FootprintOf(node)); }
+
 std::optional<Vec2> ReachablePoint(Ref<Node> node) {
   if (!node->IsActive()) return std::nullopt;
   const Ref<Node> receiver = EventSystem::ReceiverAbove(node);
-  for (Vec2 point : PointsToTry(FootprintOf(node))) {
+  for (Vec2 point : PointsOn(node)) {
     const Ref<Node> hit = EventSystem::HitTest(point).node;
     if (hit && hit->IsWithin(node) && EventSystem::ReceiverAbove(hit) == receiver) return point;
   }

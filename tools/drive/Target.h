@@ -58,6 +58,8 @@ struct Touchable {
 
 // The nodes that listen to fingers, wherever they are.
 std::vector<Ref<Node>> Receivers();
+// Where a finger tries a node, in order: its middle, then a grid over the part of it that is on screen.
+std::vector<Vec2> PointsOn(Ref<Node> node);
 // A pixel from which the hit test leads to this node, and not to another receiver inside it.
 std::optional<Vec2> ReachablePoint(Ref<Node> node);
 // What a finger can reach now, less what has been made untouchable.
