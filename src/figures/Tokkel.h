@@ -64,6 +64,8 @@ class Tokkel : public BaseDraggableBrick {
   void SetLocalVelocity(Vec3 value) { localVelocity = value; }
   // After it has been put somewhere, so that the move does not count as walking.
   void ResetLocalVelocity();
+  // Neither carried nor on a brick, and clear of the walkable ground: in the middle of a jump or a fall.
+  bool IsAboveTheGround() const;
 
   Ref<AbstractActivityController> CurrentActivity() const { return currentActivity; }
   void SetCurrentActivity(Ref<AbstractActivityController> activity);

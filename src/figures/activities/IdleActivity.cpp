@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "engine/navigation/NavMesh.h"
 #include "figures/Tokkel.h"
 #include "foundation/collections/CoreExtensions.h"
 #include "input/camera/CameraEffects.h"
@@ -11,14 +10,6 @@ namespace KanvoVesko::Tokkels::Activities {
 namespace {
 
 constexpr float LongestWaveDelay = 0.45f;
-constexpr float FloorReach = 2, Clearance = 0.05f;
-
-// Neither on the ground nor on a brick: jumping or falling. A greeting would cut that short and leave it hanging there.
-bool IsInTheAir(Ref<Tokkel> figure) {
-  if (figure->IsDragging() || figure->GetBrickConnectivity()->HasHoleConnections()) return false;
-  const auto floor = NavMesh::NearestPoint(figure->Position(), FloorReach, figure->GetNavigation()->AreaMask());
-  return !floor || figure->Position().y - floor->y > Clearance;
-}
 
 void Greet(Ref<Tokkel> figure, Ref<Node> target) {
   const auto wave = [=] { figure->WaveAt(target); };
@@ -46,7 +37,8 @@ void IdleActivity::HandleTimeOut() {
   const auto shuffled = tokkelsInThisActivity;
   const int count = Random::RangeInt(1, CountOf(shuffled));
   for (Ref<Tokkel> figure : std::span(shuffled).first(count)) {
-    if (IsInTheAir(figure)) continue;
+    // A greeting would cut a jump or a fall short and leave her hanging there.
+    if (figure->IsAboveTheGround()) continue;
     figure->DoAfter(Random::Range(0, LongestWaveDelay), {target, [=] { Greet(figure, target); }}, true);
   }
 }

@@ -1,5 +1,6 @@
 #include "figures/Tokkel.h"
 
+#include "engine/navigation/NavMesh.h"
 #include "engine/render/Camera.h"
 #include "figures/accessories/AccessoryItem.h"
 #include "figures/seats/TokkelSnapTarget.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr float MaxAnimatedSpeed = 5;
 constexpr float WalkSpeedSmoothTime = 0.1f;
+constexpr float GroundReach = 2, GroundClearance = 0.05f;
 
 }  // namespace
 
@@ -36,6 +38,12 @@ Ref<Camera> Tokkel::MainCam() const { return mainCam ? mainCam : Camera::Main();
 void Tokkel::ResetLocalVelocity() {
   localVelocity = Zero;
   previousLocalPosition = GetNode()->LocalPosition();
+}
+
+bool Tokkel::IsAboveTheGround() const {
+  if (IsDragging() || GetBrickConnectivity()->HasHoleConnections()) return false;
+  const auto ground = NavMesh::NearestPoint(Position(), GroundReach, GetNavigation()->AreaMask());
+  return !ground || Position().y - ground->y > GroundClearance;
 }
 
 void Tokkel::SetCurrentActivity(Ref<AbstractActivityController> activity) {
