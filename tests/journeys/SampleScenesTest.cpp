@@ -274,6 +274,24 @@ TEST_F(HoldingSample, ATappedBrickIsFetchedAndNothingStacksOnIt) {
   ExpectAMonkeyToBreakNothing();
 }
 
+// Let go in the air, she is the active figure as she falls. A tap on a toy sent her off from up there, and she was left
+// standing in mid-air with it.
+TEST_F(HoldingSample, AFigureFallingBesideAToyLandsBeforeSheFetchesIt) {
+  const auto brick = Find<HoldingBricksAndPropsSceneController>("Sample")->holdableBricks.front();
+  const Vec3 landing = brick->Position() + Right * 1.5f;
+  zorbin->GetNavigation()->NavObstacle()->SetEnabled(false);
+  zorbin->GetNode()->SetPosition(landing + Up * 3.5f);
+  zorbin->FallToPosition(landing);
+  Tokkel::SetActiveTokkel(zorbin);
+  app.Tap(brick);
+  app.Step(2);
+  EXPECT_NEAR(zorbin->Position().y, 0, 0.05f);
+  EXPECT_THAT(zorbin->HeldBricks(), IsEmpty());
+
+  app.Tap(brick);
+  app.WaitUntil([&] { return brick->GetNode()->Parent() == zorbin->handParent_Both; }, 5);
+}
+
 TEST_F(HoldingSample, ABrickLiftedOffOneThatWasNeverMovedLeavesItBehind) {
   const auto bricks = Find<HoldingBricksAndPropsSceneController>("Sample")->holdableBricks;
   const Brick lower = bricks[1], upper = bricks[2];

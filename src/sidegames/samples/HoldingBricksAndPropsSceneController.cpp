@@ -37,7 +37,9 @@ void HoldingBricksAndPropsSceneController::OnDestroy() {
 
 void HoldingBricksAndPropsSceneController::Fetch(Ref<IHoldable> item) {
   const Ref<Tokkel> figure = Tokkel::ActiveTokkel();
-  if (!item || !figure) return;
+  // Let go in the air, she is made the active figure as she falls. Sent off from up there, she would walk in mid-air
+  // and stand still there, so she is left to land first, as a tap on the floor leaves her.
+  if (!item || !figure || figure->IsAboveTheGround()) return;
   const Callback<> grab{item, [=] { figure->TryGrabItem(item, nullptr, true); }};
   figure->GoToDestination(NodeOf(item)->Position(), grab, RunningDistance, ReachDistance);
 }
