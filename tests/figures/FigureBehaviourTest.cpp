@@ -121,17 +121,22 @@ TEST_F(FigureActivity, SomeButNotAllIdleFiguresWaveAndNoneDuringADrag) {
   EXPECT_GT(Waver::waves, 0);
 }
 
-TEST_F(FigureActivity, AFigureInMidJumpIsNotStoppedThereToWave) {
+// Neither the idle greeting nor the turn to a tap may cut the move short: she would be left hanging in the air.
+TEST_F(FigureActivity, AFigureInMidJumpIsNotStoppedThereToWaveOrTurn) {
   const auto idle = stage->Add<IdleActivity>();
   zorbin->currentActivity = idle;
   Start();
-  const Vec3 landing = Home + Vec3{4, 0, 0};
-  zorbin->JumpTo(landing, Identity);
-  StepSeconds(0.2f);
-  ASSERT_GT(zorbin->Position().y, 0.2f);
-  idle->HandleTimeOut();
-  StepSeconds(2);
-  EXPECT_TRUE(Near(zorbin->Position(), landing, 0.05f));
+  const std::function<void()> pokes[] = {[&] { idle->HandleTimeOut(); }, [&] { zorbin->PerformDefaultTapReaction(); }};
+  Vec3 landing = Home;
+  for (const auto& poke : pokes) {
+    landing += Vec3{4, 0, 0};
+    zorbin->JumpTo(landing, Identity);
+    StepSeconds(0.2f);
+    ASSERT_GT(zorbin->Position().y, 0.2f);
+    poke();
+    StepSeconds(2);
+    EXPECT_TRUE(Near(zorbin->Position(), landing, 0.05f));
+  }
 }
 
 TEST_F(FigureActivity, ATapTurnsAFigureToTheCameraAndTheNextOneWaves) {

@@ -46,8 +46,9 @@ void WaveAction::Perform(Ref<Tokkel> figure, Callback<> onComplete) {
 void DefaultTapAction::Perform(Ref<Tokkel> figure, Callback<> onComplete) {
   const Ref<Camera> camera = figure->GetTouchInput()->InputCamera();
   const Quat facing = LevelLookRotation(-camera->GetNode()->Forward());
-  const bool isFree = !figure->GetBrickConnectivity()->HasHoleConnections();
-  if (isFree && Angle(figure->GetNode()->Rotation(), facing) > FacingToleranceDegrees) {
+  // Up in a jump or a fall, a turn would cut the move short and leave her hanging in the air; she waves from there.
+  const bool isOnTheFloor = !figure->GetBrickConnectivity()->HasHoleConnections() && !figure->IsAboveTheGround();
+  if (isOnTheFloor && Angle(figure->GetNode()->Rotation(), facing) > FacingToleranceDegrees) {
     const auto finish = [=] {
       LookIntoCamera(figure, camera);
       onComplete();
