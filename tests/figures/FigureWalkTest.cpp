@@ -196,6 +196,18 @@ TEST_F(FigureAndChair, SitsWhenDraggedThereAndJumpsOffToWalk) {
   EXPECT_TRUE(Near(zorbin->Position(), Home, 0.25f));
 }
 
+// Nothing walkable is within her jump of a seat high above the floor: she jumped into the air and walked from there.
+TEST_F(FigureAndChair, JumpsOffASeatHighUpDownToTheFloor) {
+  Start();
+  chair->GetNode()->SetPosition({1, 5, 0});
+  const Ref<BrickConnectivity> figure = zorbin->GetBrickConnectivity();
+  figure->Connect(chair->sitPeg, figure->holes.at(0));
+  zorbin->GoToDestination(Home, Count());
+  ASSERT_TRUE(StepUntil([&] { return calls == 1; }, 5));
+  EXPECT_NEAR(zorbin->Position().y, 0, 0.05f);
+  EXPECT_TRUE(Near(zorbin->Position(), Home, 0.25f));
+}
+
 TEST_F(FigureAndChair, SeatsOnlyTheFirstOfTwo) {
   const auto late = AddFigure({6, 0, 3});
   Start();

@@ -58,7 +58,10 @@ void GotoDestinationAction::Perform(Ref<Tokkel> figure, Callback<> onComplete) {
   figure->GetBrickConnectivity()->Disconnect();
   const Vec3 way = destination - figure->Position();
   const Vec3 aim = figure->Position() + figure->GetNode()->Forward() * JumpOffAhead + Normalized(way);
-  const auto floor = NavMesh::NearestPoint(aim, JumpOffSearchRadius, figure->GetNavigation()->AreaMask());
+  const int areas = figure->GetNavigation()->AreaMask();
+  auto floor = NavMesh::NearestPoint(aim, JumpOffSearchRadius, areas);
+  // High up on a stack nothing walkable is that near, and she would jump into the air and walk off from there.
+  if (!floor) floor = NavMesh::NearestPoint(WithY(aim, 0), Infinity, areas);
   figure->JumpTo(floor.value_or(aim), LevelLookRotation(way), {this, walk});
 }
 
