@@ -70,6 +70,25 @@ TEST_F(BrickBehaviours, ABrickLetGoWithAnotherHangingBelowItFalls) {
   EXPECT_LT(carried->Position().y, MidAir.y);
 }
 
+// One that hangs below it and was let go in the air gave the brick on top its body. A child who picked up the lower
+// one took the upper along, its colliders off for the carrying and its body left on: it fell through everything.
+TEST_F(BrickBehaviours, ABrickWithABodyThatIsCarriedAlongLosesIt) {
+  const auto hanging = Loose({}, MidAir), upper = Loose({}, MidAir + Up);
+  StartSeated(upper, hanging);
+  upper->GetNode()->SetParent(nullptr);
+  hanging->GetNode()->SetParent(upper->GetNode());  // as a drag of the upper one leaves them
+  Step();
+  for (Ref<BrickConnectivity> brick : {upper, hanging}) brick->Get<DraggableBrickGravity>()->RemovePhysicsBody();
+  upper->Get<TouchInput>()->onDragEnd.Invoke({});
+  StepSeconds(2);
+  ASSERT_TRUE(upper->Get<RigidBody>());
+
+  Carry(hanging, MidAir);
+  EXPECT_FALSE(upper->Get<RigidBody>());
+  EXPECT_TRUE(Near(upper->Position(), hanging->Position() + Up * LayerHeight, 0.01f));
+  finger.Up();
+}
+
 // Pressed down into the plate where no seat will take it: it must come out on top, not sink through.
 TEST_F(BrickBehaviours, ABrickLetGoInsideThePlateRisesOutOfIt) {
   StartSeated(Loose(), plate, 3);

@@ -24,7 +24,12 @@ void DraggableBrickGravity::OnStart() {
 }
 
 void DraggableBrickGravity::SetLoose(bool loose) {
-  if (!loose) return RemovePhysicsBody();
+  if (!loose) {
+    // What it carries moves with it and has no body of its own either: with its colliders off for the carrying, one
+    // left with a body fell through everything.
+    for (Ref<DraggableBrickGravity> brick : GetAllInChildren<DraggableBrickGravity>()) brick->RemovePhysicsBody();
+    return;
+  }
   BrickUtils::RiseOutOfFixedShapes(GetNode());
   AddPhysicsBody();
 }
