@@ -70,6 +70,30 @@ TEST_F(BrickBehaviours, ABrickLetGoWithAnotherHangingBelowItFalls) {
   EXPECT_LT(carried->Position().y, MidAir.y);
 }
 
+// Carried with a long brick on top, it was let go where the overhang of that brick took the studs of a taller post.
+// Given a body, it fell and took that brick along, still bound to the post, to end under the ground.
+TEST_F(BrickBehaviours, ABrickLetGoWhereWhatItCarriesIsSeatedTakesThatAlong) {
+  const auto post = Loose({{2, 2, 2 * LayerHeight}}), carried = Loose({}, MidAir), rider = Loose({{4, 2}}, MidAir);
+  StartSeated(post, plate, 2);
+  StartSeated(rider, post, 0, 2);
+  Step();
+  const Vec3 underOverhang = rider->holes.at(0)->Position() - (carried->pegs.at(0)->Position() - carried->Position());
+  carried->GetNode()->SetPosition(underOverhang);
+  rider->Connect(post->pegs.at(0), rider->holes.at(2), false);
+  ASSERT_TRUE(rider->IsConnectedTo(carried) && rider->IsConnectedTo(post));
+  for (Ref<BrickConnectivity> brick : {carried, rider}) brick->Get<DraggableBrickGravity>()->RemovePhysicsBody();
+  carried->GetNode()->SetParent(post->GetNode());  // as the drag of the lower one and its release leave them
+  rider->GetNode()->SetParent(carried->GetNode());
+
+  carried->Get<TouchInput>()->onDragEnd.Invoke({});
+  StepSeconds(2);
+  EXPECT_TRUE(carried->Get<RigidBody>());
+  EXPECT_FALSE(rider->IsConnectedTo(post) || post->IsConnectedTo(rider));
+  EXPECT_TRUE(rider->IsConnectedTo(carried));
+  EXPECT_GT(carried->Position().y, -0.05f);
+  EXPECT_GT(rider->Position().y, carried->Position().y);
+}
+
 // One that hangs below it and was let go in the air gave the brick on top its body. A child who picked up the lower
 // one took the upper along, its colliders off for the carrying and its body left on: it fell through everything.
 TEST_F(BrickBehaviours, ABrickWithABodyThatIsCarriedAlongLosesIt) {

@@ -38,6 +38,10 @@ class DraggableBrickGravity : public LooseBrickSwitch {
   void OnStart() override;
   void SetLoose(bool loose) override;
   bool IsLeftLoose() const override;
+
+ private:
+  // It, or a brick that it carries, rests on one that it does not carry.
+  bool IsSeatedByWhatItCarries() const;
 };
 
 // Makes figures walk round a brick only while it stands alone. It needs a NavigationObstacle on its node.
