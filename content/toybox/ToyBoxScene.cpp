@@ -27,6 +27,7 @@ class TrayItem final : public Wenmoor::UI::AbstractDragOutElement<BaseDraggableB
 class Table final : public Component {
  public:
   DispenserPanel panel;
+  Ref<Collider> floor;
 
  protected:
   void OnStart() override {
@@ -39,6 +40,7 @@ class Table final : public Component {
   void HandOut(Ref<IDragOutElement> item, PointerEvent finger) {
     constexpr Vec3 DropPoint{3.2f, 3, -1};
     const auto brick = item.As<TrayItem>()->GetTemplate().Instantiate(DropPoint);
+    brick->GetBrickConnectivity()->environmentColliders = {floor};
     if (finger) {
       brick->GetTouchInput()->TransferTouch(finger, {});
     } else {
@@ -78,7 +80,7 @@ BrickModel House() {
           {{{2, 2}, Pink, Dome}, 12, 0, 0}};
 }
 
-void AddDispenser(Ref<Node> stage) {
+void AddDispenser(Ref<Node> stage, Ref<Collider> floor) {
   const auto canvas = Ui::Canvas(stage, "Canvas");
   const auto sign = Ui::Panel(canvas, "Sign").Pin(Anchor::BottomRight, {-Ui::Margin, Ui::Margin}, Vec2(260));
   Ui::Picture(sign, "Model")->sprite = PictureOf(House());
@@ -95,7 +97,9 @@ void AddDispenser(Ref<Node> stage) {
                              {{2, 2}, Pink, Dome},
                              {{1, 1}, Lime}};
   for (const BrickKind& kind : kinds) panel.AddItem<TrayItem>(BrickTemplate(kind));
-  stage->Add<Table>()->panel = panel;
+  const auto table = stage->Add<Table>();
+  table->panel = panel;
+  table->floor = floor;
 }
 
 void Build(Ref<Node> stage) {
@@ -104,14 +108,19 @@ void Build(Ref<Node> stage) {
   Outdoors::AddFence(stage, {-22, 0, 6.6f}, {22, 0, 6.6f});
   Outdoors::AddMeadowFlowers(stage, {-9, 2, 18, 4}, 40);
 
-  // Thick, so that bricks which hang below a carried one are pushed back up when it is let go.
-  const Ref<Node> floor = stage->AddChild("Floor", Down * 40);
-  floor->SetLayer(SceneLayers::Floor);
-  floor->Add<BoxCollider>()->size = One * 80;
+  // Thick, so that bricks which hang below a carried one are pushed back up when it is let go. No brick may be seated
+  // inside it: one that hung below a carried brick was seated beside the plate, under the lawn.
+  const Ref<Node> floorNode = stage->AddChild("Floor", Down * 40);
+  floorNode->SetLayer(SceneLayers::Floor);
+  const auto floor = floorNode->Add<BoxCollider>();
+  floor->size = One * 80;
 
-  AddSeatedModel(AddBasePlate(stage, 14, 6, Hedge), House());
-  AddToyBrick(stage, {{4, 2}, Orange}, {-1.6f, 0, -1.9f})->GetNode()->SetName("Loose");
-  AddDispenser(stage);
+  BrickList bricks = AddSeatedModel(AddBasePlate(stage, 14, 6, Hedge), House());
+  const auto loose = AddToyBrick(stage, {{4, 2}, Orange}, {-1.6f, 0, -1.9f});
+  loose->GetNode()->SetName("Loose");
+  bricks.push_back(loose->GetBrickConnectivity());
+  for (Ref<BrickConnectivity> brick : bricks) brick->environmentColliders = {floor};
+  AddDispenser(stage, floor);
 }
 
 }  // namespace

@@ -51,6 +51,20 @@ TEST_F(Dispenser, WhatRodeOnABrickClearedAwayInMidDragLandsOnTheFloor) {
   EXPECT_GT(rider->Position().y, -0.05f);
 }
 
+// A brick carried with another hanging below it was seated on the plate by its own hole, with that one beside the
+// plate and inside the floor, where no finger could find it.
+TEST_F(Dispenser, NoBrickOfTheToyBoxFitsInsideTheFloor) {
+  app.Tap(panel->contentParent->Child(0));
+  app.Step(1);
+  constexpr Vec3 BesideThePlate{-5, 0, 0};
+  for (Ref<BrickConnectivity> brick : Scenes::FindAll<BrickConnectivity>()) {
+    if (brick->isGroundBrick) continue;
+    EXPECT_TRUE(brick->TestPhysicalFitment(BesideThePlate, Identity, false, brick)) << brick->GetNode()->Path();
+    EXPECT_FALSE(brick->TestPhysicalFitment(BesideThePlate + Down * 0.3f, Identity, false, brick))
+        << brick->GetNode()->Path();
+  }
+}
+
 TEST_F(Dispenser, EachSlideTakesOverFromTheLast) {
   Heard heard;
   panel->onToggle.Add(Unowned, [&](bool isOpen) { heard.Add(isOpen ? "open" : "shut"); });
