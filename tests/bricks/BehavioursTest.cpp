@@ -13,7 +13,19 @@
 namespace Testing {
 namespace {
 
-using BrickBehaviours = ToyTable;
+class BrickBehaviours : public ToyTable {
+ protected:
+  // Lets `upper` go in the air with `hanging` below it by its studs, as a drag of the upper one leaves them.
+  void LetGoWithOneHangingBelow(Ref<BrickConnectivity> upper, Ref<BrickConnectivity> hanging) {
+    StartSeated(upper, hanging);
+    upper->GetNode()->SetParent(nullptr);
+    hanging->GetNode()->SetParent(upper->GetNode());
+    Step();
+    for (Ref<BrickConnectivity> brick : {upper, hanging}) brick->Get<DraggableBrickGravity>()->RemovePhysicsBody();
+    upper->Get<TouchInput>()->onDragEnd.Invoke({});
+    StepSeconds(2);
+  }
+};
 constexpr Vec3 OnThePlate{0, PlateHeight, 0};
 
 TEST_F(BrickBehaviours, ABrickFallsWhenItIsLetGoInTheAirAndOnlyThen) {
@@ -60,13 +72,7 @@ TEST_F(BrickBehaviours, ABrickKnockedOffACarriedOneFallsOntoTheFloor) {
 TEST_F(BrickBehaviours, ABrickLetGoWithAnotherHangingBelowItFalls) {
   const auto hanging = Loose({}, MidAir);
   const auto carried = Loose({}, MidAir + Up);
-  StartSeated(carried, hanging);
-  carried->GetNode()->SetParent(nullptr);
-  hanging->GetNode()->SetParent(carried->GetNode());  // as a drag of the upper one leaves them
-  Step();
-  for (Ref<BrickConnectivity> brick : {carried, hanging}) brick->Get<DraggableBrickGravity>()->RemovePhysicsBody();
-  carried->Get<TouchInput>()->onDragEnd.Invoke({});
-  StepSeconds(2);
+  LetGoWithOneHangingBelow(carried, hanging);
   EXPECT_LT(carried->Position().y, MidAir.y);
 }
 
@@ -98,13 +104,7 @@ TEST_F(BrickBehaviours, ABrickLetGoWhereWhatItCarriesIsSeatedTakesThatAlong) {
 // one took the upper along, its colliders off for the carrying and its body left on: it fell through everything.
 TEST_F(BrickBehaviours, ABrickWithABodyThatIsCarriedAlongLosesIt) {
   const auto hanging = Loose({}, MidAir), upper = Loose({}, MidAir + Up);
-  StartSeated(upper, hanging);
-  upper->GetNode()->SetParent(nullptr);
-  hanging->GetNode()->SetParent(upper->GetNode());  // as a drag of the upper one leaves them
-  Step();
-  for (Ref<BrickConnectivity> brick : {upper, hanging}) brick->Get<DraggableBrickGravity>()->RemovePhysicsBody();
-  upper->Get<TouchInput>()->onDragEnd.Invoke({});
-  StepSeconds(2);
+  LetGoWithOneHangingBelow(upper, hanging);
   ASSERT_TRUE(upper->Get<RigidBody>());
 
   Carry(hanging, MidAir);
