@@ -3,7 +3,9 @@
 #include "bricks/blueprints/Blueprint.h"
 #include "bricks/dispenser/BYODispenser.h"
 #include "bricks/materials/KanvoBrickMaterial.h"
+#include "bricks/utils/VisibilityChangeHandler.h"
 #include "content/Palette.h"
+#include "engine/input/EventSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -127,6 +129,28 @@ TEST_F(DispenserSample, AFigurePutOnABrickThatIsBeingHooveredUpStaysBehind) {
   EXPECT_FALSE(zorbin->GetBrickConnectivity()->HasHoleConnections());
   EXPECT_LT(zorbin->Position().y, 0.3f);
   EXPECT_THAT(app.TakeJournal().errors, IsEmpty());
+}
+
+// A brick carried above the top of the screen and flicked from there flew off and fell for good: it had left the view
+// while it was carried, when a brick is kept, and so it never left it again.
+TEST_F(DispenserSample, ABrickFlickedFromOutOfSightIsTakenAway) {
+  const Brick brick = sample->startingBricks.front();
+  // Held by its foot, it hangs above the finger.
+  const auto isOnIt = [&](Vec2 point) {
+    const Ref<Node> hit = EventSystem::HitTest(point).node;
+    return hit && hit->IsWithin(brick->GetNode());
+  };
+  Vec2 foot = XY(Camera::Main()->WorldToScreen(brick->Position()));
+  while (isOnIt(foot - Vec2{0, 1})) foot.y -= 1;
+  finger.Down(foot);
+  finger.MoveTo("0.4,0.99", 0.4f);
+  finger.Hold(0.2f);
+  ASSERT_FALSE(brick->Get<VisibilityChangeHandler>()->IsRendererVisible());
+  finger.MoveTo("0.05,0.999", 0.05f);
+  finger.Up();
+  app.StepOnce();
+  EXPECT_FALSE(brick);
+  EXPECT_THAT(sample->BricksInScene(), testing::Not(testing::Contains(brick)));
 }
 
 TEST_F(DispenserSample, TappedItemsFallAndChangeAsTheirPicturesShow) {

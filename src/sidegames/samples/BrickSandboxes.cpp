@@ -77,7 +77,11 @@ void BrickSandbox::HandleBrickDragBegin(Ref<IDraggable> dragged, PointerEvent) {
 }
 
 void BrickSandbox::HandleBrickDragEnd(Ref<IDraggable> dragged, PointerEvent) {
-  if (!NodeOf(dragged)->Parent()) HandleBrickReleased(dragged.As<BaseDraggableBrick>());
+  const Ref<Node> node = NodeOf(dragged);
+  if (!node->Parent()) HandleBrickReleased(dragged.As<BaseDraggableBrick>());
+  // One that left the view while it was carried stayed, as carried bricks do, and will not leave it again.
+  const auto visibility = node->Get<VisibilityChangeHandler>();
+  if (visibility && !visibility->IsRendererVisible()) HandleBrickVisibilityChanged(node, false);
 }
 
 void BrickSandbox::HandleBrickReleased(Ref<BaseDraggableBrick> brick) { LetFall(brick); }
