@@ -156,6 +156,7 @@ void Scatter(const std::vector<Ref<BaseDraggableBrick>>& bricks) {
 void BuildDispenserScene(Ref<Node> stage) {
   constexpr Vec3 Site{0.2f, 0, 0.6f};
   Garden garden(stage, {3.9f, 2.6f}, Pink);
+  garden.KeepBricksInView();
   const auto plate = garden.AddBuildingSite(12, 4, Teal, Site);
   garden.AddSign(House(), {-3.7f, 0, 2.3f}, -14);
   const DispenserPanel tray = AddTray(Ui::CameraCanvas(stage, "Canvas", garden.GetCamera()), garden.Ground());

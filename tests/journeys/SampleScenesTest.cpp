@@ -99,9 +99,9 @@ TEST_F(DispenserSample, OnlyAnUpwardFlickThrowsABrickAway) {
   EXPECT_EQ(sample->BricksInScene().size(), count);
 }
 
-// As in the fixed-bricks sample: a block carried with a cone on it was seated by the cone's hole, inside the lawn in
-// front of the plate.
-TEST_F(DispenserSample, NoBrickFitsInsideTheLawn) {
+// As in the fixed-bricks sample: a brick let go at the edge of the screen was pushed out of sight, and one carried
+// with a brick on it was seated by that brick's hole, inside the lawn in front of the plate.
+TEST_F(DispenserSample, NoBrickFitsInsideTheLawnOrIsLostAtTheEdgeOfTheScreen) {
   constexpr Vec3 InTheLawn{-0.5f, -0.32f, -1.2f}, AboveIt{-0.5f, 0.5f, -1.2f};
   std::vector<Brick> bricks = sample->startingBricks;
   bricks.push_back(PullOut("Wall"));
@@ -111,6 +111,11 @@ TEST_F(DispenserSample, NoBrickFitsInsideTheLawn) {
     EXPECT_FALSE(connectivity->TestPhysicalFitment(InTheLawn, Identity, false, nullptr)) << brick->GetNode()->Name();
     EXPECT_TRUE(connectivity->TestPhysicalFitment(AboveIt, Identity, false, nullptr)) << brick->GetNode()->Name();
   }
+
+  const Brick dome = bricks.at(1);
+  app.Drag(dome, "0.999,0.3");
+  app.Step(3);
+  EXPECT_LT(Camera::Main()->WorldToViewport(dome->Position()).x, 0.99f);
 }
 
 TEST_F(DispenserSample, AFigurePutOnABrickThatIsBeingHooveredUpStaysBehind) {
