@@ -180,6 +180,16 @@ void LooseHeapByABobbingBrick(benchmark::State& state) {
   state.counters["awake"] = awake / static_cast<float>(state.iterations());
 }
 
+// The heap with every brick woken in every step: what each brick that still slides or topples costs.
+void LooseHeapAllAwake(benchmark::State& state) {
+  Garden garden;
+  garden.AddLooseHeap();
+  for (auto _ : state) {
+    for (auto brick : garden.bricks) brick->Body()->WakeUp();
+    Frame::Step();
+  }
+}
+
 void RaycastAmongBricks(benchmark::State& state) {
   Garden garden;
   garden.AddRestingBodies();
@@ -229,6 +239,7 @@ BENCHMARK(RestingBodiesWithOneStackAwake)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DropLooseHeap)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LooseHeapAtRest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LooseHeapByABobbingBrick)->Iterations(3600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LooseHeapAllAwake)->Iterations(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RaycastAmongBricks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AgentsWithAMovingObstacle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EverythingTogether)->Unit(benchmark::kMicrosecond);
