@@ -203,6 +203,21 @@ TEST(Physics, ABodyIsMadeOfWhateverHangsBelowIt) {
   EXPECT_NEAR(top->Position().y, 0, 0.01f);
 }
 
+// Bullet is given the shape of a body of one part without a compound around it: it must still lie as it is turned.
+TEST(Physics, ABodyOfOneTurnedShapeLandsAsItIsTurned) {
+  MakeFloor();
+  const auto upright = Node::Create("Upright");
+  upright->SetPosition(Up * 2);
+  upright->AddChild("Body", Up, Euler(0, 0, 90))->Add<BoxCollider>()->size = BrickSize;
+  const auto lying = Make<CapsuleCollider>(Up * 2 + Right * 3);
+  lying->axis = CapsuleCollider::Axis::X;
+  lying->radius = 0.25f;
+  ASSERT_TRUE(Settles({upright->Add<RigidBody>(), lying->GetNode()->Add<RigidBody>()}));
+  for (Ref<Collider> shape : {upright->GetInChildren<Collider>(), Ref<Collider>(lying)}) {
+    EXPECT_NEAR(shape->WorldBounds().min.y, 0, 0.02f) << shape->Name();
+  }
+}
+
 TEST(Physics, ScriptsCanMoveFreezeAndReplaceBodies) {
   MakeFloor();
   const auto brick = MakeBrick(Zero);

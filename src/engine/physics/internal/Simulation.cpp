@@ -31,6 +31,9 @@ constexpr float StrikingTravel = 0.01f, PressingDepth = 0.01f;
 
 Vec3 Freedom(bool lockX, bool lockY, bool lockZ) { return Vec3(!lockX, !lockY, !lockZ); }
 
+// Its centre of mass is where its middle is.
+bool IsCentred(const Shape& shape) { return SqrMagnitude(shape.bounds.Center()) < 1e-12f; }
+
 bool PartsMayMeet(const btCollisionShape* a, const btCollisionShape* b) {
   const auto *first = static_cast<ColliderState*>(a->getUserPointer()),
              *second = static_cast<ColliderState*>(b->getUserPointer());
@@ -58,6 +61,27 @@ ColliderState* ColliderOf(const btCollisionObject& object, int child) {
   const BodyState* body = BodyOf(object);
   if (!body) return static_cast<ColliderState*>(object.getUserPointer());
   return body->parts.at(ClampInt(child, 0, static_cast<int>(body->parts.size()) - 1)).collider;
+}
+
+// The collider that an object is to Bullet, or none for a body of several parts.
+const ColliderState* SoleColliderOf(const btCollisionObject& object) {
+  const BodyState* body = BodyOf(object);
+  if (!body) return static_cast<const ColliderState*>(object.getUserPointer());
+  return body->compound ? nullptr : body->parts.front().collider;
+}
+
+// A compound asks PartsMayMeet of each of its parts; two single shapes are asked here, in every step, as they are.
+void MeetIfAllowed(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  const ColliderState *first = SoleColliderOf(*static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject)),
+                      *second = SoleColliderOf(*static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+  if (!first || !second || Space::Get().MayMeet(*first, *second)) {
+    return btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+  }
+  // What they found before they were kept apart pushes no more.
+  if (!pair.m_algorithm) return;
+  btManifoldArray manifolds;
+  pair.m_algorithm->getAllContactManifolds(manifolds);
+  for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
 }
 
 // In this step; it may have fallen asleep since.
@@ -96,15 +120,26 @@ void BodyState::Assemble() {
     moment += Apply(part.onBody, part.shape->bounds.Center()) * (size.x * size.y * size.z);
     volume += size.x * size.y * size.z;
   }
-  centerOfMass = parts.empty() ? Zero : moment / volume;
+  frame = {parts.empty() ? Zero : moment / volume};
 
-  compound = std::make_unique<btCompoundShape>(parts.size() > 1);
   Bounds extent;
-  for (const Part& part : parts) {
-    const Pose placed{part.onBody.position - centerOfMass, part.onBody.rotation};
-    part.shape->Convex().setUserPointer(part.collider);
-    compound->addChildShape(ToBullet(placed), &part.shape->Convex());
-    extent.Encapsulate(part.shape->BoundsAt(placed));
+  btCollisionShape* shape = nullptr;
+  if (parts.size() == 1 && IsCentred(*parts.front().shape)) {
+    // Bullet takes the shape as it is, turned as it lies on the node, without a compound around it to look through.
+    const Part& part = parts.front();
+    frame.rotation = part.onBody.rotation;
+    shape = &part.shape->Convex();
+    shape->setUserPointer(part.collider);
+    extent = part.shape->bounds;
+  } else {
+    compound = std::make_unique<btCompoundShape>(parts.size() > 1);
+    for (const Part& part : parts) {
+      const Pose placed{part.onBody.position - frame.position, part.onBody.rotation};
+      part.shape->Convex().setUserPointer(part.collider);
+      compound->addChildShape(ToBullet(placed), &part.shape->Convex());
+      extent.Encapsulate(part.shape->BoundsAt(placed));
+    }
+    shape = compound.get();
   }
   const Vec3 size = glm::max(extent.Size(), 0.05f);
   reach = Magnitude(glm::max(-extent.min, extent.max));
@@ -113,7 +148,7 @@ void BodyState::Assemble() {
   mass = std::max(component.mass, MinMass);
   const Vec3 squares = size * size;
   inertia = (squares.x + squares.y + squares.z - squares) * (mass / 12);
-  rigid = std::make_unique<btRigidBody>(mass, nullptr, compound.get(), ToBullet(inertia));
+  rigid = std::make_unique<btRigidBody>(mass, nullptr, shape, ToBullet(inertia));
   rigid->setUserPointer(this);
   rigid->setFlags(BT_DISABLE_WORLD_GRAVITY);
   rigid->setSleepingThresholds(SleepSpeed, SleepSpin);
@@ -130,7 +165,7 @@ void BodyState::Push() {
   rigid->setAngularFactor(ToBullet(turns));
   rigid->setLinearVelocity(ToBullet(velocity * moves));
   rigid->setAngularVelocity(ToBullet(angularVelocity * turns));
-  rigid->setCenterOfMassTransform(ToBullet(Apply(pose, Pose{centerOfMass})));
+  rigid->setCenterOfMassTransform(ToBullet(Apply(pose, frame)));
   rigid->updateInertiaTensor();
   rigid->setDamping(component.drag, component.angularDrag);
   rigid->setGravity(ToBullet(usesGravity ? Simulation::Get().Gravity() : Zero));
@@ -143,7 +178,7 @@ void BodyState::Push() {
 void BodyState::Pull() {
   velocity = IsAwake() ? FromBullet(rigid->getLinearVelocity()) : Zero;
   angularVelocity = IsAwake() ? FromBullet(rigid->getAngularVelocity()) : Zero;
-  const Pose placed = Apply(FromBullet(rigid->getWorldTransform()), Pose{-centerOfMass});
+  const Pose placed = Apply(FromBullet(rigid->getWorldTransform()), Unapply(frame, Pose{}));
   component.GetNode()->SetPositionAndRotation(placed.position, placed.rotation);
   pose = NodePose();
   moved = false;
@@ -206,6 +241,7 @@ Simulation& Simulation::Get() {
 Simulation::Simulation() : world(std::make_unique<World>()) {
   gDeactivationTime = SleepSeconds;
   gCompoundChildShapePairCallback = gCompoundCompoundChildShapePairCallback = PartsMayMeet;
+  world->dispatcher.setNearCallback(MeetIfAllowed);
   gCalculateCombinedRestitutionCallback = LivelierOf;
   world->dynamics.setForceUpdateAllAabbs(false);
   world->dynamics.getDispatchInfo().m_deterministicOverlappingPairs = true;

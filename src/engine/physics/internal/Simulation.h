@@ -42,7 +42,8 @@ struct BodyState {
 
   Colliders members;
   std::vector<Part> parts;  // in the order of the compound's children
-  Vec3 centerOfMass, inertia;
+  Pose frame;               // Bullet's body on the node: at the centre of mass
+  Vec3 inertia;
   float mass = 1;
   Pose pose;             // the node's, when it and Bullet last agreed
   float reach = 0;       // of its shape from the centre of mass
@@ -57,7 +58,7 @@ struct BodyState {
   Pose jostledAt;          // and where it last woke those around it
   float calmSeconds = -1;  // below 0 while it is not watched
 
-  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btCompoundShape> compound;  // unless it has one part, in its middle
   std::unique_ptr<btRigidBody> rigid;
 };
 
