@@ -196,6 +196,7 @@ void BodyState::Settle() {
     return Distance(now.position, from.position) + reach * Angle(now.rotation, from.rotation) * Deg2Rad;
   };
   shifted = calmSeconds >= 0 && (distance(jostledAt) > StillDrift || jostledAt.position.y - now.position.y > LetDown);
+  if (shifted) leftAt = jostledAt;
   if (calmSeconds < 0 || shifted) jostledAt = now;
   if (calmSeconds < 0 || distance(stillAt) > StillDrift) {
     stillAt = now;
@@ -494,14 +495,14 @@ void Simulation::GatherContacts(Contacts& touching) const {
 void Simulation::WakeJostled() {
   for (const auto& [serial, body] : bodies) {
     if (!body->shifted) continue;
+    // Those asleep have not moved since, so what touched it there, within a step's travel, is what it has left.
     for (const BodyState::Part& part : body->parts) {
-      const ColliderState& moved = *part.collider;
+      Shape& shape = *part.collider->spec.shape;
+      const Pose was = Apply(body->leftAt, Unapply(body->frame, part.onBody));
       for (ColliderState* near :
-           Space::Get().Within(moved.bounds.Padded(StillDrift + ContactReach), Space::Kinds::Solids)) {
+           Space::Get().Within(shape.BoundsAt(was).Padded(StrikingTravel), Space::Kinds::Solids)) {
         if (!near->Falls() || near->body == body || !near->body->rigid || near->body->IsAwake()) continue;
-        if (Intersect(*moved.spec.shape, moved.pose, *near->spec.shape, near->pose, StillDrift + StrikingTravel)) {
-          Wake(*near->body);
-        }
+        if (Intersect(shape, was, *near->spec.shape, near->pose, StrikingTravel)) Wake(*near->body);
       }
     }
   }

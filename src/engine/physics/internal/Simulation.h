@@ -56,6 +56,7 @@ struct BodyState {
   bool shifted = false;    // and went from where it last woke those around it
   Pose stillAt;            // its centre of mass, where it has stayed for calmSeconds
   Pose jostledAt;          // and where it last woke those around it
+  Pose leftAt;             // and before that, when it has just shifted
   float calmSeconds = -1;  // below 0 while it is not watched
 
   std::unique_ptr<btCompoundShape> compound;  // unless it has one part, in its middle
