@@ -218,6 +218,21 @@ TEST(Physics, ABodyOfOneTurnedShapeLandsAsItIsTurned) {
   }
 }
 
+// A brick dropped between two walls nearer than its length is pushed out of both, which it cannot be, and the solver
+// shoves it to and fro for good. It sleeps where it is.
+TEST(Physics, ABodyJammedInFixedShapesSleeps) {
+  MakeFloor();
+  for (Vec3 side : {Left, Right}) MakeBox(side * 1.1f + Up, {1, 2, 3}, "Wall");
+  const auto jammed = MakeBrick(Zero)->Add<RigidBody>();
+  Step(120);
+  int awake = 0;
+  for (int step = 0; step < 60; ++step) {
+    Step();
+    awake += !jammed->IsSleeping();
+  }
+  EXPECT_EQ(awake, 0) << "steps awake";
+}
+
 TEST(Physics, ScriptsCanMoveFreezeAndReplaceBodies) {
   MakeFloor();
   const auto brick = MakeBrick(Zero);

@@ -23,6 +23,9 @@ constexpr float StillDrift = SleepSpeed * SleepSeconds / 2;
 constexpr float TouchGap = 0.002f, FeltMove = 0.002f;
 // A body awake that has gone as far as one that settles may, or down by this much, wakes those that it touched.
 constexpr float LetDown = 0.005f;
+// A body this deep in fixed shapes for so long is jammed among things that will not make way, and the solver only
+// shoves it to and fro.
+constexpr float JammedDepth = 0.05f, JammedSeconds = 1;
 // Colliders this close may be holding a body up.
 constexpr float ContactReach = 0.05f;
 // A body that goes this far in a step wakes what it may strike before it strikes it, so that the blow is shared. One
@@ -195,7 +198,9 @@ void BodyState::Settle() {
   const auto distance = [&](const Pose& from) {
     return Distance(now.position, from.position) + reach * Angle(now.rotation, from.rotation) * Deg2Rad;
   };
-  shifted = calmSeconds >= 0 && (distance(jostledAt) > StillDrift || jostledAt.position.y - now.position.y > LetDown);
+  // The solver's shoving of one that is jammed moves nothing.
+  shifted = calmSeconds >= 0 && !jammed &&
+            (distance(jostledAt) > StillDrift || jostledAt.position.y - now.position.y > LetDown);
   if (shifted) leftAt = jostledAt;
   if (calmSeconds < 0 || shifted) jostledAt = now;
   if (calmSeconds < 0 || distance(stillAt) > StillDrift) {
@@ -204,13 +209,19 @@ void BodyState::Settle() {
   } else {
     calmSeconds += Time::StepSeconds;
   }
-  if (calmSeconds >= SleepSeconds || rigid->getActivationState() == WANTS_DEACTIVATION) Sleep();
+  jammedSeconds = jammed ? jammedSeconds + Time::StepSeconds : 0;
+  jammed = false;
+  if (calmSeconds >= SleepSeconds || jammedSeconds >= JammedSeconds ||
+      rigid->getActivationState() == WANTS_DEACTIVATION) {
+    Sleep();
+  }
 }
 
 // Without mass, Bullet's solver holds it still for the bodies that touch it, and its islands end there.
 void BodyState::Sleep() {
   velocity = angularVelocity = Zero;
   calmSeconds = -1;
+  jammedSeconds = 0;
   if (rigid->isStaticObject()) return;
   rigid->setLinearVelocity(btVector3(0, 0, 0));
   rigid->setAngularVelocity(btVector3(0, 0, 0));
@@ -510,12 +521,17 @@ void Simulation::WakeJostled() {
   for (int i = 0; i < world->dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold& manifold = *world->dispatcher.getManifoldByIndexInternal(i);
     BodyState *first = BodyOf(*manifold.getBody0()), *second = BodyOf(*manifold.getBody1());
-    if (!first || !second || manifold.getNumContacts() == 0) continue;
+    if ((!first && !second) || manifold.getNumContacts() == 0) continue;
     float depth = 0;
     bool met = true;  // in this step
     for (int point = 0; point < manifold.getNumContacts(); ++point) {
       depth = std::max(depth, -manifold.getContactPoint(point).getDistance());
       met &= manifold.getContactPoint(point).getLifeTime() <= 1;
+    }
+    if (!first || !second) {
+      BodyState& body = first ? *first : *second;
+      body.jammed |= body.stepped && depth > JammedDepth;
+      continue;
     }
     for (const auto& [sleeper, mover] : {std::pair{first, second}, std::pair{second, first}}) {
       if (sleeper->IsAwake() || !mover->stepped) continue;

@@ -58,6 +58,8 @@ struct BodyState {
   Pose jostledAt;          // and where it last woke those around it
   Pose leftAt;             // and before that, when it has just shifted
   float calmSeconds = -1;  // below 0 while it is not watched
+  bool jammed = false;     // deep in something fixed in this step
+  float jammedSeconds = 0;
 
   std::unique_ptr<btCompoundShape> compound;  // unless it has one part, in its middle
   std::unique_ptr<btRigidBody> rigid;
