@@ -141,8 +141,10 @@ std::vector<Ref<Collider>> AddGround(const Garden& garden, Ref<Node> area) {
 
   // A heap that topples rolls towards the camera, and would come to rest below the bottom of the view. This stops what
   // falls and rolls, from as high as the build camera shows the plane that bricks are dropped in (10.7); a finger's ray
-  // passes through it.
-  constexpr float KerbHeight = 12, KerbDepth = 0.4f;
+  // passes through it. It is deep, so that a brick that the heap shoves into it goes back out into the clearing: in a
+  // thin one, a brick pushed past its middle went on out of it at the far side, and one lying across it was pushed
+  // both ways at once for good.
+  constexpr float KerbHeight = 12, KerbDepth = 3;
   const Vec3 kerbMiddle = ClearingMiddle + Vec3{0, KerbHeight / 2, -(ClearingSize.y + KerbDepth) / 2};
   const Ref<Node> kerb = area->AddChild("FrontKerb", kerbMiddle);
   kerb->SetLayer(Layers::IgnoreRaycast);

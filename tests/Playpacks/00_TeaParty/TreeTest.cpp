@@ -173,6 +173,21 @@ TEST_F(BigTree, ABrickThrownTowardsTheCameraStaysInTheClearing) {
   }
 }
 
+// Pushed past the middle of a thin kerb, a brick was pushed on out of it on the far side.
+TEST_F(BigTree, ABrickPushedIntoTheKerbComesBackIntoTheClearing) {
+  const Bounds kerb = Drive::Target("FrontKerb").RequireNode()->Get<Collider>()->WorldBounds();
+  app.Tap(AppleItem);
+  const Brick brick = Newest();
+  Tree()->HangBrick(brick);
+  app.Tap(AppleItem);
+  app.WaitUntil([&] { return bool(brick->Get<RigidBody>()); });
+  const auto body = brick->GetInChildren<Collider>();
+  brick->GetNode()->Translate(Forward * (kerb.max.z - 0.3f - body->WorldBounds().Center().z));
+  app.Step(3);
+  ASSERT_TRUE(brick) << "fell beyond the ground";
+  EXPECT_GT(body->WorldBounds().min.z, kerb.max.z - 0.01f);
+}
+
 TEST_F(BigTree, AFigureIsNotSeatedUnderABrickThatLandedUpsideDown) {
   constexpr int PlainBrick = 15;  // four by two
   const Brick brick =
