@@ -276,17 +276,19 @@ TEST_F(CourseJourney, SurvivesAToddler) {
   app.Monkey(12);
 }
 
-// Where the view is narrowest, the box that takes a finger for a bunch of balloons hid a bear who stood just behind it.
-TEST(Course, ABearJustBehindABunchOfBalloonsIsWithinReach) {
+// Where the view is narrowest, the box that takes a finger for a bunch of balloons hid a bear who stood just behind it,
+// and so did the start lights' box, as wide as their brick up to the lamps, for one let go over them.
+TEST(Course, ABearJustBehindAPropIsWithinReach) {
   Drive::Driver app(App::Options{.scene = "SCN_TeaParty", .size = {1024, 768}});
   app.Step(4);
   const Ref<Node> bear = Drive::Target("Zorbin").RequireNode();
-  for (Ref<Node> bunch : Drive::Target("Course/Grounds").RequireNode()->Children()) {
-    if (bunch->Name() != "Balloons") continue;
+  for (Ref<Node> prop : Drive::Target("Course/Grounds").RequireNode()->Children()) {
+    if (prop->Name() != "Balloons" && prop->Name() != "StartLights") continue;
     for (const float aside : {-3.f, 0.f, 3.f}) {
-      app.PanTo(bunch->Position().x + aside);
-      bear->SetPosition(WithY(bunch->Position(), 0) + Vec3{0.2f, 0, 0.75f});
-      EXPECT_TRUE(Drive::ReachablePoint(bear)) << fmt::format("behind {}, seen from {}", bunch->Position(), aside);
+      app.PanTo(prop->Position().x + aside);
+      bear->SetPosition(WithY(prop->Position(), 0) + Vec3{0.2f, 0, 0.75f});
+      EXPECT_TRUE(Drive::ReachablePoint(bear))
+          << fmt::format("behind {} at {}, seen from {}", prop->Name(), prop->Position(), aside);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include "content/teaparty/GardenKit.h"
 #include "content/teaparty/course/Course.h"
 #include "content/teaparty/course/CourseModels.h"
+#include "content/toybox/BrickRig.h"
 #include "engine/animation/AnimationGraph.h"
 #include "engine/navigation/NavigationObstacle.h"
 #include "engine/physics/Collider.h"
@@ -63,6 +64,21 @@ Ref<Node> AddToy(const Garden& garden, Ref<Node> node, MeshPtr mesh, const char*
   return AddModel(body, std::move(mesh));
 }
 
+// The lamps, their pole and the brick below take a finger each. One box round them all, as wide as the brick and as
+// high as the lamps, hid a bear who stood behind the pole, though he showed on both sides of it.
+void FitToLights(Ref<Node> lights) {
+  constexpr float Margin = 0.1f;
+  const auto foot = lights->Get<BoxCollider>();
+  foot->size.y = LayerHeight + StudHeight + 2 * Margin;
+  foot->center.y = foot->size.y / 2;
+  const auto pole = lights->Add<BoxCollider>();
+  pole->size = {2 * (LightsPoleRadius + Margin), LampsMiddle, 2 * (LightsPoleRadius + Margin)};
+  pole->center = Up * pole->size.y / 2;
+  const auto lamps = lights->Add<BoxCollider>();
+  lamps->size = LampsSize + One * 2 * Margin;
+  lamps->center = Up * LampsMiddle;
+}
+
 void Sway(Ref<Node> model, Vec3 degrees, float seconds) {
   AnimationGraph graph;
   graph.Layer().Play(Clip("Sway", seconds, Clip::Loop).Turn("", Tracks::Swing(degrees)));
@@ -93,6 +109,7 @@ void AddCourseGrounds(Garden& garden, Ref<Node> parent) {
 
   const auto lights = parent->AddChild("StartLights", Start.position + OnLawn(3.2f, 2));
   AddToy(garden, lights, StartLights(), "sfx_ding");
+  FitToLights(lights);
   Block(lights, {0.6f, 0.6f});
 
   const auto duck = parent->AddChild("Duck", Rope.position + OnLawn(1.15f, -0.1f), Euler(0, 40, 0));

@@ -221,8 +221,8 @@ MeshPtr RubberDuck() {
 MeshPtr StartLights() {
   return Model("Course/StartLights", [](MeshKit& kit) {
     AddBrick(kit, {2, 2}, Yellow);
-    kit.Cylinder(0.08f, 1.4f).Paint(Ivory);
-    kit.Box({0.66f, 1.5f, 0.36f}, 0.16f).At(Up * 1.95f).Paint(Navy);
+    kit.Cylinder(LightsPoleRadius, LampsMiddle - LampsSize.y / 2 + 0.2f).Paint(Ivory);
+    kit.Box(LampsSize, 0.16f).At(Up * LampsMiddle).Paint(Navy);
     float y = 2.4f;
     for (const Color light : {Red, Yellow, Green}) {
       kit.Ball({0.38f, 0.38f, 0.22f}).At(0, y, -0.17f).Paint(light).Glow(0.5f);

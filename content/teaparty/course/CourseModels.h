@@ -32,7 +32,9 @@ MeshPtr ChequeredLine();
 MeshPtr BallMat();
 MeshPtr Puddle();
 MeshPtr RubberDuck();
-MeshPtr StartLights();
+MeshPtr StartLights();  // a 2 by 2 brick, and on it a thin pole that carries the lamps
+inline constexpr Vec3 LampsSize{0.66f, 1.5f, 0.36f};
+inline constexpr float LampsMiddle = 1.95f, LightsPoleRadius = 0.08f;
 MeshPtr Podium();  // its top step is at PodiumHeight
 inline constexpr float PodiumHeight = 0.72f;
 MeshPtr Trophy();
