@@ -2,7 +2,9 @@
 
 #include "content/devtools/DeveloperTools.h"
 #include "content/toybox/ToyBricks.h"
+#include "content/ui/UiKit.h"
 #include "devtools/screenshots/ScreenshotUtility.h"
+#include "engine/ui/controls/UiButton.h"
 #include "figures/Tokkel.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "shell/ShellScenes.h"
@@ -59,6 +61,21 @@ TEST(DeadEnds, WhateverCoversAFigureIsMovedAside) {
   app.PanTo(trophy.x);
   app.Step(1);
   ASSERT_FALSE(Drive::ReachablePoint(zorbin->GetNode())) << "hidden behind the trophy and Ramsa";
+  Drive::CheckForDeadEnds(app);
+}
+
+// A child presses a button that stands in front of a figure: the course's start button, floating over the start, hid
+// Zorbin, and pressing it seats him up there. Here a band across the garden, below the sky that pans it, goes
+// away when pressed.
+TEST(DeadEnds, AButtonInFrontOfAFigureIsPressed) {
+  Drive::Driver app("SCN_TeaParty");
+  app.Step(3);
+  const Ref<UiButton> curtain =
+      Content::Ui::MakeButton(Content::Ui::Shape(Scenes::FindNode("Hud"), "Curtain", Content::Palette::Blue)
+                                  .Size(3000, 700)
+                                  .At(Anchor::Middle));
+  curtain->onClick.Wire(curtain, [curtain] { curtain->GetNode()->SetActive(false); });
+  ASSERT_FALSE(Drive::ReachablePoint(Scenes::FindNode("Zorbin")));
   Drive::CheckForDeadEnds(app);
 }
 

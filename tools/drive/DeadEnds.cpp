@@ -128,12 +128,16 @@ bool TryPickUp(Driver& app, Ref<Tokkel> figure) {
 }
 
 // Another toy or figure may stand or lie in front of it, and need not cover its middle: behind the course's trophy,
-// Zorbin had the trophy in front of his middle and Ramsa, who is taller, in front of the rest of him.
+// Zorbin had the trophy in front of his middle and Ramsa, who is taller, in front of the rest of him. A button in front
+// of it is pressed, as a child would: the course's start button, over the start, seats the figure behind it up there.
+// One that leaves would take the figure away unchecked, so it is left alone.
 void ClearTheView(Driver& app, Ref<Tokkel> figure, int attempt) {
   if (!figure->GetNode()->IsActive()) return;
   for (Vec2 point : PointsOn(figure->GetNode())) {
     const Ref<Node> cover = EventSystem::ReceiverAbove(EventSystem::HitTest(point).node);
-    if (!cover || cover == figure->GetNode() || !cover->Get<BaseDraggableBrick>()) continue;
+    if (!cover || cover == figure->GetNode()) continue;
+    if (cover->Get<UiButton>() && WayOutOf(cover) == WayOut::None) return app.Tap(point);
+    if (!cover->Get<BaseDraggableBrick>()) continue;
     return app.Drag(point, Vec2{attempt % 2 ? 0.3f : 0.7f, 0.2f} * Screen::Size());
   }
 }
