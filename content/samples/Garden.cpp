@@ -26,7 +26,7 @@ using namespace Palette;
 
 constexpr Vec3 Eye{0, 4.7f, -10.2f}, Gaze{0, 1.45f, 0};
 constexpr Vec2 LawnSize{10.4f, 6.6f};
-constexpr float LawnWidthPerAspect = 6.1f;  // on a narrow screen, so that its front corners stay in view
+constexpr float LawnWidthPerAspect = 6.1f;  // on a narrow screen
 constexpr float FenceDepth = 5.6f;
 constexpr float SignPictureSize = 1.5f, SignHeight = 1.75f;
 
@@ -80,6 +80,13 @@ void AddScenery(Ref<Node> stage, Vec2 clearing, Color blossom) {
     return Magnitude(place / radii) < 1.1f ||
            (std::abs(place.x) < LawnSize.x / 2 - 0.5f && std::abs(place.z) < LawnSize.y / 2);
   });
+}
+
+// As wide as the view at the lawn's front edge, whose corners are the first to leave the view.
+float WidthInView(Ref<Camera> camera) {
+  const Vec3 frontEdge = Backward * LawnSize.y / 2;
+  const float depth = Dot(frontEdge - camera->Position(), camera->GetNode()->Forward());
+  return camera->ViewSizeAt(depth).x;
 }
 
 // Beyond the lawn and a hair below it, so that no brick falls out of the world.
@@ -139,6 +146,11 @@ Ref<Tokkel> Garden::AddBear(Bear bear, Vec3 position, float yaw) {
   if (bears.empty()) AtStart(figure->GetNode(), {figure, [figure] { Tokkel::SetActiveTokkel(figure); }});
   bears.push_back(figure);
   return figure;
+}
+
+void Garden::FitLawnToView() const {
+  const auto lawn = ground.As<BoxCollider>();
+  lawn->size.x = std::min(lawn->size.x, WidthInView(camera));
 }
 
 void Garden::KeepBricksInView() const { AddViewWalls(stage, camera, LawnSize.y); }

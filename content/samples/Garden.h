@@ -21,6 +21,10 @@ class Garden {
   Ref<Collider> Ground() const { return ground; }
   // The first one is the active figure from the start.
   Ref<Tokkel> AddBear(Bear bear, Vec3 position, float yaw = 180);
+  // Narrows the lawn, where figures walk and let-go toys land, to the view at its front edge, so that all of them are
+  // seen whole on any screen. At 4:3 its walkable front corners lay past the sides of the view, and a sun hat let go
+  // in a bottom corner came down there, half out of sight.
+  void FitLawnToView() const;
   // Unseen walls that keep loose bricks from rolling out of sight, where no finger could fetch them.
   void KeepBricksInView() const;
   // A base plate that figures walk round.

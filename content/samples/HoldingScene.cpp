@@ -183,6 +183,7 @@ Ref<HoldableBrick> AddCarriedBrick(Ref<Node> stage, const BrickKind& kind, Vec3 
 
 void BuildHoldingScene(Ref<Node> stage) {
   Garden garden(stage, {4.4f, 3}, Red);
+  garden.FitLawnToView();
   garden.KeepBricksInView();
   garden.AddBear(Bear::Zorbin, {-1.2f, 0, 0.9f}, 170);
   garden.AddBear(Bear::Tuvva, {0.9f, 0, 1}, 190);

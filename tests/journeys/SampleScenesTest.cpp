@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/controls/UiButton.h"
 #include "figures/accessories/HandAccessoryItem.h"
+#include "figures/accessories/HeadAccessoryItem.h"
 #include "figures/food/DrinkPourer.h"
 #include "sidegames/samples/BrickSandboxes.h"
 #include "sidegames/samples/HoldingBricksAndPropsSceneController.h"
@@ -26,7 +27,8 @@ using Brick = Ref<BaseDraggableBrick>;
 
 class SampleJourney : public testing::Test {
  protected:
-  explicit SampleJourney(const char* scene) : app(scene) { app.Step(1.5f); }
+  explicit SampleJourney(const App::Options& options) : app(options) { app.Step(1.5f); }
+  explicit SampleJourney(const char* scene) : SampleJourney(App::Options{.scene = scene}) {}
 
   template <class T>
   static Ref<T> Find(const char* name) {
@@ -334,6 +336,29 @@ TEST_F(HoldingSample, ABrickLiftedOffOneThatWasNeverMovedLeavesItBehind) {
   EXPECT_TRUE(Near(lower->Position(), place, 0.05f));
   EXPECT_GT(upper->Position().y, -0.05f);
 }
+
+class HoldingSampleOnScreen : public SampleJourney, public testing::WithParamInterface<Vec2i> {
+ protected:
+  HoldingSampleOnScreen() : SampleJourney({.scene = HoldingScene, .size = GetParam()}) {}
+};
+
+// Carried in a bottom corner, a hat is raised out of the lawn onto it, and so nearer the camera and further out to the
+// side. Let go there at 4:3, the sun hat came down on the front corner of the walkable lawn, which lay past the side of
+// the view: half out of sight, behind the jug in Tuvva's hand.
+TEST_P(HoldingSampleOnScreen, AHatLetGoInABottomCornerLandsWhollyInView) {
+  constexpr float Brim = 0.43f;
+  const auto hat = Find<HeadAccessoryItem>("SunHat");
+  for (const char* corner : {"0.999,0.001", "0.001,0.001"}) {
+    app.Drag(hat, corner);
+    app.Step(1);
+    EXPECT_NEAR(hat->Position().y, 0, 0.01f) << corner;
+    EXPECT_LT(Camera::Main()->WorldToViewport(hat->Position() + Right * Brim).x, 1) << corner;
+    EXPECT_GT(Camera::Main()->WorldToViewport(hat->Position() + Left * Brim).x, 0) << corner;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HoldingSampleOnScreen, testing::Values(Vec2i{1024, 768}, Vec2i{1280, 720}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 }  // namespace
 }  // namespace Testing
