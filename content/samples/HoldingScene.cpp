@@ -172,10 +172,12 @@ void AddPicnic(Ref<Node> stage) {
   MakeWornItem(place("SunHat", -3.3f, -0.8f), ItemShapes::SunHat(Pink));
 }
 
-Ref<HoldableBrick> AddCarriedBrick(Ref<Node> stage, const BrickKind& kind, Vec3 position) {
+// Never seated inside `ground`, as one would be that hangs by its studs below another put on the edge of the plate.
+Ref<HoldableBrick> AddCarriedBrick(Ref<Node> stage, Ref<Collider> ground, const BrickKind& kind, Vec3 position) {
   const auto brick = AddToyBrick<HoldableBrick>(stage, kind, position, {.dragPlaneZ = ItemDragDepth / 2});
   const Vec3 grip = kind.size.Extent() * Vec3{0, 0.5f, -0.3f};
   brick->holdableHole = AddHole(brick->GetBrickConnectivity(), grip, ConnectionType::Logical);
+  brick->GetBrickConnectivity()->environmentColliders = {ground};
   return brick;
 }
 
@@ -192,9 +194,9 @@ void BuildHoldingScene(Ref<Node> stage) {
 
   garden.AddBuildingSite(4, 2, Red, {2.5f, 0, 2});
   stage->AddChild("Sample")->Add<HoldingBricksAndPropsSceneController>()->holdableBricks = {
-      AddCarriedBrick(stage, {{2, 2}, Blue}, {-3.9f, 0, -0.2f}),
-      AddCarriedBrick(stage, {{2, 2}, Orange}, {-3, 0, 1.2f}),
-      AddCarriedBrick(stage, {{2, 2}, Violet, BrickShape::Block, "decals/flower"}, {-4.3f, 0, 2})};
+      AddCarriedBrick(stage, garden.Ground(), {{2, 2}, Blue}, {-3.9f, 0, -0.2f}),
+      AddCarriedBrick(stage, garden.Ground(), {{2, 2}, Orange}, {-3, 0, 1.2f}),
+      AddCarriedBrick(stage, garden.Ground(), {{2, 2}, Violet, BrickShape::Block, "decals/flower"}, {-4.3f, 0, 2})};
 }
 
 }  // namespace Content::Samples

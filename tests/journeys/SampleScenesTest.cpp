@@ -253,11 +253,18 @@ class HoldingSample : public SampleJourney {
 };
 
 // A carried figure pressed an upside-down block a little way into the lawn. Seated on its studs, hanging wholly below
-// the lawn, the figure fitted, and it fell for ever with the block.
+// the lawn, the figure fitted, and it fell for ever with the block. And a block hanging by its studs below a carried
+// one, put on the edge of the plate, was seated in the lawn beside it.
 TEST_F(HoldingSample, NothingFitsJustUnderTheLawn) {
   const Ref<BrickConnectivity> figure = zorbin->GetBrickConnectivity();
   EXPECT_FALSE(figure->TestPhysicalFitment({-1, -0.3f, 0}, Euler(180, 0, 0), false, nullptr));
   EXPECT_TRUE(figure->TestPhysicalFitment({-1, 2.3f, 0}, Euler(180, 0, 0), false, nullptr));
+  for (Brick brick : Find<HoldingBricksAndPropsSceneController>("Sample")->holdableBricks) {
+    const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
+    EXPECT_FALSE(connectivity->TestPhysicalFitment({0, -0.32f, 0}, Identity, false, nullptr))
+        << brick->GetNode()->Name();
+    EXPECT_TRUE(connectivity->TestPhysicalFitment({0, 0.5f, 0}, Identity, false, nullptr)) << brick->GetNode()->Name();
+  }
 }
 
 TEST_F(HoldingSample, ACupGoesInAHandAndTheJugPoursIntoIt) {
