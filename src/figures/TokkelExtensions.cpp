@@ -39,6 +39,15 @@ bool TokkelExtensions::CanHold(Ref<Tokkel> figure, Ref<IHoldable> holdable) {
   return false;
 }
 
+void BaseDraggableBrickExtensions::LeaveLooseSupportsBehind(Ref<BrickConnectivity> brick) {
+  for (Ref<Hole> hole : brick->holes) {
+    const Ref<BrickConnectivity> below = hole->attachedPeg ? hole->AttachedBrick() : nullptr;
+    if (!below || below->IsRooted()) continue;
+    hole->attachedPeg->attachedHole = nullptr;
+    hole->attachedPeg = nullptr;
+  }
+}
+
 void BaseDraggableBrickExtensions::ThrowToLocation(Ref<BaseDraggableBrick> brick, Vec3 targetPosition, float duration,
                                                    float jumpHeight, Callback<> doAlways, Callback<> doOnComplete) {
   for (Ref<BrickConnectivity> member : brick->GetBrickConnectivity()->PopulatedAllAttachedBricksList()) {

@@ -20,6 +20,10 @@ bool CanHold(Ref<Tokkel> figure, Ref<IHoldable> holdable);
 
 namespace KanvoVesko::BaseDraggableBrickExtensions {
 
+// Lifted off something loose, it leaves that behind, without a word to either: carried below it, a figure's brick or
+// a toy would sink into the floor.
+void LeaveLooseSupportsBehind(Ref<BrickConnectivity> brick);
+
 // Figures on its stack jump off, and it flies in one arc. It is neither disconnected before nor connected after.
 // `doAlways` follows `doOnComplete`, and also runs when the flight is cut short.
 void ThrowToLocation(Ref<BaseDraggableBrick> brick, Vec3 targetPosition, float duration, float jumpHeight,

@@ -172,6 +172,32 @@ TEST_F(TeaTableJourney, TheChestTakesWhatIsDroppedInAndShowsTheNewestTwo) {
   EXPECT_NEAR(pot->Position().y, 0, 0.1f);
 }
 
+// Lifted off the robot's head, the cup took the robot along, hanging below it and sunk into the lawn, and there they
+// stayed once it was let go.
+TEST_F(TeaTableJourney, ACupLiftedOffTheRobotLeavesItStanding) {
+  ShooButterfly();
+  WatchIntroduction();
+  const Ref<BrickConnectivity> robot = BrickOf(Table()->gabbletron);
+  app.Tap(Table()->chest);
+  app.WaitUntil([] { return Table()->gabbletron->IsOn(); }, 2);
+  app.WaitUntil([] { return !Table()->gabbletron->IsOn(); });
+  app.Drag(robot, "0.3,0.2");
+  app.Step(2);
+  // Nobody comes for the cup or the robot.
+  for (Ref<Tokkel> figure : Snapshot(Tokkel::AllTokkels())) figure->GetNode()->SetActive(false);
+
+  const Ref<BrickConnectivity> cup = Table()->tableBrick->pegs.front()->AttachedBrick();
+  const Vec3 stands = robot->Position();
+  app.Drag(cup, robot->pegs.front()->Position());
+  app.Step(1);
+  ASSERT_TRUE(cup->IsConnectedTo(robot));
+  app.Drag(cup, "0.7,0.25");
+  app.Step(2);
+  EXPECT_FALSE(cup->IsConnectedTo(robot) || robot->IsConnectedTo(cup));
+  EXPECT_NEAR(Distance(robot->Position(), stands), 0, 0.01f);
+  EXPECT_NEAR(cup->Position().y, 0, 0.1f) << "on the lawn";
+}
+
 TEST_F(TeaTableJourney, TheButterflyFleesATapAndRestsOnAFigure) {
   const auto butterfly = Table()->butterfly;
   const auto isPerched = [&] { return BrickOf(butterfly)->HasHoleConnections(); };

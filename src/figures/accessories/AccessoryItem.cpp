@@ -1,6 +1,7 @@
 #include "figures/accessories/AccessoryItem.h"
 
 #include "figures/Tokkel.h"
+#include "figures/TokkelExtensions.h"
 
 namespace KanvoVesko::Tokkels::Accessories {
 
@@ -13,6 +14,11 @@ void AccessoryItem::ForAllAccessories(const std::function<void(Ref<AccessoryItem
 void AccessoryItem::OnCreate() {
   BaseDraggableBrick::OnCreate();
   allItems.push_back(this);
+}
+
+void AccessoryItem::HandleDragBegin(PointerEvent pointer) {
+  BaseDraggableBrickExtensions::LeaveLooseSupportsBehind(GetBrickConnectivity());
+  BaseDraggableBrick::HandleDragBegin(pointer);
 }
 
 void AccessoryItem::OnStart() {

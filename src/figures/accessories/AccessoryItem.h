@@ -22,6 +22,9 @@ class AccessoryItem : public BaseDraggableBrick {
   virtual void RegisterTokkelForSnapping(Ref<Tokkel> figure) = 0;
   virtual void UnregisterTokkelForSnapping(Ref<Tokkel> figure) = 0;
 
+  // A cup lifted off the robot's head leaves the robot standing, as a figure leaves a loose brick.
+  void HandleDragBegin(PointerEvent pointer) override;
+
  protected:
   void OnCreate() override;
   void OnStart() override;

@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "figures/Tokkel.h"
+#include "figures/TokkelExtensions.h"
 #include "input/camera/CameraController.h"
 
 namespace KanvoVesko::Tokkels {
@@ -35,13 +36,7 @@ void Tokkel::HandleTap(PointerEvent pointer) {
 }
 
 void Tokkel::HandleDragBegin(PointerEvent pointer) {
-  // Lifted off a loose brick, a figure leaves it behind: carried under its feet it would sink into the floor.
-  for (Ref<Hole> hole : GetBrickConnectivity()->holes) {
-    const Ref<BrickConnectivity> below = hole->attachedPeg ? hole->AttachedBrick() : nullptr;
-    if (!below || below->IsRooted()) continue;
-    hole->attachedPeg->attachedHole = nullptr;
-    hole->attachedPeg = nullptr;
-  }
+  BaseDraggableBrickExtensions::LeaveLooseSupportsBehind(GetBrickConnectivity());
   BaseDraggableBrick::HandleDragBegin(pointer);
   // Carried, she and what she holds pass through what lies about: moved by a finger and not by the physics, they would
   // press a brick down through the floor.
