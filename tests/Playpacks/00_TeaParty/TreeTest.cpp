@@ -1,6 +1,7 @@
 #include <numbers>
 
 #include "Playpacks/00_TeaParty/Tree/TreeProps.h"
+#include "Playpacks/00_TeaParty/course/ObstacleCourseActivityController.h"
 #include "bricks/materials/KanvoBrickMaterial.h"
 #include "devtools/screenshots/ScreenshotUtility.h"
 #include "engine/physics/Collider.h"
@@ -237,6 +238,25 @@ TEST_F(BigTree, AFigureLeftOutOfTheGardensReachComesBackAtTheEnd) {
   app.WaitUntil([] { return Tree()->benchSeats[0]->IsOccupied(); }, 15);
   EXPECT_TRUE(Zorbin()->IsTouchable());
   EXPECT_LT(Distance(Zorbin()->Position(), Tree()->benchSeats[0]->Position()), 1);
+}
+
+// The child may take him for a run while he is on his way back; the way home then shows again when the run ends.
+TEST_F(BigTree, AFigureOnHisWayToTheBenchCanBeTakenForARun) {
+  const Brick brick = StandZorbinOnABrick();
+  brick->GetNode()->SetPosition(WithX(brick->Position(), Tree()->dropPlaneRefTransform->Position().x - 12));
+  app.Tap("TreeBack");
+  app.Step(1);
+  ASSERT_FALSE(Tree()->benchSeats[0]->IsOccupied()) << "still on his way";
+
+  // What a tap on the start button does: panning there by hand would take longer than his way back.
+  const auto course = Scenes::FindFirst<TeaParty::ObstacleCourseActivityController>();
+  course->floatingUIStartButton->onClick.Invoke();
+  app.Step(3);
+  EXPECT_EQ(course->RunningTokkel(), Zorbin());
+  app.Tap("CourseBack");
+  app.Step(1);
+  EXPECT_FALSE(course->RunningTokkel());
+  EXPECT_TRUE(Drive::Target("Home").RequireNode()->IsActive());
 }
 
 // Outside build mode no finger moves the tree's bricks, so a figure behind fallen ones could not be picked up.

@@ -4,6 +4,7 @@
 
 #include "Playpacks/00_TeaParty/TeaParty_AudioID.h"
 #include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
+#include "Playpacks/00_TeaParty/table/TeaPartyActivityController.h"
 #include "activity/sound/SoundPlayer.h"
 #include "bricks/utils/BrickUtils.h"
 #include "bricks/utils/DragUtils.h"
@@ -104,11 +105,13 @@ void TeaPartyBYOController::ExitBuildMode() {
   ChangeMusic("stopTreeBuildMusicLoop", "playTeaPartyMusicLoop", GetNode());
 }
 
-// On its long way the butterfly may stop it, or the tea table take it in as it passes. Only the child may keep it.
+// On its long way the butterfly may stop it, or the tea table take it in as it passes. Only the child may keep it: by
+// picking it up, or by starting a game with it, such as a run on the course.
 Routine TeaPartyBYOController::SendToBenchRoutine(Ref<Tokkel> figure, Ref<Chair> seat) {
   const int id = internalID;
   const auto isOnItsWay = [&] { return id == internalID && !seat->IsOccupied() && !figure->IsDragging(); };
   do {
+    if (figure->CurrentActivity() && !figure->CurrentActivity().As<TeaPartyActivityController>()) co_return;
     figure->SetCurrentActivity(nullptr);
     if (figure->IsDragging()) co_return;
     seat->TokkelGoToChairAndSit(figure);
