@@ -5,18 +5,15 @@
 #include "foundation/extensions/MiscExtensions.h"
 
 namespace KanvoVesko {
-namespace {
-
-constexpr float FloorSearchRadius = 5;
-
-}  // namespace
 
 void TokkelExtensions::JumpFromBrick(Ref<Tokkel> figure, Ref<BrickConnectivity> brick, Vec3 targetPosition,
                                      Callback<> callback) {
   const Ref<BrickConnectivity> feet = figure->GetBrickConnectivity();
   if (!feet->IsConnectedTo(brick) && !figure->GetNode()->IsWithin(brick->GetNode())) return;
   feet->Disconnect(true);
-  const Vec3 landing = NavMesh::NearestPoint(targetPosition, FloorSearchRadius).value_or(targetPosition);
+  // On the floor's nearest point, however far: a brick flicked towards the viewer at the tree had carried Ramsa past
+  // the front of the floor, and landed where it does not reach she could walk nowhere, out of every finger's reach.
+  const Vec3 landing = NavMesh::NearestPoint(targetPosition).value_or(targetPosition);
   figure->JumpTo(landing, figure->GetDragSettings()->DragRotation(), callback);
 }
 

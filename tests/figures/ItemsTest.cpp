@@ -269,6 +269,20 @@ TEST_F(Items, AFigureJumpsOffABrickThatIsThrown) {
   EXPECT_THAT(heard.Take(), ElementsAre("always"));
 }
 
+// From a brick flicked towards the viewer at the tree, Ramsa jumped to a point past the front of the floor, and stood
+// there for good where no finger found her.
+TEST_F(Items, AFigureJumpsOffABrickFarBeyondTheFloorOntoIt) {
+  const auto brick = AddToyBrick(stage, {}, {0, 3, -12}, {.falls = false});
+  Start();
+  const auto feet = zorbin->GetBrickConnectivity();
+  zorbin->NavAgent()->SetEnabled(false);
+  feet->Connect(brick->GetBrickConnectivity()->pegs[0], feet->holes[1]);
+  TokkelExtensions::JumpFromBrick(zorbin, feet->DirectlyAttachedBricksToHoles().front(), nullptr, 0.75f);
+  StepSeconds(2);
+  EXPECT_NEAR(zorbin->Position().z, -4, 0.5f);
+  EXPECT_NEAR(zorbin->Position().y, 0, 0.05f);
+}
+
 // Moved by the finger and not by the physics, a carried figure shoved what she passed through, at no speed: a brick
 // lying by the tree was pressed down through the floor.
 TEST_F(Items, ACarriedFigurePassesThroughWhatLiesAbout) {
