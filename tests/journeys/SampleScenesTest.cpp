@@ -202,6 +202,30 @@ TEST_F(FixedBricksSample, WhatIsBlownOffTheScreenRainsBackOneByOne) {
   ExpectAMonkeyToBreakNothing();
 }
 
+// Standing on the rocket when it was blown up, Tuvva flew off with her brick, still joined to it: only Zorbin was
+// shaken off, and she stayed a part of whatever became of the brick.
+TEST_F(FixedBricksSample, EveryFigureOnTheRocketJumpsOffWhenItIsBlownUp) {
+  const auto slope =
+      std::ranges::find_if(bricks, [](Brick brick) { return brick->GetNode()->Name() == "SlopeRight 2x2x3"; });
+  ASSERT_NE(slope, bricks.end());
+  for (Ref<Tokkel> figure : {zorbin, Find<Tokkel>("Tuvva")}) {
+    const Ref<BrickConnectivity> under = (*slope)->GetBrickConnectivity();
+    const auto peg = std::ranges::find_if(under->pegs, [](Ref<Peg> peg) { return !peg->attachedHole; });
+    ASSERT_NE(peg, under->pegs.end());
+    figure->GetBrickConnectivity()->Connect(*peg, figure->GetBrickConnectivity()->holes.front());
+    ASSERT_TRUE(figure->GetBrickConnectivity()->IsConnectedTo(under));
+  }
+  app.Tap("BlowUp");
+  app.Step(6);
+  for (Ref<Tokkel> figure : {zorbin, Find<Tokkel>("Tuvva")}) {
+    EXPECT_FALSE(figure->GetBrickConnectivity()->HasHoleConnections()) << figure->GetNode()->Name();
+    EXPECT_FALSE(figure->GetNode()->Parent()) << figure->GetNode()->Name();
+    EXPECT_LT(figure->Position().y, 0.3f) << figure->GetNode()->Name();
+    const Vec3 seen = Camera::Main()->WorldToViewport(figure->Position());
+    EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) << figure->GetNode()->Name();
+  }
+}
+
 // A brick that hangs below a carried one, by its studs, was seated in the lawn in front of the plate, out of reach; and
 // so was a figure on the studs of a brick lying upside down there, which then sank with it.
 TEST_F(FixedBricksSample, NothingFitsInsideTheLawn) {

@@ -59,12 +59,15 @@ void BrickSandbox::StopListeningTo(Ref<BaseDraggableBrick> brick) {
   if (const auto visibility = brick->Get<VisibilityChangeHandler>()) visibility->onVisibilityChanged.RemoveAllOf(this);
 }
 
-void BrickSandbox::ShakeFigureOff(Ref<BrickConnectivity> brick, Callback<> onLanded) const {
-  if (zorbin) TokkelExtensions::JumpFromBrick(zorbin, brick, onLanded, TokkelExtensions::StepOffDistance);
+void BrickSandbox::ShakeFiguresOff(Ref<BrickConnectivity> brick, bool thenWalkBack) {
+  Tokkel::ForAllTokkels([&](Ref<Tokkel> figure) {
+    const Callback<> onLanded = thenWalkBack ? Callback<>{this, [this, figure] { WalkBack(figure); }} : Callback<>{};
+    TokkelExtensions::JumpFromBrick(figure, brick, onLanded, TokkelExtensions::StepOffDistance);
+  });
 }
 
-void BrickSandbox::WalkBack() {
-  if (zorbin) zorbin->GoToDestination(centerStage->Position(), nullptr, ReturnRunningDistance, ReturnStoppingDistance);
+void BrickSandbox::WalkBack(Ref<Tokkel> figure) {
+  if (figure) figure->GoToDestination(centerStage->Position(), nullptr, ReturnRunningDistance, ReturnStoppingDistance);
 }
 
 void BrickSandbox::HandleBrickDragBegin(Ref<IDraggable> dragged, PointerEvent) {
@@ -94,7 +97,7 @@ void BrickSandbox::HandleBrickVisibilityChanged(Ref<Node> node, bool isVisible) 
   for (Ref<BrickConnectivity> member : gone) {
     const auto brick = member->Get<BaseDraggableBrick>();
     if (!brick || brick.Is<Tokkel>()) continue;
-    ShakeFigureOff(member, {this, &BrickSandbox::WalkBack});
+    ShakeFiguresOff(member, true);
     HandleBrickGone(brick);
   }
 }
@@ -154,7 +157,7 @@ void SampleBYODispenserController::HandleBrickReleased(Ref<BaseDraggableBrick> b
 
 void SampleBYODispenserController::FlickDiscardBrick(Ref<BaseDraggableBrick> brick, Vec3 velocity) {
   LetFall(brick)->SetVelocity(velocity);
-  ShakeFigureOff(brick->GetBrickConnectivity());
+  ShakeFiguresOff(brick->GetBrickConnectivity());
   for (Ref<Collider> collider : brick->GetAllInChildren<Collider>()) collider->SetEnabled(false);
   poofParticles.Instantiate(brick->Position(), Euler(PoofAngles));
   trailParticles.Instantiate(brick->GetNode());
@@ -172,7 +175,7 @@ void SampleBYODispenserController::HooverUp() {
   for (Ref<BaseDraggableBrick> brick : bricks) {
     brick->GetTouchInput()->CancelTouch(true);
     brick->SetTouchable(false);
-    ShakeFigureOff(brick->GetBrickConnectivity());
+    ShakeFiguresOff(brick->GetBrickConnectivity());
     brick->GetBrickConnectivity()->Disconnect(true);
     Forget(brick);
   }
@@ -201,7 +204,7 @@ void SampleBYOFixedBricksController::BlowUpTheBuild() {
   }
   std::ranges::stable_sort(build, std::greater{}, [](Ref<BrickConnectivity> brick) { return brick->Position().y; });
   for (Ref<BrickConnectivity> brick : build) {
-    ShakeFigureOff(brick);
+    ShakeFiguresOff(brick);
     brick->Disconnect(true);
     LetFall(brick)->AddImpulse(Up * Random::Range(WeakestBlast, StrongestBlast));
   }

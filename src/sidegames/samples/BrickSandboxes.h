@@ -19,27 +19,28 @@ namespace KanvoVesko::Scratch {
 
 class TestValidatorGeneric;
 
-// What the two building samples share: bricks that fall when they are let go, and a figure that keeps out of the way.
+// What the two building samples share: bricks that fall when they are let go, and figures that keep out of the way.
 class BrickSandbox : public Component {
  public:
   Ref<Tokkel> zorbin;
-  Ref<Node> centerStage;  // where he comes back to
+  Ref<Node> centerStage;  // where a figure comes back to
 
  protected:
   void ListenTo(Ref<BaseDraggableBrick> brick);
   void StopListeningTo(Ref<BaseDraggableBrick> brick);
-  void ShakeFigureOff(Ref<BrickConnectivity> brick, Callback<> onLanded = {}) const;
+  // Every figure on it jumps off: one left on it would fly off with it, still joined to it.
+  void ShakeFiguresOff(Ref<BrickConnectivity> brick, bool thenWalkBack = false);
 
   // For a brick that was let go in the air.
   virtual void HandleBrickReleased(Ref<BaseDraggableBrick> brick);
-  // For each brick of a group that has wholly left the screen, the last reached first. The figure is off it.
+  // For each brick of a group that has wholly left the screen, the last reached first. The figures are off it.
   virtual void HandleBrickGone(Ref<BaseDraggableBrick> brick) = 0;
 
  private:
   void HandleBrickDragBegin(Ref<IDraggable> dragged, PointerEvent pointer);
   void HandleBrickDragEnd(Ref<IDraggable> dragged, PointerEvent pointer);
   void HandleBrickVisibilityChanged(Ref<Node> node, bool isVisible);
-  void WalkBack();
+  void WalkBack(Ref<Tokkel> figure);
 };
 
 // Endless bricks from a tray. One is thrown away with an upward flick, and all of them with the tray's button.
