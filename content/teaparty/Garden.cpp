@@ -43,7 +43,9 @@ void AddView(Garden& garden) {
 }
 
 void AddFloor(Garden& garden) {
-  constexpr float Thickness = 0.2f;
+  // Deeper than a figure can tread a brick into it: a brick pushed past the middle of a thin floor is pushed on down,
+  // against the ground below, and stays buried there.
+  constexpr float Thickness = 2.5f;
   garden.floor = garden.stage->AddChild("Floor");
   garden.floor->SetLayer(SceneLayers::Floor);
   const Rect lawn = Rect::FromCorners(Plots::Tree.Min(), {Plots::Course.Max().x, Plots::TeaTable.Max().y});

@@ -189,6 +189,23 @@ TEST_F(BigTree, ABrickPushedIntoTheKerbComesBackIntoTheClearing) {
   EXPECT_GT(body->WorldBounds().min.z, kerb.max.z - 0.01f);
 }
 
+// A figure that walked over a brick by the end of the lawn trod it upright into the ground, under the edge of the
+// base plate. The garden's floor was thinner than it was deep in, and pushed it on down against the ground below, where
+// it stayed for good.
+TEST_F(BigTree, ABrickTroddenIntoTheGroundComesBackOutOnTop) {
+  app.Tap(LeavesItem);
+  const Brick brick = Newest();
+  Tree()->HangBrick(brick);
+  app.Tap(LeavesItem);
+  app.WaitUntil([&] { return bool(brick->Get<RigidBody>()); });
+  const Vec3 foot = Drive::Target("BigTree").RequireNode()->Position();
+  brick->GetNode()->SetPositionAndRotation(foot + Vec3{-4.04f, -0.69f, -0.44f},
+                                           Quat{-0.3634f, -0.0418f, 0.9269f, -0.0833f});
+  app.Step(3);
+  ASSERT_TRUE(brick) << "fell beyond the ground";
+  EXPECT_GT(brick->GetInChildren<Collider>()->WorldBounds().min.y, -0.05f);
+}
+
 TEST_F(BigTree, AFigureIsNotSeatedUnderABrickThatLandedUpsideDown) {
   constexpr int PlainBrick = 15;  // four by two
   const Brick brick =
