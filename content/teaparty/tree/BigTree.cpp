@@ -143,12 +143,14 @@ std::vector<Ref<Collider>> AddGround(const Garden& garden, Ref<Node> area) {
   // falls and rolls, from as high as the build camera shows the plane that bricks are dropped in (10.7); a finger's ray
   // passes through it. It is deep, so that a brick that the heap shoves into it goes back out into the clearing: in a
   // thin one, a brick pushed past its middle went on out of it at the far side, and one lying across it was pushed
-  // both ways at once for good.
+  // both ways at once for good. Nothing is seated inside it either: a figure put on a stud of a brick lying on its side
+  // next to it stuck out into it, and once solid he was shoved out of its bottom, through the lawn, brick and all.
   constexpr float KerbHeight = 12, KerbDepth = 3;
   const Vec3 kerbMiddle = ClearingMiddle + Vec3{0, KerbHeight / 2, -(ClearingSize.y + KerbDepth) / 2};
   const Ref<Node> kerb = area->AddChild("FrontKerb", kerbMiddle);
   kerb->SetLayer(Layers::IgnoreRaycast);
   kerb->Add<BoxCollider>()->size = {ClearingSize.x, KerbHeight, KerbDepth};
+  ground.push_back(kerb->Get<Collider>());
   return ground;
 }
 

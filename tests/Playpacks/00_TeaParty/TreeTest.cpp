@@ -226,10 +226,13 @@ TEST_F(BigTree, AFigureIsNotSeatedUnderABrickThatLandedUpsideDown) {
   ExpectZorbinSafe();
 }
 
-// A brick carried by one that is put on a lawn stud may be seated below it, in the ground.
-TEST_F(BigTree, NoBrickOrFigureFitsInsideTheGround) {
+// A brick carried by one that is put on a lawn stud may be seated below it, in the ground. A figure put on a stud of a
+// brick lying on its side by the kerb stuck out into the kerb, which shoved him and the brick down through the lawn.
+TEST_F(BigTree, NoBrickOrFigureFitsInsideTheGroundOrTheKerb) {
   app.Tap(AppleItem);
   const Vec3 lawn = Tree()->dropPlaneRefTransform->Position(), beyond = lawn + Left * 20;
+  const Bounds kerb = Drive::Target("FrontKerb").RequireNode()->Get<Collider>()->WorldBounds();
+  const Vec3 inTheKerb{lawn.x, 0.01f, kerb.Center().z};
   const Ref<BrickConnectivity> pieces[]{Tree()->prepolulatedBricks.at(0)->GetBrickConnectivity(),
                                         Newest()->GetBrickConnectivity(), Zorbin()->GetBrickConnectivity()};
   for (Ref<BrickConnectivity> piece : pieces) {
@@ -238,6 +241,7 @@ TEST_F(BigTree, NoBrickOrFigureFitsInsideTheGround) {
       EXPECT_TRUE(piece->TestPhysicalFitment(spot + Up * 0.01f, Identity, false, nullptr));
       EXPECT_FALSE(piece->TestPhysicalFitment(spot + Down * 0.5f, Identity, false, nullptr));
     }
+    EXPECT_FALSE(piece->TestPhysicalFitment(inTheKerb, Identity, false, nullptr));
   }
 }
 
