@@ -133,9 +133,10 @@ void AddSurroundings(Garden& garden, Ref<Node> area) {
 // brick put on a stud by another that it carries, would join that brick's body, which the ground then pushes on
 // through.
 std::vector<Ref<Collider>> AddGround(const Garden& garden, Ref<Node> area) {
+  constexpr Vec3 GroundSize{90, 1, 30};
   const Ref<Node> beyond = area->AddChild("GroundBeyond", Foot + Down * 0.505f);
   beyond->SetLayer(Layers::IgnoreRaycast);
-  beyond->Add<BoxCollider>()->size = {90, 1, 30};
+  beyond->Add<BoxCollider>()->size = GroundSize;
   std::vector<Ref<Collider>> ground = garden.floor->GetAll<Collider>();
   ground.push_back(beyond->Get<Collider>());
 
@@ -145,11 +146,16 @@ std::vector<Ref<Collider>> AddGround(const Garden& garden, Ref<Node> area) {
   // thin one, a brick pushed past its middle went on out of it at the far side, and one lying across it was pushed
   // both ways at once for good. Nothing is seated inside it either: a figure put on a stud of a brick lying on its side
   // next to it stuck out into it, and once solid he was shoved out of its bottom, through the lawn, brick and all.
+  // It runs on past the clearing's left end to the end of the ground, since bricks are dropped there too, and one that
+  // tumbles off the clearing slantwise passes the end of a kerb only as long as the clearing. On the right it ends
+  // with the clearing, where the restaurant begins.
   constexpr float KerbHeight = 12, KerbDepth = 3;
-  const Vec3 kerbMiddle = ClearingMiddle + Vec3{0, KerbHeight / 2, -(ClearingSize.y + KerbDepth) / 2};
+  const float kerbLeft = Foot.x - GroundSize.x / 2, kerbRight = ClearingMiddle.x + ClearingSize.x / 2;
+  const Vec3 kerbMiddle = {(kerbLeft + kerbRight) / 2, KerbHeight / 2,
+                           ClearingMiddle.z - (ClearingSize.y + KerbDepth) / 2};
   const Ref<Node> kerb = area->AddChild("FrontKerb", kerbMiddle);
   kerb->SetLayer(Layers::IgnoreRaycast);
-  kerb->Add<BoxCollider>()->size = {ClearingSize.x, KerbHeight, KerbDepth};
+  kerb->Add<BoxCollider>()->size = {kerbRight - kerbLeft, KerbHeight, KerbDepth};
   ground.push_back(kerb->Get<Collider>());
   return ground;
 }

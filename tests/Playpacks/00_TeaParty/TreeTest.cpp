@@ -157,17 +157,22 @@ TEST_F(BigTree, ABrickDroppedWhereTheGroundDoesNotReachIsGone) {
 }
 
 // A heap that topples throws its bricks towards the camera, where the garden's view would not show them; from a tall
-// heap, they fly high.
+// heap, they fly high. Bricks are dropped past the ends of the clearing too, and one thrown slantwise from near an end
+// passes it: a leaf cluster went on past the end of the kerb, out of sight below the view.
 TEST_F(BigTree, ABrickThrownTowardsTheCameraStaysInTheClearing) {
-  for (const float height : {1.f, 9.f}) {
-    SCOPED_TRACE(height);
+  struct Throw {
+    Vec3 from, velocity;
+  };
+  for (const auto& [from, velocity] : {Throw{Up, {0, 2, -8}}, Throw{Up * 9, {0, 2, -8}},
+                                       Throw{Left * 5.5f + Up * 6, {-3, 0, -6}}, Throw{Left * 9 + Up, {0, 2, -8}}}) {
+    SCOPED_TRACE(fmt::format("{}", from));
     app.Tap(AppleItem);
     const Brick brick = Newest();
-    brick->GetNode()->SetPosition(Tree()->dropPlaneRefTransform->Position() + Up * height);
+    brick->GetNode()->SetPosition(Tree()->dropPlaneRefTransform->Position() + from);
     Tree()->HangBrick(brick);
     app.Tap(AppleItem);
     app.WaitUntil([&] { return bool(brick->Get<RigidBody>()); });
-    brick->Get<RigidBody>()->SetVelocity({0, 2, -8});
+    brick->Get<RigidBody>()->SetVelocity(velocity);
     app.Step(3);
     ASSERT_TRUE(brick) << "fell beyond the ground";
     EXPECT_GT(brick->Position().z, Tree()->dropPlaneRefTransform->Position().z - 2);
