@@ -285,30 +285,38 @@ TEST_F(BigTree, AFigureOnHisWayToTheBenchCanBeTakenForARun) {
   EXPECT_TRUE(Drive::Target("Home").RequireNode()->IsActive());
 }
 
-// Outside build mode no finger moves the tree's bricks, so a figure behind fallen ones could not be picked up.
+// Outside build mode no finger moves the tree's bricks, so a figure behind fallen ones could not be picked up. Found at
+// one point alone, his head above a branch, he may show no more than a sliver between the shapes of bricks whose looks
+// hide him: the shapes of flowers are narrower than their petals.
 TEST_F(BigTree, AFigureHiddenBehindFallenBricksComesOutAtTheEnd) {
+  constexpr int Leaves = 0, Branch = 4;
   app.WaitUntil([] { return Tree()->benchSeats[0]->IsOccupied(); });
   app.Tap("TreeBack");
   app.Step(1);
   const Vec3 eye = Camera::Main()->Position();
-  StartBuilding();
-  app.Step(2);
-  app.Drag(Zorbin(), Tree()->baseBrick->Position() + Backward * 1.6f, 1.5f);
-  ASSERT_NEAR(Zorbin()->Position().y, 0, 0.01f) << "on the ground in front of the tree";
+  for (const auto& cover : {std::array{Leaves, Leaves}, std::array{Leaves, Branch}}) {
+    SCOPED_TRACE(cover[1]);
+    StartBuilding();
+    app.Step(2);
+    app.Drag(Zorbin(), Tree()->baseBrick->Position() + Vec3{-4, 0, 0.8f}, 1.5f);
+    ASSERT_NEAR(Zorbin()->Position().y, 0, 0.01f) << "on the ground in front of the tree";
 
-  // Two leaf clusters, one on the other, lie just in front of him.
-  const Vec3 middle = Zorbin()->Get<Collider>()->WorldBounds().Center();
-  Vec3 place = Zorbin()->Position() + Normalized(WithY(eye - middle, 0)) * 0.8f;
-  for (int i = 0; i < 2; ++i) {
-    const Brick brick = Tree()->brickDispenser->brickTemplates.at(0).Instantiate(place);
-    Tree()->AddNewKanvoBrick(brick);
-    place.y = brick->GetBrickConnectivity()->bodyCollider->WorldBounds().max.y;
+    // One on the other, just in front of him.
+    const Vec3 middle = Zorbin()->Get<Collider>()->WorldBounds().Center();
+    Vec3 place = Zorbin()->Position() + Normalized(WithY(eye - middle, 0)) * 0.8f;
+    std::vector<Brick> bricks;
+    for (const int kind : cover) {
+      bricks.push_back(Tree()->brickDispenser->brickTemplates.at(kind).Instantiate(place));
+      Tree()->AddNewKanvoBrick(bricks.back());
+      place.y = bricks.back()->GetBrickConnectivity()->bodyCollider->WorldBounds().max.y;
+    }
+    const auto sight = Physics::Linecast(eye, middle);
+    ASSERT_TRUE(sight && sight->node->GetInParent<TeaParty::TeaPartyTreeDraggableBrick>()) << "hidden";
+    app.Tap("TreeBack");
+    app.WaitUntil([] { return Tree()->benchSeats[0]->IsOccupied(); }, 15);
+    EXPECT_TRUE(Drive::ReachablePoint(Zorbin()->GetNode()));
+    for (Brick brick : bricks) Destroy(brick->GetNode());
   }
-  const auto sight = Physics::Linecast(eye, middle);
-  ASSERT_TRUE(sight && sight->node->GetInParent<TeaParty::TeaPartyTreeDraggableBrick>()) << "hidden";
-  app.Tap("TreeBack");
-  app.WaitUntil([] { return Tree()->benchSeats[0]->IsOccupied(); }, 15);
-  EXPECT_TRUE(Drive::ReachablePoint(Zorbin()->GetNode()));
 }
 
 // To hide the game for a screenshot, the developer's tool switches every camera off, the main one too. What follows

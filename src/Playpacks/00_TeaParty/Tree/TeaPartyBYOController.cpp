@@ -165,24 +165,25 @@ void TeaPartyBYOController::CallBackFromOutOfReach() {
 }
 
 // Whether a finger finds the figure, now or once the garden's camera is panned as far towards her as it goes: she is in
-// view, and not wholly hidden behind something.
+// view, and not all but hidden behind something. One point alone is not enough, as the bricks' looks are wider than
+// their shapes: the top of Zorbin's head was found between the shapes of a tower of flowers whose petals hid him.
 bool TeaPartyBYOController::CanBeReached(Ref<Tokkel> figure) const {
+  constexpr int LeastFound = 2;
   const Bounds pans = mainCameraController->panBoundsCollider->WorldBounds();
   const Vec3 rig = mainCameraController->Position();
   const Vec3 pan = Right * (Clamp(figure->Position().x, pans.min.x, pans.max.x) - rig.x);
   const auto isFigure = [&](Ref<Node> hit) { return hit && hit->IsWithin(figure->GetNode()); };
   const Bounds body = figure->Get<Collider>()->WorldBounds();
   constexpr Vec2 Spots[] = {{0, 0}, {0, 0.6f}, {0, -0.6f}, {0.6f, 0}, {-0.6f, 0}};
-  for (Vec2 spot : Spots) {
+  const auto isFound = [&](Vec2 spot) {
     const Vec3 point = body.Center() + Vec3(spot * XY(body.Extents()), 0);
-    if (const Vec3 seen = mainCam->WorldToViewport(point); IsInView(seen)) {
-      if (isFigure(EventSystem::HitTest(XY(mainCam->ViewportToScreen(seen))).node)) return true;
-    } else if (IsInView(mainCam->WorldToViewport(point - pan))) {
-      const auto hit = Physics::Linecast(mainCam->Position() + pan, point, Physics::DefaultMask & mainCam->layers);
-      if (!hit || isFigure(hit->node)) return true;
-    }
-  }
-  return false;
+    if (const Vec3 seen = mainCam->WorldToViewport(point); IsInView(seen))
+      return isFigure(EventSystem::HitTest(XY(mainCam->ViewportToScreen(seen))).node);
+    if (!IsInView(mainCam->WorldToViewport(point - pan))) return false;
+    const auto hit = Physics::Linecast(mainCam->Position() + pan, point, Physics::DefaultMask & mainCam->layers);
+    return !hit || isFigure(hit->node);
+  };
+  return std::ranges::count_if(Spots, isFound) >= LeastFound;
 }
 
 // ---- The bricks
