@@ -51,7 +51,8 @@ struct Words {
 inline Words Term(std::string term) { return {std::move(term), true}; }
 
 struct TextStyle {
-  constexpr TextStyle Centred() const { return {size, typeface, color, TextAlign::Centre}; }
+  constexpr TextStyle Centred() const { return Aligned(TextAlign::Centre); }
+  constexpr TextStyle Aligned(TextAlign other) const { return {size, typeface, color, other}; }
   constexpr TextStyle In(Color other) const { return {size, typeface, other, align}; }
   constexpr TextStyle Sized(float other) const { return {other, typeface, color, align}; }
 

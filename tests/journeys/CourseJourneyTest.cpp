@@ -141,6 +141,23 @@ TEST_F(CourseJourney, AWholeRunEndsInTheDance) {
   EXPECT_TRUE(SoundPlayer::Instance()->IsPlaying("mus_tp_tea_party_loop"));
 }
 
+// The digits differ in width: "11" is much narrower than "08", and centred it stood apart from the point.
+TEST_F(CourseJourney, TheStopwatchDigitsStandAgainstThePointWhateverTheirWidth) {
+  StartRun();
+  const auto watch = Course()->stopWatch;
+  const auto edgesBy = [&](const char* digits) {
+    watch->secondsText->SetText(digits);
+    watch->milisecondsText->SetText(digits);
+    return Vec2(watch->secondsText->CaretAt(2).x, watch->milisecondsText->CaretAt(0).x);
+  };
+  const Vec2 wide = edgesBy("08");
+  for (const char* digits : {"11", "17", "41"}) {
+    SCOPED_TRACE(digits);
+    EXPECT_NEAR(edgesBy(digits).x, wide.x, 0.5f);
+    EXPECT_NEAR(edgesBy(digits).y, wide.y, 0.5f);
+  }
+}
+
 TEST_F(CourseJourney, TheFinishIgnoresCancelsOrForgivesByWhatIsLeft) {
   StartRun();
   CrossFinish();

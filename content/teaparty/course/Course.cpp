@@ -13,9 +13,13 @@ using Controller = ObstacleCourseActivityController;
 // The view looks down more steeply during a run, which brings the runner nearer and opens up the ground to steer on.
 constexpr float RunTiltDegrees = 9, TiltSeconds = 0.9f;
 
-Ref<UiText> AddDigits(Ui::Parent parent, std::string name, float size, float x) {
-  const Ui::TextStyle style = Ui::Title.Centred().Sized(size).In(Palette::Navy);
-  return Ui::Label(parent, std::move(name), "00", style).Size(1.5f * size, 1.4f * size).At(Anchor::Middle, {x, 0});
+// The digits of a number stand against the point, whatever their widths: the seconds end at `edge` on its left, the
+// hundredths start at `edge` on its right.
+Ref<UiText> AddDigits(Ui::Parent parent, std::string name, float size, TextAlign align, float edge) {
+  const Ui::TextStyle style = Ui::Title.Aligned(align).Sized(size).In(Palette::Navy);
+  const Vec2 box{1.5f * size, 1.4f * size};
+  const float middle = align == TextAlign::Right ? edge - box.x / 2 : edge + box.x / 2;
+  return Ui::Label(parent, std::move(name), "00", style).Size(box.x, box.y).At(Anchor::Middle, {middle, 0});
 }
 
 Ref<StopWatch> AddStopWatch(const Garden& garden) {
@@ -28,8 +32,8 @@ Ref<StopWatch> AddStopWatch(const Garden& garden) {
   Ui::Shape(frame, "Point", Palette::Navy, Infinity).Size(13, 13).At(Anchor::Middle, {56, -20});
 
   const auto watch = root.GetNode()->Add<StopWatch>();
-  watch->secondsText = AddDigits(frame, "Seconds", 88, -14);
-  watch->milisecondsText = AddDigits(frame, "Hundredths", 62, 112);
+  watch->secondsText = AddDigits(frame, "Seconds", 88, TextAlign::Right, 44);
+  watch->milisecondsText = AddDigits(frame, "Hundredths", 62, TextAlign::Left, 68);
   watch->pulseParent = frame.GetNode();
   watch->pulseCurve = {{0, 0, 0, 6}, {0.12f, 0.5f}, {0.35f, -0.08f}, {0.55f, 0}};
   return watch;
