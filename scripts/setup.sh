@@ -12,7 +12,7 @@ install_missing_packages() {
   fi
   if ((EUID != 0)) && ! command -v sudo >/dev/null; then
     # A fresh Debian whose root has a password comes without sudo.
-    echo "${#missing[@]} packages are missing, and there is no sudo to install them with. As root, run:" >&2
+    echo "Some packages are missing, and there is no sudo to install them with. As root, run:" >&2
     echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
     return 1
   fi
