@@ -61,7 +61,7 @@ SDL_Sensor* OpenAccelerometer() {
 
 class Window::Surface {
  public:
-  Surface(const std::string& title, Vec2i size, bool fullscreen) {
+  Surface(const std::string& title, Vec2i size, bool fullscreen) : windowedSize(size) {
     StartVideo();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -200,9 +200,17 @@ class Window::Surface {
     if (!event.repeat || key != KeyboardKey::Back) Input::Inject::KeyDown(key);
   }
 
+  // SDL takes the window to have the screen's size as soon as it asks for the full screen. Where no window manager
+  // grants that, the window keeps its size, and the picture is drawn for the screen, cropped, with every tap off its
+  // mark. Setting the size again on the way back makes SDL see the window as it is; before, it stayed that way.
   void ToggleFullscreen() {
-    const bool isFullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
-    SDL_SetWindowFullscreen(window, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) {
+      SDL_GetWindowSize(window, &windowedSize.x, &windowedSize.y);
+      SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+      return;
+    }
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowSize(window, windowedSize.x, windowedSize.y);
   }
 
   // From 0..1 of the window, measured from its top left.
@@ -221,6 +229,7 @@ class Window::Surface {
   SDL_GLContext context = nullptr;
   SDL_Sensor* accelerometer = nullptr;
   Vec2 mouse;
+  Vec2i windowedSize;
   bool leftHeld = false, rightHeld = false;
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> touchFingers;
 };
