@@ -171,6 +171,8 @@ class Tokkel : public BaseDraggableBrick {
   void FillOneHand(HandPose& pose, BrickRef hand, Ref<Node> handParent, BrickRef otherBrick);
   void EmptyOneHand(HandPose& pose, BrickRef otherHand);
   void SetBothHands(float angle, bool areFree);
+  void LetWhatSheHoldsThrough();
+  bool IsHeld(Ref<Collider> shape) const;
   BrickRef HandFor(HandAlignment alignment) const;
   Routine GrabItemRoutine(Ref<IHoldable> item, BrickRef hand, Callback<> callback, bool triggerEvents);
 
@@ -188,8 +190,8 @@ class Tokkel : public BaseDraggableBrick {
   Vec3 previousLocalPosition, localVelocity;
   bool hasEnteredFirstActivity = false;
   bool hasWaitedOneFrame = false;
-  // Her shapes and those of what she holds, which let things through while she is carried and until she is put down
-  // clear of what falls.
+  // Her shapes and those of what she holds, which let things through while she is carried or holds them, and until she
+  // is put down clear of what falls.
   std::vector<Ref<Collider>> solidWhenPutDown;
 };
 

@@ -308,7 +308,31 @@ TEST_F(Items, WhatACarriedFigureHoldsPassesThroughWhatLiesAbout) {
   const Vec3 resting = brick->Position();
 
   EXPECT_TRUE(CarryZorbinThrough(brick, resting));
-  EXPECT_FALSE(part->isTrigger) << "clear of the brick, it stops things again";
+  EXPECT_TRUE(part->isTrigger) << "still in his hand";
+  item->GetBrickConnectivity()->Disconnect();
+  StepSeconds(0.1f);
+  EXPECT_FALSE(part->isTrigger) << "out of his hand and clear of the brick, it stops things again";
+}
+
+// What he held hung above the floor and went where his walk took it, shoving the bricks it met. In the garden it pushed
+// one against the side of a bush and sank in until the brick's shortest way out was down, into the lawn.
+TEST_F(Items, WhatAWalkingFigureHoldsPassesThroughWhatLiesAbout) {
+  const auto item = AddHeld(HandAlignment::Left);
+  const auto part = item->GetNode()->AddChild("Part")->Add<BoxCollider>();
+  part->size = {0.5f, 0.3f, 0.5f};
+  // Beside his path, in the way of his left hand only.
+  const Vec3 besidePath{-1.5f, 0, 0.9f};
+  const auto brick = AddToyBrick(stage, {{2, 2, 2 * LayerHeight}}, besidePath + Up);
+  Start();
+  Grab(item);
+  StepSeconds(2);
+  const Vec3 resting = brick->Position();
+  ASSERT_TRUE(Near(resting, besidePath, 0.02f)) << fmt::format("it fell onto the floor, at {}", resting);
+
+  zorbin->GoToDestination(Home + Right * 4);
+  StepSeconds(3);
+  EXPECT_TRUE(Near(brick->Position(), resting, 0.02f)) << fmt::format("shoved to {}", brick->Position());
+  EXPECT_GT(zorbin->Position().x, besidePath.x + 1) << "he walked past it";
 }
 
 // Seated on a brick lying tilted by the lawn, a figure stood clear of the ground, but the cup in her hand was under it

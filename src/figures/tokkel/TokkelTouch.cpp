@@ -78,13 +78,34 @@ void Tokkel::HandleDragEnd(PointerEvent pointer) {
   if (isLoose) TryMakeActive();
 }
 
+// What she holds hangs above the floor and goes where her walk takes it. Walked into a brick that cannot make way, it
+// sinks in until the brick's shortest way out is down, through the floor; so it lets things through while in her hands,
+// as she does while carried. Her own shape stands on the floor, and pushes bricks along.
+void Tokkel::LetWhatSheHoldsThrough() {
+  for (BrickRef item : HeldBricks()) {
+    if (!item->GetNode()->IsWithin(GetNode())) continue;  // not yet in her hand
+    for (Ref<Collider> shape : item->GetAllInChildren<Collider>()) {
+      if (shape->isTrigger || shape->isGauge) continue;
+      shape->SetTrigger(true);
+      solidWhenPutDown.push_back(shape);
+    }
+  }
+}
+
+bool Tokkel::IsHeld(Ref<Collider> shape) const {
+  return std::ranges::any_of(HeldBricks(), [&](BrickRef item) { return shape->GetNode()->IsWithin(item->GetNode()); });
+}
+
 // Put down with a brick inside her, turning solid at once would shove it through the floor all the same. So each shape
 // waits until nothing that falls is inside it; one that leaves her hand turns solid at once.
 void Tokkel::OnFixedTick() {
   const bool isCarried = IsDragging();
+  LetWhatSheHoldsThrough();
   std::erase_if(solidWhenPutDown, [&](Ref<Collider> shape) {
     if (!shape) return true;
-    if (shape->GetNode()->IsWithin(GetNode()) && (isCarried || IsInAFallingBody(shape, GetNode()))) return false;
+    if (shape->GetNode()->IsWithin(GetNode()) && (isCarried || IsHeld(shape) || IsInAFallingBody(shape, GetNode()))) {
+      return false;
+    }
     shape->SetTrigger(false);
     return true;
   });
