@@ -74,9 +74,13 @@ const ColliderState* SoleColliderOf(const btCollisionObject& object) {
 }
 
 // A compound asks PartsMayMeet of each of its parts; two single shapes are asked here, in every step, as they are.
+// Most pairs that Bullet goes through are of two bodies asleep in a heap, or of one asleep and something fixed: Bullet
+// leaves those as they are, and so they are left here, without asking whether they may meet.
 void MeetIfAllowed(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-  const ColliderState *first = SoleColliderOf(*static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject)),
-                      *second = SoleColliderOf(*static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+  const auto &a = *static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject),
+             &b = *static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (!a.isActive() && !b.isActive()) return;
+  const ColliderState *first = SoleColliderOf(a), *second = SoleColliderOf(b);
   if (!first || !second || Space::Get().MayMeet(*first, *second)) {
     return btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
   }
@@ -521,7 +525,8 @@ void Simulation::WakeJostled() {
   for (int i = 0; i < world->dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold& manifold = *world->dispatcher.getManifoldByIndexInternal(i);
     BodyState *first = BodyOf(*manifold.getBody0()), *second = BodyOf(*manifold.getBody1());
-    if ((!first && !second) || manifold.getNumContacts() == 0) continue;
+    const auto stepped = [](const BodyState* body) { return body && body->stepped; };
+    if (!(stepped(first) || stepped(second)) || manifold.getNumContacts() == 0) continue;
     float depth = 0;
     bool met = true;  // in this step
     for (int point = 0; point < manifold.getNumContacts(); ++point) {
