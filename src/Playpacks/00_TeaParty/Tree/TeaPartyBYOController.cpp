@@ -308,7 +308,9 @@ void TeaPartyBYOController::DropBrick(Ref<BaseDraggableBrick> brick) {
 
 // Carried far along its plane, where the ground does not reach, a brick would fall for ever. It is gone, as if thrown.
 Routine TeaPartyBYOController::FallRoutine(Ref<BaseDraggableBrick> brick) {
-  while (brick && brick->Get<RigidBody>()) {
+  // Looked up once: a heap's bricks would look for their bodies among their components in every frame. One that is
+  // taken away is gone for good; a brick dropped again starts this anew.
+  for (const Ref<RigidBody> body = brick->Get<RigidBody>(); brick && body;) {
     if (brick->Position().y < -LostDepth) {
       if (Contains(allBricks, brick)) DiscardWithAttachedBricks(brick);
       co_return Destroy(brick->GetNode());
