@@ -411,6 +411,28 @@ TEST(Physics, AStackGoesDownWithASinkingPlatform) {
   EXPECT_NEAR(stack.back()->Position().y, 2.1f - 0.6f + BrickSize.y * 2, 0.03f);
 }
 
+// A brick that goes down, and no further, takes those on it along and leaves the one beside it, on a shelf of its own,
+// asleep: in a heap, the bricks woken one by one and let down a little each woke all their neighbours, for good.
+TEST(Physics, ABrickLetDownWakesWhatRestsOnItButNotWhatStandsBeside) {
+  MakeFloor();
+  const auto platform = MakeBox(Up * 1.9f, {BrickSize.x, 0.2f, 3}, "Platform")->GetNode();
+  MakeBox({BrickSize.x + 0.005f, 1.9f, 0}, {BrickSize.x, 0.2f, 3}, "Shelf");
+  const auto low = MakeBrick(Up * 2)->Add<RigidBody>(), top = MakeBrick(Up * (2 + BrickSize.y))->Add<RigidBody>(),
+             beside = MakeBrick({BrickSize.x + 0.005f, 2, 0})->Add<RigidBody>();
+  ASSERT_TRUE(Settles({low, top, beside}));
+  int awake = 0;
+  float gap = 0;
+  for (int step = 0; step < 36; ++step) {
+    platform->Translate(Down * 0.0005f);
+    Step();
+    awake += !beside->IsSleeping();
+    gap = std::max(gap, top->Position().y - low->Position().y - BrickSize.y);
+  }
+  EXPECT_EQ(awake, 0) << "steps awake, of the brick beside";
+  EXPECT_LT(gap, 0.01f) << "left hanging";
+  EXPECT_LT(low->Position().y, 2 - 0.015f) << "went down with the platform";
+}
+
 // A brick thrown at the top of a stack that sleeps knocks it off: the stack does not stand like a wall for one step.
 TEST(Physics, ABodyThrownAtARestingStackKnocksItOver) {
   MakeFloor();

@@ -21,8 +21,9 @@ constexpr float SleepSpeed = 0.08f, SleepSpin = 0.2f, SleepSeconds = 0.5f;
 constexpr float StillDrift = SleepSpeed * SleepSeconds / 2;
 // A fixed collider this near a body is touching it, and a move this large is felt.
 constexpr float TouchGap = 0.002f, FeltMove = 0.002f;
-// A body awake that has gone as far as one that settles may, or down by this much, wakes those that it touched.
-constexpr float LetDown = 0.005f;
+// A body awake that has gone as far as one that settles may wakes those that it touched; one that has gone down by this
+// much, those that rest on it: on a face that slopes by less than 75 degrees.
+constexpr float LetDown = 0.005f, RestsOn = 0.25f;
 // A body this deep in fixed shapes for so long is jammed among things that will not make way, and the solver only
 // shoves it to and fro.
 constexpr float JammedDepth = 0.05f, JammedSeconds = 1;
@@ -196,17 +197,25 @@ void BodyState::Pull() {
 // go nowhere. Bullet would keep all bodies that touch awake while one of them moves; here one that moves wakes only
 // those it touches (see WakeJostled).
 void BodyState::Settle() {
-  shifted = false;
+  shifted = sank = false;
   if (!IsAwake()) return Sleep();
   const Pose now = FromBullet(rigid->getWorldTransform());
   const auto distance = [&](const Pose& from) {
     return Distance(now.position, from.position) + reach * Angle(now.rotation, from.rotation) * Deg2Rad;
   };
-  // The solver's shoving of one that is jammed moves nothing.
-  shifted = calmSeconds >= 0 && !jammed &&
-            (distance(jostledAt) > StillDrift || jostledAt.position.y - now.position.y > LetDown);
-  if (shifted) leftAt = jostledAt;
-  if (calmSeconds < 0 || shifted) jostledAt = now;
+  // The solver's shoving of one that is jammed moves nothing. One that has only gone down matters only to what rests on
+  // it: beside it or below, it leaves nothing without support.
+  if (calmSeconds >= 0 && !jammed) {
+    if (distance(jostledAt) > StillDrift) {
+      shifted = true;
+      leftAt = jostledAt;
+    } else if (sankFrom.position.y - now.position.y > LetDown) {
+      shifted = sank = true;
+      leftAt = sankFrom;
+    }
+  }
+  if (calmSeconds < 0 || (shifted && !sank)) jostledAt = now;
+  if (calmSeconds < 0 || shifted) sankFrom = now;
   if (calmSeconds < 0 || distance(stillAt) > StillDrift) {
     stillAt = now;
     calmSeconds = 0;
@@ -517,7 +526,8 @@ void Simulation::WakeJostled() {
       for (ColliderState* near :
            Space::Get().Within(shape.BoundsAt(was).Padded(StrikingTravel), Space::Kinds::Solids)) {
         if (!near->Falls() || near->body == body || !near->body->rigid || near->body->IsAwake()) continue;
-        if (Intersect(shape, was, *near->spec.shape, near->pose, StrikingTravel)) Wake(*near->body);
+        const auto met = Intersect(shape, was, *near->spec.shape, near->pose, StrikingTravel);
+        if (met && (!body->sank || met->direction.y < -RestsOn)) Wake(*near->body);
       }
     }
   }

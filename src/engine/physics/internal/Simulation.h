@@ -54,8 +54,10 @@ struct BodyState {
   bool moved = false;      // its node, perhaps
   bool stepped = false;    // it was awake in this step
   bool shifted = false;    // and went from where it last woke those around it
+  bool sank = false;       // or only went down from where it last woke those on it
   Pose stillAt;            // its centre of mass, where it has stayed for calmSeconds
   Pose jostledAt;          // and where it last woke those around it
+  Pose sankFrom;           // or those on it
   Pose leftAt;             // and before that, when it has just shifted
   float calmSeconds = -1;  // below 0 while it is not watched
   bool jammed = false;     // deep in something fixed in this step
