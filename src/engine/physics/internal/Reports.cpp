@@ -106,10 +106,14 @@ void Reports::NoteDisabled(ColliderState& state) {
 bool Reports::HearsContacts(const ColliderState& state) { return IsHeard<ICollisionListener>(state); }
 
 void Reports::ReportContacts(const Contacts& touching) {
-  // Most contacts in a heap rest asleep, and are not copied.
+  // Most contacts in a heap rest asleep, and are not copied. Both are in the same order, so they are walked side by
+  // side.
   std::vector<std::pair<ColliderPair, Collision>> ended;
+  auto now = touching.begin();
   for (const auto& [pair, collision] : contacts) {
-    if (!touching.contains(pair) && !RestsAsleep(pair)) ended.emplace_back(pair, collision);
+    while (now != touching.end() && now->first < pair) ++now;
+    const bool goesOn = now != touching.end() && now->first == pair;
+    if (!goesOn && !RestsAsleep(pair)) ended.emplace_back(pair, collision);
   }
   for (const auto& [pair, collision] : ended) {
     if (!contacts.erase(pair)) continue;

@@ -379,7 +379,8 @@ void Simulation::Release(ColliderState& state) {
 
 void Simulation::WakeAround(const Bounds& bounds) {
   if (bodies.empty()) return;
-  for (ColliderState* near : Space::Get().Within(bounds.Padded(ContactReach), Space::Kinds::Solids)) {
+  for (ColliderState* near :
+       Space::Get().Within(bounds.Padded(ContactReach), Space::Kinds::Solids, Space::Order::Any)) {
     if (near->Falls()) Wake(*near->body);
   }
 }
@@ -398,7 +399,7 @@ void Simulation::WakeTouched(ColliderState& state) {
   Bounds around = state.settledBounds;
   around.Encapsulate(state.bounds);
   bool touches = false, woke = false;
-  for (ColliderState* near : Space::Get().Within(around.Padded(TouchGap), Space::Kinds::Solids)) {
+  for (ColliderState* near : Space::Get().Within(around.Padded(TouchGap), Space::Kinds::Solids, Space::Order::Any)) {
     if (!near->Falls() || !Space::Get().MayMeet(state, *near)) continue;
     Shape& other = *near->spec.shape;
     const auto before = state.settledShape
@@ -475,15 +476,24 @@ int Simulation::MeetSurroundings(BodyState& body, std::vector<BodyState*>& struc
   rigid.setAngularVelocity(ToBullet(spin));
   const float travel = (Magnitude(velocity) + Magnitude(spin) * body.reach) * Time::StepSeconds;
 
+  // Most of what is near, in a heap, is already known to Bullet; only the rest is sorted, to be taken in creation
+  // order.
   bool alone = true;
+  Colliders unknown;
   for (const BodyState::Part& part : body.parts) {
     const Bounds swept = part.collider->bounds.Padded(travel + ContactReach);
-    for (ColliderState* near : Space::Get().Within(swept, Space::Kinds::Solids)) {
+    unknown.clear();
+    for (ColliderState* near : Space::Get().Within(swept, Space::Kinds::Solids, Space::Order::Any)) {
       if (near->body == &body) continue;
       alone = false;
+      const bool strikes = travel > StrikingTravel && near->body && near->body->rigid && !near->body->IsAwake();
+      if (near->Falls() ? strikes : !near->fixture) unknown.push_back(near);
+    }
+    std::ranges::sort(unknown, {}, &ColliderState::Serial);
+    for (ColliderState* near : unknown) {
       if (!near->Falls()) {
         if (!near->fixture) AddFixture(*near);
-      } else if (travel > StrikingTravel && near->body->rigid && !near->body->IsAwake()) {
+      } else {
         struck.push_back(near->body);
       }
     }
@@ -524,7 +534,7 @@ void Simulation::WakeJostled() {
       Shape& shape = *part.collider->spec.shape;
       const Pose was = Apply(body->leftAt, Unapply(body->frame, part.onBody));
       for (ColliderState* near :
-           Space::Get().Within(shape.BoundsAt(was).Padded(StrikingTravel), Space::Kinds::Solids)) {
+           Space::Get().Within(shape.BoundsAt(was).Padded(StrikingTravel), Space::Kinds::Solids, Space::Order::Any)) {
         if (!near->Falls() || near->body == body || !near->body->rigid || near->body->IsAwake()) continue;
         const auto met = Intersect(shape, was, *near->spec.shape, near->pose, StrikingTravel);
         if (met && (!body->sank || met->direction.y < -RestsOn)) Wake(*near->body);

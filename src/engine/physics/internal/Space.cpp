@@ -153,12 +153,12 @@ void Space::Unplace(ColliderState& state) {
   if (state.leaf) TreeOf(state).remove(std::exchange(state.leaf, nullptr));
 }
 
-Colliders Space::Within(const Bounds& bounds, Kinds kinds) const {
+Colliders Space::Within(const Bounds& bounds, Kinds kinds, Order order) const {
   const auto overlaps = [padded = bounds.Padded(TouchTolerance)](const Bounds& box) { return padded.Intersects(box); };
   Colliders found;
   if (kinds != Kinds::Triggers) Collect(solids.m_root, overlaps, found);
   if (kinds != Kinds::Solids) Collect(triggers.m_root, overlaps, found);
-  SortByAge(found);
+  if (order == Order::Creation) SortByAge(found);
   return found;
 }
 

@@ -74,8 +74,11 @@ class Space {
   void Queue(ColliderState& state);
   void Sync();
 
-  // By bounds alone, in creation order, as of the last Sync.
-  Colliders Within(const Bounds& bounds, Kinds kinds) const;
+  // Any will do for a caller whose outcome does not hang on the order, such as one that only wakes what it finds.
+  enum class Order { Creation, Any };
+
+  // By bounds alone, as of the last Sync.
+  Colliders Within(const Bounds& bounds, Kinds kinds, Order order = Order::Creation) const;
   Colliders Along(const Ray& ray, float maxDistance) const;
 
   bool MayMeet(const ColliderState& a, const ColliderState& b) const;
