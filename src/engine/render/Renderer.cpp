@@ -65,10 +65,14 @@ void RendererRegistry::ReportVisibility() {
   std::erase_if(WatchedRenderers(), [](const Ref<Renderer>& renderer) { return !renderer; });
   // Between two scenes there is no camera, and nothing has left a view.
   if (WatchedRenderers().empty() || Camera::All().empty()) return;
+  // A listener may move a camera, or switch one off.
+  Renderer::Views views = Renderer::CurrentViews();
   for (const Ref<Renderer>& renderer : std::vector(WatchedRenderers())) {
     if (!renderer) continue;
-    const bool visible = renderer->IsVisible();
-    if (std::exchange(renderer->wasVisible, visible) != visible) renderer->visibilityChanged.Invoke(visible);
+    const bool visible = renderer->IsVisibleIn(views);
+    if (std::exchange(renderer->wasVisible, visible) == visible) continue;
+    renderer->visibilityChanged.Invoke(visible);
+    views = Renderer::CurrentViews();
   }
 }
 
@@ -80,15 +84,22 @@ const MaterialPtr& Renderer::OwnMaterial() {
   return material;
 }
 
-bool Renderer::IsVisible() const {
+bool Renderer::IsVisible() const { return IsVisibleIn(CurrentViews()); }
+
+Renderer::Views Renderer::CurrentViews() {
+  Views views;
+  for (const Ref<Camera>& camera : Camera::All()) views.emplace_back(&*camera, camera->GetFrustum());
+  return views;
+}
+
+bool Renderer::IsVisibleIn(const Views& views) const {
   if (!IsActiveAndEnabled()) return false;
   const Ref<RendererGroup> owner = Group();
   if (owner && owner->IsOverlay()) return owner->IsActiveAndEnabled();
   const Renderer& drawn = owner ? *owner : *this;
   const Bounds bounds = WorldBounds();
-  return std::ranges::any_of(Camera::All(), [&](const Ref<Camera>& camera) {
-    return drawn.IsDrawnBy(*camera) && camera->GetFrustum().Intersects(bounds);
-  });
+  return std::ranges::any_of(
+      views, [&](const auto& view) { return drawn.IsDrawnBy(*view.first) && view.second.Intersects(bounds); });
 }
 
 Event<bool>& Renderer::OnVisibilityChanged() {

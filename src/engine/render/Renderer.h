@@ -49,6 +49,11 @@ class Renderer : public Component {
  private:
   friend struct RendererRegistry;
 
+  // Each camera with its view, worked out once for many renderers.
+  using Views = std::vector<std::pair<const Camera*, Frustum>>;
+  static Views CurrentViews();
+  bool IsVisibleIn(const Views& views) const;
+
   std::weak_ptr<Material> ownMaterial;
   mutable Ref<RendererGroup> group;
   mutable int groupsSeen = -1;  // the count of changes to groups when `group` was looked up
