@@ -287,19 +287,28 @@ TEST_F(BigTree, AFigureOnHisWayToTheBenchCanBeTakenForARun) {
 
 // Outside build mode no finger moves the tree's bricks, so a figure behind fallen ones could not be picked up. Found at
 // one point alone, his head above a branch, he may show no more than a sliver between the shapes of bricks whose looks
-// hide him: the shapes of flowers are narrower than their petals.
+// hide him: the shapes of flowers are narrower than their petals. The bench, where he goes then, may be hidden too.
 TEST_F(BigTree, AFigureHiddenBehindFallenBricksComesOutAtTheEnd) {
   constexpr int Leaves = 0, Branch = 4;
+  struct Case {
+    bool onTheBench;
+    std::array<int, 2> cover;
+  };
   app.WaitUntil([] { return Tree()->benchSeats[0]->IsOccupied(); });
   app.Tap("TreeBack");
   app.Step(1);
   const Vec3 eye = Camera::Main()->Position();
-  for (const auto& cover : {std::array{Leaves, Leaves}, std::array{Leaves, Branch}}) {
-    SCOPED_TRACE(cover[1]);
+  for (const auto& [onTheBench, cover] :
+       {Case{false, {Leaves, Leaves}}, Case{false, {Leaves, Branch}}, Case{true, {Leaves, Leaves}}}) {
+    SCOPED_TRACE(testing::Message() << "on the bench " << onTheBench << ", on top " << cover[1]);
     StartBuilding();
     app.Step(2);
-    app.Drag(Zorbin(), Tree()->baseBrick->Position() + Vec3{-4, 0, 0.8f}, 1.5f);
-    ASSERT_NEAR(Zorbin()->Position().y, 0, 0.01f) << "on the ground in front of the tree";
+    if (onTheBench) {
+      app.WaitUntil([] { return Tree()->benchSeats[0]->IsOccupied(); });
+    } else {
+      app.Drag(Zorbin(), Tree()->baseBrick->Position() + Vec3{-4, 0, 0.8f}, 1.5f);
+      ASSERT_NEAR(Zorbin()->Position().y, 0, 0.01f) << "on the ground in front of the tree";
+    }
 
     // One on the other, just in front of him.
     const Vec3 middle = Zorbin()->Get<Collider>()->WorldBounds().Center();
@@ -313,8 +322,9 @@ TEST_F(BigTree, AFigureHiddenBehindFallenBricksComesOutAtTheEnd) {
     const auto sight = Physics::Linecast(eye, middle);
     ASSERT_TRUE(sight && sight->node->GetInParent<TeaParty::TeaPartyTreeDraggableBrick>()) << "hidden";
     app.Tap("TreeBack");
-    app.WaitUntil([] { return Tree()->benchSeats[0]->IsOccupied(); }, 15);
-    EXPECT_TRUE(Drive::ReachablePoint(Zorbin()->GetNode()));
+    app.WaitUntil([] { return Drive::ReachablePoint(Zorbin()->GetNode()).has_value(); }, 15, "Zorbin in reach");
+    app.Step(3);
+    EXPECT_TRUE(Drive::ReachablePoint(Zorbin()->GetNode())) << "and he stays there";
     for (Brick brick : bricks) Destroy(brick->GetNode());
   }
 }

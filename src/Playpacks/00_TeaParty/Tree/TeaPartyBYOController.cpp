@@ -160,8 +160,21 @@ void TeaPartyBYOController::CallBackFromOutOfReach() {
   for (std::size_t i = 0; i < sceneTokkels.size(); ++i) {
     const Ref<Tokkel> figure = sceneTokkels[i];
     if (figure && !figure->IsDragging() && !CanBeReached(figure))
-      StartRoutine(SendToBenchRoutine(figure, benchSeats.at(i)));
+      StartRoutine(BringIntoReachRoutine(figure, benchSeats.at(i)));
   }
+}
+
+// The bench may itself lie behind the bricks that fell in front of it, with her on it all the while. She then comes
+// out to the front, as the bricks are dropped in their plane and fall from there, towards the back of the clearing.
+Routine TeaPartyBYOController::BringIntoReachRoutine(Ref<Tokkel> figure, Ref<Chair> seat) {
+  constexpr float BeforeTheDrop = 0.9f;
+  const int id = internalID;
+  co_await SendToBenchRoutine(figure, seat);
+  if (id != internalID || !figure || figure->IsDragging() || figure->CurrentActivity() || CanBeReached(figure))
+    co_return;
+  const float cameraSide = dropPlane.SignedDistance(mainCam->Position()) < 0 ? -1.f : 1.f;
+  figure->GoToDestination(
+      WithY(dropPlane.ClosestPoint(seat->Position()) + dropPlane.normal * cameraSide * BeforeTheDrop, 0));
 }
 
 // Whether a finger finds the figure, now or once the garden's camera is panned as far towards her as it goes: she is in

@@ -54,10 +54,11 @@ class TeaPartyBYOController : public Component {
   };
 
   Routine SendToBenchRoutine(Ref<Tokkel> figure, Ref<Chair> seat);
+  Routine BringIntoReachRoutine(Ref<Tokkel> figure, Ref<Chair> seat);
   void MoveCameraToDolly();
   void MoveCameraToGarden();
   Routine CameraTransitionRoutine(Pose start, Pose target, Ref<Component> nextController);
-  // Whoever was left where the garden's camera cannot pan goes to the bench.
+  // Whoever was left where no finger finds her goes to the bench, or out in front when bricks hide that too.
   void CallBackFromOutOfReach();
   bool CanBeReached(Ref<Tokkel> figure) const;
 
