@@ -1,6 +1,8 @@
 #include "Playpacks/00_TeaParty/shared/TeaPartyUi.h"
 #include "Playpacks/00_TeaParty/table/TeaPartyActivityController.h"
+#include "devtools/screenshots/ScreenshotUtility.h"
 #include "engine/audio/Sounds.h"
+#include "engine/render/Camera.h"
 #include "input/camera/CameraController.h"
 #include "tests/journeys/TeaPartyJourney.h"
 #include "tools/drive/DeadEnds.h"
@@ -96,6 +98,21 @@ TEST_F(GardenJourney, AFigureThatNoActivityHasStillAnswersATap) {
   TakeJournal();
   app.Tap(Zorbin());
   app.WaitForSound("vo_emb_zorbin_laugh", 0.1f);
+}
+
+// To hide the game for a screenshot, the developer's tool switches every camera off, the main one too. A figure sent
+// off by a tap on the lawn has then no view to turn to when she gets there.
+TEST_F(GardenJourney, AFigureWalkedThereByATapArrivesWhileTheGameIsHidden) {
+  Tokkel::SetActiveTokkel(Zorbin());
+  const Vec3 from = Zorbin()->Position();
+  app.Tap("Floor");
+  const auto tool = Node::Create("Tool")->Add<ScreenshotUtility::ScreenshotUtility>();
+  tool->ToggleGameVisibility();
+  ASSERT_FALSE(Camera::Main());
+  app.Step(20);
+  EXPECT_GT(Distance(Zorbin()->Position(), from), 1);
+  tool->ToggleGameVisibility();
+  EXPECT_TRUE(Camera::Main());
 }
 
 }  // namespace

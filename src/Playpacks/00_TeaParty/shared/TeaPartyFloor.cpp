@@ -9,9 +9,12 @@
 namespace KanvoVesko::TeaParty {
 namespace {
 
+// With the game hidden for a screenshot, every camera is off and there is no viewer to face.
 void FaceTheViewer(Ref<Tokkel> figure) {
   constexpr float NearEnoughDegrees = 10, GazeSeconds = 2.5f;
-  const Ref<Node> camera = Camera::Main()->GetNode();
+  const Ref<Camera> main = Camera::Main();
+  if (!main) return;
+  const Ref<Node> camera = main->GetNode();
   const Quat facing = LookRotation(ProjectOnPlane(-camera->Forward(), Up));
   if (Angle(facing, figure->GetNode()->Rotation()) <= NearEnoughDegrees) return;
   const Ref<LookingController> looking = figure->GetLookingController();
