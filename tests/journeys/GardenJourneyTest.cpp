@@ -2,10 +2,12 @@
 #include "Playpacks/00_TeaParty/table/TeaPartyActivityController.h"
 #include "devtools/screenshots/ScreenshotUtility.h"
 #include "engine/audio/Sounds.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/render/Camera.h"
 #include "input/camera/CameraController.h"
 #include "tests/journeys/TeaPartyJourney.h"
 #include "tools/drive/DeadEnds.h"
+#include "tools/drive/Target.h"
 
 namespace Testing {
 namespace {
@@ -113,6 +115,35 @@ TEST_F(GardenJourney, AFigureWalkedThereByATapArrivesWhileTheGameIsHidden) {
   EXPECT_GT(Distance(Zorbin()->Position(), from), 1);
   tool->ToggleGameVisibility();
   EXPECT_TRUE(Camera::Main());
+}
+
+// A figure is put down on the ground behind where the finger lets go, so she can be left anywhere that one can walk.
+// Close behind the tunnel, a potted plant, the balloons or a restaurant's guests, no finger found her there.
+TEST(Garden, WhereverAFigureStandsAFingerFindsHer) {
+  constexpr float Grid = 0.25f, ViewMoves = 0.4f;
+  Drive::Driver app(App::Options{.scene = "SCN_TeaParty", .size = {1024, 768}});
+  app.Step(4);
+  const std::vector<Ref<Node>> figures{Drive::Target("Zorbin").RequireNode(), Drive::Target("Ramsa").RequireNode()};
+  const auto putAway = [&] {
+    for (Ref<Node> figure : figures) figure->SetPosition({-100, 0, -100});
+  };
+  for (Ref<Node> figure : figures) {
+    putAway();
+    for (float x = -45; x <= 50; x += Grid) {
+      std::vector<Vec3> spots;  // and the edges of the ground between them
+      for (float z = -10; z <= 20; z += Grid) {
+        const auto spot = NavMesh::NearestPoint({x, 0, z}, Grid);
+        if (spot && (spots.empty() || Distance(spots.back(), *spot) > Grid / 2)) spots.push_back(*spot);
+      }
+      if (spots.empty()) continue;
+      if (std::abs(Camera::Main()->Position().x - x) > ViewMoves) app.PanTo(x);
+      for (const Vec3& spot : spots) {
+        figure->SetPosition(spot);
+        EXPECT_TRUE(Drive::ReachablePoint(figure)) << fmt::format("{} at {}", figure->Name(), spot);
+      }
+      putAway();
+    }
+  }
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ using namespace CoursePlan;
 constexpr Vec3 OnLawn(float x, float z) { return {x, 0, z}; }
 
 constexpr Vec3 PodiumPlace = OnLawn(20.6f, 4.5f), DanceFloor = OnLawn(11.9f, 3.8f);
-constexpr float BalloonStrings = 0.6f;  // below the lowest balloon
 
 void AddFlat(Ref<Node> parent, MeshPtr mesh, Spot spot = {}) {
   AddModel(parent, std::move(mesh), spot.position, spot.yaw)->Get<MeshRenderer>()->castsShadows = false;
@@ -65,7 +64,8 @@ Ref<Node> AddToy(const Garden& garden, Ref<Node> node, MeshPtr mesh, const char*
 }
 
 // The lamps, their pole and the brick below take a finger each. One box round them all, as wide as the brick and as
-// high as the lamps, hid a bear who stood behind the pole, though he showed on both sides of it.
+// high as the lamps, hid a bear who stood behind the pole, though he showed on both sides of it. The lamps take it no
+// wider than they are: from afar, a bear far behind them showed on both sides of them too.
 void FitToLights(Ref<Node> lights) {
   constexpr float Margin = 0.1f;
   const auto foot = lights->Get<BoxCollider>();
@@ -75,7 +75,7 @@ void FitToLights(Ref<Node> lights) {
   pole->size = {2 * (LightsPoleRadius + Margin), LampsMiddle, 2 * (LightsPoleRadius + Margin)};
   pole->center = Up * pole->size.y / 2;
   const auto lamps = lights->Add<BoxCollider>();
-  lamps->size = LampsSize + One * 2 * Margin;
+  lamps->size = LampsSize + Up * 2 * Margin;
   lamps->center = Up * LampsMiddle;
 }
 
@@ -93,10 +93,14 @@ void AddInfield(const Garden& garden, Ref<Node> parent) {
     Block(AddModel(parent, HayBale(), place, side * 14), {1.3f, 0.75f});
     const Ref<Node> bunch = parent->AddChild("Balloons", place + Up * 0.5f);
     Sway(AddToy(garden, bunch, Balloons(), "sfx_squeak"), {0, 12, 5}, 3.5f + side / 2);
-    // Only the balloons take a finger, not their strings: a box down to the bale hid a bear who stood behind it.
-    const auto box = bunch->Get<BoxCollider>();
-    box->size.y -= BalloonStrings;
-    box->center.y += BalloonStrings / 2;
+    // Only the balloons take a finger, each a ball: a box round the bunch hid a bear who stood behind it, though he
+    // showed below and between them.
+    DestroyNow(bunch->Get<BoxCollider>());
+    for (const Vec3& centre : BalloonCentres) {
+      const auto ball = bunch->Add<SphereCollider>();
+      ball->center = centre;
+      ball->radius = BalloonRadius + 0.05f;
+    }
   }
 }
 

@@ -15,7 +15,7 @@ Piece& AddBrick(MeshKit& kit, BrickSize size, Color color) { return kit.Add(Bric
 
 void AddBalloon(MeshKit& kit, Vec3 knot, Vec3 centre, Color color) {
   kit.Sweep({knot, Lerp(knot, centre, 0.5f) + Down * 0.12f, centre}, 0.012f).Paint(Ivory);
-  kit.Ball({0.62f, 0.74f, 0.62f}).At(centre).Paint(color, Lighter(color, 0.2f));
+  kit.Ball({0.62f, 2 * BalloonRadius, 0.62f}).At(centre).Paint(color, Lighter(color, 0.2f));
   kit.Cone(0.07f, 0.03f, 0.09f, 0.02f).At(centre + Down * 0.43f).Paint(color);
 }
 
@@ -265,9 +265,7 @@ MeshPtr HayBale() {
 
 MeshPtr Balloons() {
   return Model("Course/Balloons", [](MeshKit& kit) {
-    AddBalloon(kit, Zero, {-0.42f, 1.05f, 0}, Red);
-    AddBalloon(kit, Zero, {0.42f, 1.1f, -0.1f}, Blue);
-    AddBalloon(kit, Zero, {0, 1.5f, 0.2f}, Yellow);
+    for (int i = 0; const Color color : {Red, Blue, Yellow}) AddBalloon(kit, Zero, BalloonCentres[i++], color);
   });
 }
 

@@ -39,7 +39,9 @@ MeshPtr Podium();  // its top step is at PodiumHeight
 inline constexpr float PodiumHeight = 0.72f;
 MeshPtr Trophy();
 MeshPtr HayBale();
-MeshPtr Balloons();
+MeshPtr Balloons();  // tied together at the origin
+inline constexpr Vec3 BalloonCentres[]{{-0.42f, 1.05f, 0}, {0.42f, 1.1f, -0.1f}, {0, 1.5f, 0.2f}};
+inline constexpr float BalloonRadius = 0.37f;  // up and down; they are a little narrower
 MeshPtr Pennants(const std::vector<Vec3>& places);
 
 }  // namespace Content::CourseModels

@@ -71,6 +71,14 @@ struct Piece {
     element->navMeshObstacles.push_back(obstacle);
   }
 
+  // Where figures cannot walk, in a run or not: the piece would hide them from the camera.
+  void Shade(Vec3 at, Vec2 footprint) const {
+    const auto obstacle = node->AddChild("Shade", at)->Add<NavigationObstacle>();
+    obstacle->form = NavigationObstacle::Form::Box;
+    obstacle->size = {footprint.x, 1, footprint.y};
+    obstacle->center = Up / 2;
+  }
+
   void CatchFingers(Vec3 foot, Vec3 size) const {
     const auto box = node->Add<BoxCollider>();
     box->center = foot + Up * size.y / 2;
@@ -149,6 +157,9 @@ class PieceBuilder {
           .Move(box->Name(), Tracks::Hops(Up * 0.07f, 2, place / 3));
     }
     piece.Solid(Zero, {BoxWidth, BoxHeight, 3 * BoxLength});
+    // Its left is away from the camera. From there it hides a bear who stands close behind it, all but his ears.
+    constexpr float Shade = 1;
+    piece.Shade(Left * (BoxWidth + Shade) / 2, {Shade, 3 * BoxLength});
     piece.AddHighlight(Backward * (Mouth + 0.5f), 2.6f);
     for (const float z : {-1.2f, 1.2f}) piece.Light({0, 1, z}, 6);
 

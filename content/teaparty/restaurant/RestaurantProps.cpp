@@ -155,7 +155,9 @@ Ref<RestaurantTable> MakeRestaurantTable(const Garden& garden, Ref<Node> node, C
                  angle * TurnTowardsTable);
   }
 
+  // And right behind the stools, where the guests and the start button hid a bear all but his ears.
   BlockGround(node, 1.2f, Forward * 0.4f);
+  BlockGround(node, 0.6f, Forward * 1.7f);
   PlayOnTap(MakeTouchable(node, {2 * TableRadius, TableHeight, 2 * TableRadius}, garden.rig->GetNode()),
             {AddSquish(body)}, "sfx_boing");
   return table;

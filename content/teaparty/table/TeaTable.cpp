@@ -225,8 +225,12 @@ void AddPlants(Garden& garden, Controller table) {
     Particles::AddSparkleBurst(node, shape.perch * 0.8f)->speed = {2, 3.5f};
     const auto animator = node->Add<Animator>();
     animator->SetGraph(graph);
-    MakeFixture(garden, node, {1.2f, shape.perch.y, 1}, "sfx_rustle")
+    MakeFixture(garden, node, {1.2f, PotHeight + 0.1f, 1}, "sfx_rustle")
         ->onTap.Wire(animator, &Animator::SetTrigger, AnimatorId("Shake"));
+    // The flowers take a finger in a narrower box than the pot: as wide, it hid a bear who showed beside them.
+    const auto flowers = node->Add<BoxCollider>();
+    flowers->size = {0.8f, shape.perch.y - PotHeight, 0.8f};
+    flowers->center = Up * (PotHeight + shape.perch.y) / 2;
     AddFootprint(node, 0.4f);
     KeepBare(garden, place, {1.6f, 1.8f});
 
@@ -249,8 +253,9 @@ void AddOrnaments(Garden& garden, Controller table) {
   const auto [ball, ballBody] = add("Ball", BeachBall(), {-3.1f, 0, -3.1f}, One * 1.1f, "sfx_boing");
   PlayOnTap(ball, {AddHop(ballBody, 1.2f), AddSquish(ballBody)});
 
+  // Its pole takes a finger in a box no wider than a hand: wider, with the flowers beside it, it hid a bear behind.
   const auto [parasol, parasolBody] =
-      add("Parasol", Parasol(), TablePlace + Vec3{-3.1f, 0, 2.3f}, {0.6f, 2.6f, 0.6f}, "sfx_swish");
+      add("Parasol", Parasol(), TablePlace + Vec3{-3.1f, 0, 2.3f}, {0.3f, 2.6f, 0.3f}, "sfx_swish");
   const auto canopy = parasol->GetNode()->Add<BoxCollider>();
   canopy->size = {2.6f, 0.8f, 2};
   canopy->center = Up * 3.05f;
