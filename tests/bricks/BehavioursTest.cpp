@@ -138,6 +138,35 @@ TEST_F(BrickBehaviours, ACarriedBrickPushesNothingAndIsInNobodysWay) {
   EXPECT_THAT(Physics::OverlapSphere(place + Up * 0.3f, 0.1f), ElementsAre(resting->bodyCollider));
 }
 
+// In the toy box a brick was let go on one that another finger carried, and that finger went on down through a heap.
+// The brick on board had its body back, and shoved the loose bricks in its way down through the house and the plate.
+TEST_F(BrickBehaviours, ABrickLetGoOnACarriedOneIsCarriedOnWithItsBodyOff) {
+  const Vec3 heap = MidAir + Right * 2;
+  const auto resting = Loose({}, heap + Up * LayerHeight);
+  resting->pegs.clear();
+  resting->Get<DraggableBrickGravity>()->AddPhysicsBody();
+  resting->Get<RigidBody>()->SetUsesGravity(false);
+  const auto carried = Loose(), rider = Loose({}, Aside + Left * 2);
+  Carry(carried, MidAir);
+  Finger other{1};
+  Carry(rider, MidAir + Up * LayerHeight, other);
+  other.Up();
+  Step();
+  ASSERT_TRUE(rider->IsConnectedTo(carried));
+  EXPECT_FALSE(rider->bodyCollider->IsActiveAndEnabled());
+
+  finger.MoveBy(XY(camera->WorldToScreen(heap) - camera->WorldToScreen(carried->Position())), 0.3f);
+  StepSeconds(0.6f);
+  ASSERT_LT(Distance(rider->Position(), heap + Up * LayerHeight), 0.1f);
+  EXPECT_TRUE(Near(resting->Position(), heap + Up * LayerHeight, 0.01f));
+
+  finger.Up();
+  StepSeconds(3);
+  EXPECT_TRUE(rider->bodyCollider->IsActiveAndEnabled());
+  EXPECT_TRUE(carried->Get<RigidBody>());
+  EXPECT_NEAR(carried->Position().y, 0, 0.05f);
+}
+
 TEST_F(BrickBehaviours, ABrickIsAnObstacleOnlyWhileItStandsAlone) {
   const auto brick = Loose();
   const auto obstacle = brick->GetNode()->Add<NavigationObstacle>();

@@ -26,11 +26,12 @@ class ToyTable : public testing::Test {
   }
 
   // Brings the brick's pivot to `place`, and holds it there.
-  void Carry(Ref<BrickConnectivity> brick, Vec3 place) {
+  void Carry(Ref<BrickConnectivity> brick, Vec3 place) { Carry(brick, place, finger); }
+  void Carry(Ref<BrickConnectivity> brick, Vec3 place, Finger& by) {
     Step();
     const Bounds body = brick->bodyCollider->WorldBounds();
-    finger.Down(Vec3{body.Center().x, body.Center().y, body.min.z});
-    finger.MoveBy(XY(camera->WorldToScreen(place) - camera->WorldToScreen(brick->Position())), 0.3f);
+    by.Down(Vec3{body.Center().x, body.Center().y, body.min.z});
+    by.MoveBy(XY(camera->WorldToScreen(place) - camera->WorldToScreen(brick->Position())), 0.3f);
     StepSeconds(0.6f);
   }
 

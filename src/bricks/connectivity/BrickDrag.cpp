@@ -28,6 +28,15 @@ void LeaveBehindFormerMembers(const BrickList& group) {
   }
 }
 
+// The brick that a finger carries with this one on board, if any.
+Ref<BrickConnectivity> CarrierOf(Ref<Node> node) {
+  for (Ref<Node> above = node->Parent(); above; above = above->Parent()) {
+    const auto brick = above->Get<BrickConnectivity>();
+    if (brick && brick->IsBeingDragged()) return brick;
+  }
+  return nullptr;
+}
+
 void Release(PegAndHolePair pair) {
   if (pair.peg && pair.peg->attachedHole == pair.hole) pair.peg->attachedHole = nullptr;
   if (pair.hole && pair.hole->attachedPeg == pair.peg) pair.hole->attachedPeg = nullptr;
@@ -146,7 +155,22 @@ void BrickConnectivity::EndConnectivityCheck() {
   const BrickList group = draggedBricks;
   BrickList involved = std::exchange(pickedUpBricks, {});
   involved.insert(involved.end(), group.begin(), group.end());
-  SwitchBodies(involved, true);
+  // Let go on a brick that another finger carries, it is carried on with that one, its body off like the rest until
+  // that finger lets go: with it on, the finger moved it through the loose bricks in the way and shoved them out the
+  // shortest way, down through what they lay on and into the ground.
+  const Ref<BrickConnectivity> carrier = CarrierOf(GetNode());
+  const auto stillCarried = [&](Ref<BrickConnectivity> member) {
+    return carrier && member && member->GetNode()->IsWithin(carrier->GetNode());
+  };
+  BrickList released;
+  for (Ref<BrickConnectivity> member : involved) {
+    if (!stillCarried(member)) {
+      released.push_back(member);
+    } else if (!Contains(carrier->pickedUpBricks, member)) {
+      carrier->pickedUpBricks.push_back(member);
+    }
+  }
+  SwitchBodies(released, true);
 
   // Picking the group up freed connections that no click may have announced since.
   const bool isSeated = static_cast<bool>(dragSnappingPegAndHolePair);
