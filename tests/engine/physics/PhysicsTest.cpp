@@ -465,6 +465,27 @@ TEST(Physics, WhatAHandSqueezedComesBackOutWhenItLetsGo) {
   EXPECT_GT(toy->GetInChildren<Collider>()->WorldBounds().min.y, -0.02f);
 }
 
+// A post that a script walks along a thin plate pins a brick against a wall and goes on to where the brick lay.
+// Shoved on, the brick would be pushed out the shortest way, through the wall and down through the floor, where the
+// plate would keep it.
+TEST(Physics, AShapeThatAScriptMovesPassesThroughABrickThatCannotGiveWay) {
+  MakeFloor();
+  MakeBox({1.7f, 1, 0}, {1, 2, 3}, "Wall");
+  MakeBox({0.2f, 0.08f, 0}, {2, 0.16f, 3}, "Plate");
+  const auto brick = MakeBrick({-0.3f, 0.16f, 0}, {0.8f, 0.48f, 0.8f});
+  const auto body = brick->Add<RigidBody>();
+  ASSERT_TRUE(Settles({body}));
+  const auto post = MakeBox({-1.6f, 0.6f, 0}, {0.4f, 1.2f, 0.4f}, "Post")->GetNode();
+  for (int step = 0; step < 70; ++step) {
+    post->Translate(Right * 0.04f);
+    Step();
+  }
+  ASSERT_TRUE(Settles({body}));
+  const Bounds bounds = brick->GetInChildren<Collider>()->WorldBounds();
+  EXPECT_NEAR(bounds.min.y, 0.16f, 0.02f) << "on the plate";
+  EXPECT_LT(bounds.max.x, 1.22f) << "out of the wall";
+}
+
 // Dropped into a narrow pit, so that the bricks at the bottom bear many above them.
 TEST(Physics, ADeepHeapComesToRest) {
   Random::Seed(3);

@@ -82,7 +82,9 @@ void MeetIfAllowed(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, co
              &b = *static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
   if (!a.isActive() && !b.isActive()) return;
   const ColliderState *first = SoleColliderOf(a), *second = SoleColliderOf(b);
-  if (!first || !second || Space::Get().MayMeet(*first, *second)) {
+  const bool meet =
+      (!first || !second || Space::Get().MayMeet(*first, *second)) && !Simulation::Get().LetsThrough(a, b);
+  if (meet) {
     return btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
   }
   // What they found before they were kept apart pushes no more.
@@ -223,7 +225,7 @@ void BodyState::Settle() {
     calmSeconds += Time::StepSeconds;
   }
   jammedSeconds = jammed ? jammedSeconds + Time::StepSeconds : 0;
-  jammed = false;
+  jammed = cornered = false;
   if (calmSeconds >= SleepSeconds || jammedSeconds >= JammedSeconds ||
       rigid->getActivationState() == WANTS_DEACTIVATION) {
     Sleep();
@@ -323,6 +325,30 @@ void Simulation::NoteMoved(BodyState& body) {
   restless |= body.enabled && !body.kinematic;
 }
 
+// A body jammed deep in shapes that stand still cannot make way for one that a script moves. Shoved on, it would be
+// squeezed out of them, or out of the moving shape, the shortest way, which can be down through the floor, and a plate
+// lying there would then hold it below. So the moving shape passes through it, and what stands still pushes it out.
+bool Simulation::LetsThrough(const btCollisionObject& a, const btCollisionObject& b) {
+  const btCollisionObject* shape = BodyOf(a) ? &b : &a;
+  const BodyState* body = BodyOf(shape == &a ? b : a);
+  if (!body || BodyOf(*shape)) return false;
+  const auto* state = static_cast<const ColliderState*>(shape->getUserPointer());
+  if (IsPassing(*body, *state)) return true;
+  if (!body->cornered || !IsMoving(*state)) return false;
+  passing.emplace_back(body, state);
+  return true;
+}
+
+// By their bounds, which is how far Bullet looks too.
+void Simulation::LetApart() {
+  std::erase_if(passing, [](const auto& pair) {
+    const auto& [body, state] = pair;
+    return std::ranges::none_of(body->parts, [&](const BodyState::Part& part) {
+      return part.collider->bounds.Padded(TouchGap).Intersects(state->bounds);
+    });
+  });
+}
+
 void Simulation::SetGravity(Vec3 value) {
   gravity = value;
   for (const auto& [serial, body] : bodies) Wake(*body);
@@ -363,6 +389,7 @@ void Simulation::NoteChanged(ColliderState& state, const std::shared_ptr<Shape>&
     return;
   }
   RemoveFixture(state);
+  if (oldShape && !IsSamePose(oldPose, state.pose)) state.movedInStep = steps;
   if (!state.settledShape) {
     state.settledShape = oldShape;
     state.settledPose = oldPose;
@@ -372,6 +399,7 @@ void Simulation::NoteChanged(ColliderState& state, const std::shared_ptr<Shape>&
 }
 
 void Simulation::Release(ColliderState& state) {
+  std::erase_if(passing, [&](const auto& pair) { return pair.second == &state; });
   SetBody(state, nullptr);
   state.bodyStale = true;
   state.settledShape = nullptr;
@@ -400,7 +428,7 @@ void Simulation::WakeTouched(ColliderState& state) {
   around.Encapsulate(state.bounds);
   bool touches = false, woke = false;
   for (ColliderState* near : Space::Get().Within(around.Padded(TouchGap), Space::Kinds::Solids, Space::Order::Any)) {
-    if (!near->Falls() || !Space::Get().MayMeet(state, *near)) continue;
+    if (!near->Falls() || !Space::Get().MayMeet(state, *near) || IsPassing(*near->body, state)) continue;
     Shape& other = *near->spec.shape;
     const auto before = state.settledShape
                             ? Intersect(*state.settledShape, state.settledPose, other, near->pose, TouchGap)
@@ -445,6 +473,7 @@ void Simulation::RemoveFixture(ColliderState& state) {
 }
 
 void Simulation::Withdraw(BodyState& body) {
+  std::erase_if(passing, [&](const auto& pair) { return pair.first == &body; });
   if (body.rigid) world->dynamics.removeRigidBody(body.rigid.get());
   body.rigid.reset();
   body.compound.reset();
@@ -555,7 +584,11 @@ void Simulation::WakeJostled() {
     }
     if (!first || !second) {
       BodyState& body = first ? *first : *second;
-      body.jammed |= body.stepped && depth > JammedDepth;
+      const auto& fixed =
+          *static_cast<const ColliderState*>((first ? manifold.getBody1() : manifold.getBody0())->getUserPointer());
+      const bool deep = body.stepped && depth > JammedDepth;
+      body.jammed |= deep;
+      body.cornered |= deep && !IsMoving(fixed);
       continue;
     }
     for (const auto& [sleeper, mover] : {std::pair{first, second}, std::pair{second, first}}) {
@@ -587,6 +620,7 @@ void Simulation::MoveNodes() {
 }
 
 void Simulation::Step() {
+  ++steps;
   Space::Get().Sync();
   if (std::exchange(restless, false)) {
     int substeps = 0;
@@ -613,6 +647,7 @@ void Simulation::Step() {
     restless = substeps > 0;
     Space::Get().Sync();
     WakeJostled();
+    LetApart();
     Reports::Get().ReportContacts(touching);
   }
   Reports::Get().ReportTriggers();

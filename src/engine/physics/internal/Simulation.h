@@ -61,6 +61,7 @@ struct BodyState {
   Pose leftAt;             // and before that, when it has just shifted
   float calmSeconds = -1;  // below 0 while it is not watched
   bool jammed = false;     // deep in something fixed in this step
+  bool cornered = false;   // and in something that stands still
   float jammedSeconds = 0;
 
   std::unique_ptr<btCompoundShape> compound;  // unless it has one part, in its middle
@@ -89,6 +90,9 @@ class Simulation {
   // Has Bullet look at a collider's contacts anew.
   void Reconsider(ColliderState& state);
 
+  // A shape that a script moves passes through a body that is jammed in fixed shapes, until the two are apart.
+  bool LetsThrough(const btCollisionObject& a, const btCollisionObject& b);
+
   Vec3 Gravity() const { return gravity; }
   void SetGravity(Vec3 value);
 
@@ -108,11 +112,19 @@ class Simulation {
   void WakeJostled();
   void GatherContacts(Contacts& touching) const;
   void MoveNodes();
+  bool IsMoving(const ColliderState& state) const { return state.movedInStep + 1 >= steps; }
+  bool IsPassing(const BodyState& body, const ColliderState& state) const {
+    return std::ranges::find(passing, std::pair{&body, &state}) != passing.end();
+  }
+  void LetApart();
 
   std::unique_ptr<World> world;
   std::map<std::uint32_t, BodyState*> bodies;  // by serial
   Vec3 gravity = Down * 9.81f;
   bool restless = false;  // some body is awake or wants looking at
+  std::uint64_t steps = 0;
+  // Each a body and a shape that a script moved into it while it was jammed: they do not meet while they overlap.
+  std::vector<std::pair<const BodyState*, const ColliderState*>> passing;
   // Of a body asleep and one awake that touch it, by their serials: how deep the one awake has been in it, at least.
   std::map<std::pair<std::uint32_t, std::uint32_t>, float> pressedDepths;
 };

@@ -52,6 +52,7 @@ struct ColliderState {
   btDbvtNode* leaf = nullptr;
   BodyState* body = nullptr;
   std::unique_ptr<btCollisionObject> fixture;  // while the simulation has it as something fixed
+  std::uint64_t movedInStep = 0;               // by a script, while it does not fall
   // Where a collider that does not fall stood when the bodies touching it last had to take note of it.
   std::shared_ptr<Shape> settledShape;
   Pose settledPose;
