@@ -64,19 +64,18 @@ Ref<Animator> Animate(Ref<Node> node, AnimationGraph graph) {
 struct Piece {
   // Where figures cannot walk between runs.
   void Block(Vec3 at, Vec2 footprint) const {
-    const auto obstacle = node->AddChild("Footprint", at)->Add<NavigationObstacle>();
-    obstacle->form = NavigationObstacle::Form::Box;
-    obstacle->size = {footprint.x, 1, footprint.y};
-    obstacle->center = Up / 2;
-    element->navMeshObstacles.push_back(obstacle);
+    element->navMeshObstacles.push_back(KeepOff("Footprint", at, footprint));
   }
 
   // Where figures cannot walk, in a run or not: the piece would hide them from the camera.
-  void Shade(Vec3 at, Vec2 footprint) const {
-    const auto obstacle = node->AddChild("Shade", at)->Add<NavigationObstacle>();
+  void Shade(Vec3 at, Vec2 footprint) const { KeepOff("Shade", at, footprint); }
+
+  Ref<NavigationObstacle> KeepOff(const char* name, Vec3 at, Vec2 footprint) const {
+    const auto obstacle = node->AddChild(name, at)->Add<NavigationObstacle>();
     obstacle->form = NavigationObstacle::Form::Box;
     obstacle->size = {footprint.x, 1, footprint.y};
     obstacle->center = Up / 2;
+    return obstacle;
   }
 
   void CatchFingers(Vec3 foot, Vec3 size) const {
