@@ -175,6 +175,7 @@ TEST_F(CrossPromotion, ABadCampaignGivesTheDefaultAndLeavesTheGoodCopy) {
   }
 }
 
+// Our own apps, with nothing on offer or to come.
 TEST_F(CrossPromotion, AsShippedThePanelShowsTheSamplesAndAsksNobody) {
   Hosts::Configure(Hosts::CrossPromo, "");
   const auto views = ShowProducts();
@@ -182,8 +183,7 @@ TEST_F(CrossPromotion, AsShippedThePanelShowsTheSamplesAndAsksNobody) {
   ASSERT_EQ(views.size(), apps.size());
   for (std::size_t i = 0; i < apps.size(); ++i) {
     EXPECT_EQ(views[i]->icon->sprite->texture, Shipped(apps[i]));
-    EXPECT_EQ(views[i]->saveTab->IsActive(), apps[i] == "paints");
-    EXPECT_EQ(views[i]->preorderTab->IsActive(), apps[i] == "rocket");
+    EXPECT_FALSE(views[i]->saveTab->IsActive() || views[i]->preorderTab->IsActive());
     EXPECT_FALSE(views[i]->loadingIcon->IsActive());
   }
   EXPECT_THAT(TakeWarnings(), IsEmpty());
@@ -257,11 +257,19 @@ TEST_F(CrossPromotion, StepsGoOnDuringAStallAndReopeningAsksAgain) {
   EXPECT_EQ(CountOf(panel->GetAllInChildren<CrosspromoProductView>()), 1);
 }
 
-TEST_F(CrossPromotion, ATapOpensOnlyAWebPageAndOnlyPastTheGate) {
-  Json offer = Listing("offer", ""), mail = Listing("mail", "");
+TEST_F(CrossPromotion, AnOfferShowsItsTabAndATapOpensOnlyAWebPagePastTheGate) {
+  Json offer = Listing("offer", ""), mail = Listing("mail", ""), soon = Listing("soon", "");
   offer.Set("has_promotional_offer", true).Set("promotional_url", "https://example.com/offer");
-  Publish(CampaignText(7, {offer, mail.Set("custom_url", "mailto:a@example.com")}));
+  soon.Set("has_promotional_offer", true).Set("in_preorder", true);
+  Publish(CampaignText(7, {offer, mail.Set("custom_url", "mailto:a@example.com"), soon}));
   const auto views = ShowProducts();
+  for (const auto& [view, sale, preorder] :
+       {std::tuple(views.at(0), true, false), std::tuple(views.at(1), false, false),
+        std::tuple(views.at(2), false, true)}) {
+    EXPECT_EQ(view->saveTab->IsActive(), sale);
+    EXPECT_EQ(view->preorderTab->IsActive(), preorder);
+  }
+  EXPECT_EQ(views.at(0)->saveTabText->Text(), "SALE!");
   Finger().Tap(views.at(0));
   Finger().Tap(views.at(1));
   host->passes = false;
