@@ -13,7 +13,6 @@ namespace {
 
 using namespace Wenmoor::CrossPromoUI;
 
-constexpr const char* DefaultCampaign = "CrossPromo/DefaultCampaign";
 constexpr const char* Logo = "crosspromo/maker_logo";
 constexpr Vec2 CardSize{1240, 980}, CellSize{350, 336};
 constexpr float HeaderHeight = 170, TitleHeight = 76, IconSize = 260, IconRadius = 58;
@@ -33,7 +32,7 @@ std::shared_ptr<CrossPromoBuilder> MakeBuilder() {
   builder->serviceUrl = Hosts::Address(Hosts::CrossPromo);
   builder->defaultPlaystoreCampaignJson = builder->defaultAppstoreCampaignJson =
       builder->defaultAppleArcadeCampaignJson = builder->defaultAmazonstoreCampaignJson =
-          Assets::LoadText(DefaultCampaign).value_or("");
+          Assets::LoadText(DefaultCampaignAddress).value_or("");
   return builder;
 }
 

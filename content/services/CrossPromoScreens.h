@@ -11,6 +11,8 @@ using Wenmoor::CrossPromoUI::ILocalizationService;
 
 // The CrossPromoBuilder asset that both use.
 inline constexpr const char* BuilderAddress = "CrossPromoBuilder";
+// The text that the builder takes as every store's default campaign.
+inline constexpr const char* DefaultCampaignAddress = "CrossPromo/DefaultCampaign";
 void Register();
 
 struct Panel {

@@ -1,3 +1,6 @@
+#include "content/services/CrossPromoScreens.h"
+#include "engine/assets/Assets.h"
+#include "engine/formats/Json.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/graphics/UiImage.h"
@@ -5,6 +8,8 @@
 #include "foundation/app/QualityControl.h"
 #include "foundation/contracts/SettingsService.h"
 #include "foundation/messaging/MessagingManager.h"
+#include "services/crosspromo/ui/CrossPromoCTADisplay.h"
+#include "services/crosspromo/ui/CrosspromoProductView.h"
 #include "shell/dialogs/DialogViews.h"
 #include "shell/home/MainMenu.h"
 #include "shell/home/MainMenuCoverFlowCell.h"
@@ -238,6 +243,42 @@ TEST(HomeScreen, ACrossPromotionLinkOpensOnlyPastTheGate) {
   app.Back();
   EXPECT_FALSE(app.Shows("CrossPromoScreen"));
   EXPECT_EQ(DialogCount(), 0);
+}
+
+// Whatever became of the shipped campaign, the home screen opens, its panel stays empty and its strip keeps the logo.
+TEST(HomeScreen, ADamagedDefaultCampaignShowsNoProducts) {
+  namespace Screens = Content::CrossPromoScreens;
+  const std::string shipped = Assets::LoadText(Screens::DefaultCampaignAddress).value();
+  // An empty text still makes a service, which is kept for the run: it comes last.
+  const std::string cases[]{
+      shipped.substr(0, shipped.size() / 2),
+      std::string("\x89PNG\r\n\x1a\n\0\xff\xfe", 11),
+      R"({"version": "1.0", "products": )" + std::string(200, '[') + std::string(200, ']') + "}",
+      shipped + std::string(Json::MaxBytes, ' '),
+      "",
+  };
+  std::size_t damage = 0;
+  const auto damaged = [&] { return cases[damage]; };
+  HomeApp app([&] { Assets::RegisterText(Screens::DefaultCampaignAddress, damaged); });
+  for (; damage < std::size(cases); ++damage) {
+    SCOPED_TRACE(damage);
+    if (damage > 0) {
+      Assets::Release(Screens::BuilderAddress);
+      app.ShowHomeAgain();
+    }
+    const auto strip = Scenes::FindFirst<CrossPromoUI::CrossPromoCTADisplay>();
+    app.Step(5);
+    EXPECT_EQ(strip->slotA.image->sprite, strip->wenmoorLogo);
+    app.Tap("CrossPromoButton");
+    app.Step(1);
+    EXPECT_TRUE(app.Shows("CrossPromoScreen"));
+    EXPECT_THAT(Scenes::FindAll<CrossPromoUI::CrosspromoProductView>(), IsEmpty());
+    const Strings errors = TakeErrors();
+    EXPECT_THAT(errors, Not(IsEmpty()));
+    EXPECT_THAT(errors, testing::Each(HasSubstr("default campaign")));
+    app.Back();
+    EXPECT_FALSE(app.Shows("CrossPromoScreen"));
+  }
 }
 
 TEST(HomeScreen, ADragOnAPanelLeavesTheCoversBehindItAlone) {

@@ -1,5 +1,6 @@
 #include "services/crosspromo/CrossPromoBuilder.h"
 
+#include "engine/formats/FormatError.h"
 #include "engine/formats/Texts.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Texture.h"
@@ -94,7 +95,14 @@ CrossPromoBuilder::EmbeddedIconsPtr CrossPromoBuilder::MakeEmbeddedIconCache() c
 
 void CrosspromoServices::BuildOnce(CrossPromoBuilder& builder) {
   builder.Init();
-  if (!crosspromoService) crosspromoService = builder.BuildCrossPromoService();
+  if (!crosspromoService) {
+    try {
+      crosspromoService = builder.BuildCrossPromoService();
+    } catch (const FormatError& error) {
+      AddTag(builder.baseLogger, "CrosspromoService")
+          ->LogError(CrosspromoService::DamagedDefault + std::string(error.what()));
+    }
+  }
   if (!iconTextureDownloadService) iconTextureDownloadService = builder.BuildIconDownloadService();
 }
 

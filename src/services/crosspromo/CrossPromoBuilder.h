@@ -35,6 +35,8 @@ class CrossPromoBuilder : public SharedObject {
   void SetEmbeddedIconsReadCacheFactory(std::function<EmbeddedIconsPtr()> factory);
 
  private:
+  friend struct CrosspromoServices;
+
   std::shared_ptr<IStringGetter> MakeStringGetter(const std::string& url) const;
   TextureCachePtr MakeDownloadedIconCache() const;
   EmbeddedIconsPtr MakeEmbeddedIconCache() const;
@@ -47,7 +49,8 @@ class CrossPromoBuilder : public SharedObject {
   Logging::LoggerPtr baseLogger;
 };
 
-// The services of the first builder that it is given, kept for the run.
+// The services of the first builder that it is given, kept for the run. A damaged default campaign leaves the campaign
+// service null, with an error, and it is tried again on the next call.
 struct CrosspromoServices {
   void BuildOnce(CrossPromoBuilder& builder);
 

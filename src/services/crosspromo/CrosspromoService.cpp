@@ -42,6 +42,7 @@ class PendingRequest : public ICampaignRequest {
   CampaignPtr GetCampaign() override {
     if (!latest) return nullptr;
     const CampaignPtr campaign = ReadOrDefault(*latest);
+    if (!campaign) return nullptr;
     logger->LogDebug(
         fmt::format("Campaign returned: Id={0} Products Count={1}", campaign->Id, campaign->Products.size()));
     return campaign;
@@ -55,7 +56,12 @@ class PendingRequest : public ICampaignRequest {
     } catch (const FormatError& error) {
       logger->LogWarning(fmt::format("Exception during campaign deserialization, falling back to default campaign: {0}",
                                      error.what()));
+    }
+    try {
       return ToCampaign(defaultCampaign, *platform);
+    } catch (const FormatError& error) {
+      logger->LogError(CrosspromoService::DamagedDefault + std::string(error.what()));
+      return nullptr;
     }
   }
 

@@ -38,6 +38,9 @@ class CrosspromoService : public ICrosspromoService {
   // Null when the text is no campaign of the supported version.
   static CampaignPtr TryRead(const std::string& json, const ICrosspromoPlatform& platform);
 
+  // Followed by the reason, when the default campaign is no campaign of the supported version.
+  static constexpr const char* DamagedDefault = "No campaign can be shown, since the default campaign is damaged: ";
+
   // Throws when the default is malformed.
   CrosspromoService(const std::string& defaultJson, PlatformPtr platform, std::shared_ptr<IStringGetter> getter,
                     Logging::LoggerPtr logger);

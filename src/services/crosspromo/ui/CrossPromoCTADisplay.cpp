@@ -30,12 +30,17 @@ void CrossPromoCTADisplay::OnStart() {
 
 void CrossPromoCTADisplay::OnDisable() { running.Stop(); }
 
+// Without a service, as without a campaign, nothing slides and the slots keep what they show.
 Routine CrossPromoCTADisplay::SetUpRoutine() {
   UpdateCaptions();
-  const auto request = stripServices.crosspromoService->GetCampaign();
-  co_await Complete(request);
+  CampaignPtr campaign;
+  if (stripServices.crosspromoService) {
+    const auto request = stripServices.crosspromoService->GetCampaign();
+    co_await Complete(request);
+    campaign = request->GetCampaign();
+  }
   std::vector<SpritePtr> icons;
-  for (const ProductPtr& product : ProductsToCall(request->GetCampaign())) {
+  for (const ProductPtr& product : ProductsToCall(campaign)) {
     const TextureRequestPtr download = stripServices.iconTextureDownloadService->GetIconTexture(product, true);
     if (!download->GetTexture()) co_await Complete(download);
     if (const TexturePtr texture = download->GetTexture()) icons.push_back(Sprite::Create(texture));

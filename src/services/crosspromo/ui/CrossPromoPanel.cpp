@@ -21,10 +21,13 @@ void CrossPromoPanel::OnStart() {
   StartRoutine(CampaignRoutine());
 }
 
+// Without a service, as without a campaign, the panel stays empty.
 Routine CrossPromoPanel::CampaignRoutine() {
-  const auto request = panelServices.crosspromoService->GetCampaign();
-  co_await Complete(request);
-  runningCampaign = request->GetCampaign();
+  if (panelServices.crosspromoService) {
+    const auto request = panelServices.crosspromoService->GetCampaign();
+    co_await Complete(request);
+    runningCampaign = request->GetCampaign();
+  }
   initializationDone = true;
   if (!runningCampaign) co_return;
   for (const ProductPtr& product : runningCampaign->Products)
