@@ -96,6 +96,10 @@ class Tokkel : public BaseDraggableBrick {
   int ContinueCurrentAction() const { return currentActionID; }
   bool IsPerformingAction(int token) const { return token == currentActionID; }
   virtual void InterruptCurrentAction() { ++currentActionID; }
+  // An animator flag that an action shows itself by. Only the action that set it last may lower it: one that a newer
+  // action cut short leaves the newer one's flag alone.
+  void SetActionFlag(AnimatorId flag, bool value, int token);
+  void LowerActionFlag(AnimatorId flag, int token);
   // All of the moves and gestures below go through this.
   virtual void PerformAction(std::shared_ptr<ITokkelAction> action, Callback<> callback = {});
 
@@ -157,6 +161,8 @@ class Tokkel : public BaseDraggableBrick {
     float smoothWeight = 0, weightVelocity = 0;
   };
   using BrickRef = Ref<BrickConnectivity>;
+
+  std::vector<std::pair<AnimatorId, int>> actionFlagSetters;  // the token that set each flag last
 
   void SetUpHands();
   void SetHandAngle(HandPose& hand, float angle);

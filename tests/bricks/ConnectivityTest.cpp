@@ -203,6 +203,21 @@ TEST_F(Connectivity, ATurningBrickFloatsFreeAndThenSnapsAQuarterTurnOn) {
   ExpectSoundGraph();
 }
 
+TEST_F(Connectivity, ASecondTurnKeepsTheBrickFloatingUntilItHasEnded) {
+  const Brick beam = Loose("beam", Aside, {4, 2});
+  PickUp(beam);
+  CarryTo(Zero);
+  beam->Rotate(90, Up);
+  StepSeconds(0.15f);
+  beam->Rotate(90, Up);
+  StepSeconds(0.15f);
+  EXPECT_FALSE(beam->IsSnapping() || beam->IsAttached());
+  StepSeconds(0.8f);
+  finger.Up();
+  EXPECT_TRUE(beam->IsAttached());
+  EXPECT_TRUE(NearRotation(beam->GetNode()->Rotation(), Euler(0, 180, 0)));
+}
+
 TEST_F(Connectivity, DestroyingABrickFreesBothSidesButTellsOnlyTheLowerOne) {
   const Brick middle = Seated("middle", Watched(plate), 0), top = Watched(Seated("top", middle, 0));
   top->GetNode()->SetParent(nullptr);

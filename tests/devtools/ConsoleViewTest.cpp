@@ -50,7 +50,15 @@ TEST_F(CommandConsole, PreviewsAndCompletesAndThenListsTheMatches) {
   Type("", KeyboardKey::Tab);
   EXPECT_EQ(console->input->Text(), "remote_cfg_");
   Type("", KeyboardKey::Tab);
-  EXPECT_THAT(Lines(), ElementsAre(testing::_, "<b>remote_cfg_add</b>", "<b>remote_cfg_info</b>"));
+  EXPECT_THAT(Lines(), ElementsAre(testing::_, "<b>remote_cfg_info</b>", "<b>remote_cfg_add</b>"));
+}
+
+TEST_F(CommandConsole, HelpListsTheCommandsInTheOrderTheyCameIn) {
+  ConsoleView::RegisterCommand("about", {});
+  ConsoleView::RegisterCommand("echo", {});  // replaced in its place
+  Type("help", KeyboardKey::Enter);
+  EXPECT_THAT(Lines(),
+              ElementsAre(testing::_, testing::_, "<b>echo</b>", "<b>help</b>", "<b>clear</b>", "<b>about</b>"));
 }
 
 TEST(ConsoleCommands, RunWithoutAConsole) {

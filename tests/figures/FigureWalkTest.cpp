@@ -90,6 +90,24 @@ TEST_F(FigureWalk, ShufflesSmallTurnsAndHopsLargeOnes) {
   }
 }
 
+TEST_F(FigureWalk, ATurnCutShortLowersItsFlagOnlyIfNoNewerTurnRaisedIt) {
+  Start();
+  const Quat facing = zorbin->GetNode()->Rotation();
+  zorbin->Turn(facing * AngleAxis(40, Up));
+  StepSeconds(0.1f);
+  zorbin->Turn(facing * AngleAxis(-20, Up), Count());
+  StepSeconds(0.1f);
+  EXPECT_TRUE(Flag(AnimationId::IsTurning));
+  ASSERT_TRUE(StepUntil([&] { return calls == 1; }, 1));
+  EXPECT_FALSE(Flag(AnimationId::IsTurning));
+
+  zorbin->Turn(facing * AngleAxis(40, Up));
+  StepSeconds(0.1f);
+  zorbin->InterruptCurrentAction();
+  Step();
+  EXPECT_FALSE(Flag(AnimationId::IsTurning));
+}
+
 TEST_F(FigureWalk, AStuckWalkCallsBack) {
   Start();
   zorbin->GetNavigation()->SetWalkSpeed(0.1f);

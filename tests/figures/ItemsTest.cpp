@@ -140,6 +140,26 @@ TEST_F(Items, SauceBeginsSilentlyAndAStreamEndsWithItsTarget) {
   EXPECT_FALSE(LineOf(bottle)->IsEnabled());
 }
 
+TEST_F(Items, AStreamPouredAnewInMidStepIsNotHiddenByTheOneItReplaces) {
+  const auto bottle = MakeSauceBottle(Place({-2, 0, -2}), {});
+  const auto first = MakeFood(Place(), Snack::Apple), second = MakeFood(Place({0.9f, 0, 0}), Snack::Apple);
+  Start();
+  const Ref<LiquidStream> stream = bottle->liquidStream;
+  // Started first, it steps ahead of the pour it replaces.
+  bottle->StartRoutine([&]() -> Routine {
+    co_await NextFrame();
+    co_await NextFrame();
+    stream->PourTo(second->GetNode());
+  });
+  stream->PourTo(first->GetNode());
+  Step(2);
+  EXPECT_TRUE(LineOf(bottle)->IsEnabled());
+  EXPECT_TRUE(Near(LineOf(bottle)->points.back(), second->Position()));
+  stream->Stop();
+  Step();
+  EXPECT_FALSE(LineOf(bottle)->IsEnabled());
+}
+
 TEST_F(Items, SauceStaysOnTheFirstFoodAndAHiddenBottleShowsNoStream) {
   const auto bottle = MakeSauceBottle(Place({-2, 0, -2}), {});
   const auto first = MakeFood(Place(), Snack::Apple), second = MakeFood(Place({0.9f, 0, 0}), Snack::Apple);

@@ -229,7 +229,9 @@ Routine BrickConnectivity::AnimateRotationRoutine(Quat startRotation, Quat targe
     t += Time::Delta();
     co_await NextFrame();
   }
-  if (id == animateRotationRoutineID) GetNode()->SetRotation(targetRotation);
+  // A newer turn owns the rotation and the flag: clearing it here would let the brick snap in the middle of that turn.
+  if (id != animateRotationRoutineID) co_return;
+  GetNode()->SetRotation(targetRotation);
   isAnimationOverridingRotation = false;
 }
 

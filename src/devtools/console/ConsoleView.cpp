@@ -8,13 +8,19 @@ namespace {
 
 struct ConsoleState {
   Ref<ConsoleView> instance;
-  std::map<std::string, ConsoleView::Command> commands;
+  // In the order of their first registration, which help and completion keep.
+  std::vector<std::pair<std::string, ConsoleView::Command>> commands;
   bool echoing = false;
 };
 
 ConsoleState& State() {
   [[clang::no_destroy]] static ConsoleState state;
   return state;
+}
+
+ConsoleView::Command* FindCommand(const std::string& name) {
+  const auto found = std::ranges::find(State().commands, name, &std::pair<std::string, ConsoleView::Command>::first);
+  return found == State().commands.end() ? nullptr : &found->second;
 }
 
 std::string AsError(const std::string& text) { return fmt::format("<color=#FBB>{0}</color>", text); }
@@ -37,12 +43,16 @@ void EchoHelp(ConsoleView::Arguments args) {
 Ref<ConsoleView> ConsoleView::Instance() { return State().instance; }
 
 void ConsoleView::RegisterCommand(const std::string& command, Command callback) {
-  State().commands[command] = std::move(callback);
+  if (Command* known = FindCommand(command)) {
+    *known = std::move(callback);
+  } else {
+    State().commands.emplace_back(command, std::move(callback));
+  }
 }
 
 void ConsoleView::ExecuteCommand(const std::string& command, const Arguments& args) {
-  if (const auto found = State().commands.find(command); found != State().commands.end()) {
-    const Command callback = found->second;  // it may register another under its own name
+  if (const Command* found = FindCommand(command)) {
+    const Command callback = *found;  // it may register another under its own name
     return callback(args);
   }
   const std::vector<std::string> matches = GetPotentialCommandMatches(command);

@@ -37,7 +37,7 @@ Routine TurnAction::TurnRoutine(Ref<Tokkel> figure, Callback<> onComplete) {
     duration = HopSeconds;
     co_await WaitForSeconds(HopWindUpSeconds);
   } else {
-    figure->AnimationDriver()->SetBool(AnimationId::IsTurning, true);
+    figure->SetActionFlag(AnimationId::IsTurning, true, token);
   }
 
   const Quat start = node->Rotation();
@@ -45,7 +45,7 @@ Routine TurnAction::TurnRoutine(Ref<Tokkel> figure, Callback<> onComplete) {
     node->SetRotation(Slerp(start, targetRotation, t / duration));
     co_await NextFrame();
   }
-  figure->AnimationDriver()->SetBool(AnimationId::IsTurning, false);
+  figure->LowerActionFlag(AnimationId::IsTurning, token);
   if (figure->IsPerformingAction(token)) onComplete();
 }
 
@@ -82,11 +82,11 @@ Routine JumpAction::JumpRoutine(Ref<Tokkel> figure, Callback<> onComplete) {
   for (float t = 0; t < duration && figure->IsPerformingAction(token); t += Time::Delta()) {
     node->SetPositionAndRotation(curve.Evaluate(t / duration), Slerp(startRotation, targetRotation, t / duration));
     const bool isLanding = duration - t <= LandingSeconds;
-    animator->SetBool(AnimationId::IsJumping, !isLanding);
+    figure->SetActionFlag(AnimationId::IsJumping, !isLanding, token);
     if (isLanding && !std::exchange(hasBegunLanding, true)) animator->SetTrigger(AnimationId::Land);
     co_await NextFrame();
   }
-  animator->SetBool(AnimationId::IsJumping, false);
+  figure->LowerActionFlag(AnimationId::IsJumping, token);
   if (!figure->IsPerformingAction(token)) co_return;
   node->SetPositionAndRotation(targetPosition, targetRotation);
   onComplete();
@@ -102,7 +102,7 @@ Routine FallToPositionAction::FallRoutine(Ref<Tokkel> figure, Callback<> onCompl
   const Vec3 start = figure->Position();
   const float duration = Utils::CalculateFallDuration(std::abs(targetFallPosition.y - start.y), Gravity);
   figure->NavAgent()->SetEnabled(false);
-  animator->SetBool(AnimationId::IsFalling, true);
+  figure->SetActionFlag(AnimationId::IsFalling, true, token);
 
   for (float t = 0; t < duration && figure->IsPerformingAction(token); t += Time::Delta()) {
     const float progress = t / duration;
@@ -110,7 +110,7 @@ Routine FallToPositionAction::FallRoutine(Ref<Tokkel> figure, Callback<> onCompl
     figure->GetNode()->SetPosition(WithY(Lerp(start, targetFallPosition, progress), height));
     co_await NextFrame();
   }
-  animator->SetBool(AnimationId::IsFalling, false);
+  figure->LowerActionFlag(AnimationId::IsFalling, token);
   if (!figure->IsPerformingAction(token)) co_return;
   animator->SetTrigger(AnimationId::Fall);
   figure->GetNavigation()->PlaceAgent(targetFallPosition, true);

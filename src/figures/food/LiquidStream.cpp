@@ -30,14 +30,15 @@ void LiquidStream::SetColor(Color color) { SetColor(Gradient{{0, color.WithAlpha
 void LiquidStream::SetColor(Gradient colors) { Get<LineRenderer>()->colors = std::move(colors); }
 
 Routine LiquidStream::PourRoutine(Ref<Node> target, Vec3 targetLocalOffset) {
-  const int id = ++pourFromToRoutineID;
+  const int id = linePourID = ++pourFromToRoutineID;
   float phase = 0;
   while (id == pourFromToRoutineID && target) {
     phase = Repeat(phase + Time::Delta() * speedMultiplier, 1);
     Draw(target->Position() + target->Rotation() * targetLocalOffset, phase);
     co_await NextFrame();
   }
-  lineRenderer->SetEnabled(false);
+  // A newer pour draws the same line, and may have done so in this step already.
+  if (id == linePourID) lineRenderer->SetEnabled(false);
 }
 
 void LiquidStream::Draw(Vec3 end, float phase) {

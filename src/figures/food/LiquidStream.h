@@ -33,6 +33,7 @@ class LiquidStream : public Component {
 
   Ref<LineRenderer> lineRenderer;
   int pourFromToRoutineID = 0;
+  int linePourID = 0;  // of the pour that last drew the line
 };
 
 }  // namespace KanvoVesko::Tokkels::Accessories

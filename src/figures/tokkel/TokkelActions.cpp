@@ -57,6 +57,21 @@ void Tokkel::FreakOut(float timeUntilCallback, bool interruptCurrentAction, Call
   PerformAction(std::make_shared<FreakOutAction>(interruptCurrentAction, timeUntilCallback), callback);
 }
 
+void Tokkel::SetActionFlag(AnimatorId flag, bool value, int token) {
+  AnimationDriver()->SetBool(flag, value);
+  const auto setter = std::ranges::find(actionFlagSetters, flag, &std::pair<AnimatorId, int>::first);
+  if (setter == actionFlagSetters.end()) {
+    actionFlagSetters.emplace_back(flag, token);
+  } else {
+    setter->second = token;
+  }
+}
+
+void Tokkel::LowerActionFlag(AnimatorId flag, int token) {
+  const auto setter = std::ranges::find(actionFlagSetters, flag, &std::pair<AnimatorId, int>::first);
+  if (setter == actionFlagSetters.end() || setter->second == token) AnimationDriver()->SetBool(flag, false);
+}
+
 void Tokkel::DoAfter(float delay, Callback<> callback, bool interruptCurrentAction) {
   if (interruptCurrentAction) InterruptCurrentAction();
   StartRoutine(DoAfterRoutine(delay, callback));

@@ -435,4 +435,13 @@ TEST_F(BigTree, OneFingerSwingsTheDollyAndTwoSlideItWithinItsLimits) {
   EXPECT_TRUE(NearRotation(dolly->Rotation(), AngleAxis(-15, Up) * rest.rotation));
 }
 
+TEST_F(BigTree, ALongSwingBackFromOneLimitStopsAtTheMiddle) {
+  const Ref<Node> dolly = Tree()->byoCameraController->dollyTransform;
+  const Quat rest = dolly->Rotation();
+  app.Drag("0.2,0.7", "0.9,0.7");
+  EXPECT_TRUE(NearRotation(dolly->Rotation(), AngleAxis(30, Up) * rest));
+  app.Drag("0.9,0.7", "0.05,0.7");
+  EXPECT_TRUE(NearRotation(dolly->Rotation(), rest));
+}
+
 }  // namespace Testing

@@ -10,8 +10,11 @@ constexpr float UnitsPerScreenHeight = -10;  // the garden goes along with the f
 
 bool Takes(int fingersWanted, int touchCount) { return fingersWanted == 0 || fingersWanted == touchCount; }
 
-// As much of the step as keeps the total between the limits.
-Vec2 StepWithin(Vec2 step, Vec2 total, Vec2 min, Vec2 max) { return glm::clamp(step, min - total, max - total); }
+// The step is cut to its own bounds first, so that a long drag back from one limit need not fly on to the other; then
+// to as much as keeps the total between the limits.
+Vec2 StepWithin(Vec2 step, Vec2 stepMin, Vec2 stepMax, Vec2 total, Vec2 min, Vec2 max) {
+  return glm::clamp(glm::clamp(step, stepMin, stepMax), min - total, max - total);
+}
 
 }  // namespace
 
@@ -65,15 +68,20 @@ void TeaPartyBYOCamController::BeginGesture(int touchCount) {
 }
 
 void TeaPartyBYOCamController::SwingDolly() {
+  // A yaw step may reach twice as far as the limit on its side, a pitch step across the whole range.
+  const float pitchRange = camRotateLimit_Up + camRotateLimit_Down;
   currentDragAngles =
-      StepWithin(FingerTravel() * DegreesPerScreenHeight, dragCamAnglesCumulative,
+      StepWithin(FingerTravel() * DegreesPerScreenHeight, {-2 * camRotateLimit_Right, -pitchRange},
+                 {2 * camRotateLimit_Left, pitchRange}, dragCamAnglesCumulative,
                  {-camRotateLimit_Right, -camRotateLimit_Down}, {camRotateLimit_Left, camRotateLimit_Up});
   const Vec2 total = dragCamAnglesCumulative + currentDragAngles;
   dollyTransform->SetRotation(AngleAxis(total.x, Up) * dollyDefaultRotation * AngleAxis(total.y, Right));
 }
 
 void TeaPartyBYOCamController::SlideDolly() {
-  currentDragPos = StepWithin(FingerTravel() * UnitsPerScreenHeight, dragPosCumulative,
+  // A step may reach across the whole range.
+  const Vec2 range{camPanLimit_Left + camPanLimit_Right, camPanLimit_Up + camPanLimit_Down};
+  currentDragPos = StepWithin(FingerTravel() * UnitsPerScreenHeight, -range, range, dragPosCumulative,
                               {-camPanLimit_Left, -camPanLimit_Down}, {camPanLimit_Right, camPanLimit_Up});
   dollyTransform->SetPosition(dollyDefaultPos + ToVec3(dragPosCumulative + currentDragPos, 0));
 }

@@ -194,17 +194,16 @@ Routine TeaPartyActivityController::KeepTurningRoutine(Figure figure, float dura
   const AnimatorId isStalking{"isPlayingWithRCToy"};
   const int token = figure->SetupNewAction();
   const Ref<Node> node = figure->GetNode();
-  const Ref<Animator> animator = figure->AnimationDriver();
   float turnSpeed = 0;
   for (float elapsed = 0; elapsed < duration && figure->IsPerformingAction(token); elapsed += Time::Delta()) {
     const Quat facing = LevelLookRotation(gabbletron->Position() - node->Position());
     node->SetRotation(Utils::SmoothDampRotation(node->Rotation(), facing, turnSpeed, StalkSmoothTime));
-    animator->SetBool(AnimationId::IsTurning, std::abs(turnSpeed) > ShuffleDegreesPerSecond);
-    animator->SetBool(isStalking, true);
+    figure->SetActionFlag(AnimationId::IsTurning, std::abs(turnSpeed) > ShuffleDegreesPerSecond, token);
+    figure->SetActionFlag(isStalking, true, token);
     co_await NextFrame();
   }
-  animator->SetBool(AnimationId::IsTurning, false);
-  animator->SetBool(isStalking, false);
+  figure->LowerActionFlag(AnimationId::IsTurning, token);
+  figure->LowerActionFlag(isStalking, token);
   if (figure->IsPerformingAction(token)) callback();
 }
 
