@@ -50,11 +50,13 @@ void AddSharedOptions(CLI::App& parser, Options& options) {
   parser.add_option("link", options.link, "Open this vesko:// link once started")->type_name("URL");
 }
 
+// ./play prints a copy of this help without building anything, so it says the same wherever it runs.
 void AddGameOptions(CLI::App& parser, Options& options) {
   options.data = DataFolder::UserDefault();
   parser.get_option("--data")->description(
-      fmt::format("Keep settings and logs in this folder, not in {}", options.data.string()));
+      "Keep settings and logs in this folder, not in $XDG_DATA_HOME/vesko (~/.local/share/vesko)");
   options.seed = std::random_device()();
+  parser.name("./play");
   parser.description("Vesko: bricks and bears for small hands. Escape goes back; F11 fills the screen.");
   parser.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
 }

@@ -3,6 +3,7 @@
 
 #include "app/StartUp.h"
 #include "app/StepPacer.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Core.h"
 #include "engine/core/Frame.h"
@@ -67,6 +68,7 @@ void Play(const App::Options& options) {
   WarnOfMissingContent();
   App::Prepare(options);
   Window window(Device::App().name, options.size, options.fullscreen);
+  if (const auto icon = Assets::LoadFile("pictures/app/icon.png")) window.SetIcon(*icon);
   Links::SetOpener(Links::OpenWithSystem);
   App::Launch(options);  // opens the run log, which should have what the sound drivers say
   if (!AudioOutput::OpenDevice()) Log::Warning("There is no sound device, so the app will be silent.");

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/formats/Texts.h"
 #include "engine/formats/TimeTexts.h"
+#include "engine/platform/Links.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Ui.h"
 #include "foundation/contracts/SettingsService.h"
@@ -176,6 +177,25 @@ TEST(ParentCentreJourney, UnfoldingAQuestionIsReportedAndOnlyALinkedAnswerOpensA
   app.Press(rows.back()->arrow);
   app.Press(rows.back()->answerText);
   EXPECT_THAT(app.Events(), ElementsAre("parent_center_help_tap", StartsWith("open_link mailto:")));
+}
+
+// As on a desktop without a browser or a mail program.
+TEST(ParentCentreJourney, ALinkThatCannotBeOpenedShowsItsAddress) {
+  Visit app;
+  Links::SetOpener([](const std::string& url) { Links::OnOpenFailed().Invoke(url); });
+  app.Step(0.2f);
+  app.Events();
+  app.Press("PrivacyButton");
+  EXPECT_EQ(TextOf("Message"), Translations::Get("UI/ui_cannot_open_page") + "\n\nhttps://wenmoor.example/privacy");
+  app.Press("OkButton");
+  app.Press("HelpTab");
+  app.Press("SupportMailButton");
+  EXPECT_EQ(TextOf("Message"), Translations::Get("UI/ui_cannot_open_mail") + "\n\nsupport@wenmoor.example");
+  app.Back();
+  app.Step(0.2f);
+  EXPECT_EQ(StackDepth(), 1);
+  EXPECT_THAT(app.Events(), ElementsAre(StartsWith("open_link https://"), "screen_parent_center_help",
+                                        StartsWith("open_link mailto:")));
 }
 
 class BugReportJourney : public testing::Test {

@@ -1,9 +1,16 @@
 #include "engine/platform/Links.h"
 
 #include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
 
+#include "engine/core/Async.h"
 #include "engine/core/Journal.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Web.h"
@@ -34,8 +41,31 @@ bool Links::Open(const std::string& url) {
 
 void Links::SetOpener(std::function<void(const std::string&)> opener) { linkOpener = std::move(opener); }
 
+// Unlike SDL_OpenURL, which answers success whatever became of xdg-open. A browser that it starts may keep it waiting
+// until the browser is closed, so it is waited for on a thread of its own.
 void Links::OpenWithSystem(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+  std::string program = "xdg-open", address = url;
+  std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
+  pid_t child = 0;
+  if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ)) {
+    Log::Warning("Cannot open {}: xdg-open cannot be started ({})", url, std::strerror(error));
+    return OnOpenFailed().Invoke(url);
+  }
+  Background::Run([child, url] {
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+    Background::Post([url, answer = WIFEXITED(status) ? WEXITSTATUS(status) : -1] {
+      Log::Warning("Cannot open {}: xdg-open answered {}", url, answer);
+      OnOpenFailed().Invoke(url);
+    });
+  });
+}
+
+Event<const std::string&>& Links::OnOpenFailed() {
+  static auto& event = *new Event<const std::string&>;
+  return event;
 }
 
 const std::string& Links::Incoming() { return incomingLink; }

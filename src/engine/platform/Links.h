@@ -15,7 +15,11 @@ namespace Links {
 bool Open(const std::string& url);
 // There is none at first, so the driver and the tests open nothing. The window installs OpenWithSystem.
 void SetOpener(std::function<void(const std::string& url)> opener);
+// Hands the address to xdg-open, and tells OnOpenFailed when that cannot be started or says that it failed: at once,
+// or at the start of a later step.
 void OpenWithSystem(const std::string& url);
+// An address that an opener could not open, as it was given to Open.
+Event<const std::string&>& OnOpenFailed();
 
 // The link that the app was started with, or the latest one since; empty when there was none.
 const std::string& Incoming();

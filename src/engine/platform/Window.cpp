@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <map>
 
@@ -93,6 +94,13 @@ class Window::Surface {
   void PumpEvents() {
     FollowTheAppsWishes();
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+  }
+
+  void SetIcon(std::string_view png) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(
+        IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1), SDL_FreeSurface);
+    if (!icon) return Log::Warning("The window keeps the system's icon: {}", IMG_GetError());
+    SDL_SetWindowIcon(window, icon.get());
   }
 
   void Present() {
@@ -240,5 +248,6 @@ Window::~Window() = default;
 
 void Window::PumpEvents() { surface->PumpEvents(); }
 void Window::Present() { surface->Present(); }
+void Window::SetIcon(std::string_view png) { surface->SetIcon(png); }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/math/Vector.h"
 
@@ -20,6 +21,8 @@ class Window {
   void PumpEvents();
   // Draws a picture and shows it, waiting for the display if it can.
   void Present();
+  // What the system shows for the app in title bars and task lists, from the bytes of a PNG file.
+  void SetIcon(std::string_view png);
 
  private:
   class Surface;

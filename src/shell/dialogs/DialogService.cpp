@@ -1,6 +1,7 @@
 #include "shell/dialogs/DialogService.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/platform/Links.h"
 #include "foundation/contracts/IConfigurationService.h"
 #include "foundation/extensions/HierarchyExtensions.h"
 #include "foundation/services/ServiceContainer.h"
@@ -114,6 +115,18 @@ void DialogService::ShowPushNotificationsExplanationDialog(Callback<DialogResult
   Open<UserDialogView>(UserDialogViewPath)
       ->InitializeView(ScriptLocalization::UI::RemoteNotification_PopUp_UserNotice(),
                        AdditionalDialogButtonOptions::MaybelaterYes, std::move(onResult));
+}
+
+void DialogService::OnInitialize() { Links::OnOpenFailed().Add(this, &DialogService::ShowUnopenedAddress); }
+
+// A mail shows only its address, without the subject.
+void DialogService::ShowUnopenedAddress(const std::string& url) {
+  constexpr std::string_view MailScheme = "mailto:";
+  const bool isMail = url.starts_with(MailScheme);
+  const std::string address = isMail ? url.substr(MailScheme.size(), url.find('?') - MailScheme.size()) : url;
+  const std::string message =
+      isMail ? ScriptLocalization::UI::ui_cannot_open_mail() : ScriptLocalization::UI::ui_cannot_open_page();
+  ShowError(message + "\n\n" + address, "", {});
 }
 
 void DialogService::DestroyAllDialogs() {

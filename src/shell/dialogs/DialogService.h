@@ -47,6 +47,11 @@ class DialogService : public Singleton<DialogService>, public IDialogService {
   void ShowPushNotificationsExplanationDialog(Callback<DialogResult> onResult);
   // Their commands stay on the navigation stack, where they do nothing.
   void DestroyAllDialogs();
+  // Says that this device could not open the web or mail address, and shows it. Every link that fails comes here.
+  void ShowUnopenedAddress(const std::string& url);
+
+ protected:
+  void OnInitialize() override;
 
  private:
   template <class View>

@@ -25,6 +25,25 @@ TEST(Links, OnlyWebAndMailAddressesAndAConfiguredStoreReachTheOpener) {
   EXPECT_THAT(TakeJournal(Journal::Kind::Event), testing::Contains("open_store market://details?id=a"));
 }
 
+// xdg-open stands in for the desktop: first there is none, then one that opens only web pages.
+TEST(Links, TheSystemsOpenerTellsOfEachAddressThatItCouldNotOpen) {
+  Strings failed;
+  Links::OnOpenFailed().Add(Unowned, [&](const std::string& url) { failed.push_back(url); });
+  const std::filesystem::path programs = TempFolder() / "bin";
+  std::filesystem::create_directory(programs);
+  setenv("PATH", programs.c_str(), true);
+  Links::OpenWithSystem("https://example.com/a");
+  EXPECT_THAT(failed, ElementsAre("https://example.com/a"));
+
+  ASSERT_TRUE(Files::Write(programs / "xdg-open", "#!/bin/sh\ncase \"$1\" in https:*) exit 0;; esac\nexit 3\n"));
+  std::filesystem::permissions(programs / "xdg-open", std::filesystem::perms::owner_all);
+  Links::OpenWithSystem("https://example.com/b");
+  Links::OpenWithSystem("mailto:help@example.com");
+  Step();
+  EXPECT_THAT(failed, ElementsAre("https://example.com/a", "mailto:help@example.com"));
+  EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("cannot be started"), HasSubstr("xdg-open answered 3")));
+}
+
 TEST(Phone, TheSharedIdentifierIsMadeOnceAndStaysCleared) {
   Strings answers;
   const auto retrieve = [&] {
