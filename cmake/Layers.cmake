@@ -18,6 +18,18 @@ function(vesko_layer name folder)
   target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()
 
+# A library for each line of the layer list: a name, its folder, then the layers it uses.
+function(vesko_layers path)
+  set(path ${PROJECT_SOURCE_DIR}/${path})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${path})
+  file(STRINGS ${path} lines REGEX "^[^#]")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCHALL "[^ \t]+" fields "${line}")
+    list(POP_FRONT fields name folder)
+    vesko_layer(${name} ${folder} USES ${fields})
+  endforeach()
+endfunction()
+
 function(vesko_program name)
   cmake_parse_arguments(ARG "" "" USES ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})

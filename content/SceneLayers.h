@@ -1,9 +1,11 @@
 #pragma once
 
-// The layers that scenes use beyond the engine's own.
-namespace Content::SceneLayers {
+#include "content/Content.h"
+#include "foundation/app/SceneLayers.h"
 
-inline constexpr int Floor = 6;
+// The layers that only scenes use, after those of the game.
+namespace KanvoVesko::SceneLayers {
+
 inline constexpr int BrickFit = 7;  // the boxes of the bricks' fit tests
 inline constexpr int Props = 8;     // touchable things that do not hide studs from the snap search
 inline constexpr int Outlined = 9;
@@ -11,4 +13,4 @@ inline constexpr int Vignette = 10;   // seen only by the cameras that draw a vi
 inline constexpr int CoverDrag = 14;  // behind the home screen's covers, where a drag can begin
 inline constexpr int Washable = 15;   // stops jets of water, and takes foam
 
-}  // namespace Content::SceneLayers
+}  // namespace KanvoVesko::SceneLayers

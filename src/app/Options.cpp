@@ -34,6 +34,12 @@ Clock::LocalTime ParseTime(const std::string& text) {
   throw LaunchError(fmt::format("--time takes a time like 2026-06-01T10:00, not \"{}\"", text));
 }
 
+// No folder means a fresh temporary one, deleted at the end: a name left empty by mistake would keep nothing.
+std::filesystem::path ParseFolder(const std::string& text) {
+  if (text.empty()) throw LaunchError("--data takes a folder, not \"\"");
+  return text;
+}
+
 void AddSharedOptions(CLI::App& parser, Options& options) {
   parser.add_option("--scene", options.scene, "Open this scene at once, such as SCN_TeaParty")->type_name("ADDRESS");
   parser
@@ -42,7 +48,8 @@ void AddSharedOptions(CLI::App& parser, Options& options) {
       ->type_name("1280x720");
   parser
       .add_option_function<std::string>(
-          "--data", [&](const auto& text) { options.data = text; }, "Keep settings and logs in this folder")
+          "--data", [&](const auto& text) { options.data = ParseFolder(text); },
+          "Keep settings and logs in this folder")
       ->type_name("DIR");
   parser.add_option("--set", options.overrides, "Override a configuration key, such as Hosts.Support; may be repeated")
       ->type_name("KEY=VALUE")

@@ -10,6 +10,7 @@
 #include "figures/dragging/DragStrategies.h"
 #include "figures/face/LookingController.h"
 #include "figures/navigation/Navigation.h"
+#include "foundation/app/SceneLayers.h"
 
 namespace Engine {
 class ParticleColors;
@@ -27,7 +28,7 @@ class Tokkel : public BaseDraggableBrick {
  public:
   static constexpr float DefaultMinRunningDistance = 5;
 
-  LayerMask dragWalkableLayerMask = Layers::Bit(6);
+  LayerMask dragWalkableLayerMask = Layers::Bit(SceneLayers::Floor);
   // Invisible bricks, whose first peg takes an item. Those that cannot take one for now are inactive.
   Ref<BrickConnectivity> virtualBrick_leftHand, virtualBrick_rightHand, virtualBrick_bothHands, headBrick;
   Ref<Node> handParent_Left, handParent_Right, handParent_Both;

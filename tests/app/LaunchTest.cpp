@@ -24,11 +24,12 @@ TEST(Launch, RefusesBadInputInOneLineThatNamesIt) {
   const std::string file = TempFolder() / "file";
   ASSERT_TRUE(Files::Write(file, ""));
   const std::vector<std::vector<const char*>> cases{
-      {"--colour"},           {"oops"},           {"--size", "big"},        {"--size", "0x0"},     {"--seed", "many"},
-      {"--time", "tomorrow"}, {"--set", "alone"}, {"--data", file.c_str()}, {"--scene", "Nowhere"}};
+      {"--colour"},           {"oops"},           {"--size", "big"},        {"--size", "0x0"}, {"--seed", "many"},
+      {"--time", "tomorrow"}, {"--set", "alone"}, {"--data", file.c_str()}, {"--data", ""},    {"--scene", "Nowhere"}};
   for (const auto& words : cases) {
+    const std::string named = *words.back() ? words.back() : words.front();  // the value, or the option it lacks
     EXPECT_THAT([&] { App::Prepare(Parse(words)); }, testing::ThrowsMessage<App::LaunchError>(testing::AllOf(
-                                                         HasSubstr(words.back()), testing::Not(HasSubstr("\n")))));
+                                                         HasSubstr(named), testing::Not(HasSubstr("\n")))));
   }
 }
 

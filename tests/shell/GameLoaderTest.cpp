@@ -79,16 +79,13 @@ TEST_P(GameLoaderLaunch, SuitsTheBuildAndTheDevice) {
   EXPECT_THAT(TakeErrors(), ElementsAre("broken"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , GameLoaderLaunch,
-    testing::Values(Launch{{"Device.MemoryMb=1100"}, 320, false, false, GraphicsQuality::Medium, 40},
-                    Launch{{"Device.MemoryMb=1099", "App.Deployment=Staging"}, 12, true, true, GraphicsQuality::Low, 1},
-                    Launch{{"Device.MemoryMb=4000", "App.Deployment=staging", "App.DebugConsole="},
-                           0,
-                           false,
-                           true,
-                           GraphicsQuality::Medium,
-                           1}));
+using enum GraphicsQuality;
+const Launch Launches[] = {
+    {{"Device.MemoryMb=1100"}, 320, false, false, Medium, 40},
+    {{"Device.MemoryMb=1099", "App.Deployment=Staging"}, 12, true, true, Low, 1},
+    {{"Device.MemoryMb=4000", "App.Deployment=staging", "App.DebugConsole="}, 0, false, true, Medium, 1},
+};
+INSTANTIATE_TEST_SUITE_P(, GameLoaderLaunch, testing::ValuesIn(Launches));
 
 }  // namespace
 }  // namespace Testing

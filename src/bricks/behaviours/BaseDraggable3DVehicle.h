@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bricks/BaseDraggableBrick.h"
+#include "foundation/app/SceneLayers.h"
 #include "foundation/geometry/NavAreaMask.h"
 
 namespace Engine {
@@ -14,7 +15,7 @@ class BaseDraggable3DVehicle : public AbstractDraggable3D {
  public:
   // These two are for subclasses that look for the road themselves.
   static constexpr float MaxDistanceFromNavigationMesh = 1.2f;
-  LayerMask dragWalkableLayerMask = Layers::Bit(6);
+  LayerMask dragWalkableLayerMask = Layers::Bit(SceneLayers::Floor);
   NavAreaMask areaMask;
 
   void HandleTap(PointerEvent) override {}

@@ -8,11 +8,38 @@
 
 namespace Engine {
 
+class Component;
 class Node;
 
 namespace Internal {
+
 struct Lifecycle;
-}
+
+// Component's own hooks, named through a subclass. A friend of Component, so that they are within reach here whoever
+// asks; an override, whatever its access, is not Component's own and fails the default argument.
+struct OwnHooks {
+  using Hook = void (Component::*)();
+  template <class T, Hook = &T::OnFixedTick>
+  static void FixedTick();
+  template <class T, Hook = &T::OnTick>
+  static void Tick();
+  template <class T, Hook = &T::OnLateTick>
+  static void LateTick();
+  template <class T, Hook = &T::OnMoved>
+  static void Moved();
+};
+
+// The hooks that a component class overrides are the ones the engine calls.
+template <class T>
+concept OverridesOnFixedTick = !requires { OwnHooks::FixedTick<T>(); };
+template <class T>
+concept OverridesOnTick = !requires { OwnHooks::Tick<T>(); };
+template <class T>
+concept OverridesOnLateTick = !requires { OwnHooks::LateTick<T>(); };
+template <class T>
+concept OverridesOnMoved = !requires { OwnHooks::Moved<T>(); };
+
+}  // namespace Internal
 
 enum class IncludeInactive : bool { No, Yes };
 
@@ -97,30 +124,25 @@ class Component : public Object {
  private:
   friend class Node;
   friend struct Internal::Lifecycle;
+  friend struct Internal::OwnHooks;
 
   struct Traits {
     int order = 0;
     bool fixedTicks = false, ticks = false, lateTicks = false, watchesMoves = false;
   };
 
-  // An override, whatever its access, makes `&T::Hook` something other than this class's own.
   template <class T>
   static constexpr Traits TraitsOf() {
-    using Own = void (Component::*)();
-    return {T::Order, !requires(Own own){own = &T::OnFixedTick;
+    using namespace Internal;
+    return {T::Order, OverridesOnFixedTick<T>, OverridesOnTick<T>, OverridesOnLateTick<T>, OverridesOnMoved<T>};
   }
-  , !requires(Own own) { own = &T::OnTick; }, !requires(Own own) { own = &T::OnLateTick; },
-      !requires(Own own) { own = &T::OnMoved; }
+
+  void Schedule(float delay, float interval, Callback<> call);
+
+  Ref<Node> node;
+  Traits traits;
+  bool enabled = true, created = false, running = false, started = false, destroying = false;
+  std::vector<RoutineHandle> routines;
 };
-}  // namespace Engine
-
-void Schedule(float delay, float interval, Callback<> call);
-
-Ref<Node> node;
-Traits traits;
-bool enabled = true, created = false, running = false, started = false, destroying = false;
-std::vector<RoutineHandle> routines;
-}
-;
 
 }  // namespace Engine

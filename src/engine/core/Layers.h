@@ -10,7 +10,7 @@ namespace Engine {
 // Bit n stands for layer n.
 using LayerMask = std::uint32_t;
 
-// Each node is on one of 32 layers, by which cameras and physics queries choose. Content names those from 6 up.
+// Each node is on one of 32 layers, by which cameras and physics queries choose. The app names those from 6 up.
 namespace Layers {
 
 inline constexpr int Count = 32;

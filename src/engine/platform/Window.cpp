@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
+#include <csignal>
 #include <map>
 
 #include "engine/core/Application.h"
@@ -39,7 +41,21 @@ KeyboardKey KeyOf(SDL_Keycode code) {
   return found == keys.end() ? KeyboardKey::Other : found->second;
 }
 
+// Ctrl+C in the terminal and a polite kill close the app as the window's close button does. SDL would leave a signal
+// alone that the app was started ignoring, as a script starts what it runs in the background.
+std::atomic<bool> stopSignalled = false;
+
+void NoteStopSignal(int) { stopSignalled = true; }  // all that a handler may safely do
+
+void HearStopSignals() {
+  struct sigaction action = {};
+  action.sa_handler = NoteStopSignal;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+}
+
 void StartVideo() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -48,6 +64,7 @@ void StartVideo() {
   // Left to itself, SDL settles for a driver that shows nothing; and Wayland complains when it has no session.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("there is no display to open a window on");
+  HearStopSignals();
 }
 
 SDL_Sensor* OpenAccelerometer() {
@@ -94,6 +111,7 @@ class Window::Surface {
   void PumpEvents() {
     FollowTheAppsWishes();
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    if (stopSignalled.exchange(false)) Application::RequestQuit();
   }
 
   void SetIcon(std::string_view png) {

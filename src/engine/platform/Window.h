@@ -17,7 +17,7 @@ class Window {
   Window(const std::string& title, Vec2i size, bool fullscreen);
   ~Window();
 
-  // Closing the window asks the application to quit.
+  // Closing the window, Ctrl+C in the terminal and SIGTERM ask the application to quit.
   void PumpEvents();
   // Draws a picture and shows it, waiting for the display if it can.
   void Present();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figures/accessories/AccessoryItem.h"
+#include "foundation/app/SceneLayers.h"
 
 namespace Engine {
 class NavigationObstacle;
@@ -15,7 +16,7 @@ class SurfaceDropItem : public Component {
   float dropHeightOffset = 0;
   bool overrideDropAngle = false;  // land at `dropAngle`, not as it was let go
   Vec3 dropAngle;
-  LayerMask dropLayerMask = Layers::Bit(Layers::Default) | Layers::Bit(6);
+  LayerMask dropLayerMask = Layers::Bit(Layers::Default) | Layers::Bit(SceneLayers::Floor);
   // Not for a drop that a drag or a new connection cut short.
   Event<> onDroppedOnSurface;
 

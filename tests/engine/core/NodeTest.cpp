@@ -40,6 +40,23 @@ TEST(Node, WakesInTheOrderComponentsWereAdded) {
   EXPECT_THAT(TakeHooks(), ElementsAre("hidden.start", "early.tick", "child.tick", "hidden.tick"));
 }
 
+// An override makes a class tick whatever its access, and the answer is the same wherever it is asked.
+class QuietTicker : public Component {
+ public:
+  int ticks = 0;
+
+ private:
+  void OnTick() override { ++ticks; }
+};
+static_assert(Internal::OverridesOnTick<QuietTicker> && Internal::OverridesOnTick<EarlyProbe>);
+static_assert(!Internal::OverridesOnTick<Ball> && !Internal::OverridesOnLateTick<QuietTicker>);
+
+TEST(Node, TicksAPrivateOverride) {
+  const auto ticker = Node::Create("ticker")->Add<QuietTicker>();
+  Step(2);
+  EXPECT_EQ(ticker->ticks, 2);
+}
+
 TEST(Node, DestructionIsDeferredAndTheBatchStaysReadable) {
   const auto root = Node::Create("root");
   const auto first = root->Add<Probe>(), second = root->AddChild("child")->Add<Probe>();
