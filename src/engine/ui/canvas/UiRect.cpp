@@ -19,7 +19,7 @@ Rect Flipped(const Rect& r) { return {-r.x - r.width, r.y, r.width, r.height}; }
 void UiRect::SetDirection(UiDirection value) {
   direction = value;
   if (value == UiDirection::Reading && !std::exchange(listening, true)) {
-    Translations::OnLanguageChanged().Add(this, &UiRect::FollowLanguage);
+    Translations::OnLanguageChanged().Add(this, &UiRect::Orient);
   }
   Orient();
 }

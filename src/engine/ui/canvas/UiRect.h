@@ -27,7 +27,7 @@ inline constexpr Vec2 MiddleLeft{0, 0.5f}, Middle{0.5f, 0.5f}, MiddleRight{1, 0.
 inline constexpr Vec2 BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
 }  // namespace Anchor
 
-// Which way a rectangle's horizontal placement runs.
+// Which way round a rectangle places what it holds.
 enum class UiDirection {
   Inherited,    // as its parent's; left to right at the top
   LeftToRight,  // never mirrored, as a number pad or a clock
@@ -120,7 +120,6 @@ class UiRect : public Component {
  private:
   // Takes its way round from its parent and direction, and passes it on to the children that inherit it.
   void Orient();
-  void FollowLanguage() { Orient(); }
   // True when the way round changed.
   bool Resolve();
   void ReorientChildren();
@@ -140,9 +139,9 @@ class UiRect : public Component {
   Vec2 anchoredPosition;
   Vec2 extraSize{100, 100}, size{100, 100}, naturalSize{100, 100};
   Vec2 placedAt;     // the node's position as this last left it; any difference is somebody else's move
-  Rect placedIn;     // the parent's rectangle at that time, seen from where this starts
-  Rect lastRect;     // its own, likewise
+  Rect placedIn;     // the parent's LayoutRect at that time
   Ref<Node> parent;  // likewise
+  Rect lastRect;     // its own, with the pivot as set; LocalRect turns it round where it is placed mirrored
   bool placed = false;
   UiDirection direction = UiDirection::Inherited;
   bool mirrored = false, placedMirrored = false, directed = false, listening = false;
