@@ -1,5 +1,7 @@
 #include "content/ui/UiKit.h"
 
+#include <set>
+
 #include "content/ui/Feedback.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
@@ -139,8 +141,11 @@ Widget<UiImage> Picture(Parent parent, std::string name, const std::string& addr
 }
 
 Widget<UiImage> Icon(Parent parent, const std::string& icon, float size, Color color) {
+  // Those that point along the way one reads. Clocks, time and film controls keep their way round.
+  static const std::set<std::string, std::less<>> pointing{"arrow_left", "arrow_right", "back", "chevron_right"};
   const auto picture = Picture(parent, "Icon", "icons/" + icon).Pin(Anchor::Middle, {}, Vec2(size));
   picture->color = color;
+  picture->mirrorsWithLayout = pointing.contains(icon);
   return picture;
 }
 

@@ -36,7 +36,7 @@ Widget<UiImage> Panel(Parent parent, std::string name, Color color = Colors::Pap
 Widget<UiImage> Shape(Parent parent, std::string name, Color color, float radius = 0);
 // Keeps the picture's shape. The address is under content/pictures, and may be empty for a sprite that is set later.
 Widget<UiImage> Picture(Parent parent, std::string name, const std::string& address = {});
-// One of content/pictures/icons, in the middle of its parent.
+// One of content/pictures/icons, in the middle of its parent. An arrow turns round where its parent is mirrored.
 Widget<UiImage> Icon(Parent parent, const std::string& icon, float size, Color color = Palette::White);
 
 // ---- Text

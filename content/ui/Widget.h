@@ -65,6 +65,10 @@ class Widget : public Ref<T> {
   // Stays out of its parent's layout, to be placed by hand.
   Widget Float() const { return Item()->ignored = true, *this; }
 
+  // Reading: what it holds is mirrored while the language reads from right to left. LeftToRight: never, as for
+  // a number pad.
+  Widget Direction(UiDirection direction) const { return GetRect()->SetDirection(direction), *this; }
+
   Widget Named(std::string name) const { return GetNode()->SetName(std::move(name)), *this; }
   Widget Hidden() const { return GetNode()->SetActive(false), *this; }
 

@@ -9,6 +9,8 @@
 #include "foundation/contracts/SettingsService.h"
 #include "foundation/messaging/MessagingManager.h"
 #include "foundation/support/SupportIdentifier.h"
+#include "shell/agegate/IAgeGateService.h"
+#include "shell/dialogs/DialogService.h"
 #include "shell/home/MainMenu.h"
 #include "shell/parents/FAQ.h"
 #include "shell/parents/ParentCenter.h"
@@ -321,6 +323,55 @@ TEST(ParentCentreJourney, TheTabsShowOnlyWhenTheHomeScreenAskedForThem) {
     EXPECT_EQ(Find("ButtonPanel")->IsActive(), payload != "elsewhere");
     EXPECT_FALSE(messaging->HasQueueItems(MainMenu::MessageChannel));
   }
+}
+
+// In Arabic each of these stands where its mirror image stands in English: the screen turns round as a whole.
+TEST(ParentCentreJourney, ArabicMirrorsEachParentsScreenAsAWhole) {
+  Visit app;
+  const auto settings = [&] { app.Press("SettingsTab"); };
+  const auto languages = [&] { app.Press("LanguageButton"); };
+  const auto gate = [&] {
+    ServiceContainer::GetService<IAgeGateService>()->ShowAgeGate({Unowned, [](const std::string&) {}});
+    app.Step(0.3f);
+  };
+  const auto dialog = [&] {
+    DialogService::Instance()->ShowLinkedTextDialogView("?", {}, "https://example.com", "", false);
+    app.Step(0.8f);
+  };
+  const auto back = [&] { app.Back(); };
+  const auto closeGate = [] { ServiceContainer::GetService<IAgeGateService>()->BackButton(); };
+  // What is measured, what shows it, and what closes that again.
+  const std::vector<std::tuple<std::string, std::function<void()>, std::function<void()>>> cases{
+      {"Rail", settings, [] {}},           {"ExitButton", settings, [] {}},
+      {"CloseLanguages", languages, back}, {"LanguageEntry/Mark", languages, back},
+      {"CloseAgeGate", gate, closeGate},   {"KeyDelete", gate, closeGate},
+      {"CloseButton", dialog, back},
+  };
+  const auto measure = [&](const std::string& language) {
+    Translations::SetLanguage(language);
+    std::vector<Vec3> places;
+    for (const auto& [path, open, close] : cases) {
+      open();
+      places.push_back(Find(path.c_str())->Position());
+      close();
+      app.Step(0.5f);
+    }
+    return places;
+  };
+
+  const std::vector<Vec3> english = measure("English"), arabic = measure("Arabic");
+  for (int i = 0; i < CountOf(cases); ++i) {
+    const Vec3 mirror{Screen::Size().x - english[i].x, english[i].y, english[i].z};
+    EXPECT_TRUE(Near(arabic[i], mirror, 1)) << std::get<0>(cases[i]);
+  }
+
+  // The pad keeps its digits in order, and the arrow on the delete key points the other way.
+  gate();
+  EXPECT_LT(Find("Key1")->Position().x, Find("Key3")->Position().x);
+  const auto arrow = Find("KeyDelete/Face/Icon")->Get<UiImage>();
+  EXPECT_TRUE(arrow->mirrorsWithLayout && arrow->GetRect()->IsMirrored());
+  EXPECT_FALSE(Find("Key1/Face/Digit")->Get<UiText>()->GetRect()->IsMirrored());
+  closeGate();
 }
 
 // No text may be empty or stick out of the screen's sides.

@@ -21,9 +21,11 @@ void AddNumberPad(Ui::Parent panel, Ref<AgeGate> gate) {
   const auto pad = Ui::Panel(panel, "NumberPad", Palette::White, 72).Pin(Anchor::MiddleRight, {}, PadSize);
   pad->bottomTint = Color::Hex(0xc4d4ec);
   gate->numberPanelBG = pad;
+  // The digits keep their order, as on any pad; the delete key goes to the side that one reads from.
+  const auto digits = Ui::Box(pad, "Digits").Direction(UiDirection::LeftToRight);
   for (int digit = 0; digit <= 9; ++digit) {
     const Vec2 place = digit == 0 ? KeyPlace(1, 3) : KeyPlace((digit - 1) % 3, (digit - 1) / 3);
-    const auto key = Ui::IconButton(pad, fmt::format("Key{}", digit), "", Night, KeySize).At(Anchor::Middle, place);
+    const auto key = Ui::IconButton(digits, fmt::format("Key{}", digit), "", Night, KeySize).At(Anchor::Middle, place);
     Ui::Label(key.GetNode()->Find("Face"), "Digit", std::to_string(digit),
               Ui::Title.Sized(76).In(Palette::White).Centred());
     key->onClick.Wire(gate, &AgeGate::AddNumber, digit);
@@ -56,7 +58,8 @@ void AddWords(Ui::Parent panel, Ref<AgeGate> gate) {
 
 void BuildAgeGate(Ref<Node> root) {
   const Ref<AgeGate> gate = root->Add<AgeGate>();
-  const auto canvas = Ui::Canvas(root, "AgeGateUI", Shell::SortOrders::AgeGate).Hidden();
+  const auto canvas =
+      Ui::Canvas(root, "AgeGateUI", Shell::SortOrders::AgeGate).Direction(UiDirection::Reading).Hidden();
   gate->ageGateUI = canvas.GetNode();
   Ui::Backdrop(canvas, Color::Hex(0x2a3c78))->bottomTint = Color::Hex(0x9898b0);
 

@@ -21,7 +21,10 @@ constexpr Vec2 ButtonSize{400, 112};
 constexpr Vec2 LeftPlace{-215, 0}, RightPlace{215, 0};
 constexpr Ui::TextStyle MessageStyle = Ui::Body.Sized(44).Centred();
 
-Ui::Widget<UiCanvas> AddDialogCanvas(Ref<Node> root) { return Ui::Canvas(Ui::On(root), {}, SortOrders::Dialogs); }
+// Every dialog is mirrored in a language that reads from the right.
+Ui::Widget<UiCanvas> AddDialogCanvas(Ref<Node> root) {
+  return Ui::Canvas(Ui::On(root), {}, SortOrders::Dialogs).Direction(UiDirection::Reading);
+}
 
 void AddEntrance(Ref<Node> root) {
   AnimationGraph graph;

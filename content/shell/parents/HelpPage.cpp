@@ -39,7 +39,7 @@ void BuildRow(Ref<Node> root) {
   const auto card = Ui::Card(Ui::On(root), {}, 8, Insets::Symmetric(Ui::Margin, Padding));
   root->Get<UiImage>()->cornerRadius = 32;
   const auto row = root->Add<FAQ>();
-  const auto line = AddLine(card, "Line");
+  const auto line = Ui::Row(card, "Line");
   row->questionText = Ui::Label(line, "Question", {}, Ui::Heading.Sized(36)).Grow().MinHeight(LineHeight);
   row->questionText->touchMargin = Padding;
   Ui::MakeButton(row->questionText);
@@ -57,7 +57,7 @@ void BuildRow(Ref<Node> root) {
 // There is none when the device's shared file could not be read, or when the scene was opened directly.
 void AddSupportId(Ui::Parent card) {
   if (!SupportIdentifierController::HasUUID()) return;
-  const auto line = AddLine(card, "SupportId", 12);
+  const auto line = Ui::Row(card, "SupportId", 12);
   Ui::Label(line, "Label", Ui::Term("PC_Help_Section/contact-us_3"), Ui::Caption);
   Ui::Label(line, "Value", {}, Ui::Caption).GetNode()->Add<SupportIdentifierController>();
 }
@@ -65,7 +65,7 @@ void AddSupportId(Ui::Parent card) {
 void AddContact(Ui::Parent parent, Ref<HelpSection> section) {
   const auto card =
       AddTextCard(parent, "PC_Help_Section/contact-us_1", "PC_Help_Section/contact-us_2", TabColors::Help);
-  const auto buttons = AddLine(card, "Buttons", Ui::Gap, {.top = 12});
+  const auto buttons = Ui::Row(card, "Buttons", Ui::Gap, {.top = 12});
   Ui::TextButton(buttons, "SupportMailButton", Ui::Term("UI/ui_write_to_us"), Ui::Emphasis::Strong, TabColors::Help)
       ->onClick.Wire(section, &HelpSection::SendEmail, SupportMail::Address());
   section->sendBugReportButton =

@@ -20,11 +20,11 @@ using Ui::Emphasis;
 constexpr int OverviewSections = 7;
 
 void AddWelcome(Ui::Parent parent, Ref<InfoSection> section) {
-  const auto card = AddLine(Ui::On(Ui::Panel(parent, "Welcome")), {}, Ui::Margin, Insets::Symmetric(Ui::Margin, 26));
+  const auto card = Ui::Row(Ui::On(Ui::Panel(parent, "Welcome")), {}, Ui::Margin, Insets::Symmetric(Ui::Margin, 26));
   Ui::Picture(card, "Family").Size(470, 188)->sprite = Pictures::Family();
   const auto words = Ui::Column(card, "Words", 16).Grow();
   Ui::Label(words, "Text", Ui::Term("ParentCenter/welcome_text"), Prose.Sized(34));
-  Ui::TextButton(AddLine(words, "More"), "OverviewButton", Ui::Term("App_Overview_2024/app_overview_title"))
+  Ui::TextButton(Ui::Row(words, "More"), "OverviewButton", Ui::Term("App_Overview_2024/app_overview_title"))
       ->onClick.Wire(section, &InfoSection::ShowAppOverview);
 }
 
@@ -49,7 +49,7 @@ Ref<Node> AddFirstPage(Ui::Parent parent, Ref<InfoSection> section, const Surrou
   const auto page = Ui::Column(parent, "InfoButtons", 20);
   AddWelcome(page, section);
   Ui::Label(page, "Heading", Ui::Term("ParentCenter/_playsets_header"), Ui::Heading);
-  const auto row = AddLine(page, "Playpacks");
+  const auto row = Ui::Row(page, "Playpacks");
   for (const IAPProductID id : Catalogue::Playpacks) AddPlaypackButton(row, id, around);
   return page.GetNode();
 }
@@ -72,7 +72,7 @@ void AddPolicyButton(Ui::Parent row, std::string name, const std::string& term, 
 }
 
 Ref<Node> AddPolicyLinks(Ui::Parent parent, Ref<InfoSection> section) {
-  const auto row = AddLine(parent, "PolicyLinks");
+  const auto row = Ui::Row(parent, "PolicyLinks");
   AddPolicyButton(row, "PrivacyButton", "UI/privacy-policy_link", "App.PrivacyPolicyUrl");
   AddPolicyButton(row, "TermsButton", "UI/terms-of-use_link", "App.TermsAndConditionsUrl");
   AddLinkButton(row, "LegalButton", "ParentCenter/legal_button")
@@ -96,7 +96,7 @@ Ref<Node> AddLegalNotice(Ui::Parent parent, Ref<InfoSection> section) {
   page.GetNode()->Add<ImpressumPage>();
   AddTextCard(page->content, "ParentCenter/legal_publisher", "ParentCenter/legal_publisher_text");
   const auto contact = AddTextCard(page->content, "ParentCenter/legal_contact", "ParentCenter/legal_contact_text");
-  Ui::TextButton(AddLine(contact, "Mail", 0, {.top = 12}), "LegalMailButton", SupportMail::Address())
+  Ui::TextButton(Ui::Row(contact, "Mail", 0, {.top = 12}), "LegalMailButton", SupportMail::Address())
       ->onClick.Wire(section, &InfoSection::SendEmailReGermanPolicy, SupportMail::Address());
   return page.GetNode();
 }

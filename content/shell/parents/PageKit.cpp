@@ -1,7 +1,5 @@
 #include "content/shell/parents/PageKit.h"
 
-#include "engine/assets/Translations.h"
-
 namespace Content::Parents {
 namespace {
 
@@ -25,24 +23,6 @@ class ReadingColumn : public Component {
   }
 };
 
-// Turns the row on its node round while the language runs from right to left.
-class ReadingOrder : public Component {
- protected:
-  void OnCreate() override {
-    Translations::OnLanguageChanged().Add(this, &ReadingOrder::Follow);
-    Follow();
-  }
-
- private:
-  void Follow() {
-    if (std::exchange(isReversed, Translations::IsRightToLeft()) == Translations::IsRightToLeft()) return;
-    for (const Ref<Node>& child : GetNode()->Children()) child->SetAsFirstSibling();
-    Get<UiRow>()->SetAlignment(isReversed ? Anchor::MiddleRight : Anchor::MiddleLeft);
-  }
-
-  bool isReversed = false;
-};
-
 }  // namespace
 
 Header AddHeader(Ui::Parent screen, std::string buttonName, const std::string& icon) {
@@ -61,12 +41,6 @@ Ui::Widget<UiScrollView> AddPage(Ui::Parent parent, std::string name) {
   const auto page = Ui::ScrollList(parent, std::move(name));
   page.GetNode()->Add<ReadingColumn>();
   return page;
-}
-
-Ui::Widget<UiRow> AddLine(Ui::Parent parent, std::string name, float spacing, Insets padding) {
-  const auto row = Ui::Row(parent, std::move(name), spacing, padding);
-  row.GetNode()->Add<ReadingOrder>();
-  return row;
 }
 
 Ui::Widget<UiColumn> AddTextCard(Ui::Parent parent, const std::string& headingTerm, const std::string& bodyTerm,

@@ -25,8 +25,6 @@ Header AddHeader(Ui::Parent screen, std::string buttonName, const std::string& i
 // A scrolling column that fills its parent, starts at the top at each showing, and keeps to a width that is easy to
 // read. Its cards go under `content`.
 Ui::Widget<UiScrollView> AddPage(Ui::Parent parent, std::string name);
-// A row that runs from the right in a language that does.
-Ui::Widget<UiRow> AddLine(Ui::Parent parent, std::string name, float spacing = Ui::Gap, Insets padding = {});
 // A card with a heading and a paragraph.
 Ui::Widget<UiColumn> AddTextCard(Ui::Parent parent, const std::string& headingTerm, const std::string& bodyTerm,
                                  Color headingColor = TabColors::Information);

@@ -72,7 +72,7 @@ void Build(Ref<Node> stage) {
     view.drawsShadows = false;
   });
 
-  const auto canvas = Ui::Canvas(stage, "ParentCanvas");
+  const auto canvas = Ui::Canvas(stage, "ParentCanvas").Direction(UiDirection::Reading);
   const auto safeArea = Ui::SafeArea(canvas);
   const auto mainScreen = Ui::Box(safeArea, "MainScreen");
   const auto panel = Ui::Box(mainScreen, "ButtonPanel").Fill({.top = HeaderHeight}).Hidden();

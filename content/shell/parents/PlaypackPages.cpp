@@ -56,17 +56,17 @@ void AddSkills(Ui::Parent line, const Activity& activity) {
 }
 
 void AddIllustratedActivity(Ui::Parent panel, const std::string& term, const Activity& activity) {
-  const auto card = AddLine(Ui::On(Ui::Panel(panel, activity.code)), {}, Ui::Margin, Insets::All(28));
+  const auto card = Ui::Row(Ui::On(Ui::Panel(panel, activity.code)), {}, Ui::Margin, Insets::All(28));
   AddCoverPicture(card, activity.picture(), 220);
   const auto words = Ui::Column(card, "Words", 14).Grow();
   Ui::Label(words, "Heading", Ui::Term(term + "_header"), Ui::Heading.In(TabColors::Information));
   Ui::Label(words, "Text", Ui::Term(term + "_text"), Prose);
-  AddSkills(AddLine(words, "Skills", 14), activity);
+  AddSkills(Ui::Row(words, "Skills", 14), activity);
 }
 
 void AddListedActivity(Ui::Parent card, const std::string& term, const Activity& activity) {
   Ui::Divider(card);
-  const auto line = AddLine(card, activity.code).MinHeight(62);
+  const auto line = Ui::Row(card, activity.code).MinHeight(62);
   Ui::Label(line, "Heading", Ui::Term(term + "_header"), Prose).Grow();
   AddSkills(line, activity);
 }
@@ -86,11 +86,11 @@ void BuildDescription(Ref<Node> root, IAPProductID id) {
 }
 
 void AddSummary(Ui::Parent parent, Ref<ItemInfoScreen> screen) {
-  const auto card = AddLine(Ui::On(Ui::Panel(parent, "Summary")), {}, Ui::Margin, Insets::All(28));
+  const auto card = Ui::Row(Ui::On(Ui::Panel(parent, "Summary")), {}, Ui::Margin, Insets::All(28));
   screen->activityIconImage = AddCoverPicture(card, nullptr, 260);
   const auto words = Ui::Column(card, "Words").Grow();
   screen->activityDescriptionText = Ui::Label(words, "Description", {}, Ui::Body.Sized(44));
-  const auto count = AddLine(words, "Count", 16);
+  const auto count = Ui::Row(words, "Count", 16);
   const auto disc = Ui::Shape(count, "Disc", Palette::Yellow, Infinity).Size(72, 72);
   screen->sceneText = Ui::Label(disc, "Number", {}, Ui::Heading.Centred());
   Ui::Label(count, "Label", Ui::Term("ParentCenter/activities_label"), Prose.In(Ui::Colors::SoftText));

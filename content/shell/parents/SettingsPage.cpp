@@ -21,7 +21,7 @@ Ui::Widget<UiColumn> AddGroup(Ui::Parent page, std::string name) {
 Ui::Widget<UiRow> AddSetting(Ui::Parent group, const std::string& name, const char* icon, Color color,
                              const std::string& term, const std::string& noteTerm = {}) {
   if (group.node->ChildCount() > 0) Ui::Divider(group);
-  const auto line = AddLine(group, name + "Row", Ui::Gap, Insets::Symmetric(0, 8)).MinHeight(96);
+  const auto line = Ui::Row(group, name + "Row", Ui::Gap, Insets::Symmetric(0, 8)).MinHeight(96);
   AddBadge(line, icon, color, 68);
   const auto words = Ui::Column(line, "Words", 0).Grow();
   Ui::Label(words, "Label", Ui::Term(term));
@@ -84,7 +84,7 @@ Ref<Node> AddBedtimePicker(Ui::Parent overlays) {
   const Ref<Node> view = card.GetNode()->Parent();
   const auto picker = view->Add<BedtimeModeTimePicker>();
   picker->pickerView = view;
-  const auto boxes = AddLine(card, "Hours", 0, Insets::Symmetric(Ui::Margin, 0));
+  const auto boxes = Ui::Row(card, "Hours", 0, Insets::Symmetric(Ui::Margin, 0));
   picker->fromHours = AddHourBox(boxes, "From", "UI/ui_start");
   Ui::Spacer(boxes);
   picker->toHours = AddHourBox(boxes, "To", "UI/ui_end");

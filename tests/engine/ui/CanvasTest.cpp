@@ -1,3 +1,4 @@
+#include "engine/assets/Translations.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Camera.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -140,6 +141,37 @@ TEST_F(Layouts, GridsWrapAndRingsSpreadEvenly) {
   EXPECT_TRUE(ShowsAt(cell, {0, 180, 100, 100}));
   EXPECT_EQ(grid->PreferredHeight(320), 220);
   EXPECT_TRUE(ShowsAt(bead, {750, 190, 20, 20}));
+}
+
+// Turns round as the language does, all but what keeps left to right, and a finger on a slider counts from its start.
+TEST_F(Layouts, AReadingRectangleIsMirroredInALanguageThatReadsFromTheRight) {
+  Translations::Add("English", "en", {});
+  Translations::Add("Arabic", "ar", {}, true);
+  Translations::SetLanguage("English");
+  root->Get<UiRect>()->SetDirection(UiDirection::Reading);
+  const auto corner = Put(root, {10, 10, 100, 50});
+  const auto row = Put<UiRow>(root, {0, 100, 1000, 100});
+  const auto first = Put(row->GetNode(), {0, 0, 100, 50}), second = Put(row->GetNode(), {0, 0, 100, 50});
+  const auto pad = Put(root, {600, 300, 300, 100});
+  pad->SetDirection(UiDirection::LeftToRight);
+  const auto key = Put(pad->GetNode(), {0, 0, 100, 100});
+  const auto slider = Put<UiImage>(root, {100, 220, 200, 50})->GetNode()->Add<UiSlider>();
+  slider->SetRange(0, 10);
+  slider->SetWholeNumbers(true);
+
+  for (const char* language : {"Arabic", "English", "Arabic"}) {
+    Translations::SetLanguage(language);
+    UiLayouts::Flush();
+    const bool mirrored = language == std::string("Arabic");
+    const auto across = [&](float x, float width) { return mirrored ? 1000 - x - width : x; };
+    EXPECT_TRUE(ShowsAt(corner, {across(10, 100), 10, 100, 50})) << language;
+    EXPECT_TRUE(ShowsAt(first, {across(0, 100), 150, 100, 50})) << language;
+    EXPECT_TRUE(ShowsAt(second, {across(100, 100), 150, 100, 50})) << language;
+    EXPECT_TRUE(ShowsAt(key, {across(600, 300), 300, 100, 100})) << language;
+    Finger().Tap(Vec2(across(163, 0), 240));
+    EXPECT_EQ(slider->Value(), 3) << language;
+    slider->SetValue(0);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/ui/canvas/UiCanvas.h"
 
+#include <tuple>
+
 #include "engine/core/ActiveList.h"
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
@@ -126,7 +128,8 @@ void UiCanvas::OnDisable() {
 void UiSafeArea::OnTick() {
   const Ref<UiRect> rect = GetNode()->GetOrAdd<UiRect>();
   const Vec2 screen = glm::max(Screen::Size(), Vec2(1));
-  const Vec2 min = Screen::SafeArea().Min() / screen, max = Screen::SafeArea().Max() / screen;
+  Vec2 min = Screen::SafeArea().Min() / screen, max = Screen::SafeArea().Max() / screen;
+  if (rect->IsPlacedMirrored()) std::tie(min.x, max.x) = std::pair(1 - max.x, 1 - min.x);
   if (min != rect->AnchorMin() || max != rect->AnchorMax()) rect->Stretch({}, min, max);
 }
 

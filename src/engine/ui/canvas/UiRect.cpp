@@ -1,5 +1,6 @@
 #include "engine/ui/canvas/UiRect.h"
 
+#include "engine/assets/Translations.h"
 #include "engine/ui/canvas/UiCanvas.h"
 #include "engine/ui/internal/CanvasSurface.h"
 #include "engine/ui/layout/UiLayout.h"
@@ -11,7 +12,17 @@ void InvalidateIfLayout(Ref<Node> node) {
   if (node && node->Get<UiLayout>()) UiLayouts::Invalidate(node);
 }
 
+Rect Flipped(const Rect& r) { return {-r.x - r.width, r.y, r.width, r.height}; }
+
 }  // namespace
+
+void UiRect::SetDirection(UiDirection value) {
+  direction = value;
+  if (value == UiDirection::Reading && !std::exchange(listening, true)) {
+    Translations::OnLanguageChanged().Add(this, &UiRect::Orient);
+  }
+  Orient();
+}
 
 void UiRect::SetAnchors(Vec2 min, Vec2 max) {
   Sync();
@@ -79,9 +90,10 @@ void UiRect::Stretch(Insets margins, Vec2 min, Vec2 max) {
 
 void UiRect::Occupy(const Rect& area) {
   Sync();
+  const Rect seen = InParentSeen(area);
   anchorMin = anchorMax = Anchor::TopLeft;
-  extraSize = area.Size();
-  anchoredPosition = area.Min() + area.Size() * pivot - AnchorPoint();
+  extraSize = seen.Size();
+  anchoredPosition = seen.Min() + seen.Size() * pivot - AnchorPoint();
   Place();
 }
 
@@ -95,8 +107,10 @@ void UiRect::Fit(Vec2 newSize) {
 
 Rect UiRect::LocalRect() {
   Sync();
-  return lastRect;
+  return placedMirrored ? Flipped(lastRect) : lastRect;
 }
+
+Rect UiRect::LayoutRect() { return LayoutArea(LocalRect()); }
 
 std::array<Vec3, 4> UiRect::WorldCorners() {
   const Rect rect = LocalRect();
@@ -147,19 +161,58 @@ void UiRect::Sync() {
   const Node& node = *GetNode();
   const Vec2 at = XY(node.LocalPosition());
   if (placed && parent == node.Parent()) {
-    anchoredPosition += at - std::exchange(placedAt, at);
+    anchoredPosition += InParent(at - std::exchange(placedAt, at));
     return;
   }
   placed = true;
   parent = node.Parent();
+  const bool turned = Resolve();
   placedIn = ParentRect();
-  if (at != placedAt) anchoredPosition = at - AnchorPoint();
+  if (at != placedAt) anchoredPosition = InParent(at) - AnchorPoint();
   PlaceAndReport();
+  if (turned) ReorientChildren();
+}
+
+// Between the parent's own space and that space as its layout sees it.
+Vec2 UiRect::InParent(Vec2 v) const { return placedMirrored ? Vec2(-v.x, v.y) : v; }
+Rect UiRect::InParentSeen(const Rect& r) const { return placedMirrored ? Flipped(r) : r; }
+
+bool UiRect::Resolve() {
+  const Ref<UiRect> outer = parent ? parent->Get<UiRect>() : nullptr;
+  const std::array before{mirrored, placedMirrored, directed};
+  placedMirrored = outer && outer->mirrored;
+  directed = direction != UiDirection::Inherited || (outer && outer->directed);
+  mirrored = direction == UiDirection::Reading ? Translations::IsRightToLeft()
+                                               : direction == UiDirection::Inherited && placedMirrored;
+  return before != std::array{mirrored, placedMirrored, directed};
+}
+
+void UiRect::Orient() {
+  Sync();
+  if (!Resolve()) return;
+  placedIn = ParentRect();
+  PlaceAndReport();
+  ReorientChildren();
+}
+
+// Each child keeps its place as seen from where this starts, which is now elsewhere in this node's space.
+void UiRect::ReorientChildren() {
+  const Rect mine = LayoutRect();
+  for (Ref<Node> childNode : GetNode()->Children()) {
+    const Ref<UiRect> child = childNode ? childNode->Get<UiRect>() : nullptr;
+    if (!child) continue;
+    child->Sync();
+    const bool turned = child->Resolve();
+    child->placedIn = mine;
+    child->PlaceAndReport();
+    if (turned) child->ReorientChildren();
+  }
+  UiLayouts::Invalidate(GetNode());
 }
 
 bool UiRect::Place() {
   Node& node = *GetNode();
-  placedAt = AnchorPoint() + anchoredPosition;
+  placedAt = InParent(AnchorPoint() + anchoredPosition);
   if (placedAt != XY(node.LocalPosition())) node.SetLocalPosition(ToVec3(placedAt, node.LocalPosition().z));
 
   const Vec2 oldSize = size;
@@ -177,18 +230,19 @@ void UiRect::Resize(Vec2 newSize) {
   size = newSize;
   const Rect rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
   if (std::exchange(lastRect, rect) == rect) return;
+  const Rect mine = LayoutArea(placedMirrored ? Flipped(lastRect) : lastRect);
   for (Ref<Node> childNode : GetNode()->Children()) {
     const Ref<UiRect> child = childNode ? childNode->Get<UiRect>() : nullptr;
     if (!child) continue;
     child->Sync();
-    child->placedIn = lastRect;
+    child->placedIn = mine;
     child->PlaceAndReport();
   }
 }
 
 Rect UiRect::ParentRect() const {
   const Ref<UiRect> rect = parent ? parent->Get<UiRect>() : nullptr;
-  return rect ? rect->LocalRect() : Rect{};
+  return rect ? rect->LayoutRect() : Rect{};
 }
 
 Vec2 UiRect::AnchorPoint() const {

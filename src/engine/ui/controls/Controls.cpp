@@ -115,8 +115,8 @@ void UiSlider::OnDrag(PointerEvent pointer) {
   if (!IsUsable()) return;
   const Ref<UiRect> travel = (handle ? handle->GetNode()->Parent() : GetNode())->Get<UiRect>();
   if (const auto point = travel->ScreenToLocal(pointer->position)) {
-    const Rect area = travel->LocalRect();
-    SetValue(Lerp(min, max, InverseLerp(area.x, area.Max().x, point->x)));
+    const Rect area = travel->LayoutRect();
+    SetValue(Lerp(min, max, InverseLerp(area.x, area.Max().x, travel->LayoutPoint(*point).x)));
   }
 }
 

@@ -27,9 +27,10 @@ float PullFor(float stretch, float limit) {
 Ref<UiRect> UiScrollView::Viewport() const { return viewport ? viewport : Get<UiRect>(); }
 
 UiScrollView::Travel UiScrollView::TravelOn(int axis) const {
-  const Rect view = Viewport()->LocalRect();
+  // Seen from where the content starts, which is the right in a mirrored view.
+  const Rect view = Viewport()->LayoutRect();
   const float length = content->Size()[axis], pivot = content->Pivot()[axis];
-  const float start = content->GetNode()->LocalPosition()[axis] - pivot * length;
+  const float start = Viewport()->LayoutPoint(XY(content->GetNode()->LocalPosition()))[axis] - pivot * length;
   const float flush = content->AnchoredPosition()[axis] + view.Min()[axis] - start;
   const float hidden = length - view.Size()[axis];
   if (hidden > SettledDistance) return {flush - hidden, flush};
@@ -73,7 +74,7 @@ void UiScrollView::OnBeginDrag(PointerEvent pointer) {
   if (!content || !point) return;
   UiLayouts::Flush();
   draggedBy = pointer;
-  fingerPoint = *point;
+  fingerPoint = Viewport()->LayoutPoint(*point);
   pulledTo = lastPosition = content->AnchoredPosition();
   if (ends != ScrollEnds::Elastic) return;
   for (int axis : {0, 1}) {
@@ -86,7 +87,8 @@ void UiScrollView::OnDrag(PointerEvent pointer) {
   if (pointer != draggedBy || !content) return;
   const auto point = Viewport()->ScreenToLocal(pointer->position);
   if (!point) return;
-  pulledTo += *point - std::exchange(fingerPoint, *point);
+  const Vec2 seen = Viewport()->LayoutPoint(*point);
+  pulledTo += seen - std::exchange(fingerPoint, seen);
 
   Vec2 position = content->AnchoredPosition();
   for (int axis : {0, 1}) {

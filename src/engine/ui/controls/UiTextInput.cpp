@@ -150,7 +150,8 @@ void UiTextInput::ShowCaret() {
   if (!HasFocus()) return;
 
   const Rect place = display->CaretAt(caretOffset), view = rect->LocalRect();
-  rect->SetAnchoredX(Clamp(rect->AnchoredPosition().x, view.x - place.x, view.Max().x - width - place.x));
+  const float shift = rect->LayoutPoint(rect->AnchoredPosition()).x;  // rightwards, however the text is placed
+  rect->SetAnchoredX(rect->LayoutPoint({Clamp(shift, view.x - place.x, view.Max().x - width - place.x), 0}).x);
   if (caret) caret->GetRect()->Occupy({place.x, place.y, width, place.height});
 }
 

@@ -79,8 +79,10 @@ void UiImage::Paint(UiPainter& painter) {
   if (fit == ImageFit::Sliced && sprite) return PaintSlices(painter, shown, *sprite, borderScale, color);
 
   const Rect uv = sprite ? sprite->Uv() : Rect{0, 0, 1, 1};
+  const bool turned = mirrorsWithLayout && GetRect()->IsMirrored();
   const UiPainter::Shading shading = [&](Vec2 point) {
-    const Vec2 along = (point - picture.Min()) / picture.Size();
+    Vec2 along = (point - picture.Min()) / picture.Size();
+    if (turned) along.x = 1 - along.x;
     return Vertex{.uv = uv.Min() + along * uv.Size(), .color = color * Lerp(bottomTint, Color::White, along.y)};
   };
   if (fill == ImageFill::Clockwise && fillAmount < 1) {

@@ -32,6 +32,8 @@ class UiImage : public UiGraphic {
   float fillAmount = 1;  // how much of it shows
   ImageFill fill = ImageFill::LeftToRight;
 
+  bool mirrorsWithLayout =
+      false;               // for a picture that points a way, as an arrow: turned round where its rectangle is mirrored
   float cornerRadius = 0;  // Infinity makes a disc or a pill
   Color bottomTint;        // multiplies the colour towards the bottom edge
   Shadow shadow;

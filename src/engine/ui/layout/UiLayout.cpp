@@ -61,12 +61,6 @@ void Share(std::vector<float>& lengths, const std::vector<Ref<UiRect>>& items, f
   }
 }
 
-void Seat(Ref<UiRect> item, const Rect& area) {
-  if (!item) return;
-  item->Occupy(area);
-  if (const auto layout = Enabled<UiLayout>(NodeOf(item))) layout->Arrange();
-}
-
 void Rebuild(Ref<Node> node) {
   const Ref<UiRect> rect = node->Get<UiRect>();
   if (const auto fitter = Enabled<UiFitter>(node); fitter && rect) {
@@ -115,7 +109,13 @@ int UiLayouts::ArrangeCount() { return arrangeCount; }
 
 void UiLayout::Arrange() {
   ++arrangeCount;
-  ArrangeIn(padding.Shrink(GetNode()->GetOrAdd<UiRect>()->LocalRect()));
+  ArrangeIn(padding.Shrink(GetNode()->GetOrAdd<UiRect>()->LayoutRect()));
+}
+
+void UiLayout::Seat(Ref<UiRect> item, const Rect& area) const {
+  if (!item) return;
+  item->Occupy(Get<UiRect>()->LayoutArea(area));
+  if (const auto layout = Enabled<UiLayout>(NodeOf(item))) layout->Arrange();
 }
 
 void UiLayout::OnEnable() {

@@ -45,8 +45,11 @@ class UiLayout : public Component, public IUiContent {
   void OnEnable() override;
   void OnDisable() override;
 
+  // In the node's LayoutRect, so that a mirrored layout runs from the right.
   virtual void ArrangeIn(const Rect& area) = 0;
   std::vector<Ref<UiRect>> Items() const;
+  // Gives a child `area` of the LayoutRect, and arranges what it holds.
+  void Seat(Ref<UiRect> item, const Rect& area) const;
 
   template <class T>
   void Change(T& setting, T value) {
@@ -57,7 +60,7 @@ class UiLayout : public Component, public IUiContent {
   Vec2 alignment = Anchor::TopLeft;
 };
 
-// Children from left to right, each as high as it likes.
+// Children from left to right, or from right to left where mirrored, each as high as it likes.
 class UiRow : public UiLayout {
  public:
   void SetSpacing(float value) { Change(spacing, value); }

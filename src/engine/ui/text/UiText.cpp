@@ -106,11 +106,13 @@ void UiText::FitToRect() {
 }
 
 Vec2 UiText::LineOrigin(int index) {
-  const Rect area = GetRect()->LocalRect();
+  const Ref<UiRect> rect = GetRect();
+  const Rect area = rect->LocalRect();
   const TextLayout::Line& line = layout->Lines().at(index);
+  const bool fromRight = rect->HasSetDirection() ? rect->IsMirrored() : line.rightToLeft;
   const float pitch = lineHeight * shownSize, height = pitch * static_cast<float>(layout->Lines().size());
   const float top = area.Max().y - (area.height - height) * (1 - verticalAlign);
-  return {area.x + (area.width - line.width * shownSize) * Leaning(align, line.rightToLeft),
+  return {area.x + (area.width - line.width * shownSize) * Leaning(align, fromRight),
           top - pitch * (static_cast<float>(index) + 0.5f) - CapitalHeight * shownSize / 2};
 }
 

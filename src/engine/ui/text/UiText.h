@@ -10,7 +10,8 @@ namespace Internal {
 class TextLayout;
 }
 
-// Start and End go by the direction of each paragraph.
+// Start and End go by the direction of the rectangle where one was set (UiRect::SetDirection), or else by that of each
+// paragraph.
 enum class TextAlign { Start, Centre, End, Left, Right };
 
 // Shaped, wrapped text in any direction, given in reading order. Understands <b>..</b> and <color=#RGB>..</color>
