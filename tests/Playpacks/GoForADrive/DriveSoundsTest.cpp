@@ -1,0 +1,177 @@
+#include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/formats/Json.h"
+#include "tests/support/Testing.h"
+
+namespace Testing {
+namespace {
+
+using namespace KanvoVesko::GoForADrive::GoForADrive_AudioID;
+
+// What the drive's code plays by name, and the events that its scenes fire.
+constexpr const char* Ids[] = {
+    SFX::gfd_ambience_car_exterior_loop,
+    SFX::gfd_ambience_car_interior_loop,
+    SFX::gfd_ambience_outside_loop,
+    SFX::gfd_car_horn,
+    SFX::gfd_common_flower_spin_incidental,
+    SFX::windowgames_arm_drop_down,
+    SFX::windowgames_arm_drop_down_stop,
+    SFX::windowgames_bricks,
+    SFX::windowgames_double_jump,
+    SFX::windowgames_intro_camera_zoom,
+    SFX::windowgames_jump,
+    SFX::windowgames_one_chicken,
+    SFX::windowgames_one_cow,
+    SFX::windowgames_one_horse,
+    SFX::windowgames_star_collect,
+    SFX::windowgames_star_disappear,
+    SFX::windowgames_star_pickup,
+    SFX::windowgames_three_chickens,
+    SFX::windowgames_three_sheep,
+    SFX::windowgames_tractor,
+    SFX::windowgames_two_chickens,
+    SFX::windowgames_two_cows,
+    SFX::windowgames_two_sheep,
+    SFX::windowgames_win_confetti,
+    SFX::windowgames_car_exterior_ambience_loop,
+    SFX::windowgames_car_interior_ambience_loop,
+    SFX::windowgames_two_horses,
+    SFX::emb_brick_window_close,
+    SFX::emb_brick_window_open,
+    SFX::emb_door_close,
+    SFX::emb_door_open,
+    SFX::gfd_imperfectpacking_car_driving_off,
+    SFX::gfd_imperfectpacking_car_driving_on,
+    SFX::gfd_imperfectpacking_car_leaning_slightly,
+    SFX::gfd_imperfectpacking_car_leaning_moderately,
+    SFX::gfd_imperfectpacking_confetti,
+    SFX::gfd_imperfectpacking_car_leaning_precariously,
+    SFX::gfd_imperfectpacking_bricks_fly_off,
+    SFX::emb_brick_click_01,
+    SFX::emb_brick_un_click,
+    SFX::emb_drop_character_01,
+    SFX::emb_footsteps,
+    SFX::emb_jump,
+    SFX::emb_hoover_oneshot,
+    SFX::emb_item_connect,
+    SFX::emb_item_spawn,
+    SFX::emb_prompt_01,
+    SFX::emb_clickselect,
+    SFX::emb_brick_dispenser_open,
+    SFX::emb_item_transition,
+    SFX::gfd_buildbigthing_car_reversing,
+    SFX::gfd_buildbigthing_car_crashing_peanut,
+    SFX::gfd_buildbigthing_peanut_smashed,
+    SFX::gfd_drivetime_fennick_car_engine_loop,
+    SFX::gfd_drivetime_background_ambience_loop,
+    SFX::gfd_drivetime_collectable_appear,
+    SFX::gfd_drivetime_collectable_collected,
+    SFX::gfd_drivetime_greynomad_horn,
+    SFX::gfd_drivetime_fennick_car_engine_stop,
+    SFX::gfd_drivetime_fennick_car_prompt_movement,
+    SFX::gfd_drivetime_layby_ambience_loop,
+    SFX::gfd_drivetime_petrol_filling_start,
+    SFX::gfd_drivetime_petrol_gauge_appears,
+    SFX::gfd_drivetime_petrol_gauge_disappears,
+    SFX::gfd_drivetime_petrol_gauge_filling_up,
+    SFX::gfd_drivetime_petrol_gauge_light_flash_off,
+    SFX::gfd_drivetime_petrol_gauge_light_flash_on,
+    SFX::gfd_drivetime_petrol_nozzle_detach,
+    SFX::gfd_drivetime_petrol_nozzle_attach,
+    SFX::gfd_drivetime_car_shakes,
+    SFX::gfd_drivetime_zorbin_urinating,
+    SFX::gfd_drivetime_NPC_car_driving_01,
+    SFX::gfd_drivetime_NPC_car_driving_02,
+    SFX::gfd_drivetime_NPC_car_driving_03,
+    SFX::gfd_drivetime_NPC_car_driving_04,
+    SFX::gfd_drivetime_NPC_car_driving_05,
+    SFX::gfd_drivetime_NPC_lorry_driving_01,
+    SFX::gfd_drivetime_NPC_lorry_driving_02,
+    SFX::gfd_drivetime_NPC_tractor_driving_01,
+    SFX::gfd_drivetime_NPC_tractor_driving_02,
+    SFX::gfd_drivetime_cow_moo,
+    SFX::emb_sign_post_wobble,
+    VO::windowgames_zorbin_arm_tap_reaction,
+    VO::windowgames_zorbin_disappointed,
+    VO::emb_zorbin_hey,
+    VO::windowgames_zorbin_laugh,
+    VO::windowgames_zorbin_surprised_shock,
+    VO::windowgames_zorbin_small_celebration,
+    VO::windowgames_koshel_large_celebration,
+    VO::emb_koshel_large_celebration,
+    VO::emb_zorbin_disappointed,
+    VO::emb_zorbin_surprised_shock,
+    VO::emb_zorbin_small_celebration,
+    VO::emb_zorbin_laugh,
+    VO::emb_koshel_triumph,
+    VO::emb_koshel_ah_biscuits,
+    VO::emb_tuvva_yeah,
+    VO::emb_ramsa_wheeee,
+    VO::emb_ramsa_yehhh,
+    VO::emb_ramsa_yoo_whoo,
+    VO::emb_koshel_hello,
+    VO::emb_koshel_huh,
+    VO::emb_koshel_effort,
+    VO::emb_zorbin_hi,
+    VO::emb_zorbin_giggle,
+    VO::emb_zorbin_panic,
+    VO::emb_zorbin_big_peanut,
+    VO::emb_zorbin_attract_attention,
+    VO::emb_koshel_attract_attention,
+    VO::emb_koshel_laugh,
+    VO::emb_koshel_panic,
+    VO::emb_koshel_driving,
+    VO::emb_zorbin_humming,
+    VO::emb_koshel_annoyed,
+    VO::emb_zorbin_effort,
+    VO::emb_koshel_jump,
+    Music::gfd_cargame_loop,
+    Music::gfd_greynomads_loop,
+    Music::gfd_carpacking_loop,
+    Music::gfd_giantpeanut_loop,
+};
+constexpr const char* Events[] = {
+    "playDriveTimeMusic",
+    "stopDriveTimeMusic",
+    "startDriveTimeLaybyMusic",
+    "stopDriveTimeLaybyMusic",
+    "pausePetrolRefill",
+    "resumePetrolRefill",
+    "stopNPCCar01",
+    "stopNPCCar02",
+    "stopNPCCar03",
+    "stopNPCCar04",
+    "stopNPCCar05",
+    "stopNPCLorry01",
+    "stopNPCLorry02",
+    "stopNPCTractor01",
+    "stopNPCTractor02",
+    "playWindowGamesIntroMusic",
+    "stopWindowGamesIntroMusic",
+    "playWindowGamesMusicLoop",
+    "stopWindowGamesMusicLoop",
+    "playWindowGamesAmbienceExterior",
+    "stopWindowGamesAmbienceExterior",
+    "playWindowGamesAmbienceInterior",
+    "stopWindowGamesAmbienceInterior",
+};
+
+// A name that the baked sounds lack plays nothing at all, so each must be there.
+TEST(DriveSounds, EveryIdAndEventIsBaked) {
+  std::ifstream file(Assets::Folder() / "sounds/catalogue.json");
+  const Json catalogue = Json::Parse(std::string(std::istreambuf_iterator<char>(file), {}));
+  for (const char* id : Ids) EXPECT_TRUE(catalogue["groups"].Has(id)) << id;
+  for (const char* event : Events) EXPECT_TRUE(catalogue["events"].Has(event)) << event;
+
+  // The road sets the engine's pitch through its bus.
+  EXPECT_EQ(catalogue["groups"][SFX::gfd_drivetime_fennick_car_engine_loop]["bus"].AsString(), "FennickCarEngine");
+  // A stop fires this whatever the music setting says, so nothing it starts may be music.
+  for (const Json& action : catalogue["events"]["startDriveTimeLaybyMusic"].Items()) {
+    EXPECT_EQ(catalogue["groups"][action["target"].AsString()]["bus"].AsString(), "ambience");
+  }
+}
+
+}  // namespace
+}  // namespace Testing
