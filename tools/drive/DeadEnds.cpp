@@ -1,5 +1,6 @@
 #include "tools/drive/DeadEnds.h"
 
+#include "Playpacks/00_TeaParty/table/TeaPartyChest.h"
 #include "devtools/screenshots/ScreenshotUtility.h"
 #include "devtools/window/DebugService.h"
 #include "engine/assets/Assets.h"
@@ -142,6 +143,15 @@ void ClearTheView(Driver& app, Ref<Tokkel> figure, int attempt) {
   }
 }
 
+// A figure put away in the toy chest, or on a toy that is, can be seen only with the lid open, and a touch opens it.
+void OpenTheChestItIsIn(Driver& app, Ref<Tokkel> figure) {
+  const auto chest = figure->GetNode()->GetInParent<TeaParty::TeaPartyChest>(IncludeInactive::Yes);
+  if (!chest || chest->IsOpen()) return;
+  if (CameraInput::CameraController::Instance()) app.PanTo(chest->Position().x);
+  app.Tap(chest->GetNode());
+  app.Step(PauseSeconds);
+}
+
 void CheckIsNotStranded(Driver& app, Ref<Tokkel> figure) {
   const Vec3 before = figure->Position();
   if (before.y < MidAir || figure->GetBrickConnectivity()->HasHoleConnections()) return;
@@ -153,6 +163,7 @@ void CheckIsNotStranded(Driver& app, Ref<Tokkel> figure) {
 void CheckFigure(Driver& app, Ref<Tokkel> figure) {
   CheckIsNotStranded(app, figure);
   for (int attempt = 0; attempt < MostTries; ++attempt) {
+    if (figure) OpenTheChestItIsIn(app, figure);
     if (!figure || TryPickUp(app, figure)) return;
     if (!TakeWayOut(app, WayOut::Activity)) ClearTheView(app, figure, attempt);
     app.Step(PauseSeconds);
