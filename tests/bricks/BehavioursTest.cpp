@@ -100,6 +100,36 @@ TEST_F(BrickBehaviours, ABrickLetGoWhereWhatItCarriesIsSeatedTakesThatAlong) {
   EXPECT_GT(rider->Position().y, carried->Position().y);
 }
 
+// In the toy box a brick was let go where the overhang of the brick on top took the studs of one that another finger
+// carried. It fell from there, and the brick on top rode along with its body still off for the carrying: it swung down
+// through the floor as the two toppled, and when the other finger let go its body came back in there, and the floor
+// pushed both out below.
+TEST_F(BrickBehaviours, ABrickThatFallsOffACarriedOneTakesWhatItCarriesOutOfTheCarrying) {
+  const auto post = Loose({{2, 2, 2 * LayerHeight}}), carried = Loose({}, MidAir), rider = Loose({{4, 2}}, MidAir);
+  Finger other{1};
+  Carry(post, MidAir + Left * 3, other);
+  StartSeated(rider, post, 0, 2);
+  Step();
+  const Vec3 underOverhang = rider->holes.at(0)->Position() - (carried->pegs.at(0)->Position() - carried->Position());
+  carried->GetNode()->SetPosition(underOverhang);
+  rider->Connect(post->pegs.at(0), rider->holes.at(2), false);
+  ASSERT_TRUE(rider->IsConnectedTo(carried) && rider->IsConnectedTo(post));
+  // As the release of the lower one on the carried post leaves them.
+  for (Ref<BrickConnectivity> brick : {carried, rider}) {
+    brick->Get<DraggableBrickGravity>()->RemovePhysicsBody();
+    brick->bodyCollider->GetNode()->SetActive(false);
+  }
+  carried->GetNode()->SetParent(post->GetNode());
+  rider->GetNode()->SetParent(carried->GetNode());
+
+  carried->Get<TouchInput>()->onDragEnd.Invoke({});
+  EXPECT_TRUE(carried->Get<RigidBody>());
+  EXPECT_TRUE(carried->bodyCollider->IsActiveAndEnabled());
+  EXPECT_TRUE(rider->bodyCollider->IsActiveAndEnabled());
+  EXPECT_FALSE(post->bodyCollider->IsActiveAndEnabled());  // still carried
+  other.Up();
+}
+
 // One that hangs below it and was let go in the air gave the brick on top its body. A child who picked up the lower
 // one took the upper along, its colliders off for the carrying and its body left on: it fell through everything.
 TEST_F(BrickBehaviours, ABrickWithABodyThatIsCarriedAlongLosesIt) {

@@ -139,6 +139,21 @@ TEST_F(DebugWindowTest, MarkedMembersRefreshUnlessTheyAreBeingEdited) {
   EXPECT_EQ(input->Text(), "3");
 }
 
+// In the workbench the window stayed open on the scene's items while the scene gave way to the home screen, and its
+// button then pressed on a component that was gone.
+TEST_F(DebugWindowTest, TheItemsOfAComponentThatIsGoneLeaveWithIt) {
+  const auto kettle = Node::Create("Kitchen")->Add<Kettle>();
+  Node::Create("Larder")->Add<Kettle>();
+  Open("Scene Items");
+  ASSERT_THAT(TextsIn(overlay->viewRoot), testing::IsSupersetOf({"Kitchen [Kettle]", "Larder [Kettle]"}));
+
+  Destroy(kettle->GetNode());
+  StepSeconds(0.5f);
+  EXPECT_THAT(TextsIn(overlay->viewRoot), testing::AllOf(testing::Contains("Larder [Kettle]"),
+                                                         testing::Not(testing::Contains("Kitchen [Kettle]"))));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(DebugWindowTest, AppInfoSetsTheTimingAndRefreshesWhileTimeStandsStill) {
   Open("App Info");
   Type(In<UiTextInput>("Time Scale"), "0");

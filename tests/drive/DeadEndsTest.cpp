@@ -1,5 +1,6 @@
 #include "tools/drive/DeadEnds.h"
 
+#include "Playpacks/00_TeaParty/table/TeaPartyActivityController.h"
 #include "content/devtools/DeveloperTools.h"
 #include "content/toybox/ToyBricks.h"
 #include "content/ui/UiKit.h"
@@ -76,6 +77,29 @@ TEST(DeadEnds, AButtonInFrontOfAFigureIsPressed) {
                                   .At(Anchor::Middle));
   curtain->onClick.Wire(curtain, [curtain] { curtain->GetNode()->SetActive(false); });
   ASSERT_FALSE(Drive::ReachablePoint(Scenes::FindNode("Zorbin")));
+  Drive::CheckForDeadEnds(app);
+}
+
+// Zorbin was seated on the talking toy in the garden's toy chest when its lid closed. A child opens it with a touch,
+// and takes out what was put away after the toy, since only the newest two can be seen.
+TEST(DeadEnds, AFigurePutAwayInTheToyChestIsTakenOut) {
+  Drive::Driver app("SCN_TeaParty");
+  app.Step(3);
+  const auto table = Scenes::FindFirst<TeaParty::TeaPartyActivityController>();
+  const auto chest = table->chest;
+  const auto toy = table->gabbletron->GetBrickConnectivity();
+  ASSERT_TRUE(Contains(chest->PropsInChest(), toy));
+  chest->Open();
+  app.Step(1);
+  const auto zorbin = Scenes::FindNode("Zorbin")->Get<Tokkels::Tokkel>();
+  zorbin->SetCurrentActivity(nullptr);
+  zorbin->InterruptCurrentAction();
+  zorbin->GetBrickConnectivity()->Connect(toy->pegs.front(), zorbin->GetBrickConnectivity()->holes.front(), true);
+  for (const char* name : {"Cupcake", "Cup"}) chest->DropPropToChest(Scenes::FindNode(name)->Get<BrickConnectivity>());
+  app.Step(1);
+  ASSERT_EQ(chest->PropsInChest().size(), 6u);
+  ASSERT_FALSE(chest->IsOpen());
+  ASSERT_FALSE(zorbin->GetNode()->IsActive());
   Drive::CheckForDeadEnds(app);
 }
 

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include "content/common/PanRig.h"
+#include "devtools/console/ConsoleView.h"
 #include "engine/formats/Json.h"
 #include "engine/formats/Texts.h"
 #include "engine/input/Input.h"
@@ -128,6 +129,11 @@ TEST(Driver, TheMonkeyPlaysWithEverythingLetsGoAndReportsErrors) {
   EXPECT_THAT(heard.Take(), testing::IsSupersetOf({"tap", "hold", "drag", "focus"}));
   EXPECT_TRUE(Input::FingerCount() == 0 && Application::HasFocus() && !Application::IsPaused());
 
+  // The console's answer to a line typed into it is for whoever typed it.
+  bell->onTap.Add([] { Wenmoor::UI::ConsoleView::ExecuteCommand("jjj"); });
+  app.Monkey(60);
+  EXPECT_THAT(TakeErrors(), testing::Contains("Console: 'jjj' is not a recognised command."));
+  bell->onTap.RemoveAll();
   bell->onTap.Add([] { Log::Error("cracked"); });
   EXPECT_THAT([&] { app.Monkey(60); }, testing::ThrowsMessage<Drive::Failure>(HasSubstr("cracked")));
   EXPECT_THAT(TakeErrors(), testing::Each("cracked"));

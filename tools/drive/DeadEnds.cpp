@@ -1,5 +1,6 @@
 #include "tools/drive/DeadEnds.h"
 
+#include "Playpacks/00_TeaParty/table/TeaPartyChest.h"
 #include "devtools/screenshots/ScreenshotUtility.h"
 #include "devtools/window/DebugService.h"
 #include "engine/assets/Assets.h"
@@ -142,6 +143,25 @@ void ClearTheView(Driver& app, Ref<Tokkel> figure, int attempt) {
   }
 }
 
+// A figure put away in the toy chest, or on a toy that is, can be seen only with the lid open, which a touch opens, and
+// only on one of the newest two toys put away, which a child takes out first.
+void LookInTheChestItIsIn(Driver& app, Ref<Tokkel> figure, int attempt) {
+  const auto chest = figure->GetNode()->GetInParent<TeaParty::TeaPartyChest>(IncludeInactive::Yes);
+  if (!chest || figure->GetNode()->IsActive()) return;
+  if (CameraInput::CameraController::Instance()) app.PanTo(chest->Position().x);
+  if (!chest->IsOpen()) {
+    app.Tap(chest->GetNode());
+  } else {
+    const auto onTop =
+        std::ranges::find_if(chest->PropsInChest() | std::views::reverse, [&](Ref<BrickConnectivity> prop) {
+          return prop && prop->GetNode()->IsActive() && !figure->GetNode()->IsWithin(prop->GetNode());
+        });
+    if (onTop == chest->PropsInChest().rend()) return;
+    app.Drag((*onTop)->GetNode(), Vec2{attempt % 2 ? 0.3f : 0.7f, 0.2f} * Screen::Size());
+  }
+  app.Step(PauseSeconds);
+}
+
 void CheckIsNotStranded(Driver& app, Ref<Tokkel> figure) {
   const Vec3 before = figure->Position();
   if (before.y < MidAir || figure->GetBrickConnectivity()->HasHoleConnections()) return;
@@ -153,6 +173,7 @@ void CheckIsNotStranded(Driver& app, Ref<Tokkel> figure) {
 void CheckFigure(Driver& app, Ref<Tokkel> figure) {
   CheckIsNotStranded(app, figure);
   for (int attempt = 0; attempt < MostTries; ++attempt) {
+    if (figure) LookInTheChestItIsIn(app, figure, attempt);
     if (!figure || TryPickUp(app, figure)) return;
     if (!TakeWayOut(app, WayOut::Activity)) ClearTheView(app, figure, attempt);
     app.Step(PauseSeconds);

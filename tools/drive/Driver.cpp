@@ -1,6 +1,7 @@
 #include "tools/drive/Driver.h"
 
 #include "app/StartUp.h"
+#include "devtools/console/ConsoleView.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Core.h"
 #include "engine/core/Frame.h"
@@ -95,7 +96,9 @@ void Driver::StartListening() {
   logListener = Log::AddThreadedListener([this](const LogEntry& entry) {
     const std::scoped_lock lock(journalLock);
     journal.log.push_back(entry.message);
-    if (!entry.IsFailure()) return;
+    // The command console answers what is typed into it in the log, in red when the line names no command: that is
+    // for whoever typed it, and no fault of the app's.
+    if (!entry.IsFailure() || entry.message.starts_with(Wenmoor::UI::ConsoleView::EchoTag)) return;
     journal.errors.push_back(lastError = entry.message);
     ++errorCount;
   });

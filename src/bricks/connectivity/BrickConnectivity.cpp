@@ -195,11 +195,16 @@ void BrickConnectivity::Connect(Ref<Peg> targetPeg, Ref<Hole> hole, BrickList br
   Announce(bricks, triggerEvents);
 }
 
-// Knocked off a brick that is being carried, it leaves the carried group, and its body must meet things again: given a
-// body with it switched off for the carrying, it fell through everything.
+// Knocked off a brick that is being carried, it leaves the carried group with all that it carries, and their bodies
+// must meet things again: given a body with it switched off for the carrying, it fell through everything, and a brick
+// on board, its body still off, swung down through the floor as the two toppled.
 void BrickConnectivity::Disconnect(bool triggerEvents) {
   GetNode()->SetParent(nullptr);
-  if (bodyCollider && !IsBeingDragged()) bodyCollider->GetNode()->SetActive(true);
+  if (!IsBeingDragged()) {
+    for (Ref<BrickConnectivity> member : GetAllInChildren<BrickConnectivity>()) {
+      if (member->bodyCollider && !member->IsBeingDragged()) member->bodyCollider->GetNode()->SetActive(true);
+    }
+  }
   dragSnappingPegAndHolePair = {};
   const BrickList group = GroupWithSelf();
   UnbindFreeHoleConnectionsOfBricks(group);

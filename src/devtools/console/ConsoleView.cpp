@@ -65,7 +65,7 @@ void ConsoleView::ExecuteCommand(const std::string& command, const Arguments& ar
 void ConsoleView::Echo(const std::string& message, LogLevel logType) {
   if (!Instance()) return;
   const bool wasEchoing = std::exchange(State().echoing, true);
-  Log::Write(logType, "Console: " + message);
+  Log::Write(logType, std::string(EchoTag) + message);
   State().echoing = false;
   const std::string trace = logType == LogLevel::Exception ? StackTrace::Capture().ToString() : "";
   Instance()->HandleLog({logType, "<b>" + message + "</b>", trace});

@@ -34,8 +34,9 @@ class ConsoleView : public Component {
   // Replaces a command of the same name. Both work without a console.
   static void RegisterCommand(const std::string& command, Command callback);
   static void ExecuteCommand(const std::string& command, const Arguments& args = {});
-  // Shows once in the console and once in the log; dropped without a console.
+  // Shows once in the console and once in the log, after EchoTag; dropped without a console.
   static void Echo(const std::string& message, LogLevel logType = LogLevel::Info);
+  static constexpr std::string_view EchoTag = "Console: ";
 
   // The commands that begin so, in any case.
   static std::vector<std::string> GetPotentialCommandMatches(const std::string& partialString);

@@ -3,6 +3,7 @@
 #include "devtools/reflection/Describe.h"
 #include "devtools/window/members/AppDetailsMemberProvider.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Frame.h"
 #include "engine/ui/canvas/UiCanvas.h"
 
 namespace Wenmoor::DebugWindow::UI {
@@ -94,6 +95,8 @@ void DebugOverlay::OnStart() {
   AddViewForDataProvider(std::make_shared<SceneDebugMemberProvider>());
   AddViewForDataProvider(std::make_shared<StaticDebugMemberProvider>());
   DebugServiceContainer::Require().LogHistory()->LogReceived().Add(this, &DebugOverlay::HandleLogReceived);
+  // Before the fingers, and after the scenes that were due to go have gone.
+  Frame::On(Phase::Deliver).Add(this, &DebugOverlay::ReloadWhatShowsObjectsThatAreGone);
 }
 
 void DebugOverlay::ShowRoot() {
@@ -155,6 +158,15 @@ void DebugOverlay::SelectTab(Ref<TabViewController> tab) {
 void DebugOverlay::ClearActiveTabContent() {
   for (const auto& tab : tabViewControllers) {
     if (tab->IsActive()) tab->DestroyView();
+  }
+}
+
+// The window outlasts the scenes whose components it shows: their buttons and fields would then work on nothing, and
+// say so in the log at every press and refresh.
+void DebugOverlay::ReloadWhatShowsObjectsThatAreGone() {
+  for (const auto& tab : tabViewControllers) {
+    const auto members = std::dynamic_pointer_cast<MemberTabViewController>(tab);
+    if (members && members->IsActive() && members->ShowsWhatIsGone()) members->ReloadView();
   }
 }
 

@@ -57,6 +57,7 @@ class DebugOverlay : public Component, public IDebugOverlay {
   void SelectTab(Ref<TabViewController> tab);
   void ClearActiveTabContent();
   void ClearAllTabs();
+  void ReloadWhatShowsObjectsThatAreGone();
 
   int notificationCount = 0;
   bool isWindowed = false;

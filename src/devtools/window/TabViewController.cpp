@@ -39,7 +39,12 @@ void MemberTabViewController::ReloadView() {
   CreateView(Parent());
 }
 
+bool MemberTabViewController::ShowsWhatIsGone() const {
+  return std::ranges::any_of(shownObjects, [](Ref<Object> shown) { return !shown; });
+}
+
 void MemberTabViewController::OnCreateView() {
+  shownObjects.clear();
   IMemberUIFactory& controls = viewFactory->UIFactory();
   const Ref<IContentView> view = viewFactory->TryCreateView(Parent());
   if (!view) return Log::Error("Could not spawn view for {0}", FullTypeName(RuntimeType(*viewFactory)));
@@ -52,7 +57,11 @@ void MemberTabViewController::OnCreateView() {
   }
   for (const auto& group : *groups) {
     controls.CreateLabel(content, group->Title());
-    for (const auto& member : group->MemberInstances()) controls.CreateDebugUIComponent(content, member);
+    for (const auto& member : group->MemberInstances()) {
+      controls.CreateDebugUIComponent(content, member);
+      if (member && member->Instance() && !Contains(shownObjects, member->Instance()))
+        shownObjects.push_back(member->Instance());
+    }
   }
 }
 

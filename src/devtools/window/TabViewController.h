@@ -62,6 +62,8 @@ class MemberTabViewController : public TabViewController {
 
   // Reads every value afresh.
   void ReloadView();
+  // Whether an object that its controls work on is gone, as a scene's components are once the scene unloads.
+  bool ShowsWhatIsGone() const;
 
  protected:
   void OnCreateView() override;
@@ -69,6 +71,7 @@ class MemberTabViewController : public TabViewController {
  private:
   std::shared_ptr<IMemberCollectionProvider> dataProvider;
   std::shared_ptr<IEngineMemberViewFactory> viewFactory;
+  std::vector<Ref<Object>> shownObjects;
 };
 
 }  // namespace Wenmoor::DebugWindow::UI

@@ -36,6 +36,8 @@ InstanceDataProvider::InstanceDataProvider(Ref<Object> instance, const Class* in
 }
 
 std::optional<MemberGroups> InstanceDataProvider::TryGetMembers() {
+  // Once the object is gone there is nothing left to show.
+  if (!instance) return MemberGroups();
   MemberInstanceList fields, methods;
   for (const auto& descriptor : MemberDescriptorUtilities::GetMembersDynamic(
            *instanceType, MemberBindingFlags::InstanceBindingFlags, InstanceDebugInfo::Tag())) {
