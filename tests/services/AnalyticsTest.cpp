@@ -104,8 +104,8 @@ TEST_F(MobileAnalytics, RemoteValuesTakeTheTypeThatTheirKeyNames) {
   ASSERT_TRUE(Files::Write(file, "rubbish"));
   wrapper->FetchRemoteData();
   Step(4);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Error (Fetch failed for Unknown Reasons)")));
-  EXPECT_EQ(values->GetData("a_int"), MobileValue(7));
+  EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("set aside")));
+  EXPECT_EQ(values->GetData("a_int"), MobileValue(0));  // as with no file
 }
 
 TEST_F(MobileAnalytics, DeliversALinksQueryUnlessItRepeatsAKey) {
