@@ -156,10 +156,11 @@ Routine S3RemoteConfig::ReadFromDiskRoutine() {
     isOnDisk = true;
     co_return;
   }
-  // Out of the way, so that it is reported once and not at every start.
+  // Out of the way, so that it is reported once and not at every start. A damaged file is no fault of the code, so
+  // this is a warning, without a stack trace.
   const auto fate = std::make_shared<std::string>();
   co_await OnWorker(fate, [path = remoteConfigPath] { return Files::SetAside(path); });
-  LogTagged(LogLevel::Error, fmt::format("Local remoteconfig.xml is invalid! It was {}: {}", *fate, problem));
+  LogTagged(LogLevel::Warning, fmt::format("Local remoteconfig.xml is invalid! It was {}: {}", *fate, problem));
 }
 
 Routine S3RemoteConfig::HeadRoutine() {
