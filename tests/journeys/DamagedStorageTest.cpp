@@ -165,7 +165,6 @@ TEST_F(DamagedStorage, GarbageInEveryOtherFileLeavesTheSettings) {
   for (const fs::path& file : files) ASSERT_TRUE(Files::Write(file, Garbage()));
   Launch([] { EXPECT_FALSE(HasMusic()); });
   EXPECT_TRUE(Bitmap::Decode(Files::Read(data / "IconCacheRoot/sum").value()));
-  Files::Remove(data / "remote-values.json");  // the one that the app never writes
   ExpectASoundStart();
 }
 
