@@ -105,7 +105,7 @@ TEST_F(MobileAnalytics, RemoteValuesTakeTheTypeThatTheirKeyNames) {
   wrapper->FetchRemoteData();
   Step(4);
   EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("set aside")));
-  EXPECT_EQ(values->GetData("a_int"), MobileValue(0));  // as with no file
+  EXPECT_EQ(values->GetData("a_int"), MobileValue(7));
 }
 
 TEST_F(MobileAnalytics, DeliversALinksQueryUnlessItRepeatsAKey) {

@@ -30,7 +30,7 @@ bool Exists(const std::filesystem::path& file);
 // None for a file that is missing, unreadable or larger than the limit.
 std::optional<std::string> Read(const std::filesystem::path& file, std::size_t maxBytes = DefaultMaxBytes);
 // Makes missing folders. Whatever happens, the old file or the new one is left, never half of one. The first write
-// into a folder clears the drafts there that writers killed before they could finish left behind.
+// into a folder clears the drafts left there by writers that were killed before they finished.
 [[nodiscard]] bool Write(const std::filesystem::path& file, std::string_view bytes);
 // All of the bytes or none of them.
 [[nodiscard]] bool Append(const std::filesystem::path& file, std::string_view bytes);

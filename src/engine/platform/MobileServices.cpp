@@ -60,8 +60,8 @@ void AppendEvent(const std::string& line) {
   std::ignore = Files::Write(file, (cut == old.npos ? "" : old.substr(cut + 1)) + line);
 }
 
-// Empty when the file is missing or damaged. A damaged one is set aside, so that it is reported once.
-Json RemoteValues() {
+// Empty when there is no file; none when it is damaged, and then set aside, so that it is reported once.
+std::optional<Json> RemoteValues() {
   const std::filesystem::path file = DataFolder::Path() / RemoteValuesFile;
   if (!Files::Exists(file)) return Json::Object();
   try {
@@ -71,7 +71,7 @@ Json RemoteValues() {
     throw FormatError("It is not a JSON object");
   } catch (const FormatError& error) {
     Log::Warning("The remote values are damaged and were {}: {}", Files::SetAside(file), error.what());
-    return Json::Object();
+    return std::nullopt;
   }
 }
 
@@ -193,9 +193,12 @@ class Services final : public IMobileServices, public SharedObject {
     if (!linkOffered) OfferLink(Links::Incoming());
   }
 
+  // A damaged file has nothing new, and the values fetched before it stay.
   void ReadRemoteValues() {
-    fetched.clear();
-    for (const auto& [key, value] : RemoteValues().Members()) fetched[key] = value.AsString(value.ToText());
+    if (const std::optional<Json> document = RemoteValues()) {
+      fetched.clear();
+      for (const auto& [key, value] : document->Members()) fetched[key] = value.AsString(value.ToText());
+    }
     lastFetch = {MobileFetchInfo::Status::Success, {}, Clock::UtcNow()};
   }
 
