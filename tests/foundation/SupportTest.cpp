@@ -117,7 +117,8 @@ TEST(RunLog, AddsToWhatACrashLeftAndGoesWithAQuit) {
 
 TEST(SupportIdentifier, IsShownOnceKnownAndClearedInTheSharedFile) {
   const auto file = DataFolder::Path() / "uuid.txt";
-  ASSERT_TRUE(Files::Write(file, "abc"));
+  const std::string id = "0b5c1d4e-7f2a-4c3b-9d8e-6a1f2e3d4c5b";
+  ASSERT_TRUE(Files::Write(file, id));
   const auto shown = [] {
     const auto label = Node::Create("Label")->Add<UiText>();
     label->SetText("placeholder");
@@ -127,7 +128,7 @@ TEST(SupportIdentifier, IsShownOnceKnownAndClearedInTheSharedFile) {
   };
   SupportIdentifierService::Instance();
   EXPECT_EQ(shown(), "");
-  EXPECT_EQ(shown(), "abc");
+  EXPECT_EQ(shown(), id);
   SupportIdentifierService::ClearUUID();
   EXPECT_EQ(Files::Read(file), "");
 }

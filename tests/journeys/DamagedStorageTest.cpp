@@ -11,9 +11,12 @@
 #include "engine/platform/LaunchOverrides.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Bitmap.h"
+#include "engine/ui/text/UiText.h"
 #include "foundation/contracts/SettingsService.h"
 #include "foundation/services/ServiceContainer.h"
 #include "shell/ShellScenes.h"
+#include "shell/dialogs/DialogViews.h"
+#include "shell/localisation/Terms.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
@@ -94,9 +97,14 @@ class DamagedStorage : public testing::Test {
   static void ChangeASettingInVain() {
     EXPECT_FALSE(HasMusic());
     SetMusic(true);
+    SetMusic(false);
+    SetMusic(true);
     EXPECT_TRUE(HasMusic());
     EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("Cannot save")));
     EXPECT_THAT(TakeErrors(), IsEmpty());
+    const auto told = Scenes::FindAll<KanvoVesko::UI::ErrorDialogView>();
+    ASSERT_EQ(told.size(), 1) << "the parent is told once";
+    EXPECT_EQ(told.front()->textComponent->Text(), ScriptLocalization::Messages::ms_error_changes_not_kept());
   }
 
   const fs::path data = TempFolder() / "data";
@@ -157,7 +165,6 @@ TEST_F(DamagedStorage, GarbageInEveryOtherFileLeavesTheSettings) {
   for (const fs::path& file : files) ASSERT_TRUE(Files::Write(file, Garbage()));
   Launch([] { EXPECT_FALSE(HasMusic()); });
   EXPECT_TRUE(Bitmap::Decode(Files::Read(data / "IconCacheRoot/sum").value()));
-  Files::Remove(data / "remote-values.json");  // the one that the app never writes
   ExpectASoundStart();
 }
 

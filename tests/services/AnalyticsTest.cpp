@@ -104,7 +104,7 @@ TEST_F(MobileAnalytics, RemoteValuesTakeTheTypeThatTheirKeyNames) {
   ASSERT_TRUE(Files::Write(file, "rubbish"));
   wrapper->FetchRemoteData();
   Step(4);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Error (Fetch failed for Unknown Reasons)")));
+  EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("set aside")));
   EXPECT_EQ(values->GetData("a_int"), MobileValue(7));
 }
 

@@ -140,7 +140,7 @@ TEST_F(RemoteConfigFetch, AnEmptyCopyOrAnEmptyTagIsNeverCurrent) {
   Publish(Document(2), "two");
   EXPECT_EQ(RunOnce(), headAndGet);
   EXPECT_EQ(Files::Read(Copy()), Document(2));
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Local remoteconfig.xml is invalid!")));
+  EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Local remoteconfig.xml is invalid!")));
 }
 
 TEST_F(RemoteConfigFetch, KeepsNoTagForAFileThatCouldNotBeWritten) {

@@ -5,6 +5,7 @@
 #include "devtools/server/WebService.h"
 #include "devtools/validation/RuntimeSceneValidator.h"
 #include "devtools/window/DebugService.h"
+#include "engine/assets/Assets.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Graphics.h"
 #include "foundation/contracts/IConfigurationService.h"
@@ -12,6 +13,7 @@
 #include "foundation/contracts/SettingsService.h"
 #include "foundation/support/FileSystemService.h"
 #include "services/analytics/AnalyticsService.h"
+#include "services/config/ConfigurationSerializer.h"
 #include "services/config/RemoteConfigurationService.h"
 #include "shell/dialogs/IDialogService.h"
 #include "shell/links/AppStoreHandler.h"
@@ -48,6 +50,17 @@ TEST(GameLoader, ALaunchLinkThatCannotBeReadStopsNothing) {
   ShellApp app({.link = "vesko://showproduct/app?a=1&a=2"});
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Unrecognized DeepLink format"), HasSubstr("Invalid Deep Link")));
   EXPECT_TRUE(ServiceContainer::GetService<IRemoteConfigurationService>());
+}
+
+TEST(GameLoader, ADamagedConfigurationStopsTheStartNamingTheFileWithNoStackTrace) {
+  Assets::RegisterText(ConfigurationSerializer::DefaultReadPath, [] { return R"(<Configuration><Meta Key="a")"; });
+  try {
+    GameLoader::InitializeGameLoader();
+    ADD_FAILURE() << "it started";
+  } catch (const FormatError& error) {
+    EXPECT_THAT(error.what(), testing::MatchesRegex("the configuration .*Data/Config/AppConfig.* is damaged: .+"));
+  }
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 struct Launch {

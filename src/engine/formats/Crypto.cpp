@@ -6,6 +6,7 @@
 #include <openssl/sha.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "engine/formats/Texts.h"
@@ -92,6 +93,15 @@ std::string NewUuid() {
   std::string text = Hex(bytes);
   for (int dash : {8, 13, 18, 23}) text.insert(dash, "-");
   return text;
+}
+
+bool IsUuid(std::string_view text) {
+  constexpr std::string_view Shape = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
+  if (text.size() != Shape.size()) return false;
+  for (std::size_t at = 0; at < Shape.size(); ++at) {
+    if (Shape[at] == '-' ? text[at] != '-' : !std::isxdigit(static_cast<unsigned char>(text[at]))) return false;
+  }
+  return true;
 }
 
 }  // namespace Engine::Crypto

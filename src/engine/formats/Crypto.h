@@ -29,5 +29,7 @@ std::string Decrypt(std::string_view cipher, std::string_view key, std::string_v
 std::string RandomBytes(std::size_t count);
 // Version 4, lower case, 8-4-4-4-12.
 std::string NewUuid();
+// Hexadecimal digits of either case, 8-4-4-4-12.
+bool IsUuid(std::string_view text);
 
 }  // namespace Engine::Crypto

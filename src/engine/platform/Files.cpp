@@ -2,12 +2,16 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <mutex>
+#include <set>
+#include <tuple>
 
 #include "engine/core/Error.h"
 
@@ -17,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* FolderName = "vesko";
+constexpr std::string_view DraftPrefix = ".draft-";
 
 // Removed when the process that made it ends.
 class TemporaryFolder {
@@ -53,6 +58,51 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     bytes.remove_prefix(written);
   }
   return true;
+}
+
+// A writer holds a lock on its draft for as long as the draft is open, so one that can be locked was left by a writer
+// that is gone.
+void ClearStaleDrafts(const fs::path& folder) {
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const fs::path draft = entry->path();
+    if (!draft.filename().string().starts_with(DraftPrefix)) continue;
+    const int descriptor = open(draft.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (descriptor < 0) continue;
+    struct stat held{}, named{};
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 && fstat(descriptor, &held) == 0 && S_ISREG(held.st_mode) &&
+        lstat(draft.c_str(), &named) == 0 && held.st_ino == named.st_ino && held.st_dev == named.st_dev) {
+      unlink(draft.c_str());
+    }
+    close(descriptor);
+  }
+}
+
+// Once a process, and a process made by fork is another.
+std::mutex clearedFoldersMutex;
+void ClearStaleDraftsOnce(const fs::path& folder) {
+  static auto& cleared = *new std::set<fs::path>;
+  static pid_t clearer = 0;
+  const std::lock_guard lock(clearedFoldersMutex);
+  if (clearer != getpid()) {
+    clearer = getpid();
+    cleared.clear();
+  }
+  if (cleared.insert(folder).second) ClearStaleDrafts(folder);
+}
+
+// Locked, so that no sweep takes it from under its writer. -1 when none can be made.
+int OpenDraft(const fs::path& folder, std::string& draft) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    draft = folder / (std::string(DraftPrefix) + "XXXXXX");
+    const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
+    if (descriptor < 0) return -1;
+    // Where there are no locks, no sweep takes a draft either.
+    struct stat facts{};
+    if (flock(descriptor, LOCK_EX) != 0 || (fstat(descriptor, &facts) == 0 && facts.st_nlink > 0)) return descriptor;
+    close(descriptor);  // swept away between its making and its locking
+  }
+  return -1;
 }
 
 }  // namespace
@@ -103,8 +153,10 @@ std::optional<std::string> Files::Read(const fs::path& file, std::size_t maxByte
 
 bool Files::Write(const fs::path& file, std::string_view bytes) {
   if (!MakeFolderOf(file)) return false;
-  std::string draft = file.parent_path() / ".draft-XXXXXX";
-  const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  ClearStaleDraftsOnce(folder);
+  std::string draft;
+  const int descriptor = OpenDraft(folder, draft);
   if (descriptor < 0) return false;
   const bool written = WriteAll(descriptor, bytes) && fdatasync(descriptor) == 0;
   if (close(descriptor) == 0 && written && rename(draft.c_str(), file.c_str()) == 0) return true;
@@ -113,14 +165,31 @@ bool Files::Write(const fs::path& file, std::string_view bytes) {
 }
 
 bool Files::Append(const fs::path& file, std::string_view bytes) {
-  return MakeFolderOf(file) &&
-         std::ofstream(file, std::ios::binary | std::ios::app).write(bytes.data(), bytes.size()).flush();
+  if (!MakeFolderOf(file)) return false;
+  const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (descriptor < 0) return false;
+  flock(descriptor, LOCK_EX);  // appenders take turns, so that what one takes back is its own
+  struct stat before{};
+  bool appended = fstat(descriptor, &before) == 0;
+  if (appended && !WriteAll(descriptor, bytes)) {
+    appended = false;
+    std::ignore = ftruncate(descriptor, before.st_size);  // the part that went in, as on a full disk
+  }
+  return close(descriptor) == 0 && appended;
 }
 
 bool Files::Remove(const fs::path& path) {
   std::error_code error;
   fs::remove_all(path, error);
   return !error;
+}
+
+std::string Files::SetAside(const fs::path& file) {
+  std::error_code error;
+  fs::path aside = file.string() + ".damaged";
+  for (int number = 2; fs::exists(aside, error); ++number) aside = file.string() + ".damaged" + std::to_string(number);
+  fs::rename(file, aside, error);
+  return error ? "left in place, since it cannot be moved" : "set aside as " + aside.string();
 }
 
 std::vector<fs::path> Files::List(const fs::path& folder) {

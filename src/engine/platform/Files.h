@@ -29,11 +29,16 @@ inline constexpr std::size_t DefaultMaxBytes = 256 << 20;
 bool Exists(const std::filesystem::path& file);
 // None for a file that is missing, unreadable or larger than the limit.
 std::optional<std::string> Read(const std::filesystem::path& file, std::size_t maxBytes = DefaultMaxBytes);
-// Makes missing folders. Whatever happens, the old file or the new one is left, never half of one.
+// Makes missing folders. Whatever happens, the old file or the new one is left, never half of one. The first write
+// into a folder clears the drafts left there by writers that were killed before they finished.
 [[nodiscard]] bool Write(const std::filesystem::path& file, std::string_view bytes);
+// All of the bytes or none of them.
 [[nodiscard]] bool Append(const std::filesystem::path& file, std::string_view bytes);
 // A file, or a folder with all it holds. True when it is gone afterwards.
 bool Remove(const std::filesystem::path& path);
+// Moves a damaged file out of the way, to NAME.damaged, or NAME.damaged2 and so on when that is taken. Says what
+// became of it, for the log: "set aside as PATH", or "left in place, since it cannot be moved".
+std::string SetAside(const std::filesystem::path& file);
 // The files directly in a folder, sorted by name.
 std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
 

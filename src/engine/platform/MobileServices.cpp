@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/Journal.h"
+#include "engine/core/Log.h"
 #include "engine/formats/Crypto.h"
 #include "engine/formats/Json.h"
 #include "engine/formats/Texts.h"
@@ -57,6 +58,21 @@ void AppendEvent(const std::string& line) {
   const std::string old = Files::Read(file, MaxEventsBytes).value_or("");
   const std::size_t cut = old.find('\n', MaxEventsBytes / 2);
   std::ignore = Files::Write(file, (cut == old.npos ? "" : old.substr(cut + 1)) + line);
+}
+
+// Empty when there is no file; none when it is damaged, and then set aside, so that it is reported once.
+std::optional<Json> RemoteValues() {
+  const std::filesystem::path file = DataFolder::Path() / RemoteValuesFile;
+  if (!Files::Exists(file)) return Json::Object();
+  try {
+    const std::optional<std::string> text = Files::Read(file, Json::MaxBytes);
+    if (!text) throw FormatError("It is too large, or cannot be read");
+    if (Json document = Json::Parse(*text); document.IsObject()) return document;
+    throw FormatError("It is not a JSON object");
+  } catch (const FormatError& error) {
+    Log::Warning("The remote values are damaged and were {}: {}", Files::SetAside(file), error.what());
+    return std::nullopt;
+  }
 }
 
 class Services final : public IMobileServices, public SharedObject {
@@ -114,7 +130,7 @@ class Services final : public IMobileServices, public SharedObject {
 
   Task Fetch() override {
     lastFetch.status = MobileFetchInfo::Status::Pending;
-    return Later(this, [this](MobileTask& task) { ReadRemoteValues(task); });
+    return Later(this, [this](MobileTask&) { ReadRemoteValues(); });
   }
 
   MobileFetchInfo LastFetch() const override { return lastFetch; }
@@ -177,17 +193,12 @@ class Services final : public IMobileServices, public SharedObject {
     if (!linkOffered) OfferLink(Links::Incoming());
   }
 
-  void ReadRemoteValues(MobileTask& task) {
-    const std::filesystem::path file = DataFolder::Path() / RemoteValuesFile;
-    const auto document =
-        Files::Exists(file) ? Json::TryParse(Files::Read(file, Json::MaxBytes).value_or("")) : Json::Object();
-    if (!document || !document->IsObject()) {
-      lastFetch = {MobileFetchInfo::Status::Failure, MobileFetchInfo::Reason::Error, lastFetch.fetchTime};
-      task.errorCode = "InvalidData";
-      return task.Fail(file.string() + " is not a JSON object");
+  // A damaged file has nothing new, and the values fetched before it stay.
+  void ReadRemoteValues() {
+    if (const std::optional<Json> document = RemoteValues()) {
+      fetched.clear();
+      for (const auto& [key, value] : document->Members()) fetched[key] = value.AsString(value.ToText());
     }
-    fetched.clear();
-    for (const auto& [key, value] : document->Members()) fetched[key] = value.AsString(value.ToText());
     lastFetch = {MobileFetchInfo::Status::Success, {}, Clock::UtcNow()};
   }
 

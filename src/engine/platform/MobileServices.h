@@ -107,7 +107,8 @@ class IMobileServices {
 
 // The desktop form, which contacts nobody. Its files are in the data folder. Every event goes to the journal by name
 // and, unless collection is off, to a line of JSON in a file of limited size. A fetch reads one JSON object from a
-// file, and finds nothing new when there is none. Incoming web links count as dynamic links.
+// file, and finds nothing new when there is none or it is damaged; a damaged one is set aside. Incoming web links
+// count as dynamic links.
 namespace DesktopMobileServices {
 
 inline constexpr const char* EventsFile = "analytics.jsonl";

@@ -27,7 +27,16 @@ class DesktopSharedFiles final : public ISharedFiles {
     const std::filesystem::path file = PathOf(fileName);
     if (logging) Log::Info("Reading the shared file {}", file.string());
     if (!Files::Exists(file)) StoreIdentifier(fileName, Crypto::NewUuid());
-    AnswerLater(answer, Texts::Trim(Files::Read(file, MaxBytes).value_or("")));
+    const std::optional<std::string> text = Files::Read(file, MaxBytes);
+    std::string identifier = text ? Texts::Trim(*text) : "";
+    // An empty one was cleared on purpose.
+    const bool isDamaged = text ? !identifier.empty() && !Crypto::IsUuid(identifier) : Files::Exists(file);
+    if (isDamaged) {
+      Log::Warning("The shared file {} is damaged ({}), and was {}; a new identifier takes its place", file.string(),
+                   text ? "it holds no identifier" : "it is too large, or cannot be read", Files::SetAside(file));
+      StoreIdentifier(fileName, identifier = Crypto::NewUuid());
+    }
+    AnswerLater(answer, identifier);
   }
 
   void StoreIdentifier(const std::string& fileName, const std::string& identifier) override {

@@ -11,7 +11,7 @@ namespace Engine {
 class IMobileServices;
 
 // Identifiers that the maker's apps share. The desktop keeps them in the data folder, and makes a random one the
-// first time it is asked.
+// first time it is asked, or when the one kept is damaged. An empty one stays empty.
 class ISharedFiles {
  public:
   virtual ~ISharedFiles() = default;

@@ -49,14 +49,6 @@ Values ReadValues(const fs::path& file) {
   return values;
 }
 
-void SetAside(const fs::path& file, std::string_view reason) {
-  std::error_code error;
-  fs::path aside = file.string() + ".damaged";
-  for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}.damaged{}", file.string(), number);
-  fs::rename(file, aside, error);
-  Log::Warning("The preferences are damaged and were set aside as {}: {}", aside.string(), reason);
-}
-
 struct Store {
   Store() {
     Frame::On(Phase::EndOfFrame).Add(SaveIfDue);
@@ -128,14 +120,15 @@ void RemoveAll() {
   for (const std::string& key : Keys()) Remove(key);
 }
 
-void Save() {
+bool Save() {
   Store& store = Store::Instance();
   store.changedThisStep = false;
-  if (!store.unsaved) return;
+  if (!store.unsaved) return true;
   Json::Fields entries;
   for (const auto& [key, value] : store.values) entries.emplace_back(key, Encode(value));
   store.unsaved = !Files::Write(store.folder / FileName, Json::Object(std::move(entries)).ToText(1));
   if (store.unsaved) Log::Warning("Cannot save the preferences in {}", store.folder.string());
+  return !store.unsaved;
 }
 
 void Reload() {
@@ -148,7 +141,7 @@ void Reload() {
   try {
     store.values = ReadValues(file);
   } catch (const FormatError& error) {
-    SetAside(file, error.what());
+    Log::Warning("The preferences file is damaged and was {}: {}", Files::SetAside(file), error.what());
   }
 }
 

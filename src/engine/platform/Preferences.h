@@ -22,8 +22,8 @@ void SetString(const std::string& key, std::string value);
 void Remove(const std::string& key);
 void RemoveAll();
 
-// Saves now, if anything changed.
-void Save();
+// Saves now, if anything changed. False when the changes could not be saved.
+bool Save();
 // Drops what is in memory, saved or not, and reads the file as a new run would.
 void Reload();
 

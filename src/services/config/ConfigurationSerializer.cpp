@@ -13,7 +13,13 @@ constexpr const char* RootElement = "Configuration";
 
 DataStore LoadFromResources(const std::string& path) {
   const std::optional<std::string> document = Assets::LoadText(path);
-  return document ? Deserialize(*document) : DataStore();
+  if (!document) return DataStore();
+  try {
+    return Deserialize(*document);
+  } catch (const FormatError& error) {
+    const auto file = Assets::FindFile("data/" + path + ".xml");
+    throw FormatError(fmt::format("the configuration {} is damaged: {}", file ? file->string() : path, error.what()));
+  }
 }
 
 DataStore Deserialize(std::string_view document) {

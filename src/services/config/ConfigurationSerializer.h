@@ -14,7 +14,7 @@ inline constexpr const char* DefaultReadPath = "Data/Config/AppConfig";
 // Where the build takes it from, in the project.
 inline constexpr const char* DefaultWritePath = "content/data/Data/Config/AppConfig.xml";
 
-// Empty when there is no such text asset.
+// Empty when there is no such text asset. A FormatError names the file.
 DataStore LoadFromResources(const std::string& path);
 DataStore Deserialize(std::string_view document);
 DataStore Deserialize(XmlReader& reader);

@@ -142,8 +142,25 @@ Routine S3RemoteConfig::FetchRoutine() {
 Routine S3RemoteConfig::ReadFromDiskRoutine() {
   const auto text = std::make_shared<std::optional<std::string>>();
   co_await OnWorker(text, [path = remoteConfigPath] { return TryReadFileAsText(path); });
-  isOnDisk = *text && !(*text)->empty() && TryParseRemoteConfig(**text);
-  if (*text && !isOnDisk) LogTagged(LogLevel::Error, "Local remoteconfig.xml is invalid!");
+  isOnDisk = false;
+  if (!*text) co_return;
+  std::optional<ConfigVars> vars;
+  std::string problem = "it is empty, or cannot be read";
+  try {
+    if (!(*text)->empty()) vars = ParseDocument(**text);
+  } catch (const FormatError& error) {
+    problem = error.what();
+  }
+  if (vars) {
+    Adopt(std::move(*vars));
+    isOnDisk = true;
+    co_return;
+  }
+  // Out of the way, so that it is reported once and not at every start. A damaged file is no fault of the code, so
+  // this is a warning, without a stack trace.
+  const auto fate = std::make_shared<std::string>();
+  co_await OnWorker(fate, [path = remoteConfigPath] { return Files::SetAside(path); });
+  LogTagged(LogLevel::Warning, fmt::format("Local remoteconfig.xml is invalid! It was {}: {}", *fate, problem));
 }
 
 Routine S3RemoteConfig::HeadRoutine() {
@@ -187,15 +204,21 @@ void S3RemoteConfig::TakeETag(const WebRequest& request) {
 }
 
 bool S3RemoteConfig::TryParseRemoteConfig(const std::string& text) {
+  ConfigVars vars;
   try {
-    configVars = ParseDocument(text);
+    vars = ParseDocument(text);
   } catch (const FormatError& error) {
     Log::Exception(error);
     return false;
   }
+  Adopt(std::move(vars));
+  return true;
+}
+
+void S3RemoteConfig::Adopt(ConfigVars vars) {
+  configVars = std::move(vars);
   isReady = true;
   onUpdated.Invoke(this);
-  return true;
 }
 
 void S3RemoteConfig::EchoInfo() const {

@@ -54,6 +54,7 @@ class S3RemoteConfig : public Component, public IRemoteConfig {
   Routine RetryPause();
   void TakeETag(const WebRequest& request);
   bool TryParseRemoteConfig(const std::string& text);
+  void Adopt(ConfigVars vars);
   void EchoInfo() const;
   void AddTemporarily(const std::vector<std::string>& args);
 

@@ -5,6 +5,7 @@
 #include "engine/ui/text/UiText.h"
 #include "foundation/services/ServiceContainer.h"
 #include "services/analytics/AnalyticsService.h"
+#include "shell/settings/VeskoSettingsService.h"
 
 namespace KanvoVesko::UI {
 namespace {
@@ -51,6 +52,7 @@ void LanguageSelectDropdown::OnLanguageSelected(Ref<UiToggle> toggle) {
   languageSelectorView->SetActive(false);
   ServiceContainer::GetService<AnalyticsService>()->LogSettingsToggle("language_selector", language);
   Translations::SetLanguage(language, Translations::Remember::Yes);
+  Settings::SaveParentsChange();
   onLanguageSelected.Invoke(language);
 }
 

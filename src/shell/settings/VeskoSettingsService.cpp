@@ -4,6 +4,9 @@
 #include "engine/assets/Translations.h"
 #include "engine/formats/TimeTexts.h"
 #include "engine/platform/Preferences.h"
+#include "foundation/services/ServiceContainer.h"
+#include "shell/dialogs/IDialogService.h"
+#include "shell/localisation/Terms.h"
 
 namespace KanvoVesko::Settings {
 namespace {
@@ -26,15 +29,7 @@ seconds ReadTime(const std::string& key) {
   return TimeDefaults.at(key);
 }
 
-}  // namespace
-
-void VeskoSettingsService::OnInitialize() {
-  if (Preferences::GetInt(ShouldUseEnglishVo, -1) == -1) {
-    StoreSetting(ShouldUseEnglishVo, Translations::CurrentLanguage() == "English");
-  }
-}
-
-void VeskoSettingsService::StoreSetting(const std::string& key, SettingValue value) {
+void Write(const std::string& key, SettingValue value) {
   if (SwitchDefaults.contains(key)) {
     const bool isOn = std::get<bool>(value);
     if (key == ShouldUseEnglishVo) GlobalAudio::SetShouldUseEnglishVo(isOn);
@@ -44,7 +39,29 @@ void VeskoSettingsService::StoreSetting(const std::string& key, SettingValue val
   } else {
     Log::Error("[VeskoSettingsService] Attempting to store unknow setting ({})", key);
   }
-  Preferences::Save();
+}
+
+}  // namespace
+
+void SaveParentsChange() {
+  static bool isTold = false;
+  if (Preferences::Save() || isTold) return;
+  const auto dialogs = ServiceContainer::GetService<IDialogService>();
+  if (!dialogs) return;
+  isTold = true;
+  dialogs->ShowError(ScriptLocalization::Messages::ms_error_changes_not_kept(), "", {});
+}
+
+void VeskoSettingsService::OnInitialize() {
+  if (Preferences::GetInt(ShouldUseEnglishVo, -1) == -1) {
+    Write(ShouldUseEnglishVo, Translations::CurrentLanguage() == "English");
+    Preferences::Save();  // no parent's change, so nobody is told if it fails
+  }
+}
+
+void VeskoSettingsService::StoreSetting(const std::string& key, SettingValue value) {
+  Write(key, value);
+  SaveParentsChange();
 }
 
 SettingValue VeskoSettingsService::GetSetting(const std::string& key) const {

@@ -16,6 +16,7 @@
 #include "foundation/support/FileSystemLog.h"
 #include "foundation/support/FileSystemService.h"
 #include "services/analytics/AnalyticsService.h"
+#include "services/config/ConfigurationSerializer.h"
 #include "services/config/ConfigurationService.h"
 #include "services/config/RemoteConfigurationService.h"
 #include "services/config/S3RemoteConfig.h"
@@ -99,7 +100,12 @@ void CreateFileLogService() {
 
 }  // namespace
 
-void GameLoader::InitializeGameLoader() { Instance()->Initialize(); }
+void GameLoader::InitializeGameLoader() {
+  // A damaged configuration stops the start. It is read here first, outside the guards that would log it with a stack
+  // trace, which is for faults in the code, not in a file.
+  ConfigurationSerializer::LoadFromResources(ConfigurationSerializer::DefaultReadPath);
+  Instance()->Initialize();
+}
 
 bool GameLoader::IsStaging() { return Texts::EqualsIgnoringCase(deploymentTarget, StagingDeployment); }
 

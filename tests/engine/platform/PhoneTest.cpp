@@ -98,8 +98,8 @@ TEST(MobileServices, FetchedValuesCountOnceActivatedAndSurviveABadFetch) {
   services.SetDefaults({{"a_int", std::int64_t{1}}, {"b_bool", true}});
   EXPECT_TRUE(fetch(R"({"a_int": 2, "a_string": "x"})"));
   EXPECT_EQ(services.IntValue("a_int"), 1);
-  EXPECT_FALSE(fetch("rubbish"));
-  EXPECT_EQ(services.LastFetch().reason, MobileFetchInfo::Reason::Error);
+  EXPECT_TRUE(fetch("rubbish"));
+  EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("set aside")));
   services.Activate();
   Step();
   EXPECT_EQ(services.IntValue("a_int"), 2);

@@ -1,4 +1,6 @@
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "engine/platform/Files.h"
@@ -39,6 +41,42 @@ TEST(Files, AKillDuringAWriteLeavesTheOldFileOrTheNew) {
     const auto left = Files::Read(file);
     EXPECT_TRUE(left == versions[0] || left == versions[1]);
   }
+  // Each writer took away what the last one left, and the next takes this one's.
+  if (fork() == 0) _exit(Files::Write(file, versions[0]) ? EXIT_SUCCESS : EXIT_FAILURE);
+  int status = -1;
+  wait(&status);
+  EXPECT_EQ(status, 0);
+  EXPECT_THAT(Files::List(TempFolder()), ElementsAre(file));
+}
+
+TEST(Files, AWriteClearsOnlyTheDraftsThatNoWriterHolds) {
+  const fs::path folder = TempFolder() / "folder", left = folder / ".draft-left01", held = folder / ".draft-held01";
+  ASSERT_TRUE(Files::Append(left, "x") && Files::Append(held, "x"));
+  const int writer = open(held.c_str(), O_RDONLY);
+  ASSERT_EQ(flock(writer, LOCK_EX), 0);
+  ASSERT_TRUE(Files::Write(folder / "saved", "new"));
+  close(writer);
+  EXPECT_THAT(Files::List(folder), ElementsAre(held, folder / "saved"));
+}
+
+TEST(Files, AnAppendThatDoesNotFitLeavesNoPartOfItself) {
+  const fs::path file = TempFolder() / "lines";
+  ASSERT_TRUE(Files::Append(file, "first\n"));
+  if (fork() == 0) {
+    signal(SIGXFSZ, SIG_IGN);  // as the app does, so that the write fails as on a full disk
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    room.rlim_cur = 9;
+    setrlimit(RLIMIT_FSIZE, &room);
+    const bool isRefused = !Files::Append(file, "second\n");
+    room.rlim_cur = room.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &room);
+    _exit(isRefused && Files::Append(file, "third\n") ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  int status = -1;
+  wait(&status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(Files::Read(file), "first\nthird\n");
 }
 
 TEST(Preferences, OutlastTheRunWithTheirKinds) {
