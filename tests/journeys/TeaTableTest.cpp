@@ -2,8 +2,11 @@
 #include "Playpacks/00_TeaParty/table/TeaPartyActivityController.h"
 #include "Playpacks/00_TeaParty/table/TeaPartyPourer.h"
 #include "engine/audio/Sounds.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "figures/food/FoodItem.h"
 #include "foundation/collections/DistanceUtils.h"
+#include "foundation/extensions/MiscExtensions.h"
 #include "input/camera/CameraController.h"
 #include "tests/journeys/TeaPartyJourney.h"
 
@@ -280,6 +283,64 @@ TEST_F(TeaTableJourney, SurvivesAToddler) {
   }
   LeaveGarden(Exit::HomeButton);
 }
+
+// Ramsa waters each plant from two units to its left or right. Stopped in front of the table, she hid the table and
+// Zorbin on his chair while he poured, at every shape of screen.
+class TeaTableInView : public testing::TestWithParam<Vec2i> {
+ protected:
+  struct Silhouette {
+    Rect screen;
+    float depth = 0;
+  };
+  static Silhouette SilhouetteOf(const Bounds& box) {
+    const Ref<Camera> camera = Camera::Main();
+    Vec2 low{Infinity}, high{-Infinity};
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 at{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                    corner & 4 ? box.max.z : box.min.z};
+      const Vec3 seen = camera->WorldToViewport(at);
+      low = glm::min(low, Vec2(seen));
+      high = glm::max(high, Vec2(seen));
+    }
+    return {Rect::FromCorners(low, high), camera->WorldToViewport(box.Center()).z};
+  }
+  static Bounds Standing(Ref<Tokkel> figure, Vec3 feet) {
+    const auto body = figure->Get<CapsuleCollider>();
+    return Bounds::FromSize(feet + Up * body->height / 2, {2 * body->radius, body->height, 2 * body->radius});
+  }
+
+  Drive::Driver app{App::Options{.scene = "SCN_TeaParty", .size = GetParam()}};
+};
+
+TEST_P(TeaTableInView, RamsaWatersFromWhereSheHidesNeitherTheTableNorASeatedBear) {
+  const auto table = Scenes::FindFirst<TeaPartyActivityController>();
+  const auto ramsa = Drive::Target("Ramsa").RequireNode()->Get<Tokkel>();
+  const auto zorbin = Drive::Target("Zorbin").RequireNode()->Get<Tokkel>();
+  app.Step(1);
+
+  std::vector<std::pair<std::string, Bounds>> party;
+  Bounds top{Vec3{Infinity}, Vec3{-Infinity}};
+  for (Ref<Peg> peg : table->tableBrick->pegs)
+    top = {glm::min(top.min, peg->Position()), glm::max(top.max, peg->Position())};
+  party.emplace_back("the table", Bounds{WithY(top.min, 0), AddY(top.max, 0.4f)});
+  for (Ref<Chair> chair : table->chairs)
+    party.emplace_back(chair->GetNode()->Path(), Standing(zorbin, chair->SitPeg()->Position()));
+
+  for (Ref<DrinkItem> plant : table->plantsWateringTargets) {
+    for (const float side : {-1.f, 1.f}) {
+      const Silhouette bear = SilhouetteOf(Standing(ramsa, plant->Position() + Right * 2 * side));
+      for (const auto& [what, box] : party) {
+        const Silhouette behind = SilhouetteOf(box);
+        EXPECT_FALSE(bear.depth < behind.depth && bear.screen.Overlaps(behind.screen))
+            << "watering " << plant->GetNode()->Path() << " from x " << plant->Position().x + 2 * side << ", she hides "
+            << what;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TeaTableInView, testing::Values(Vec2i{1024, 768}, Vec2i{1280, 720}, Vec2i{1680, 720}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 }  // namespace
 }  // namespace Testing

@@ -209,15 +209,16 @@ std::shared_ptr<const AnimationGraph> PlantGraph() {
   return std::make_shared<const AnimationGraph>(std::move(graph));
 }
 
-// Each needs open ground two units to its left and right, where it is watered from.
+// Each needs open ground two units to its left and right, where it is watered from. None stands nearer the view than
+// the chairs: Ramsa, watering one there, and on her way round to it, hid the table and whoever sat at it.
 void AddPlants(Garden& garden, Controller table) {
   const auto graph = PlantGraph();
   for (const auto& [kind, place] : {std::pair{Plant::Daisy, Vec3{7.3f, 0, 4.4f}},
-                                    {Plant::Strawberries, {5.1f, 0, -2.1f}},
+                                    {Plant::Strawberries, {6.3f, 0, 2.3f}},
                                     {Plant::Roses, {2.3f, 0, 5}},
                                     {Plant::Bluebells, {-3.2f, 0, 5.6f}},
-                                    {Plant::Sunflower, {-6.6f, 0, 2.4f}},
-                                    {Plant::Tulips, {-5.1f, 0, -1.9f}}}) {
+                                    {Plant::Sunflower, {-6.9f, 0, 3.2f}},
+                                    {Plant::Tulips, {-6.3f, 0, 1}}}) {
     const PlantShape shape = PottedPlant(kind);
     const Ref<Node> node = table->GetNode()->AddChild("Plant", place);
     const Ref<Node> pivot = node->AddChild("Pivot");
