@@ -2,8 +2,10 @@
 #include "Playpacks/00_TeaParty/table/TeaPartyActivityController.h"
 #include "Playpacks/00_TeaParty/table/TeaPartyPourer.h"
 #include "engine/audio/Sounds.h"
+#include "engine/navigation/NavigationObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "figures/food/FoodItem.h"
 #include "foundation/collections/DistanceUtils.h"
 #include "foundation/extensions/MiscExtensions.h"
@@ -334,6 +336,44 @@ TEST_P(TeaTableInView, RamsaWatersFromWhereSheHidesNeitherTheTableNorASeatedBear
         EXPECT_FALSE(bear.depth < behind.depth && bear.screen.Overlaps(behind.screen))
             << "watering " << plant->GetNode()->Path() << " from x " << plant->Position().x + 2 * side << ", she hides "
             << what;
+      }
+    }
+  }
+}
+
+// Poured from above a cup and let go there, the teapot comes down behind it, on the ray from the eye: it lay behind the
+// table, and behind the chair at the far side, where a child could not find it.
+TEST_P(TeaTableInView, TheTeapotLetGoAfterAPourLandsInView) {
+  const auto table = Scenes::FindFirst<TeaPartyActivityController>();
+  const Ref<Node> pot = table->teaPot;
+  const float height = pot->Get<NavigationObstacle>()->height;
+  std::vector<Ref<BrickConnectivity>> cups;
+  for (Ref<Peg> peg : table->tableBrick->pegs) {
+    if (const Ref<BrickConnectivity> item = peg->AttachedBrick(); item && item->Get<DrinkItem>()) cups.push_back(item);
+  }
+  ASSERT_THAT(cups, testing::SizeIs(3));
+  std::vector<Ref<Node>> inFront{table->tableBrick->GetNode(), table->zorbinTokkel->GetNode(),
+                                 table->ramsaTokkel->GetNode()};
+  for (Ref<Chair> chair : table->chairs) inFront.push_back(chair->GetNode());
+  app.WaitUntil([&] { return !table->inputBlocker->IsActive() && !pot->IsWithin(table->zorbinTokkel->GetNode()); });
+  app.Step(1);
+
+  Drive::Finger& finger = app.GetFinger();
+  for (Ref<BrickConnectivity> cup : cups) {
+    finger.Down(pot);
+    finger.MoveTo(cup->Get<DrinkItem>()->drinkPourerPeg->Position(), 0.6f);
+    finger.Hold(0.4f);
+    ASSERT_TRUE(pot->Get<DrinkPourer>()->IsPouring()) << cup->GetNode()->Path();
+    finger.Up();
+    app.Step(1.5f);
+    EXPECT_NEAR(pot->Position().y, 0, 0.01f);
+    // Its lid: the boxes that take fingers for the cups and the cakes are more generous than what is seen.
+    const Vec3 lid = Camera::Main()->WorldToViewport(pot->Position() + Up * height * 0.8f);
+    for (Ref<Node> thing : inFront) {
+      for (Ref<Renderer> part : thing->GetAllInChildren<Renderer>()) {
+        const Silhouette seen = SilhouetteOf(part->WorldBounds());
+        EXPECT_FALSE(seen.depth < lid.z && seen.screen.Contains(Vec2(lid))) << fmt::format(
+            "let go above {}, it lies at {} behind {}", cup->Position(), pot->Position(), part->GetNode()->Path());
       }
     }
   }
