@@ -286,8 +286,7 @@ TEST_F(TeaTableJourney, SurvivesAToddler) {
   LeaveGarden(Exit::HomeButton);
 }
 
-// Ramsa waters each plant from two units to its left or right. Stopped in front of the table, she hid the table and
-// Zorbin on his chair while he poured, at every shape of screen.
+// The tea table as the child sees it, at each shape of screen.
 class TeaTableInView : public testing::TestWithParam<Vec2i> {
  protected:
   struct Silhouette {
@@ -314,6 +313,8 @@ class TeaTableInView : public testing::TestWithParam<Vec2i> {
   Drive::Driver app{App::Options{.scene = "SCN_TeaParty", .size = GetParam()}};
 };
 
+// Ramsa waters each plant from two units to its left or right. Stopped in front of the table, she hid the table and
+// Zorbin on his chair while he poured.
 TEST_P(TeaTableInView, RamsaWatersFromWhereSheHidesNeitherTheTableNorASeatedBear) {
   const auto table = Scenes::FindFirst<TeaPartyActivityController>();
   const auto ramsa = Drive::Target("Ramsa").RequireNode()->Get<Tokkel>();
@@ -367,12 +368,12 @@ TEST_P(TeaTableInView, TheTeapotLetGoAfterAPourLandsInView) {
     finger.Up();
     app.Step(1.5f);
     EXPECT_NEAR(pot->Position().y, 0, 0.01f);
-    // Its lid: the boxes that take fingers for the cups and the cakes are more generous than what is seen.
-    const Vec3 lid = Camera::Main()->WorldToViewport(pot->Position() + Up * height * 0.8f);
+    // Against what is drawn, not the boxes that take fingers, which are more generous.
+    const Vec3 belly = Camera::Main()->WorldToViewport(pot->Position() + Up * height / 2);
     for (Ref<Node> thing : inFront) {
       for (Ref<Renderer> part : thing->GetAllInChildren<Renderer>()) {
         const Silhouette seen = SilhouetteOf(part->WorldBounds());
-        EXPECT_FALSE(seen.depth < lid.z && seen.screen.Contains(Vec2(lid))) << fmt::format(
+        EXPECT_FALSE(seen.depth < belly.z && seen.screen.Contains(Vec2(belly))) << fmt::format(
             "let go above {}, it lies at {} behind {}", cup->Position(), pot->Position(), part->GetNode()->Path());
       }
     }
