@@ -181,7 +181,8 @@ void AddChairs(const Garden& garden, Controller table) {
     table->chairs.push_back(chair);
   };
   add({-2.25f, 0, 0.35f}, 122, Yellow);
-  add({2.25f, 0, 0.35f}, -122, Blue);
+  // Clear of the table's end, where Ramsa, seated here, stands to pour a cup: it is the nearest ground beside the cup.
+  add({2.9f, 0, 0.35f}, -122, Blue);
   // None behind the table, where no one stands.
 }
 
