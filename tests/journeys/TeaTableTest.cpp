@@ -305,6 +305,16 @@ class TeaTableInView : public testing::TestWithParam<Vec2i> {
     }
     return {Rect::FromCorners(low, high), camera->WorldToViewport(box.Center()).z};
   }
+  static Bounds Drawn(Ref<Node> thing) {
+    Bounds all{Vec3{Infinity}, Vec3{-Infinity}};
+    for (Ref<Renderer> part : thing->GetAllInChildren<Renderer>())
+      all = {glm::min(all.min, part->WorldBounds().min), glm::max(all.max, part->WorldBounds().max)};
+    return all;
+  }
+  static bool Hides(const Bounds& near, const Bounds& far) {
+    const Silhouette front = SilhouetteOf(near), back = SilhouetteOf(far);
+    return front.depth < back.depth && front.screen.Overlaps(back.screen);
+  }
   static Bounds Standing(Ref<Tokkel> figure, Vec3 feet) {
     const auto body = figure->Get<CapsuleCollider>();
     return Bounds::FromSize(feet + Up * body->height / 2, {2 * body->radius, body->height, 2 * body->radius});
@@ -321,25 +331,45 @@ TEST_P(TeaTableInView, RamsaWatersFromWhereSheHidesNeitherTheTableNorASeatedBear
   const auto zorbin = Drive::Target("Zorbin").RequireNode()->Get<Tokkel>();
   app.Step(1);
 
-  std::vector<std::pair<std::string, Bounds>> party;
-  Bounds top{Vec3{Infinity}, Vec3{-Infinity}};
-  for (Ref<Peg> peg : table->tableBrick->pegs)
-    top = {glm::min(top.min, peg->Position()), glm::max(top.max, peg->Position())};
-  party.emplace_back("the table", Bounds{WithY(top.min, 0), AddY(top.max, 0.4f)});
+  std::vector<std::pair<std::string, Bounds>> party{{"the table", Drawn(table->tableBrick->GetNode())}};
   for (Ref<Chair> chair : table->chairs)
     party.emplace_back(chair->GetNode()->Path(), Standing(zorbin, chair->SitPeg()->Position()));
 
   for (Ref<DrinkItem> plant : table->plantsWateringTargets) {
     for (const float side : {-1.f, 1.f}) {
-      const Silhouette bear = SilhouetteOf(Standing(ramsa, plant->Position() + Right * 2 * side));
+      const Bounds bear = Standing(ramsa, plant->Position() + Right * 2 * side);
       for (const auto& [what, box] : party) {
-        const Silhouette behind = SilhouetteOf(box);
-        EXPECT_FALSE(bear.depth < behind.depth && bear.screen.Overlaps(behind.screen))
-            << "watering " << plant->GetNode()->Path() << " from x " << plant->Position().x + 2 * side << ", she hides "
-            << what;
+        EXPECT_FALSE(Hides(bear, box)) << "watering " << plant->GetNode()->Path() << " from x "
+                                       << plant->Position().x + 2 * side << ", she hides " << what;
       }
     }
   }
+}
+
+// Seated at the end of the table, a figure pours a cup at the back from beside the table's end. With no room there,
+// Ramsa came round in front of the table and hid it.
+TEST_P(TeaTableInView, PouringFromTheFarChairRamsaStandsBesideTheTable) {
+  const auto table = Scenes::FindFirst<TeaPartyActivityController>();
+  const Ref<Tokkel> ramsa = table->ramsaTokkel;
+  const auto pot = table->teaPot->Get<HandAccessoryItem>();
+  app.WaitUntil([&] { return !table->inputBlocker->IsActive() && !pot->GetInParent<Tokkel>(); });
+  // The cup in the middle of the back row is the only one, and nearer than any plant.
+  const Ref<BrickConnectivity> back = table->tableBrick->pegs.at(5)->AttachedBrick();
+  ASSERT_TRUE(back && back->Get<DrinkItem>());
+  for (Ref<Peg> peg : table->tableBrick->pegs) {
+    if (const Ref<BrickConnectivity> item = peg->AttachedBrick(); item && item != back && item->Get<DrinkItem>())
+      item->GetNode()->SetActive(false);
+  }
+  ramsa->InterruptCurrentAction();
+  table->wateringCan->Get<BrickConnectivity>()->Disconnect();
+  table->chairs.at(1)->TokkelGoToChairAndSit(ramsa);
+  app.WaitUntil([&] { return ramsa->AnimationDriver()->GetBool(AnimationId::IsSitting); }, 6);
+  pot->GetBrickConnectivity()->Connect(ramsa->VirtualBrick_RightHand()->pegs.at(0), pot->LogicalConnectionHole());
+
+  app.Tap(ramsa);
+  app.WaitUntil([&] { return pot->Get<DrinkPourer>()->IsPouring(); }, 8, "Ramsa to pour");
+  EXPECT_FALSE(Hides(Standing(ramsa, ramsa->Position()), Drawn(table->tableBrick->GetNode())))
+      << fmt::format("she pours from {}", ramsa->Position());
 }
 
 // Poured from above a cup and let go there, the teapot comes down behind it, on the ray from the eye: it lay behind the
