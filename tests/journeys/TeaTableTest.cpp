@@ -2,8 +2,13 @@
 #include "Playpacks/00_TeaParty/table/TeaPartyActivityController.h"
 #include "Playpacks/00_TeaParty/table/TeaPartyPourer.h"
 #include "engine/audio/Sounds.h"
+#include "engine/navigation/NavigationObstacle.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "figures/food/FoodItem.h"
 #include "foundation/collections/DistanceUtils.h"
+#include "foundation/extensions/MiscExtensions.h"
 #include "input/camera/CameraController.h"
 #include "tests/journeys/TeaPartyJourney.h"
 
@@ -280,6 +285,133 @@ TEST_F(TeaTableJourney, SurvivesAToddler) {
   }
   LeaveGarden(Exit::HomeButton);
 }
+
+// The tea table as the child sees it, at each shape of screen.
+class TeaTableInView : public testing::TestWithParam<Vec2i> {
+ protected:
+  struct Silhouette {
+    Rect screen;
+    float depth = 0;
+  };
+  static Silhouette SilhouetteOf(const Bounds& box) {
+    const Ref<Camera> camera = Camera::Main();
+    Vec2 low{Infinity}, high{-Infinity};
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 at{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                    corner & 4 ? box.max.z : box.min.z};
+      const Vec3 seen = camera->WorldToViewport(at);
+      low = glm::min(low, Vec2(seen));
+      high = glm::max(high, Vec2(seen));
+    }
+    return {Rect::FromCorners(low, high), camera->WorldToViewport(box.Center()).z};
+  }
+  static Bounds Drawn(Ref<Node> thing) {
+    Bounds all{Vec3{Infinity}, Vec3{-Infinity}};
+    for (Ref<Renderer> part : thing->GetAllInChildren<Renderer>())
+      all = {glm::min(all.min, part->WorldBounds().min), glm::max(all.max, part->WorldBounds().max)};
+    return all;
+  }
+  static bool Hides(const Bounds& near, const Bounds& far) {
+    const Silhouette front = SilhouetteOf(near), back = SilhouetteOf(far);
+    return front.depth < back.depth && front.screen.Overlaps(back.screen);
+  }
+  static Bounds Standing(Ref<Tokkel> figure, Vec3 feet) {
+    const auto body = figure->Get<CapsuleCollider>();
+    return Bounds::FromSize(feet + Up * body->height / 2, {2 * body->radius, body->height, 2 * body->radius});
+  }
+
+  Drive::Driver app{App::Options{.scene = "SCN_TeaParty", .size = GetParam()}};
+};
+
+// Ramsa waters each plant from two units to its left or right. Stopped in front of the table, she hid the table and
+// Zorbin on his chair while he poured.
+TEST_P(TeaTableInView, RamsaWatersFromWhereSheHidesNeitherTheTableNorASeatedBear) {
+  const auto table = Scenes::FindFirst<TeaPartyActivityController>();
+  const auto ramsa = Drive::Target("Ramsa").RequireNode()->Get<Tokkel>();
+  const auto zorbin = Drive::Target("Zorbin").RequireNode()->Get<Tokkel>();
+  app.Step(1);
+
+  std::vector<std::pair<std::string, Bounds>> party{{"the table", Drawn(table->tableBrick->GetNode())}};
+  for (Ref<Chair> chair : table->chairs)
+    party.emplace_back(chair->GetNode()->Path(), Standing(zorbin, chair->SitPeg()->Position()));
+
+  for (Ref<DrinkItem> plant : table->plantsWateringTargets) {
+    for (const float side : {-1.f, 1.f}) {
+      const Bounds bear = Standing(ramsa, plant->Position() + Right * 2 * side);
+      for (const auto& [what, box] : party) {
+        EXPECT_FALSE(Hides(bear, box)) << "watering " << plant->GetNode()->Path() << " from x "
+                                       << plant->Position().x + 2 * side << ", she hides " << what;
+      }
+    }
+  }
+}
+
+// Seated at the end of the table, a figure pours a cup at the back from beside the table's end. With no room there,
+// Ramsa came round in front of the table and hid it.
+TEST_P(TeaTableInView, PouringFromTheFarChairRamsaStandsBesideTheTable) {
+  const auto table = Scenes::FindFirst<TeaPartyActivityController>();
+  const Ref<Tokkel> ramsa = table->ramsaTokkel;
+  const auto pot = table->teaPot->Get<HandAccessoryItem>();
+  app.WaitUntil([&] { return !table->inputBlocker->IsActive() && !pot->GetInParent<Tokkel>(); });
+  // The cup in the middle of the back row is the only one, and nearer than any plant.
+  const Ref<BrickConnectivity> back = table->tableBrick->pegs.at(5)->AttachedBrick();
+  ASSERT_TRUE(back && back->Get<DrinkItem>());
+  for (Ref<Peg> peg : table->tableBrick->pegs) {
+    if (const Ref<BrickConnectivity> item = peg->AttachedBrick(); item && item != back && item->Get<DrinkItem>())
+      item->GetNode()->SetActive(false);
+  }
+  ramsa->InterruptCurrentAction();
+  table->wateringCan->Get<BrickConnectivity>()->Disconnect();
+  table->chairs.at(1)->TokkelGoToChairAndSit(ramsa);
+  app.WaitUntil([&] { return ramsa->AnimationDriver()->GetBool(AnimationId::IsSitting); }, 6);
+  pot->GetBrickConnectivity()->Connect(ramsa->VirtualBrick_RightHand()->pegs.at(0), pot->LogicalConnectionHole());
+
+  app.Tap(ramsa);
+  app.WaitUntil([&] { return pot->Get<DrinkPourer>()->IsPouring(); }, 8, "Ramsa to pour");
+  EXPECT_FALSE(Hides(Standing(ramsa, ramsa->Position()), Drawn(table->tableBrick->GetNode())))
+      << fmt::format("she pours from {}", ramsa->Position());
+}
+
+// Poured from above a cup and let go there, the teapot comes down behind it, on the ray from the eye: it lay behind the
+// table, and behind the chair at the far side, where a child could not find it.
+TEST_P(TeaTableInView, TheTeapotLetGoAfterAPourLandsInView) {
+  const auto table = Scenes::FindFirst<TeaPartyActivityController>();
+  const Ref<Node> pot = table->teaPot;
+  const float height = pot->Get<NavigationObstacle>()->height;
+  std::vector<Ref<BrickConnectivity>> cups;
+  for (Ref<Peg> peg : table->tableBrick->pegs) {
+    if (const Ref<BrickConnectivity> item = peg->AttachedBrick(); item && item->Get<DrinkItem>()) cups.push_back(item);
+  }
+  ASSERT_THAT(cups, testing::SizeIs(3));
+  std::vector<Ref<Node>> inFront{table->tableBrick->GetNode(), table->zorbinTokkel->GetNode(),
+                                 table->ramsaTokkel->GetNode()};
+  for (Ref<Chair> chair : table->chairs) inFront.push_back(chair->GetNode());
+  app.WaitUntil([&] { return !table->inputBlocker->IsActive() && !pot->IsWithin(table->zorbinTokkel->GetNode()); });
+  app.Step(1);
+
+  Drive::Finger& finger = app.GetFinger();
+  for (Ref<BrickConnectivity> cup : cups) {
+    finger.Down(pot);
+    finger.MoveTo(cup->Get<DrinkItem>()->drinkPourerPeg->Position(), 0.6f);
+    finger.Hold(0.4f);
+    ASSERT_TRUE(pot->Get<DrinkPourer>()->IsPouring()) << cup->GetNode()->Path();
+    finger.Up();
+    app.Step(1.5f);
+    EXPECT_NEAR(pot->Position().y, 0, 0.01f);
+    // Against what is drawn, not the boxes that take fingers, which are more generous.
+    const Vec3 belly = Camera::Main()->WorldToViewport(pot->Position() + Up * height / 2);
+    for (Ref<Node> thing : inFront) {
+      for (Ref<Renderer> part : thing->GetAllInChildren<Renderer>()) {
+        const Silhouette seen = SilhouetteOf(part->WorldBounds());
+        EXPECT_FALSE(seen.depth < belly.z && seen.screen.Contains(Vec2(belly))) << fmt::format(
+            "let go above {}, it lies at {} behind {}", cup->Position(), pot->Position(), part->GetNode()->Path());
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TeaTableInView, testing::Values(Vec2i{1024, 768}, Vec2i{1280, 720}, Vec2i{1680, 720}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 }  // namespace
 }  // namespace Testing

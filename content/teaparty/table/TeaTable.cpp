@@ -26,6 +26,9 @@ constexpr Vec3 TablePlace{-0.8f, 0, -0.1f}, ChestPlace{4.5f, 0, 0.7f}, RobotGrou
 // The introduction gives Zorbin one second from the first cup to a seat, so the left chair must stay near it.
 constexpr Vec3 ZorbinFromTable{-3, 0, -0.85f};
 constexpr float RobotGroundRadius = 1.4f, WelcomeRadius = 7;
+// The ground behind the table, from its left, as seen from it: past the chairs at its ends, and wider on Zorbin's side,
+// or what is let go above the cups on his side lands beside the strip's end, behind him.
+constexpr Rect BehindTable{-3.4f, 0.8f, 6.4f, 2.2f};
 constexpr int BlockerSortOrder = 20;  // in front of the buttons
 constexpr Color Tea = Color::Hex(0xd9772e);
 
@@ -146,6 +149,12 @@ void AddTable(Garden& garden, Controller table) {
   const auto footprint = node->Add<NavigationObstacle>();
   footprint->form = NavigationObstacle::Form::Box;
   footprint->size = {TableSize.x - 0.5f, 2 * TableHeight, TableSize.y - 0.4f};
+  // Nobody walks or stands between the table and the house, where the table would hide them and what they pour, and
+  // whatever is let go above the table lands beyond that strip, in view over the cups.
+  const auto behind = node->AddChild("BehindTable")->Add<NavigationObstacle>();
+  behind->form = NavigationObstacle::Form::Box;
+  behind->center = {BehindTable.Center().x, TableHeight, BehindTable.Center().y};
+  behind->size = {BehindTable.width, 2 * TableHeight, BehindTable.height};
 
   const auto top = table->tableBrick = node->Add<BrickConnectivity>();
   for (const Vec2& stud : TableStuds) AddPeg(top, {stud.x, TableHeight, stud.y});
@@ -172,8 +181,9 @@ void AddChairs(const Garden& garden, Controller table) {
     table->chairs.push_back(chair);
   };
   add({-2.25f, 0, 0.35f}, 122, Yellow);
-  add({2.25f, 0, 0.35f}, -122, Blue);
-  add({0, 0, 1.75f}, 180, Red);
+  // Clear of the table's end, where Ramsa, seated here, stands to pour a cup: it is the nearest ground beside the cup.
+  add({2.9f, 0, 0.35f}, -122, Blue);
+  // None behind the table, where no one stands.
 }
 
 void AddChestAndRobot(Garden& garden, Controller table) {
@@ -209,15 +219,16 @@ std::shared_ptr<const AnimationGraph> PlantGraph() {
   return std::make_shared<const AnimationGraph>(std::move(graph));
 }
 
-// Each needs open ground two units to its left and right, where it is watered from.
+// Each needs open ground two units to its left and right, where it is watered from. None stands nearer the view than
+// the chairs: Ramsa, watering one there, and on her way round to it, hid the table and whoever sat at it.
 void AddPlants(Garden& garden, Controller table) {
   const auto graph = PlantGraph();
   for (const auto& [kind, place] : {std::pair{Plant::Daisy, Vec3{7.3f, 0, 4.4f}},
-                                    {Plant::Strawberries, {5.1f, 0, -2.1f}},
+                                    {Plant::Strawberries, {6.3f, 0, 2.3f}},
                                     {Plant::Roses, {2.3f, 0, 5}},
                                     {Plant::Bluebells, {-3.2f, 0, 5.6f}},
-                                    {Plant::Sunflower, {-6.6f, 0, 2.4f}},
-                                    {Plant::Tulips, {-5.1f, 0, -1.9f}}}) {
+                                    {Plant::Sunflower, {-6.9f, 0, 3.2f}},
+                                    {Plant::Tulips, {-6.7f, 0, 0.9f}}}) {
     const PlantShape shape = PottedPlant(kind);
     const Ref<Node> node = table->GetNode()->AddChild("Plant", place);
     const Ref<Node> pivot = node->AddChild("Pivot");
