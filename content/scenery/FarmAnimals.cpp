@@ -1,6 +1,8 @@
 #include "content/scenery/FarmAnimals.h"
 
 #include "content/figures/Eyelids.h"
+#include "engine/animation/AnimationGraph.h"
+#include "engine/animation/Animator.h"
 
 namespace Content {
 namespace {
@@ -176,6 +178,128 @@ MeshPtr HenWing() {
   });
 }
 
+// ---- How they move
+
+// What the clips need to know of an animal.
+struct Gait {
+  float hop;    // how high it jumps
+  float graze;  // how far its head dips to eat, in degrees
+  bool hasWings = false;
+};
+
+const std::vector<std::string> FrontLegs{"LegFrontLeft", "LegFrontRight"}, BackLegs{"LegBackLeft", "LegBackRight"};
+const std::vector<std::string> HenLegs{"LegLeft", "LegRight"};
+
+// The legs of one who has four, or the two of a chicken.
+Clip& TurnLegs(Clip& clip, const Gait& gait, const Track<Vec3>& front, const Track<Vec3>& back) {
+  for (const auto& leg : gait.hasWings ? HenLegs : FrontLegs) clip.Turn(leg, front);
+  if (!gait.hasWings) {
+    for (const auto& leg : BackLegs) clip.Turn(leg, back);
+  }
+  return clip;
+}
+
+Clip Idle(const Gait& gait) {
+  Clip idle("Idle", 4, Clip::Loop);
+  idle.Squash("Body", Tracks::Swing(0.015f, 2))
+      .Turn("Head", Tracks::Swing({0, 16, 0}))
+      .Turn("Head", Tracks::Swing({5, 0, 0}, 2));
+  if (gait.hasWings) idle.Turn("WingRight", Tracks::Swing({0, 0, 6}, 2)).BothSides();
+  return idle;
+}
+
+// Crouches, springs up with its legs flung out, and lands with a squash.
+Clip Jump(const Gait& gait) {
+  Clip jump(AnimalMoves::Jump, 0.9f);
+  jump.Squash("Body", {{0.12f, -0.16f}, {0.24f, 0.14f, Ease::OutBack}, {0.55f, 0.04f}, {0.72f, -0.14f}, {0.9f, 0}})
+      .Move("Body", {{0.12f, Zero}, {0.42f, Up * gait.hop, Ease::OutSine}, {0.72f, Zero, Ease::InSine}})
+      .Turn("Head", {{0.12f, {12, 0, 0}}, {0.4f, {-15, 0, 0}}, {0.75f, {8, 0, 0}}});
+  TurnLegs(jump, gait, {{0.15f, Zero}, {0.42f, {-40, 0, 0}}, {0.7f, Zero}},
+           {{0.15f, Zero}, {0.42f, {40, 0, 0}}, {0.7f, Zero}});
+  if (gait.hasWings) jump.Turn("WingRight", Tracks::Wiggle({0, 0, 70}, 4, 0.12f, 0.75f)).BothSides();
+  return jump;
+}
+
+// Hops about in a flap, turning this way and that.
+Clip Freak(const Gait& gait) {
+  constexpr float Length = 1.4f;
+  Clip freak(AnimalMoves::Freak, Length);
+  freak.Move("Body", Tracks::Hops(Up * gait.hop * 0.6f, 3))
+      .Squash("Body", Tracks::Wiggle(0.12f, 3, 0, Length))
+      .Turn("Body", Tracks::Wiggle({0, 35, 0}, 2, 0, Length))
+      .Turn("Head", Tracks::Wiggle({0, 0, 25}, 5, 0, Length));
+  TurnLegs(freak, gait, Tracks::Wiggle({40, 0, 0}, 6, 0, Length), Tracks::Wiggle({-40, 0, 0}, 6, 0, Length));
+  if (gait.hasWings) freak.Turn("WingRight", Tracks::Wiggle({0, 0, 80}, 9, 0, Length)).BothSides();
+  return freak;
+}
+
+// A chicken pecks three times; the others graze and chew.
+Clip Eat(const Gait& gait) {
+  if (gait.hasWings) {
+    Clip peck(AnimalMoves::Eat, 1.5f);
+    peck.Turn("Body", {{0.2f, {18, 0, 0}}, {1.1f, {18, 0, 0}}, {1.4f, Zero}});
+    std::vector<ClipKey<Vec3>> pecks{{0.15f, {20, 0, 0}}};
+    for (int i = 0; i < 3; ++i) {
+      pecks.push_back({0.25f + 0.28f * i, {65, 0, 0}, Ease::InSine});
+      pecks.push_back({0.38f + 0.28f * i, {25, 0, 0}, Ease::OutSine});
+    }
+    pecks.push_back({1.4f, Zero});
+    return peck.Turn("Head", pecks);
+  }
+  return Clip(AnimalMoves::Eat, 2.2f)
+      .Turn("Body", {{0.45f, {4, 0, 0}}, {1.7f, {4, 0, 0}}, {2.1f, Zero}})
+      .Turn("Head", {{0.45f, {gait.graze, 0, 0}}, {1.7f, {gait.graze, 0, 0}}, {2.1f, Zero}})
+      .Turn("Head", Tracks::Wiggle({0, 0, 7}, 4, 0.5f, 1.7f));
+}
+
+// Throws its head up and shakes it, for a moo.
+Clip TapReact() {
+  return Clip(AnimalMoves::TapReact, 1.2f)
+      .Turn("Head", {{0.15f, {-20, 0, 0}, Ease::OutBack}, {0.9f, {-20, 0, 0}}, {1.2f, Zero}})
+      .Turn("Head", Tracks::Wiggle({0, 0, 10}, 3, 0.15f, 1))
+      .Squash("Body", {{0.1f, -0.07f}, {0.25f, 0.06f, Ease::OutBack}, {0.55f, 0}});
+}
+
+// Leaps back from a fright.
+Clip Startled(const char* name, const Gait& gait) {
+  return Clip(name, 0.95f)
+      .Move("Body", {{0.08f, Zero},
+                     {0.25f, {0, 0.4f * gait.hop, -0.3f}, Ease::OutSine},
+                     {0.45f, {0, 0, -0.35f}, Ease::InSine},
+                     {0.95f, Zero}})
+      .Squash("Body", {{0.08f, -0.12f}, {0.25f, 0.1f}, {0.45f, -0.1f}, {0.7f, 0}})
+      .Turn("Head", {{0.2f, {-25, 0, 0}}, {0.6f, {-25, 0, 0}}, {0.95f, Zero}});
+}
+
+// A happy bleat, head back.
+Clip Laugh() {
+  return Clip(AnimalMoves::Laugh, 1.1f)
+      .Turn("Head", {{0.15f, {-28, 0, 0}, Ease::OutBack}, {0.85f, {-28, 0, 0}}, {1.1f, Zero}})
+      .Turn("Head", Tracks::Wiggle({0, 0, 12}, 4, 0.15f, 0.9f))
+      .Squash("Body", Tracks::Wiggle(0.08f, 4, 0.1f, 0.95f));
+}
+
+// Up on its back legs, pawing the air.
+Clip Rear() {
+  constexpr float Tilt = -32;  // its back hooves stay on the ground
+  Clip rear(AnimalMoves::Rear, 1.5f);
+  rear.Turn("Body", {{0.4f, {Tilt, 0, 0}, Ease::OutBack}, {1.0f, {Tilt, 0, 0}}, {1.45f, Zero}})
+      .Move("Body", {{0.4f, {0, 0.3f, 0}, Ease::OutBack}, {1.0f, {0, 0.3f, 0}}, {1.45f, Zero}})
+      .Turn("Head", {{0.4f, {-15, 0, 0}}, {1.0f, {-15, 0, 0}}, {1.45f, Zero}});
+  for (const auto& leg : FrontLegs) rear.Turn(leg, Tracks::Wiggle({-45, 0, 0}, 3, 0.3f, 1.1f));
+  return rear;
+}
+
+std::shared_ptr<const AnimationGraph> Moves(const Gait& gait, std::vector<Clip> own) {
+  const auto graph = std::make_shared<AnimationGraph>();
+  graph->Layer("Base").Play(Idle(gait));
+  AnimatorLayer& moves = graph->Layer("Moves");
+  moves.Empty();
+  for (Clip& clip : own) moves.Play(clip).On(clip.Name());
+  for (Clip clip : {Eat(gait), Jump(gait), Freak(gait)}) moves.Play(clip).On(clip.Name());
+  return graph;
+}
+
 // ---- Putting them together
 
 AnimalParts StartAnimal(Ref<Node> parent, const char* name, Vec3 position, float yaw, MeshPtr body) {
@@ -198,6 +322,11 @@ Ref<Node> AddPart(Ref<Node> parent, const std::string& name, Vec3 joint, const M
   return part;
 }
 
+void Animate(AnimalParts& animal, const std::shared_ptr<const AnimationGraph>& moves) {
+  animal.animator = animal.root->Add<Animator>();
+  animal.animator->SetGraph(moves);
+}
+
 // Four legs at the corners of a rectangle of hips.
 void AddLegs(AnimalParts& animal, float x, float y, float front, float back, const MeshPtr& leg) {
   for (const auto& [end, z] : {std::pair{"Front", front}, {"Back", back}}) {
@@ -209,33 +338,47 @@ void AddLegs(AnimalParts& animal, float x, float y, float front, float back, con
 }  // namespace
 
 AnimalParts AddCow(Ref<Node> parent, Vec3 position, float yaw) {
+  static const auto moves = [] {
+    constexpr Gait Cow{.hop = 0.5f, .graze = 50};
+    return Moves(Cow, {TapReact(), Startled(AnimalMoves::Startled, Cow)});
+  }();
   AnimalParts cow = StartAnimal(parent, "Cow", position, yaw, CowBody());
   AddLegs(cow, 0.38f, CowHip, 0.6f, -0.6f, CowLeg());
   AddHead(cow, CowNeck, CowHead(), CowEye, CowEyeSize, White);
+  Animate(cow, moves);
   return cow;
 }
 
 AnimalParts AddLamb(Ref<Node> parent, Vec3 position, float yaw) {
+  static const auto moves = Moves({.hop = 0.6f, .graze = 55}, {Laugh()});
   AnimalParts lamb = StartAnimal(parent, "Lamb", position, yaw, LambBody());
   AddLegs(lamb, 0.25f, LambHip, 0.3f, -0.3f, LambLeg());
   AddHead(lamb, LambNeck, LambHead(), LambEye, LambEyeSize, LambFace);
+  Animate(lamb, moves);
   return lamb;
 }
 
 AnimalParts AddPony(Ref<Node> parent, Vec3 position, float yaw) {
+  static const auto moves = [] {
+    constexpr Gait Pony{.hop = 0.7f, .graze = 60};
+    return Moves(Pony, {Startled(AnimalMoves::Startle, Pony), Rear()});
+  }();
   AnimalParts pony = StartAnimal(parent, "Pony", position, yaw, PonyBody());
   AddLegs(pony, 0.3f, PonyHip, 0.5f, -0.5f, PonyLeg());
   AddHead(pony, PonyNeck, PonyHead(), PonyEye, PonyEyeSize, PonyCoat);
+  Animate(pony, moves);
   return pony;
 }
 
 AnimalParts AddChicken(Ref<Node> parent, Vec3 position, float yaw) {
+  static const auto moves = Moves({.hop = 0.45f, .graze = 0, .hasWings = true}, {});
   AnimalParts hen = StartAnimal(parent, "Chicken", position, yaw, HenBody());
   for (const float x : {-0.13f, 0.13f}) {
     hen.legs.push_back(AddPart(hen.body, x < 0 ? "LegLeft" : "LegRight", {x, HenHip, 0.02f}, HenLeg()));
     hen.wings.push_back(AddPart(hen.body, x < 0 ? "WingLeft" : "WingRight", {x * 2.6f, 0.68f, 0}, HenWing()));
   }
   AddHead(hen, HenNeck, HenHead(), HenEye, HenEyeSize, White);
+  Animate(hen, moves);
   return hen;
 }
 

@@ -123,6 +123,11 @@ MeshPtr FamilyCarBody() {
     for (const float z : {1.55f, -1.55f}) AddMudguards(kit, {Half + 0.17f, R, z}, R, 0.4f, Paint);
     AddDoor(kit, Half, 0.75f, Sill - 0.05f, 0.95f, -0.3f, Paint);
     AddDoor(kit, Half, 0.75f, Sill - 0.05f, -0.38f, -1.6f, Paint);
+    kit.Extrude(Outlines::Heart(0.34f), 0.06f, 0.02f)
+        .Turn(0, 90, 0)
+        .At(Half + 0.07f, 0.98f, 0.36f)
+        .Mirror()
+        .Paint(Yellow);
     // The petrol cap, behind the back door on the right.
     kit.Cylinder(0.15f, 0.08f, 0.03f).Turn(0, 0, -90).At(Half + 0.02f, 1.12f, -2.0f).Paint(Yellow);
     // Inside: a floor, two seats, a wheel to steer by.
@@ -153,6 +158,9 @@ MeshPtr TrafficCarBody(Color paint) {
     kit.Box({2 * Half, 0.85f, 4.4f}, 0.3f).At(0, 0.9f, 0).Paint(Darker(paint, 0.15f), paint);
     kit.Box({2 * Half - 0.2f, 0.16f, 1.3f}, 0.07f).At(0, Sill, 1.45f).Paint(Lighter(paint, 0.1f));
     AddHeadlights(kit, 0.55f, 1.0f, Front + 0.02f);
+    kit.Sweep({{-0.25f, 0.92f, Front + 0.02f}, {0, 0.8f, Front + 0.04f}, {0.25f, 0.92f, Front + 0.02f}}, 0.045f)
+        .Paint(White);
+    kit.Ball({0.06f, 0.24f, 0.24f}).At(Half + 0.05f, 0.84f, 0.25f).Repeat(3, Backward * 0.36f).Mirror().Paint(White);
     AddTailLights(kit, 0.6f, 1.05f, Back - 0.02f);
     AddBumpers(kit, Half - 0.1f, 0.6f, Front + 0.06f, Back - 0.06f);
     for (const float z : {1.35f, -1.35f}) AddMudguards(kit, {Half + 0.16f, R, z}, R, 0.36f, paint);

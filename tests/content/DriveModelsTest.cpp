@@ -1,6 +1,7 @@
 #include "content/scenery/FarmAnimals.h"
 #include "content/scenery/Outdoors.h"
 #include "content/scenery/Vehicles.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Graphics.h"
 #include "tests/support/Testing.h"
 
@@ -77,6 +78,55 @@ TEST(DriveModels, EachStandsOnItsWheelsOrFeetWithItsNamedPartsAndCopiesDrawToget
     EXPECT_NEAR(LowestPoint(root), 0, 0.03f);
     for (const auto& child : root->Children()) {
       if (child->Name().starts_with("Wheel")) EXPECT_NEAR(LowestPoint(child), 0, 0.01f) << child->Name();
+    }
+  }
+}
+
+// How far apart two poses of the same animal are, summed over its parts.
+float Apart(const AnimalParts& a, const AnimalParts& b) {
+  const auto parts = [](const AnimalParts& animal) {
+    std::vector<Ref<Node>> all{animal.body, animal.head};
+    all.insert(all.end(), animal.legs.begin(), animal.legs.end());
+    all.insert(all.end(), animal.wings.begin(), animal.wings.end());
+    return all;
+  };
+  float apart = 0;
+  const auto ours = parts(a), theirs = parts(b);
+  for (std::size_t i = 0; i < ours.size(); ++i) {
+    const Mat4 difference = ours[i]->WorldMatrix() - theirs[i]->WorldMatrix();
+    for (int column = 0; column < 4; ++column) apart += glm::length(difference[column]);
+  }
+  return apart;
+}
+
+TEST(DriveModels, AnAnimalsMovesTakeItFromItsIdleAndBringItBack) {
+  using namespace AnimalMoves;
+  struct Case {
+    const char* name;
+    AnimalParts (*add)(Ref<Node>, Vec3, float);
+    std::vector<const char*> moves;
+  };
+  const Case cases[] = {
+      {"cow", AddCow, {Eat, Jump, Freak, TapReact, Startled}},
+      {"lamb", AddLamb, {Eat, Jump, Freak, Laugh}},
+      {"pony", AddPony, {Eat, Jump, Freak, Startle, Rear}},
+      {"chicken", AddChicken, {Eat, Jump, Freak}},
+  };
+  for (const Case& test : cases) {
+    for (const char* move : test.moves) {
+      SCOPED_TRACE(std::string(test.name) + " " + move);
+      const auto stage = Node::CreateDormant("Stage");
+      const AnimalParts moving = test.add(stage, {}, 0), idle = test.add(stage, {}, 0);
+      moving.animator->SetTrigger(move);
+      float most = 0;
+      for (int step = 0; step < 40; ++step) {
+        moving.animator->Advance(0.1f);
+        idle.animator->Advance(0.1f);
+        most = std::max(most, Apart(moving, idle));
+      }
+      EXPECT_GT(most, 0.2f);
+      EXPECT_LT(Apart(moving, idle), 0.01f);
+      DestroyNow(stage);
     }
   }
 }
