@@ -30,6 +30,18 @@ Clip Drive() {
       .With(Face({.joy = 1, .open = 0.7f}, 0.2f, 1.15f));
 }
 
+// Out of the window, with the head tipped towards it. The body goes on with the road, or the other paw would leave the
+// wheel.
+Clip WaveFromTheWheel() {
+  return Clip("WaveFromTheWheel", 0.7f, Clip::Loop)
+      .Move("ReachRight", Still(PawWaving + Vec3(0.04f, 0.02f, -0.06f)))
+      .Move("ReachRight", Swing({0.14f, -0.08f, 0}, 2))
+      .Turn("ReachRight", Swing({0, 0, 12}, 2, 0.1f))
+      .Turn("Head", Still({-6, 10, 10}))
+      .Turn("Head", Swing({0, 0, 3}, 2, 0.15f))
+      .With(Face({.joy = 1, .open = 0.7f}));
+}
+
 // Seated, both arms up and paws waggling, bouncing twice on the seat.
 Clip CarCheer() {
   constexpr Vec3 High = PawAt(0.46f, 1.12f, 0.1f);
@@ -216,6 +228,13 @@ Clip AttractAttention() {
 // A child stamps higher and dances more.
 void AddStates(AnimationGraph& graph, bool isChild) {
   AsPosture(graph.Layer("Body").Play(Steer()), "isDriving");
+  // A driver waves with the right paw whatever it holds, as it punches the air, and keeps the left on the wheel.
+  const AnimatorTransition stop{.when = {When::IsOff("isWaving")}, .fade = SlowFade};
+  graph.Layer("UpperBody")
+      .Play(WaveFromTheWheel())
+      .FromAny({.when = {When::IsOn("isWaving"), When::IsOn("isDriving")}, .fade = SlowFade})
+      .To({}, stop)
+      .To({}, {.when = {When::IsOff("isDriving")}, .fade = SlowFade});
   graph.Layer("Actions").Play(Drive()).On("Drive", SlowFade, SlowFade);
   AddAction(graph, CarCheer(), Walking::Allowed);
   // As at the table's bend, "isSitting" picks the driver's version.

@@ -66,19 +66,16 @@ TEST(DriveBearAnimations, EachParameterMovesTheBearAndLetsItGo) {
   EXPECT_THAT(TakeJournal(Journal::Kind::Missing), IsEmpty());
 }
 
-TEST(DriveBearAnimations, TheDriverWavesAndTriumphsWithOnePawOnTheWheelAndStaysSeated) {
-  // With nothing held, a bear waves with its left paw.
-  for (const auto& [gesture, waves] : {std::pair{"isWaving", &BearBody::leftHand}, {"Triumph", &BearBody::rightHand}}) {
+TEST(DriveBearAnimations, TheDriverWavesAndTriumphsWithTheRightPawAndKeepsTheLeftOnTheWheel) {
+  // Standing with nothing held, a bear would wave with its left paw.
+  for (const char* gesture : {"isWaving", "Triumph"}) {
     Figure driver(Bear::Koshel, Zero), twin(Bear::Koshel, {4, 0, 0});
     for (const Figure* figure : {&driver, &twin}) {
       figure->body.animator->SetBool("isSitting", true);
       figure->body.animator->SetBool("isDriving", true);
     }
     StepSeconds(1);
-    const auto steady = [&](const Figure& figure) {
-      return figure.FromFeet(waves == &BearBody::leftHand ? figure.body.rightHand : figure.body.leftHand);
-    };
-    const Vec3 start = driver.FromFeet(driver.body.*waves);
+    const Vec3 start = driver.FromFeet(driver.body.rightHand);
     const Ref<Node> stance = driver.root->FindDescendant("Stance");
     const auto bottom = [&] { return stance->TransformPoint(Up * BearSkeleton::BottomHeight).y; };
     const float seat = bottom();
@@ -87,9 +84,9 @@ TEST(DriveBearAnimations, TheDriverWavesAndTriumphsWithOnePawOnTheWheelAndStaysS
     float highest = seat, farthest = 0, slip = 0;
     for (int frame = 0; frame < 60; ++frame) {
       Step();
-      slip = std::max(slip, Distance(steady(driver), steady(twin)));
+      slip = std::max(slip, Distance(driver.FromFeet(driver.body.leftHand), twin.FromFeet(twin.body.leftHand)));
       highest = std::max(highest, bottom());
-      farthest = std::max(farthest, Distance(driver.FromFeet(driver.body.*waves), start));
+      farthest = std::max(farthest, Distance(driver.FromFeet(driver.body.rightHand), start));
     }
     EXPECT_LT(slip, 0.12f) << gesture;
     EXPECT_GT(farthest, 0.3f) << gesture;
