@@ -110,13 +110,16 @@ MeshPtr Farmside(int kind) {
   });
 }
 
-MeshPtr Patchwork() {
-  return Model("Countryside/Patchwork", [](MeshKit& kit) {
+// Rows of fields with hedges between, each a model of its own so that the far ones are drawn more coarsely.
+constexpr int PatchworkRows = 4;
+MeshPtr Patchwork(int row) {
+  return Model(Key("Countryside/Patchwork", row), [&](MeshKit& kit) {
     const std::array<std::pair<Color, Color>, 5> crops{
         {{Soil, Leaf}, {Darker(Sand, 0.05f), Butter}, {Soil, Green}, {Lerp(Soil, Sand, 0.4f), Lime}, {Soil, Hedge}}};
-    RandomGenerator random(17);
-    int next = 0;
-    for (float z = RoadsideDepth + 4; z < 66; z += 11) {
+    RandomGenerator random(17 + row);
+    int next = row * 2;
+    const float z = RoadsideDepth + 4 + 11 * row;
+    {
       for (float x = -96 + random.Range(0, 6); x < 96; x += 15) {
         const Vec2 size{random.Range(9, 12), random.Range(6, 8)};
         const auto& [soil, crop] = crops[next++ % crops.size()];
@@ -124,28 +127,28 @@ MeshPtr Patchwork() {
           kit.Add(Models::Field(size, soil, crop)).Turn(0, random.Range(-6, 6), 0).At(x, 0, z);
         }
         kit.Add(Models::Hedge(size.x + 2)).At(x, 0, z + size.y / 2 + 1.3f);
-        if (next % 3 == 0) kit.Add(Models::Tree()).Scale(1.3f).At(x + size.x / 2 + 1.8f, 0, z + 2);
       }
     }
   });
 }
 
-MeshPtr Farmstead() {
-  return Model("Countryside/Farmstead", [](MeshKit& kit) {
-    kit.Add(Models::Barn()).Turn(0, -12, 0).At(-34, 0, 52);
-    kit.Add(Models::Silo()).At(-27.5f, 0, 55);
-    kit.Add(Models::FarmHouse()).Turn(0, 15, 0).At(-44, 0, 50);
-    kit.Add(Models::Windmill()).Turn(0, 20, 0).Scale(1.4f).At(30, 0, 58);
-    kit.Add(Models::Cottage()).Turn(0, -20, 0).Scale(0.9f).At(55, 0, 48);
-    const std::array trees{Models::Tree(), Models::PineTree(), Models::FruitTree(),
-                           Models::Tree(Lerp(Leaf, Lime, 0.45f))};
-    RandomGenerator random(23);
-    for (int i = 0; i < 18; ++i) {
-      const Vec3 at{random.Range(-95, 95), 0, random.Range(RoadsideDepth + 3, 62)};
-      if (std::abs(at.x + 35) < 14 || std::abs(at.x - 30) < 5) continue;
-      kit.Add(trees[i % trees.size()]).Turn(0, random.Range(0, 360), 0).Scale(random.Range(1.1f, 1.6f)).At(at);
-    }
-  });
+// A farm, a windmill and woods over the fields. Each is a model of its own, so that it is drawn as finely as its
+// distance needs.
+void AddFarmstead(Ref<Node> parent) {
+  const Ref<Node> farmstead = parent->AddChild("Farmstead");
+  AddModel(farmstead, Models::Barn(), {-34, 0, 52}, -12);
+  AddModel(farmstead, Models::Silo(), {-27.5f, 0, 55});
+  AddModel(farmstead, Models::FarmHouse(), {-44, 0, 50}, 15);
+  AddModel(farmstead, Models::Windmill(), {30, 0, 58}, 20, 1.4f);
+  AddModel(farmstead, Models::Cottage(), {55, 0, 48}, -20, 0.9f);
+  const std::array trees{Models::Tree(), Models::PineTree(), Models::FruitTree(),
+                         Models::Tree(Lerp(Leaf, Lime, 0.45f))};
+  RandomGenerator random(23);
+  for (int i = 0; i < 24; ++i) {
+    const Vec3 at{random.Range(-95, 95), 0, random.Range(RoadsideDepth + 3, 62)};
+    if (std::abs(at.x + 35) < 14 || std::abs(at.x - 30) < 5) continue;
+    AddModel(farmstead, trees[i % trees.size()], at, random.Range(0, 360), random.Range(1.1f, 1.6f));
+  }
 }
 
 }  // namespace
@@ -194,8 +197,10 @@ Ref<Node> AddDistance(Ref<Node> parent) {
   const Ref<Node> hills = Outdoors::AddHills(distance, 70);
   hills->SetLocalPosition({0, 0, 30});
   hills->SetLocalScale({1.4f, 0.8f, 1});
-  AddModel(distance, Patchwork())->Get<MeshRenderer>()->castsShadows = false;
-  AddModel(distance, Farmstead());
+  for (int row = 0; row < PatchworkRows; ++row) {
+    AddModel(distance, Patchwork(row))->Get<MeshRenderer>()->castsShadows = false;
+  }
+  AddFarmstead(distance);
   return distance;
 }
 
