@@ -175,11 +175,11 @@ MeshPtr Nozzle() {
 
 MeshPtr Canopy() {
   return Model("Canopy", [](MeshKit& kit) {
-    kit.Cylinder(0.22f, 4).At(3.6f, 0, 0).Mirror().Paint(White);
-    kit.Cylinder(0.24f, 0.6f).At(3.6f, 0, 0).Mirror().Paint(Red);
-    kit.Box({9, 0.45f, 4.6f}, 0.18f).At(0, 4.15f, 0).Paint(White);
-    kit.Box({9.1f, 0.35f, 4.7f}, 0.15f).At(0, 3.85f, 0).Paint(Red);
-    kit.Box({8.6f, 0.06f, 4.2f}, 0.03f).At(0, 3.65f, 0).Paint(Butter).Glow(0.6f);
+    kit.Cylinder(0.22f, 4).At(2.9f, 0, 0).Mirror().Paint(White);
+    kit.Cylinder(0.24f, 0.6f).At(2.9f, 0, 0).Mirror().Paint(Red);
+    kit.Box({7.6f, 0.45f, 4.6f}, 0.18f).At(0, 4.15f, 0).Paint(White);
+    kit.Box({7.7f, 0.35f, 4.7f}, 0.15f).At(0, 3.85f, 0).Paint(Red);
+    kit.Box({7.2f, 0.06f, 4.2f}, 0.03f).At(0, 3.65f, 0).Paint(Butter).Glow(0.6f);
     kit.Extrude(Outlines::Star(5, 0.4f, 0.2f), 0.1f).At(0, 3.9f, -2.37f).Paint(Yellow);
   });
 }

@@ -18,7 +18,7 @@ MeshPtr WheatField(Vec2 size);                     // golden and tufted, 0.5 hig
 // The petrol station
 MeshPtr FuelPump();       // 1.4 x 2.6; the hose hangs on its right
 MeshPtr Nozzle();         // the pump's handle, held at its origin with the spout to -x
-MeshPtr Canopy();         // 9 x 4.6, on two posts
+MeshPtr Canopy();         // 7.7 x 4.6, on two posts
 MeshPtr Kiosk();          // 5 x 3.6, a shop with an awning and a counter in front
 MeshPtr Snack(int kind);  // 0.35, on the counter: an apple, a biscuit or a juice box
 

@@ -83,10 +83,10 @@ Ref<Node> AddPetrolStation(Ref<Node> parent, float x) {
     kit.Add(Models::FloweringBush(Butter)).At(11, 0, 8.2f);
     kit.Add(Models::Tree()).Turn(0, 40, 0).At(-9.5f, 0, 11.5f);
     // Tubs of flowers by the kiosk.
-    for (const float tubX : {3.f, 10.f}) {
-      kit.Cylinder(0.45f, 0.55f, 0.1f).At(tubX, 0, 8.6f).Paint(Teal).Gloss(0.4f);
-      kit.Add(Models::Tulip(Red)).Scale(1.3f).At(tubX - 0.15f, 0.5f, 8.6f).Repeat(2, Right * 0.3f);
-      kit.Add(Models::Daisy(Yellow)).Scale(1.2f).At(tubX, 0.5f, 8.4f);
+    for (const Vec3& tub : {Vec3{-4.4f, 0, 10.4f}, Vec3{10, 0, 8.6f}}) {
+      kit.Cylinder(0.45f, 0.55f, 0.1f).At(tub).Paint(Teal).Gloss(0.4f);
+      kit.Add(Models::Tulip(Red)).Scale(1.3f).At(tub + Vec3(-0.15f, 0.5f, 0)).Repeat(2, Right * 0.3f);
+      kit.Add(Models::Daisy(Yellow)).Scale(1.2f).At(tub + Vec3(0, 0.5f, -0.2f));
     }
   });
   const Ref<Node> station = AddStop(parent, "PetrolStation", x, {-4.6f, 0, 5.1f}, -0.5f, scenery);
