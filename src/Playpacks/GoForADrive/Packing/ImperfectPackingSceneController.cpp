@@ -25,7 +25,7 @@ using Utilities::VisibilityChangeHandler;
 constexpr float PickUpRunningDistance = 5, PickUpStoppingDistance = 1;
 constexpr float WatchRunningDistance = 0.1f, KoshelWatchStoppingDistance = 1;
 constexpr float FreakOutDelay = 2.5f, FreakOutInterval = 0.4f, FreakOutLook = 2.5f, FreakOutReaction = 0.5f;
-constexpr float CelebrationConfetti = 0.5f, JumpOffPause = 0.5f, CheerPause = 1, SeatPoll = 0.1f;
+constexpr float CelebrationConfetti = 0.5f, JumpOffPause = 0.5f, CheerPause = 1, SeatPoll = 0.1f, BoardingLimit = 10;
 constexpr float DriveSeconds = 1, DriveWait = 1.2f, DriveStartPause = 0.2f, BackOutPause = 2.5f;
 constexpr float CleanupThrowPause = 0.4f, CleanupHooverPause = 1.2f;
 constexpr float StrayWalkShare = 0.75f, DropHeight = 2;
@@ -165,6 +165,7 @@ void ImperfectPackingSceneController::RestockNewItems(bool shouldPlaceItemOnCar)
                    PlaceItemOnCar(picker, item, {this, [this, figure, picker] {
                                                    BrickList loose;
                                                    for (Ref<BaseDraggableBrick> brick : allSceneBricks) {
+                                                     if (!brick) continue;
                                                      const auto connectivity = brick->GetBrickConnectivity();
                                                      if (!connectivity->HasConnections()) loose.push_back(connectivity);
                                                    }
@@ -404,7 +405,10 @@ Routine ImperfectPackingSceneController::FreakoutRoutine() {
 }
 
 void ImperfectPackingSceneController::FreakOutOne(Ref<ImperfectPackingTokkel> figure, Ref<Node> lookTarget) {
-  if (!figure || !lookTarget || !figure->CanFreakOut() || !isFreakingOut) return;
+  // A celebration has taken the figures over, and a reaction now would cut their walk to the car short.
+  if (!figure || !lookTarget || !figure->CanFreakOut() || !isFreakingOut || sceneState == SceneState::Celebration) {
+    return;
+  }
   figure->TurnTo(lookTarget->Position());
   if (const auto looking = figure->GetLookingController())
     looking->SetTemporaryObjectOfInterest(lookTarget, FreakOutLook);
@@ -438,10 +442,16 @@ void ImperfectPackingSceneController::SetFiguresTouchable(bool draggable, bool t
     figure->SetDraggable(draggable);
     figure->SetTappable(tappable);
   }
+  // Nor does a tap on the ground send one of them off meanwhile.
+  const Ref<Tokkel> active = Tokkel::ActiveTokkel();
+  if (!tappable && (active == zorbinTokkel || active == koshelTokkel)) Tokkel::SetActiveTokkel(nullptr);
+  if (tappable && !active) Tokkel::SetActiveTokkel(zorbinTokkel);
 }
 
 Routine ImperfectPackingSceneController::LevelCleared() {
-  for (Ref<BaseDraggableBrick> brick : allSceneBricks) brick->SetTouchable(false);
+  for (Ref<BaseDraggableBrick> brick : allSceneBricks) {
+    if (brick) brick->SetTouchable(false);
+  }
   sceneState = SceneState::Celebration;
   car->StopCarBalancing();
   // Not tappable either: a tap would turn a figure to the camera in place of its walk to the car, and the drive off
@@ -478,7 +488,18 @@ Routine ImperfectPackingSceneController::LevelCleared() {
   };
   board(zorbinTokkel, backDoorCarSpot, carController->BackSeatPeg);
   board(koshelTokkel, frontDoorCarSpot, carController->FrontSeatPeg);
-  while (*seated < 2) co_await WaitForSeconds(SeatPoll);
+  // One held up on the way is put on board.
+  for (float waited = 0; *seated < 2; waited += SeatPoll) {
+    if (waited >= BoardingLimit) {
+      for (const auto& [figure, seat] :
+           {std::pair{zorbinTokkel, carController->BackSeatPeg}, {koshelTokkel, carController->FrontSeatPeg}}) {
+        const auto brick = figure->GetBrickConnectivity();
+        if (!seat->attachedHole) brick->Connect(seat, brick->holes.at(0), true);
+      }
+      break;
+    }
+    co_await WaitForSeconds(SeatPoll);
+  }
   StartRoutine(DriveOffAndIn(true));
 }
 
