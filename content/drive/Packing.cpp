@@ -31,7 +31,7 @@ constexpr Vec3 CarPlace{Controller::ParkedX, 0, 0.8f};
 constexpr Vec3 HousePlace{-4.4f, 0, 5.5f};
 constexpr float SeatHeight = 0.65f;
 constexpr Vec3 FrontSeat{0.6f, SeatHeight, 0}, BackSeat{-0.7f, SeatHeight, 0};
-constexpr int RackStuds = 8, RackRows = 4;
+constexpr int RackStuds = 10, RackRows = 4;
 constexpr float ItemDragDepth = -2.5f;
 
 const AnimatorId LeftRightTilt{"LeftRightTilt"}, UpDownEffect{"UpDownEffect"}, TurnUpsideDown{"TurnUpsideDown"};

@@ -18,7 +18,7 @@ MeshPtr CarBody() {
       kit.Capsule({x, Waist, -CarWidth / 2 + 0.12f}, {x, Cabin, -CarWidth / 2 + 0.12f}, 0.07f).Paint(trim);
     }
     // The roof rack.
-    kit.Box({3.3f, 0.1f, 1.7f}, 0.03f).At(0, RoofHeight - 0.05f, 0).Paint(Slate).Gloss(0.3f);
+    kit.Box({4.1f, 0.1f, 1.7f}, 0.03f).At(0, RoofHeight - 0.05f, 0).Paint(Slate).Gloss(0.3f);
     kit.Box({0.5f, 0.18f, 0.4f}, 0.05f).At(CarLength / 2 - 0.05f, 0.75f, 0.7f).Paint(Yellow).Glow(0.4f);
     kit.Box({0.5f, 0.18f, 0.4f}, 0.05f).At(CarLength / 2 - 0.05f, 0.75f, -0.7f).Paint(Yellow).Glow(0.4f);
     kit.Box({0.3f, 0.16f, 0.36f}, 0.04f).At(-CarLength / 2 + 0.05f, 0.8f, 0.7f).Paint(Red).Glow(0.3f);

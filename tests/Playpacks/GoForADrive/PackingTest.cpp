@@ -21,7 +21,7 @@ class Packing : public testing::Test {
   }
 
   Ref<Peg> RackPeg(int x, int z) const {
-    const Vec3 cell = Content::BrickSize{8, 4}.Cell(x, z);
+    const Vec3 cell = Content::BrickSize{10, 4}.Cell(x, z);
     for (Ref<Peg> peg : car->GetBrickConnectivity()->pegs) {
       if (Near(peg->GetNode()->LocalPosition(), cell)) return peg;
     }
@@ -68,18 +68,20 @@ TEST_F(Packing, TheFirstSetIsFetchedByZorbinAndOnePieceGoesOnTheMiddleOfTheCar) 
 
 TEST_F(Packing, TheLoadLeansTheCarUntilItIsPrecariousAndMoreOnThatSideThrowsItAllOff) {
   scene->difficultyManager->difficultyLevels.at(0) = 8;  // so that no wave goal is met meanwhile
-  // 1.2 left of the middle: 2 x 1.2 degrees.
+  // 1.6 left of the middle: 2 x 1.6 degrees.
   const auto left = Load(RackPeg(0, 0));
-  EXPECT_NEAR(car->TargetLeftRightTiltValue(), (12 - 2.4f) / 24, 1e-4f);
+  EXPECT_NEAR(car->TargetLeftRightTiltValue(), (12 - 3.2f) / 24, 1e-4f);
   left->GetBrickConnectivity()->Disconnect(false);
   Destroy(left->GetNode());
   car->BrickHasDisconnectedFromSomething({});
   EXPECT_NEAR(car->TargetLeftRightTiltValue(), 0.5f, 1e-4f);
 
-  // Five on the right make 12 degrees: the edge.
+  // Four on the right edge make more than 12 degrees: over the edge.
   app.TakeJournal();
-  Ref<Peg> peg = RackPeg(6, 0);
-  for (int i = 0; i < 5; ++i) peg = Load(peg)->GetBrickConnectivity()->pegs.at(0);
+  Ref<Peg> peg = RackPeg(8, 0);
+  for (int i = 0; i < 3; ++i) peg = Load(peg)->GetBrickConnectivity()->pegs.at(0);
+  EXPECT_FALSE(car->IsPrecariousModeActivated());
+  peg = Load(peg)->GetBrickConnectivity()->pegs.at(0);
   EXPECT_FLOAT_EQ(car->TargetLeftRightTiltValue(), 1);
   EXPECT_TRUE(car->IsPrecariousModeActivated());
   EXPECT_TRUE(Heard(SFX::gfd_imperfectpacking_car_leaning_precariously));
@@ -114,12 +116,14 @@ TEST_F(Packing, ACelebrationCannotBeHeldUpByTapsAndEndsWithATougherLevel) {
   loose.at(0)->GetBrickConnectivity()->Connect(RackPeg(0, 0), Underside(loose.at(0)), true);
   loose.at(1)->GetBrickConnectivity()->Connect(RackPeg(6, 0), Underside(loose.at(1)), true);
   app.WaitUntil([&] { return scene->State() == Controller::SceneState::Celebration; }, 5);
-  for (int i = 0; i < 12; ++i) {
-    app.Step(0.3f);
+  EXPECT_FALSE(zorbin->IsTappable() || koshel->IsTappable());
+  for (int i = 0; i < 40; ++i) {
+    app.Step(0.1f);
     if (zorbin->GetNode()->Get<TouchInput>()->isTappable) app.Tap(zorbin);
     app.Tap(scene->GetNode()->Position() + Vec3{2, 0, -3});
   }
-  app.WaitUntil([&] { return scene->State() != Controller::SceneState::Celebration; }, 15);
+  // Walking on board, not put there when time runs out.
+  app.WaitUntil([&] { return scene->State() != Controller::SceneState::Celebration; }, 12);
   EXPECT_EQ(scene->difficultyManager->currentDifficultyIndex, 1);
   EXPECT_TRUE(zorbin->IsTappable() && zorbin->IsDraggable());
 }

@@ -624,6 +624,8 @@ void ImperfectPackingSceneController::AddBrickListeners(const std::vector<Ref<Ba
     connectivity->onConnectedToOther.Add(this, &ImperfectPackingSceneController::HandleBrickConnectedToSomething);
     connectivity->onDisconnectedFromOther.Add(this,
                                               &ImperfectPackingSceneController::HandleBrickDisconnectedFromSomething);
+    connectivity->onConnectedToOtherAndDragReleased.Add(
+        this, &ImperfectPackingSceneController::HandleBrickReleasedOnSomething);
     if (const auto visibility = brick->Get<VisibilityChangeHandler>()) {
       visibility->onVisibilityChanged.Add(this, &ImperfectPackingSceneController::HandleBrickVisibilityChanged);
     }
@@ -666,6 +668,12 @@ void ImperfectPackingSceneController::RemoveTokkelListeners() {
 void ImperfectPackingSceneController::HandleBrickConnectedToSomething(Ref<BrickConnectivity> brick,
                                                                       Ref<BrickConnectivity>) {
   PlaySound(SFX::emb_brick_click_01, {});
+  car->BrickHasConnectedToSomething(brick);
+}
+
+// A brick seated while a finger still held it was left out of the load; now it is let go, it counts.
+void ImperfectPackingSceneController::HandleBrickReleasedOnSomething(Ref<BrickConnectivity> brick,
+                                                                     Ref<BrickConnectivity>) {
   car->BrickHasConnectedToSomething(brick);
 }
 

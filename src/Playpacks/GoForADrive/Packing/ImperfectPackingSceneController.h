@@ -72,6 +72,7 @@ class ImperfectPackingSceneController : public AbstractSceneController<Imperfect
   void HandleBrickTapped(Ref<ITappable> tappable, PointerEvent pointer);
   void HandleBrickConnectedToSomething(Ref<BrickConnectivity> brick, Ref<BrickConnectivity> other);
   void HandleBrickDisconnectedFromSomething(Ref<BrickConnectivity> brick, Ref<BrickConnectivity> other);
+  void HandleBrickReleasedOnSomething(Ref<BrickConnectivity> brick, Ref<BrickConnectivity> other);
   void HandleBrickVisibilityChanged(Ref<Node> owner, bool isVisible);
 
   // The pick-up reports whether the figure has the item.
