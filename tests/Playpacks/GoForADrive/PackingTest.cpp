@@ -1,7 +1,12 @@
 #include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
 #include "Playpacks/GoForADrive/Packing/ImperfectPackingSceneController.h"
+#include "activity/carousel/SceneTransitionController.h"
+#include "bricks/utils/VisibilityChangeHandler.h"
+#include "content/common/Carousel.h"
 #include "content/drive/Packing.h"
 #include "content/toybox/BrickRig.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/RigidBody.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
 
@@ -190,6 +195,47 @@ TEST_F(Packing, AThrowOntoAPieceThatIsGoneInTheFlightJustFalls) {
   app.Step(1);
   EXPECT_FALSE(thrown->GetBrickConnectivity()->HasHoleConnections());
   EXPECT_TRUE(thrown->IsTouchable());
+}
+
+class Neighbour : public AbstractSceneController<Neighbour> {
+ public:
+  void HandleTimeOut() override {}
+};
+
+void BuildCarousel(Ref<Node> stage) {
+  const Content::CarouselActivity neighbour{.address = "PackingNeighbour", .index = 0};
+  Scenes::Register({neighbour.address, [=](Ref<Node> scene) { Content::AddActivity<Neighbour>(scene, neighbour); }});
+  Content::AddCarousel(stage, {neighbour.address, Content::Drive::PackingScene});
+}
+
+// A piece that went out of view while the activity slid away comes back in once the activity is on show again.
+TEST(PackingInTheCarousel, APieceThatFellWhileAwayIsDroppedBackOnReturn) {
+  Drive::Driver app{BuildCarousel};
+  const auto carousel = SceneTransitionController::Instance();
+  const auto settle = [&] { app.WaitUntil([&] { return !carousel->IsTransitionInProgress() && !Scenes::IsBusy(); }); };
+  settle();
+  app.Tap("RightArrow");
+  settle();
+  const auto scene = Controller::Instance();
+  app.WaitUntil([&] { return scene->car->NumAttachedPackingItems() == 1; });
+  Ref<BaseDraggableBrick> piece;
+  for (Ref<BaseDraggableBrick> item : scene->allSceneBricks) {
+    if (!item->GetBrickConnectivity()->HasConnections()) piece = item;
+  }
+  ASSERT_TRUE(piece);
+
+  piece->Get<KanvoVesko::Utilities::VisibilityChangeHandler>()->HandleVisibilityChanged(false);
+  app.Tap("LeftArrow");
+  settle();
+  app.Step(1);
+  EXPECT_GE(scene->PendingFallingBricks(), 1);
+  EXPECT_FALSE(RigidBody::On(piece->GetNode()));
+
+  app.Tap("RightArrow");
+  settle();
+  app.WaitUntil([&] { return scene->PendingFallingBricks() == 0; }, 5);
+  EXPECT_TRUE(RigidBody::On(piece->GetNode()));
+  EXPECT_TRUE(Contains(scene->allSceneBricks, piece));
 }
 
 }  // namespace
