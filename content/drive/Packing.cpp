@@ -66,6 +66,20 @@ class PackingCarPose final : public Component {
   float flipTime = Infinity;
 };
 
+// Shows whoever is in the window's holder while the window is open: the house is solid behind its windows.
+class PeekingFromWindow final : public Component {
+ public:
+  Ref<TappableWindowOrDoor> window;
+
+ protected:
+  void OnTick() override {
+    const bool open = window->IsOpen();
+    for (Ref<Node> child : GetNode()->Children()) {
+      if (child->IsActiveSelf() != open) child->SetActive(open);
+    }
+  }
+};
+
 struct Car {
   Ref<ImperfectPackingCar> car;
   Ref<ImperfectPackingCarController> seats;
@@ -167,12 +181,20 @@ Ref<ImperfectPackingHouse> AddHouse(Ref<Node> root, Ref<Controller> controller) 
   const auto house = node->Add<ImperfectPackingHouse>();
   house->firstWindow = AddWindow(node, {-1.55f, 1.1f, front - 0.02f}, Sky);
   house->secondWindow = AddWindow(node, {1.55f, 1.1f, front - 0.02f}, Sky);
-  house->firstWindowTokkelHolder = node->AddChild("FirstWindowFigure", {-1.55f, 0.4f, front + 0.5f});
-  house->secondWindowTokkelHolder = node->AddChild("SecondWindowFigure", {1.55f, 0.4f, front + 0.5f});
-  for (const auto& [holder, bear] :
+  // Small, in the window's opening, as if seen from further inside.
+  constexpr float PeekScale = 0.5f, PeekHeight = 0.95f, PeekDepth = 0.25f;
+  const auto holder = [&](const char* name, float x, Ref<TappableWindowOrDoor> window) {
+    const auto place = node->AddChild(name, {x, PeekHeight, front - PeekDepth});
+    place->SetLocalScale(One * PeekScale);
+    place->Add<PeekingFromWindow>()->window = window;
+    return place;
+  };
+  house->firstWindowTokkelHolder = holder("FirstWindowFigure", -1.55f, house->firstWindow);
+  house->secondWindowTokkelHolder = holder("SecondWindowFigure", 1.55f, house->secondWindow);
+  for (const auto& [place, bear] :
        {std::pair{house->firstWindowTokkelHolder, Bear::Tuvva}, {house->secondWindowTokkelHolder, Bear::Ramsa}}) {
     // Kept at the window, which takes the taps.
-    const Ref<Node> figure = AddFigure(holder, bear, {}, 180)->GetNode();
+    const Ref<Node> figure = AddFigure(place, bear, {}, 180)->GetNode();
     figure->Get<TouchInput>()->SetTouchable(false);
     figure->Get<NavigationAgent>()->SetEnabled(false);
   }
