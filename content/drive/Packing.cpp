@@ -14,7 +14,6 @@
 #include "content/scenery/Outdoors.h"
 #include "content/toybox/ToyBricks.h"
 #include "engine/animation/AnimationGraph.h"
-#include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationObstacle.h"
 #include "engine/physics/Collider.h"
 #include "figures/seats/TokkelSnapTarget.h"
@@ -91,9 +90,11 @@ Car AddCar(Ref<Node> root) {
   const Ref<Node> body = pivot->AddChild("Body");
   AddModel(body, CarBody());
   AddWheels(body->AddChild("Chassis", {}, Euler(0, 90, 0)), CarWidth - 0.2f, CarLength - 1.6f, WheelRadius);
-  const auto input = MakeTappable(body, {CarLength, RoofHeight - 0.4f, CarWidth});
+  // Below the windows only, so that a finger finds the figures on board.
+  constexpr float Sill = 0.35f, Waist = 1.1f;
+  const auto input = MakeTappable(body, {CarLength, Waist - Sill, CarWidth});
   if (const auto box = body->Get<BoxCollider>()) {
-    box->center = Up * (0.35f + (RoofHeight - 0.4f) / 2);
+    box->center = Up * (Sill + Waist) / 2;
     box->isTrigger = false;
   }
   const auto obstacle = node->Add<NavigationObstacle>();
@@ -104,6 +105,9 @@ Car AddCar(Ref<Node> root) {
   const Ref<Node> rackNode = body->AddChild("Rack", Up * RoofHeight);
   const auto rack = rackNode->Add<BrickConnectivity>();
   rack->isGroundBrick = true;
+  const auto rackTop = rackNode->Add<BoxCollider>();  // what a piece let go above the car lands on
+  rackTop->size = {RackStuds * StudPitch + 0.1f, 0.1f, RackRows * StudPitch + 0.1f};
+  rackTop->center = Down * 0.05f;
   const BrickSize studs{RackStuds, RackRows, 0};
   AddPeg(rack, studs.Cell(RackStuds / 2 - 1, RackRows / 2 - 1));  // the first is central
   for (int z = 0; z < RackRows; ++z) {
@@ -191,12 +195,10 @@ Ref<ImperfectPackingHouse> AddHouse(Ref<Node> root, Ref<Controller> controller) 
   };
   house->firstWindowTokkelHolder = holder("FirstWindowFigure", -1.55f, house->firstWindow);
   house->secondWindowTokkelHolder = holder("SecondWindowFigure", 1.55f, house->secondWindow);
+  // Waving statues: no finger can take them out of the house.
   for (const auto& [place, bear] :
        {std::pair{house->firstWindowTokkelHolder, Bear::Tuvva}, {house->secondWindowTokkelHolder, Bear::Ramsa}}) {
-    // Kept at the window, which takes the taps.
-    const Ref<Node> figure = AddFigure(place, bear, {}, 180)->GetNode();
-    figure->Get<TouchInput>()->SetTouchable(false);
-    figure->Get<NavigationAgent>()->SetEnabled(false);
+    AddPosedBear(place->AddChild(FigureName(bear), {}, Euler(0, 180, 0)), bear, BearPoses::Waving);
   }
   controller->homeRestockSpot = node->AddChild("HomeRestockSpot", {0, 0, front + 0.6f});
   return house;

@@ -249,15 +249,18 @@ void ImperfectPackingHouse::HandleWindowOpened(Ref<TappableWindowOrDoor> window)
 
 void ImperfectPackingHouse::HandleWindowClosed(Ref<TappableWindowOrDoor>) {
   if (!shouldSwapTokkels || firstWindow->IsOpen() || secondWindow->IsOpen()) return;
-  const auto first = firstWindowTokkelHolder->GetInChildren<Tokkels::KanvoZorbinTokkel>();
-  const auto second = secondWindowTokkelHolder->GetInChildren<Tokkels::KanvoZorbinTokkel>();
-  const auto moveUnder = [](Ref<Tokkels::KanvoZorbinTokkel> figure, Ref<Node> holder) {
+  const auto occupant = [](Ref<Node> holder) {
+    const auto children = holder->Children();
+    return children.empty() ? Ref<Node>() : children.front();
+  };
+  const Ref<Node> first = occupant(firstWindowTokkelHolder), second = occupant(secondWindowTokkelHolder);
+  const auto moveUnder = [](Ref<Node> figure, Ref<Node> holder) {
     if (!figure) return;
-    const Vec3 position = figure->GetNode()->LocalPosition();
-    const Quat rotation = figure->GetNode()->LocalRotation();
-    figure->GetNode()->SetParent(holder);
-    figure->GetNode()->SetLocalPosition(position);
-    figure->GetNode()->SetLocalRotation(rotation);
+    const Vec3 position = figure->LocalPosition();
+    const Quat rotation = figure->LocalRotation();
+    figure->SetParent(holder);
+    figure->SetLocalPosition(position);
+    figure->SetLocalRotation(rotation);
   };
   moveUnder(first, secondWindowTokkelHolder);
   moveUnder(second, firstWindowTokkelHolder);

@@ -107,7 +107,8 @@ class ImperfectPackingTokkel : public Tokkels::KanvoZorbinTokkel {
 class ImperfectPackingHouse : public Component {
  public:
   Ref<TappableWindowOrDoor> firstWindow, secondWindow;
-  Ref<Node> firstWindowTokkelHolder, secondWindowTokkelHolder;  // each holds a KanvoZorbinTokkel
+  // Each holds a figure, which turns to the child as its window opens if it is a KanvoZorbinTokkel.
+  Ref<Node> firstWindowTokkelHolder, secondWindowTokkelHolder;
   bool shouldSwapTokkels = false;
 
   void AddTapHandlers();
