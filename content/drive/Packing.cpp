@@ -206,7 +206,8 @@ Ref<ImperfectPackingHouse> AddHouse(Ref<Node> root, Ref<Controller> controller) 
 
 void BuildPacking(Ref<Node> stage) {
   const CarouselActivity activity{.address = PackingScene,
-                                  .index = PackingIndex,
+                                  .index = GoForADrive::Packing.index,
+                                  .gap = GoForADrive::ActivityGap,
                                   .viewpoint = {0, 5, -12.5f},
                                   .pivot = {0, 1.4f, 0},
                                   .musicLoop = GoForADrive_AudioID::Music::gfd_carpacking_loop};
