@@ -160,7 +160,7 @@ void WindowGamesSceneController::HandleRewardCollected(Ref<WindowGamesAbstractOb
   PlaySound(SFX::windowgames_star_collect, {});
   const Ref<Node> star = reward->GetNode();
   if (starCollectionTemplate) {
-    DestroyAfter(starCollectionTemplate.Instantiate(star->Position(), Identity, star->Parent())->GetNode(), 1.25f);
+    DestroyAfter(starCollectionTemplate.Instantiate(star->Position(), Identity, star->Parent()), 1.25f);
   }
   star->SetActive(false);
   reward->PerformReaction();

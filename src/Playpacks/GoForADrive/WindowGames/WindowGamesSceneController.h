@@ -56,7 +56,7 @@ class WindowGamesSceneController : public AbstractSceneController<WindowGamesSce
   // In the order they fill; each may hold a placeholder picture.
   std::vector<Ref<Node>> rewardStickerPositions;
   Ref<VeskoConfettiCelebration> veskoConfettiCelebration;
-  Template<ParticleSystem> starCollectionTemplate;
+  Template<Node> starCollectionTemplate;  // a one-shot effect
 
   float Speed() const;
   void SetSpeed(float value);
