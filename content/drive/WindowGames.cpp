@@ -137,7 +137,8 @@ Ref<Node> AddTrigger(Ref<Node> parent, std::string name, Vec3 center, Vec3 size)
   return node;
 }
 
-// ---- The obstacle groups. Each is a zone a little wider than its animals, with a star over them.
+// ---- The obstacle groups. Each is a zone a little wider than its animals, with a star over them. An animal is
+// bumped only well inside its outline, so that a jump a little late or early still clears it.
 
 struct Group {
   Ref<WindowGamesScrollingObstacle> obstacle;
@@ -190,30 +191,30 @@ Ref<Node> AddAnimal(Ref<Node> parent, const MeshPtr& mesh, Vec3 at, float yaw = 
 Template<WindowGamesScrollingElement> Chickens() {
   return {"WindowGamesChickens", [](Ref<Node> root) {
             const Group group = StartGroup(root, 7);
-            const auto element = AddElement<WindowGamesChickenObstacle>(group, {3.5f, 0, 0}, {2.4f, 1.1f, 1.5f});
-            for (const float x : {2.6f, 3.5f, 4.4f}) {
-              const Ref<Node> hen = group.root->AddChild("Chicken", {x, 0, (x - 3.5f) * 0.3f});
+            const auto element = AddElement<WindowGamesChickenObstacle>(group, {3.5f, 0, 0}, {1.4f, 1.1f, 1.5f});
+            for (const float x : {2.9f, 3.5f, 4.1f}) {
+              const Ref<Node> hen = group.root->AddChild("Chicken", {x, 0, (x - 3.5f) * 0.8f});
               AddAnimal(hen, StandIn::Hen(), {}, x == 3.5f ? 60 : 110);
               element->chickens.push_back(hen->Add<WindowGamesChicken>());
             }
-            AddStar(group, element, 2.6f);
+            AddStar(group, element, 2.4f);
           }};
 }
 
 Template<WindowGamesScrollingElement> Cows() {
   return {"WindowGamesCows", [](Ref<Node> root) {
             const Group group = StartGroup(root, 9);
-            const auto element = AddElement<WindowGamesCowObstacleElement>(group, {4.5f, 0, 0}, {4.2f, 2.1f, 1.5f});
-            AddAnimal(group.root, StandIn::Cow(), {3.4f, 0, 0.3f}, 100);
-            AddAnimal(group.root, StandIn::Cow(), {5.6f, 0, -0.2f}, 80);
-            AddStar(group, element, 3.3f);
+            const auto element = AddElement<WindowGamesCowObstacleElement>(group, {4.5f, 0, 0}, {1.6f, 2.1f, 1.5f});
+            AddAnimal(group.root, StandIn::Cow(), {4.2f, 0, 1.2f}, 95);
+            AddAnimal(group.root, StandIn::Cow(), {4.8f, 0, -0.4f}, 85);
+            AddStar(group, element, 2.8f);
           }};
 }
 
 Template<WindowGamesScrollingElement> Hay() {
   return {"WindowGamesHay", [](Ref<Node> root) {
             const Group group = StartGroup(root, 6);
-            const auto element = AddElement<WindowGamesHayObstacleElement>(group, {3, 0, 0}, {1.6f, 0.9f, 1});
+            const auto element = AddElement<WindowGamesHayObstacleElement>(group, {3, 0, 0}, {1.2f, 0.9f, 1});
             element->hayStack = AddAnimal(group.root, StandIn::HayBale(), {3, 0, 0}, 0);
             element->hayParticles = Particles::AddPuff(group.root, {3, 0.9f, 0}, Palette::Butter);
             AddStar(group, element, 2.4f);
@@ -223,33 +224,33 @@ Template<WindowGamesScrollingElement> Hay() {
 Template<WindowGamesScrollingElement> Lambs() {
   return {"WindowGamesLambs", [](Ref<Node> root) {
             const Group group = StartGroup(root, 7);
-            const auto element = AddElement<WindowGamesLambObstacleElement>(group, {3.5f, 0, 0}, {2.6f, 1.4f, 1.4f});
-            AddAnimal(group.root, StandIn::Lamb(), {2.8f, 0, 0.2f}, 100);
-            AddAnimal(group.root, StandIn::Lamb(), {4.2f, 0, -0.2f}, 70);
-            AddStar(group, element, 2.7f);
+            const auto element = AddElement<WindowGamesLambObstacleElement>(group, {3.5f, 0, 0}, {1.4f, 1.4f, 1.4f});
+            AddAnimal(group.root, StandIn::Lamb(), {3.1f, 0, 0.6f}, 100);
+            AddAnimal(group.root, StandIn::Lamb(), {3.9f, 0, -0.5f}, 70);
+            AddStar(group, element, 2.5f);
           }};
 }
 
 Template<WindowGamesScrollingElement> Ponies() {
   return {"WindowGamesPonies", [](Ref<Node> root) {
             const Group group = StartGroup(root, 7);
-            const auto element = AddElement<WindowGamesPonyObstacleElement>(group, {3.5f, 0, 0}, {2.2f, 2.3f, 1.4f});
+            const auto element = AddElement<WindowGamesPonyObstacleElement>(group, {3.5f, 0, 0}, {1.3f, 2.3f, 1.4f});
             AddAnimal(group.root, StandIn::Pony(), {3.5f, 0, 0}, 90);
-            AddStar(group, element, 3.4f);
+            AddStar(group, element, 2.9f);
           }};
 }
 
 Template<WindowGamesScrollingElement> Tractor() {
   return {"WindowGamesTractor", [](Ref<Node> root) {
             const Group group = StartGroup(root, 8);
-            const auto element = AddElement<WindowGamesTractorObstacleElement>(group, {4, 0, 0}, {2.8f, 2.6f, 1.6f});
+            const auto element = AddElement<WindowGamesTractorObstacleElement>(group, {4, 0, 0}, {1.8f, 2.6f, 1.6f});
             const Ref<Node> body = group.root->AddChild("TractorBody", {4, 0, 0});
             AddModel(body, StandIn::Tractor(), {}, 90);
             for (const auto& [x, radius] : {std::pair{-0.7f, 0.75f}, {1.2f, 0.45f}}) {
               AddModel(body, StandIn::Wheel(radius), {x, radius, 0.75f}, 90);
             }
             element->tractorBody = body;
-            AddStar(group, element, 3.6f);
+            AddStar(group, element, 3.1f);
           }};
 }
 
@@ -336,7 +337,7 @@ Ref<WindowGamesArm> AddArm(Ref<Node> root) {
   arm->downSprite = Sprite::Load("drive/hand_down");
   // The paw is what meets the animals and the stars; the arm above it reaches nothing.
   arm->handTransform->SetTag(WindowGamesAbstractObstacleElement::PlayerTag);
-  arm->handTransform->Add<SphereCollider>([](SphereCollider& paw) { paw.radius = 0.5f; });
+  arm->handTransform->Add<SphereCollider>([](SphereCollider& paw) { paw.radius = 0.4f; });
   arm->handTransform->Add<RigidBody>()->SetKinematic(true);
   node->Add<BoxCollider>([](BoxCollider& reach) {
     reach.center = {WindowGamesArm::DefaultArmX, -2, 0};

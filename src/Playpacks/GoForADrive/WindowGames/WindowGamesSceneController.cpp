@@ -200,11 +200,20 @@ void WindowGamesSceneController::StickerLanded(Ref<WindowGamesStarSticker> stick
 
 void WindowGamesSceneController::HandleTimeOut() { arm->Jump(); }
 
-void WindowGamesSceneController::HandleTransitionAway() {
+void WindowGamesSceneController::StopLoops() {
   TriggerSoundEvent(StopIntroMusicEvent);
   TriggerSoundEvent(StopMainMusicEvent);
   TriggerSoundEvent(StopAmbientExteriorEvent);
   TriggerSoundEvent(StopAmbientInteriorEvent);
+}
+
+void WindowGamesSceneController::OnDestroy() {
+  WindowGamesStarSticker::ResetColor();
+  AbstractSceneController::OnDestroy();
+}
+
+void WindowGamesSceneController::HandleTransitionAway() {
+  StopLoops();
   RemoveTimeoutHandlers(arm);
   if (tires) tires->StopSpinning();
   WindowGamesStarSticker::ResetColor();

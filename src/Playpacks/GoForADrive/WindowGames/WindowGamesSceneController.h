@@ -79,10 +79,13 @@ class WindowGamesSceneController : public AbstractSceneController<WindowGamesSce
 
  protected:
   void OnCreate() override;
+  // Without a carousel nothing sends it away, and the star colour must not outlast it.
+  void OnDestroy() override;
 
  private:
   // The voices wait for Koshel's big cheer to end.
   void PlayVoice(const std::string& id);
+  void StopLoops();
   void RevealArm();
   void ZoomIntoCar();
   void DropArmIn();
