@@ -3,8 +3,12 @@
 #include "Playpacks/GoForADrive/WindowGames/WindowGamesObstacles.h"
 #include "Playpacks/GoForADrive/WindowGames/WindowGamesSceneController.h"
 #include "Playpacks/GoForADrive/WindowGames/WindowGamesStars.h"
+#include "activity/carousel/SceneTransitionController.h"
 #include "bricks/materials/KanvoBrickMaterial.h"
+#include "content/common/Carousel.h"
 #include "content/drive/WindowGames.h"
+#include "engine/render/Camera.h"
+#include "input/camera/CameraEffects.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
 
@@ -13,6 +17,8 @@ namespace {
 
 using namespace KanvoVesko::GoForADrive;
 using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
 namespace SFX = GoForADrive_AudioID::SFX;
 
 // ---- The band on its own, with elements two wide between bounds at -5 and 5.
@@ -182,6 +188,56 @@ TEST_F(WindowGame, TheArmJumpsTwiceAtMostAndADragLiftsItOnlyUpAndDown) {
   EXPECT_FALSE(arm->IsDragging());
   finger.Up();
   app.WaitUntil([&] { return std::abs(arm->Position().y - arm->groundLevel) < 0.01f; });
+}
+
+// ---- In the drive's carousel, beside four activities that do nothing.
+
+class Neighbour : public AbstractSceneController<Neighbour> {
+ public:
+  void HandleTimeOut() override {}
+};
+
+void BuildCarousel(Ref<Node> stage) {
+  std::vector<std::string> addresses;
+  for (int i = 0; i < Content::WindowGames::CarouselIndex; ++i) {
+    const Content::CarouselActivity activity{.address = fmt::format("Neighbour{}", i), .index = i};
+    Scenes::Register({activity.address, [=](Ref<Node> own) { Content::AddActivity<Neighbour>(own, activity); }});
+    addresses.push_back(activity.address);
+  }
+  addresses.push_back(Content::WindowGames::SceneAddress);
+  Content::AddCarousel(stage, addresses);
+  const Ref<Node> wrapper = stage->FindDescendant("CameraWrapper");
+  wrapper->Add<CameraEffects>()->camTransform = wrapper->FindDescendant("Camera");
+}
+
+TEST(WindowGameInTheCarousel, LeavingDuringTheIntroPutsTheCameraBackAndComingBackStartsItAgain) {
+  Drive::Driver app{BuildCarousel};
+  app.WaitUntil([] { return WindowGamesSceneController::Instance() && !Scenes::IsBusy(); });
+  const auto game = WindowGamesSceneController::Instance();
+  // Loaded beside the first activity, it keeps quiet.
+  EXPECT_FALSE(game->IsActiveScene());
+  EXPECT_THAT(app.TakeJournal().sounds, Not(Contains(HasSubstr("windowgames"))));
+
+  const Ref<Node> camera = Camera::Main()->GetNode();
+  const auto carousel = SceneTransitionController::Instance();
+  app.Tap("LeftArrow");
+  app.WaitForSound(SFX::windowgames_intro_camera_zoom);
+  EXPECT_TRUE(game->IsActiveScene());
+  app.Step(1);
+  EXPECT_GT(Distance(camera->LocalPosition(), Zero), 1);
+
+  app.Tap("LeftArrow");
+  app.WaitUntil([&] { return !carousel->IsTransitionInProgress(); });
+  app.Step(1);
+  EXPECT_LT(Distance(camera->LocalPosition(), Zero), 0.05f);
+  EXPECT_THAT(app.TakeJournal().events, IsSupersetOf({"stopWindowGamesAmbienceExterior", "stopWindowGamesIntroMusic"}));
+  EXPECT_FALSE(game->arm->IsTouchable() && game->foregroundObstacles->IsScrolling());
+
+  app.Tap("RightArrow");
+  app.WaitUntil([&] { return game->IsActiveScene() && !carousel->IsTransitionInProgress(); });
+  EXPECT_FALSE(game->arm->GetNode()->IsActiveSelf());
+  app.WaitForSound(SFX::windowgames_arm_drop_down_stop);
+  EXPECT_TRUE(game->foregroundObstacles->IsScrolling());
 }
 
 }  // namespace
