@@ -7,12 +7,16 @@
 #include "activity/particles/ConfettiCelebration.h"
 #include "bricks/materials/KanvoBrickMaterial.h"
 #include "content/common/Carousel.h"
+#include "content/drive/DriveBearAnimations.h"
+#include "content/drive/GoForADriveScenes.h"
 #include "content/effects/Flourishes.h"
 #include "content/effects/Particles.h"
 #include "content/figures/FigureRig.h"
 #include "content/kit/MeshKit.h"
-#include "content/scenery/GardenModels.h"
+#include "content/scenery/Countryside.h"
+#include "content/scenery/FarmAnimals.h"
 #include "content/scenery/Outdoors.h"
+#include "content/scenery/Vehicles.h"
 #include "content/toybox/BrickRig.h"
 #include "content/ui/UiKit.h"
 #include "engine/animation/Animator.h"
@@ -32,96 +36,14 @@ namespace {
 
 // Relative to the activity's root. The camera ends up inside the car, looking out over the far door at the band.
 constexpr Vec3 Viewpoint{1.5f, 3.4f, -17}, Pivot{1.5f, 2.4f, 4};
-constexpr std::array CameraPath{Vec3{1.5f, 3.1f, -12}, Vec3{1.5f, 2.6f, -6.2f}};
+constexpr std::array CameraPath{Vec3{1.5f, 3.1f, -12}, Vec3{1.2f, 2.7f, -7.5f}, Vec3{1, 2.5f, -5}};
 constexpr Vec3 CarAt{1.5f, 0, -6};
 constexpr float BandZ = 4;
-constexpr float ArmX = WindowGamesArm::PinnedX - CarouselGap * CarouselIndex;
+constexpr float ArmX = WindowGamesArm::PinnedX - GoForADrive::ActivityGap * GoForADrive::WindowGames.index;
 // The paw rests low enough to meet every animal; a jump lifts it 2.5 to the stars.
 constexpr float PawRestY = 0.8f;
 constexpr float GroundLevel = PawRestY - WindowGamesArm::DefaultHandY;
 constexpr int StickerSlots = 5;
-
-// ---- Stand-ins, until the shared farm animals and family car are in: plain toy shapes of the same sizes.
-namespace StandIn {
-
-MeshPtr Hen() {
-  return Model("WindowGamesStandInHen", [](MeshKit& kit) {
-    kit.Ball({0.7f, 0.6f, 0.9f}).At(0, 0.5f, 0).Paint(Palette::White);
-    kit.Ball(0.42f).At(0, 0.9f, 0.35f).Paint(Palette::White);
-    kit.Cone(0.08f, 0, 0.18f).Turn(90, 0, 0).At(0, 0.9f, 0.56f).Paint(Palette::Orange);
-    kit.Ball({0.08f, 0.2f, 0.22f}).At(0, 1.15f, 0.35f).Paint(Palette::Red);
-    kit.Cylinder(0.04f, 0.25f).At(0.12f, 0, 0).Mirror().Paint(Palette::Orange);
-  });
-}
-
-MeshPtr Cow() {
-  return Model("WindowGamesStandInCow", [](MeshKit& kit) {
-    kit.Box({1.1f, 1, 2}, 0.35f).At(0, 1.15f, 0).Paint(Palette::White);
-    kit.Ball({0.5f, 0.4f, 0.6f}).At(0.25f, 1.4f, -0.3f).Paint(Palette::Ink);
-    kit.Box({0.7f, 0.7f, 0.8f}, 0.25f).At(0, 1.7f, 1.2f).Paint(Palette::White);
-    kit.Ball({0.6f, 0.4f, 0.3f}).At(0, 1.5f, 1.6f).Paint(Palette::Rose);
-    kit.Cylinder(0.13f, 0.7f).At(0.35f, 0, 0.7f).Mirror().Paint(Palette::White);
-    kit.Cylinder(0.13f, 0.7f).At(0.35f, 0, -0.7f).Mirror().Paint(Palette::White);
-    kit.Cone(0.06f, 0.02f, 0.25f).Turn(0, 0, -60).At(0.3f, 2.05f, 1.2f).Mirror().Paint(Palette::Ivory);
-  });
-}
-
-MeshPtr Lamb() {
-  return Model("WindowGamesStandInLamb", [](MeshKit& kit) {
-    kit.Ball({0.9f, 0.8f, 1.2f}).At(0, 0.8f, 0).Paint(Palette::Ivory);
-    kit.Ball({0.45f, 0.5f, 0.55f}).At(0, 1.05f, 0.6f).Paint(Palette::Ink);
-    kit.Ball(0.35f).At(0, 1.3f, 0.5f).Paint(Palette::Ivory);
-    kit.Cylinder(0.08f, 0.45f).At(0.22f, 0, 0.3f).Mirror().Paint(Palette::Ink);
-    kit.Cylinder(0.08f, 0.45f).At(0.22f, 0, -0.3f).Mirror().Paint(Palette::Ink);
-  });
-}
-
-MeshPtr Pony() {
-  return Model("WindowGamesStandInPony", [](MeshKit& kit) {
-    kit.Box({0.9f, 0.9f, 1.8f}, 0.35f).At(0, 1.25f, 0).Paint(Palette::Chestnut);
-    kit.Capsule({0, 1.5f, 0.7f}, {0, 2.1f, 1.05f}, 0.25f).Paint(Palette::Chestnut);
-    kit.Box({0.45f, 0.45f, 0.8f}, 0.18f).At(0, 2.1f, 1.3f).Paint(Palette::Chestnut);
-    kit.Box({0.12f, 0.6f, 0.9f}, 0.05f).At(0, 2.05f, 0.75f).Paint(Palette::Ink);
-    kit.Cylinder(0.12f, 0.85f).At(0.3f, 0, 0.6f).Mirror().Paint(Palette::Chestnut);
-    kit.Cylinder(0.12f, 0.85f).At(0.3f, 0, -0.6f).Mirror().Paint(Palette::Chestnut);
-  });
-}
-
-MeshPtr HayBale() {
-  return Model("WindowGamesStandInHay", [](MeshKit& kit) {
-    kit.Box({1.5f, 0.85f, 0.9f}, 0.12f).At(0, 0.425f, 0).Paint(Palette::Honey, Palette::Butter).Matte();
-    kit.Box({0.06f, 0.87f, 0.92f}, 0.02f).At(0.35f, 0.425f, 0).Mirror().Paint(Palette::Chestnut).Matte();
-  });
-}
-
-MeshPtr Tractor() {
-  return Model("WindowGamesStandInTractor", [](MeshKit& kit) {
-    kit.Box({1.4f, 0.9f, 2.6f}, 0.2f).At(0, 1.1f, 0.5f).Paint(Palette::Red);
-    kit.Box({1.3f, 1.2f, 1.2f}, 0.15f).At(0, 2.1f, -0.4f).Paint(Palette::Red);
-    kit.Box({1.1f, 0.7f, 1.0f}, 0.1f).At(0, 2.2f, -0.4f).Paint(Palette::Sky);
-    kit.Cylinder(0.09f, 0.8f).At(0.3f, 1.5f, 1.4f).Paint(Palette::Ink);
-  });
-}
-
-MeshPtr Wheel(float radius) {
-  return Model(Key("WindowGamesStandInWheel", radius), [radius](MeshKit& kit) {
-    kit.Cylinder(radius, 0.35f).Turn(0, 0, 90).At(0.175f, 0, 0).Paint(Palette::Ink);
-    kit.Cylinder(radius * 0.5f, 0.37f).Turn(0, 0, 90).At(0.185f, 0, 0).Paint(Palette::Ivory);
-  });
-}
-
-MeshPtr CarBody() {
-  return Model("WindowGamesStandInCar", [](MeshKit& kit) {
-    kit.Box({2.6f, 0.9f, 5}, 0.3f).At(0, 0.9f, 0).Paint(Palette::Orange);
-    kit.Box({2.3f, 0.5f, 1.3f}, 0.2f).At(0, 1.45f, 1.6f).Paint(Palette::Orange);
-    kit.Box({2.2f, 0.6f, 0.1f}, 0.03f).At(0, 1.75f, 0.95f).Paint(Palette::Sky).Gloss(1);
-    kit.Box({1.1f, 0.5f, 0.6f}, 0.15f).At(0.6f, 1.5f, -0.2f).Mirror().Paint(Palette::Ivory);
-    kit.Box({1.1f, 0.5f, 0.6f}, 0.15f).At(0.6f, 1.5f, -1.6f).Mirror().Paint(Palette::Ivory);
-    kit.Ball({0.35f, 0.35f, 0.12f}).At(0.8f, 0.95f, 2.5f).Mirror().Paint(Palette::Yellow).Glow(0.6f);
-  });
-}
-
-}  // namespace StandIn
 
 MeshPtr StarModel() {
   return Model("WindowGamesStar", [](MeshKit& kit) { kit.Extrude(Outlines::Star(5, 0.55f, 0.25f), 0.22f, 0.06f); });
@@ -184,18 +106,15 @@ void AddStar(const Group& group, Ref<WindowGamesAbstractObstacleElement> reactin
   group.obstacle->reward = star;
 }
 
-Ref<Node> AddAnimal(Ref<Node> parent, const MeshPtr& mesh, Vec3 at, float yaw = 90) {
-  return AddModel(parent, mesh, at, yaw);
-}
-
 Template<WindowGamesScrollingElement> Chickens() {
   return {"WindowGamesChickens", [](Ref<Node> root) {
             const Group group = StartGroup(root, 7);
             const auto element = AddElement<WindowGamesChickenObstacle>(group, {3.5f, 0, 0}, {1.4f, 1.1f, 1.5f});
             for (const float x : {2.9f, 3.5f, 4.1f}) {
-              const Ref<Node> hen = group.root->AddChild("Chicken", {x, 0, (x - 3.5f) * 0.8f});
-              AddAnimal(hen, StandIn::Hen(), {}, x == 3.5f ? 60 : 110);
-              element->chickens.push_back(hen->Add<WindowGamesChicken>());
+              const AnimalParts hen = AddChicken(group.root, {x, 0, (x - 3.5f) * 0.8f}, x == 3.5f ? 60 : 110);
+              const auto chicken = hen.root->Add<WindowGamesChicken>();
+              chicken->animator = hen.animator;
+              element->chickens.push_back(chicken);
             }
             AddStar(group, element, 2.4f);
           }};
@@ -205,8 +124,9 @@ Template<WindowGamesScrollingElement> Cows() {
   return {"WindowGamesCows", [](Ref<Node> root) {
             const Group group = StartGroup(root, 9);
             const auto element = AddElement<WindowGamesCowObstacleElement>(group, {4.5f, 0, 0}, {1.6f, 2.1f, 1.5f});
-            AddAnimal(group.root, StandIn::Cow(), {4.2f, 0, 1.2f}, 95);
-            AddAnimal(group.root, StandIn::Cow(), {4.8f, 0, -0.4f}, 85);
+            for (const auto& [at, yaw] : {std::pair{Vec3{4.2f, 0, 1.2f}, 95.f}, {{4.8f, 0, -0.4f}, 85.f}}) {
+              element->cowAnimators.push_back(AddCow(group.root, at, yaw).animator);
+            }
             AddStar(group, element, 2.8f);
           }};
 }
@@ -215,7 +135,7 @@ Template<WindowGamesScrollingElement> Hay() {
   return {"WindowGamesHay", [](Ref<Node> root) {
             const Group group = StartGroup(root, 6);
             const auto element = AddElement<WindowGamesHayObstacleElement>(group, {3, 0, 0}, {1.2f, 0.9f, 1});
-            element->hayStack = AddAnimal(group.root, StandIn::HayBale(), {3, 0, 0}, 0);
+            element->hayStack = AddHayBale(group.root, {3, 0, 0})->FindDescendant("Bale");
             element->hayParticles = Particles::AddPuff(group.root, {3, 0.9f, 0}, Palette::Butter);
             AddStar(group, element, 2.4f);
           }};
@@ -225,8 +145,9 @@ Template<WindowGamesScrollingElement> Lambs() {
   return {"WindowGamesLambs", [](Ref<Node> root) {
             const Group group = StartGroup(root, 7);
             const auto element = AddElement<WindowGamesLambObstacleElement>(group, {3.5f, 0, 0}, {1.4f, 1.4f, 1.4f});
-            AddAnimal(group.root, StandIn::Lamb(), {3.1f, 0, 0.6f}, 100);
-            AddAnimal(group.root, StandIn::Lamb(), {3.9f, 0, -0.5f}, 70);
+            for (const auto& [at, yaw] : {std::pair{Vec3{3.1f, 0, 0.6f}, 100.f}, {{3.9f, 0, -0.5f}, 70.f}}) {
+              element->lambAnimators.push_back(AddLamb(group.root, at, yaw).animator);
+            }
             AddStar(group, element, 2.5f);
           }};
 }
@@ -235,7 +156,7 @@ Template<WindowGamesScrollingElement> Ponies() {
   return {"WindowGamesPonies", [](Ref<Node> root) {
             const Group group = StartGroup(root, 7);
             const auto element = AddElement<WindowGamesPonyObstacleElement>(group, {3.5f, 0, 0}, {1.3f, 2.3f, 1.4f});
-            AddAnimal(group.root, StandIn::Pony(), {3.5f, 0, 0}, 90);
+            element->ponyAnimators.push_back(AddPony(group.root, {3.5f, 0, 0}, 90).animator);
             AddStar(group, element, 2.9f);
           }};
 }
@@ -244,12 +165,7 @@ Template<WindowGamesScrollingElement> Tractor() {
   return {"WindowGamesTractor", [](Ref<Node> root) {
             const Group group = StartGroup(root, 8);
             const auto element = AddElement<WindowGamesTractorObstacleElement>(group, {4, 0, 0}, {1.8f, 2.6f, 1.6f});
-            const Ref<Node> body = group.root->AddChild("TractorBody", {4, 0, 0});
-            AddModel(body, StandIn::Tractor(), {}, 90);
-            for (const auto& [x, radius] : {std::pair{-0.7f, 0.75f}, {1.2f, 0.45f}}) {
-              AddModel(body, StandIn::Wheel(radius), {x, radius, 0.75f}, 90);
-            }
-            element->tractorBody = body;
+            element->tractorBody = AddTractor(group.root, {4, 0, 0}, 90).body;
             AddStar(group, element, 3.1f);
           }};
 }
@@ -268,53 +184,50 @@ Ref<WindowGamesObstacleScroller> AddBand(Ref<Node> root) {
 
 class FarmPiece final : public BaseScrollingBackground {};
 
-Template<AbstractScrollingBackground> FarmStretch(int variant) {
-  return {fmt::format("WindowGamesFarm{}", variant), [variant](Ref<Node> root) {
-            constexpr float Width = 16;
+Template<AbstractScrollingBackground> FarmStretch() {
+  return {"WindowGamesFarm", [](Ref<Node> root) {
             const auto piece = root->Add<FarmPiece>();
-            piece->startBounds = root->AddChild("StartBounds", Left * Width / 2);
-            piece->endBounds = root->AddChild("EndBounds", Right * Width / 2);
-            Outdoors::AddFence(root, {-Width / 2, 0, -2.5f}, {Width / 2, 0, -2.5f});
-            AddModel(root, variant % 2 ? Models::Tree() : Models::FruitTree(), {-3, 0, 4}, 20.f * variant, 0.9f);
-            AddModel(root, Models::Bush(), {4, 0, 1}, 0, 1.4f);
-            AddModel(root, Models::PineTree(), {6, 0, 8}, 0, 1.1f);
-            if (variant == 1) AddModel(root, Models::Windmill(), {1, 0, 12}, 200);
-            if (variant == 2) AddModel(root, Models::Shed(), {0, 0, 9}, 180);
+            piece->startBounds = root->AddChild("StartBounds", Left * Countryside::BandLength / 2);
+            piece->endBounds = root->AddChild("EndBounds", Right * Countryside::BandLength / 2);
+            AddModel(root, Countryside::FarmBand());
           }};
 }
 
 Ref<ScrollingBackgroundController> AddFarm(Ref<Node> root) {
-  const Ref<Node> node = root->AddChild("Farm", {0, 0, BandZ + 5});
+  const Ref<Node> node = root->AddChild("Farm", {0, 0, BandZ + 1.5f});
   const auto farm = node->Add<ScrollingBackgroundController>();
   farm->baseSpeed = 1.6f;
-  farm->startBounds = node->AddChild("StartBounds", Left * 30);
-  farm->endBounds = node->AddChild("EndBounds", Right * 30);
-  farm->minLoopableBackgrounds = 5;
-  farm->backgroundTemplates = {FarmStretch(0), FarmStretch(1), FarmStretch(2)};
+  farm->startBounds = node->AddChild("StartBounds", Left * Countryside::BandLength);
+  farm->endBounds = node->AddChild("EndBounds", Right * Countryside::BandLength);
+  farm->minLoopableBackgrounds = 3;
+  farm->backgroundTemplates = {FarmStretch()};
   return farm;
 }
 
 // ---- The car, its family and the arm.
 
-Ref<WindowGamesSpinningTires> AddCar(Ref<Node> root, Ref<WindowGamesSceneController> game) {
-  const Ref<Node> car = root->AddChild("FamilyCar", CarAt, Euler(0, 90, 0));
-  AddModel(car, StandIn::CarBody());
-  const auto tires = car->Add<WindowGamesSpinningTires>();
-  for (const float x : {-1.25f, 1.25f}) {
-    for (const float z : {-1.6f, 1.6f}) {
-      const Ref<Node> wheel = car->AddChild("Wheel", {x, 0.46f, z});
-      AddModel(wheel, StandIn::Wheel(0.46f), {}, x < 0 ? 180.f : 0.f);
-      tires->wheelTransforms.push_back(wheel);
-    }
+// The family sit in their seats out of reach: the only thing to touch is Zorbin's arm.
+class SeatedInCar final : public Component {
+ protected:
+  void OnStart() override {
+    const auto figure = Get<Tokkel>();
+    figure->SetTouchable(false);
+    figure->AnimationDriver()->SetBool("isSitting", true);
   }
-  const auto seat = [&](Bear bear, Vec3 at) {
-    const auto figure = AddFigure<KanvoZorbinTokkel>(car, bear, at, 0);
-    const auto input = figure->GetTouchInput();
-    input->isTappable = input->isDraggable = false;
+};
+
+Ref<WindowGamesSpinningTires> AddCar(Ref<Node> root, Ref<WindowGamesSceneController> game) {
+  const FamilyCarParts car = AddFamilyCar(root, CarAt, 90);
+  const auto tires = car.root->Add<WindowGamesSpinningTires>();
+  tires->wheelTransforms = car.wheels;
+  const auto seat = [&](Bear bear, Ref<Node> place) {
+    const auto figure = AddFigure<KanvoZorbinTokkel>(place, bear, Zero, 0);
+    AddDriveAnimations(figure->AnimationDriver(), bear);
+    figure->GetNode()->Add<SeatedInCar>();
     return figure;
   };
-  game->koshel = seat(Bear::Koshel, {0.6f, 0.7f, -0.1f});
-  game->zorbin = seat(Bear::Zorbin, {-0.6f, 0.7f, -1.5f});
+  game->koshel = seat(Bear::Koshel, car.frontSeat);
+  game->zorbin = seat(Bear::Zorbin, car.rearSeat);
   return tires;
 }
 
@@ -406,16 +319,18 @@ void AddStandAlone(Ref<Node> stage, Ref<Node> root) {
 
 }  // namespace
 
-Ref<WindowGamesSceneController> AddWindowGames(Ref<Node> stage, int carouselIndex) {
-  const CarouselActivity activity{
-      .address = SceneAddress, .index = carouselIndex, .viewpoint = Viewpoint, .pivot = Pivot};
+Ref<WindowGamesSceneController> AddWindowGames(Ref<Node> stage) {
+  const CarouselActivity activity{.address = SceneAddress,
+                                  .index = GoForADrive::WindowGames.index,
+                                  .gap = GoForADrive::ActivityGap,
+                                  .viewpoint = Viewpoint,
+                                  .pivot = Pivot};
   const bool standAlone = !SceneTransitionController::Instance();
   const auto game = AddActivity<WindowGamesSceneController>(stage, activity);
   const Ref<Node> root = game->GetNode();
   if (standAlone) AddStandAlone(stage, root);
 
-  Outdoors::AddGround(root);
-  Outdoors::AddHills(root, 40);
+  Countryside::AddDistance(root);
   game->foregroundObstacles = AddBand(root);
   game->background = AddFarm(root);
   game->tires = AddCar(root, game);

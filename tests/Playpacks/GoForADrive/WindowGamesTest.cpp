@@ -6,6 +6,7 @@
 #include "activity/carousel/SceneTransitionController.h"
 #include "bricks/materials/KanvoBrickMaterial.h"
 #include "content/common/Carousel.h"
+#include "content/drive/GoForADriveScenes.h"
 #include "content/drive/WindowGames.h"
 #include "engine/render/Camera.h"
 #include "input/camera/CameraEffects.h"
@@ -190,7 +191,7 @@ TEST_F(WindowGame, TheArmJumpsTwiceAtMostAndADragLiftsItOnlyUpAndDown) {
   app.WaitUntil([&] { return std::abs(arm->Position().y - arm->groundLevel) < 0.01f; });
 }
 
-// ---- In the drive's carousel, beside four activities that do nothing.
+// ---- In the drive's carousel, beside three activities that do nothing.
 
 class Neighbour : public AbstractSceneController<Neighbour> {
  public:
@@ -198,42 +199,46 @@ class Neighbour : public AbstractSceneController<Neighbour> {
 };
 
 void BuildCarousel(Ref<Node> stage) {
+  namespace Pack = Content::GoForADrive;
   std::vector<std::string> addresses;
-  for (int i = 0; i < Content::WindowGames::CarouselIndex; ++i) {
-    const Content::CarouselActivity activity{.address = fmt::format("Neighbour{}", i), .index = i};
-    Scenes::Register({activity.address, [=](Ref<Node> own) { Content::AddActivity<Neighbour>(own, activity); }});
-    addresses.push_back(activity.address);
+  for (const auto& [address, index] : Pack::Activities) {
+    addresses.push_back(address);
+    if (index == Pack::WindowGames.index) continue;
+    const Content::CarouselActivity activity{.address = address, .index = index, .gap = Pack::ActivityGap};
+    Scenes::Register({address, [=](Ref<Node> own) { Content::AddActivity<Neighbour>(own, activity); }});
   }
-  addresses.push_back(Content::WindowGames::SceneAddress);
-  Content::AddCarousel(stage, addresses);
+  Content::AddCarousel(stage, addresses, Pack::ActivityGap);
   const Ref<Node> wrapper = stage->FindDescendant("CameraWrapper");
   wrapper->Add<CameraEffects>()->camTransform = wrapper->FindDescendant("Camera");
 }
 
 TEST(WindowGameInTheCarousel, LeavingDuringTheIntroPutsTheCameraBackAndComingBackStartsItAgain) {
   Drive::Driver app{BuildCarousel};
-  app.WaitUntil([] { return WindowGamesSceneController::Instance() && !Scenes::IsBusy(); });
+  const auto carousel = SceneTransitionController::Instance();
+  app.Tap("RightArrow");
+  app.WaitUntil([&] { return WindowGamesSceneController::Instance() && !carousel->IsTransitionInProgress(); });
   const auto game = WindowGamesSceneController::Instance();
-  // Loaded beside the first activity, it keeps quiet.
+  // Loaded beside DriveTime, it keeps quiet.
   EXPECT_FALSE(game->IsActiveScene());
+  app.Step(3);
   EXPECT_THAT(app.TakeJournal().sounds, Not(Contains(HasSubstr("windowgames"))));
 
   const Ref<Node> camera = Camera::Main()->GetNode();
-  const auto carousel = SceneTransitionController::Instance();
-  app.Tap("LeftArrow");
+  app.Tap("RightArrow");
   app.WaitForSound(SFX::windowgames_intro_camera_zoom);
+  EXPECT_NEAR(game->arm->Position().x, WindowGamesArm::PinnedX, 0.001f);
   EXPECT_TRUE(game->IsActiveScene());
   app.Step(1);
   EXPECT_GT(Distance(camera->LocalPosition(), Zero), 1);
 
-  app.Tap("LeftArrow");
+  app.Tap("RightArrow");
   app.WaitUntil([&] { return !carousel->IsTransitionInProgress(); });
   app.Step(1);
   EXPECT_LT(Distance(camera->LocalPosition(), Zero), 0.05f);
   EXPECT_THAT(app.TakeJournal().events, IsSupersetOf({"stopWindowGamesAmbienceExterior", "stopWindowGamesIntroMusic"}));
   EXPECT_FALSE(game->arm->IsTouchable() && game->foregroundObstacles->IsScrolling());
 
-  app.Tap("RightArrow");
+  app.Tap("LeftArrow");
   app.WaitUntil([&] { return game->IsActiveScene() && !carousel->IsTransitionInProgress(); });
   EXPECT_FALSE(game->arm->GetNode()->IsActiveSelf());
   app.WaitForSound(SFX::windowgames_arm_drop_down_stop);
