@@ -295,10 +295,13 @@ void AddWindow(Ref<Node> root, Ref<WindowGamesSceneController> game) {
   Ui::Shape(frame, "PillarLeft", Door).Dock(Anchor::MiddleLeft, 70);
   Ui::Shape(frame, "PillarRight", Door).Dock(Anchor::MiddleRight, 70);
 
-  const auto row = Ui::Row(frame, "StickerRow", 30).Pin(Anchor::Top, {0, -110}, {5 * 150 + 4 * 30, 150});
+  // Not a layout: a sticker flies in among the slots, and lands on one of them.
+  constexpr float Slot = 150, Spacing = 180;
+  const auto row = Ui::Box(frame, "StickerRow").Pin(Anchor::Top, {0, -110}, {StickerSlots * Spacing, Slot});
   for (int i = 0; i < StickerSlots; ++i) {
-    const auto slot =
-        Ui::Picture(row, fmt::format("StickerSlot{}", i + 1), "drive/star_slot").Pin(Anchor::Middle, {}, Vec2(150));
+    const float x = (i - (StickerSlots - 1) / 2.f) * Spacing;
+    const auto slot = Ui::Picture(row, fmt::format("StickerSlot{}", i + 1), "drive/star_slot")
+                          .Pin(Anchor::Middle, {x, 0}, Vec2(Slot));
     game->rewardStickerPositions.push_back(slot->GetNode());
   }
   game->starStickerTemplate = Sticker();

@@ -69,6 +69,7 @@ void WindowGamesSceneController::HandleTransitionIn() {
   if (GlobalAudio::ShouldPlayBackgroundMusic()) TriggerSoundEvent(StartIntroMusicEvent);
   TriggerSoundEvent(PlayAmbientExteriorEvent);
 
+  Tweens::Kill(windowUIGroup);  // the fade of a visit that ended a moment ago
   windowUIGroup->alpha = 0;
   windowCanvas->GetNode()->SetActive(true);
   for (const auto& slot : rewardStickerPositions) {
