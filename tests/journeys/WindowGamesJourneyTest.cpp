@@ -4,6 +4,7 @@
 #include "Playpacks/GoForADrive/WindowGames/WindowGamesSceneController.h"
 #include "Playpacks/GoForADrive/WindowGames/WindowGamesStars.h"
 #include "activity/sound/SoundPlayer.h"
+#include "bricks/materials/KanvoBrickMaterial.h"
 #include "content/drive/WindowGames.h"
 #include "engine/physics/Collider.h"
 #include "shell/ShellScenes.h"
@@ -75,9 +76,19 @@ TEST_F(WindowGameJourney, StarsFillTheRowAndABumpSlowsTheRoad) {
   EXPECT_LE(bumps, 2);
   if (bumps == 0) EXPECT_FLOAT_EQ(game->Speed(), 3.5f);
 
-  // Sitting still, the paw bumps into the next animals, and the idle timer's little jumps do not always save it.
+  // The stars on show have turned yellow.
+  const auto look = NextAnimals().star->GetInChildren<KanvoBrickMaterial>();
+  EXPECT_TRUE(Near(Vec3(look->GetColor().r, look->GetColor().g, look->GetColor().b), {0.988f, 0.827f, 0.031f}, 0.01f));
+
+  // Cows come, and the child lets them: the paw bumps into them, their star goes, and the road slows.
+  app.WaitUntil(
+      [&] {
+        return NextAnimals().gap < 0.3f && NextAnimals().star->Parent()->Parent()->Source().Name() == "WindowGamesCows";
+      },
+      90);
   const float before = game->Speed();
-  app.WaitForSound(SFX::windowgames_star_disappear, 60);
+  app.TakeJournal();
+  app.WaitForSound(SFX::windowgames_star_disappear);
   EXPECT_FLOAT_EQ(game->Speed(), std::max(before - 0.5f, 3.f));
 
   app.Tap("Home");
