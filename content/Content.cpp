@@ -3,6 +3,7 @@
 #include "content/SceneLayers.h"
 #include "content/devtools/DeveloperTools.h"
 #include "content/drive/Packing.h"
+#include "content/drive/WindowGames.h"
 #include "content/effects/EffectYards.h"
 #include "content/effects/LearningGoalScreens.h"
 #include "content/samples/SampleScenes.h"
@@ -43,6 +44,7 @@ void RegisterAll() {
   DeveloperTools::Register();
   TeaGarden::Register();
   Drive::RegisterPacking();
+  WindowGames::Register();
   Shell::Register();
   Scenes::Register({Ui::GalleryScene, Ui::BuildGallery});
 }
