@@ -2,6 +2,7 @@
 
 #include "Playpacks/00_TeaParty/table/TeaPartyActivityController.h"
 #include "content/devtools/DeveloperTools.h"
+#include "content/drive/GoForADriveScenes.h"
 #include "content/toybox/ToyBricks.h"
 #include "content/ui/UiKit.h"
 #include "devtools/screenshots/ScreenshotUtility.h"
@@ -30,6 +31,15 @@ TEST(DeadEnds, AreFoundUntilTheyAreMended) {
   ExpectDeadEnd(app, "cannot be picked up");
   bear->SetTouchable(true);
 
+  Drive::CheckForDeadEnds(app);
+  EXPECT_THAT(app.LoadedScenes(), ElementsAre(ShellScenes::Home));
+}
+
+// The window game's family sit in their car seats out of reach from the first; a figure that a finger took before is
+// still a dead end when it no longer can, as above.
+TEST(DeadEnds, AFigureThatTheSceneNeverOffersAFingerIsNone) {
+  Drive::Driver app(Content::GoForADrive::WindowGames.address);
+  app.Step(3);
   Drive::CheckForDeadEnds(app);
   EXPECT_THAT(app.LoadedScenes(), ElementsAre(ShellScenes::Home));
 }

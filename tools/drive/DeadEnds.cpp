@@ -224,7 +224,7 @@ void CheckForDeadEnds(Driver& app) {
   CheckNothingAwaitsALiftedFinger();
   for (int level = 0; level < MostTries && TakeWayOut(app, WayOut::Activity); ++level) app.Step(PauseSeconds);
   for (Ref<Tokkel> figure : Snapshot(Tokkel::AllTokkels())) {
-    if (figure && IsOneOfAKind(figure->GetNode())) CheckFigure(app, figure);
+    if (figure && IsOneOfAKind(figure->GetNode()) && app.WasEverOffered(figure.Id())) CheckFigure(app, figure);
   }
   CheckNoToyIsLost(app);
   GoHome(app);

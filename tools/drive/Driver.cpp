@@ -12,6 +12,7 @@
 #include "engine/platform/Links.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "figures/Tokkel.h"
 #include "tools/drive/Monkey.h"
 
 namespace Drive {
@@ -130,6 +131,8 @@ void Driver::StepOnce() {
   const double before = ThreadProcessorMs();
   stepMs.push_back(MillisecondsOf(Frame::Step));
   stepProcessorMs.push_back(ThreadProcessorMs() - before);
+  for (const Ref<KanvoVesko::Tokkels::Tokkel>& figure : KanvoVesko::Tokkels::Tokkel::AllTokkels())
+    if (figure && figure->IsTouchable()) offeredFigures.insert(figure.Id());
 }
 
 void Driver::Step(float seconds) {

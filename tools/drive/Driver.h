@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "app/Options.h"
 #include "engine/core/Log.h"
@@ -92,6 +93,9 @@ class Driver {
   JournalPage TakeJournal();
   // Since the start.
   int ErrorCount() const;
+  // Whether a finger could ever take the figure since the driver began. One that a scene keeps out of reach from the
+  // first, as the window game's family in their car seats, is not a dead end.
+  bool WasEverOffered(ObjectId figure) const { return offeredFigures.contains(figure); }
   void Shot(const std::filesystem::path& file);
   void Listen(const std::filesystem::path& file, float seconds);
   // The step times are those since the last call.
@@ -112,6 +116,7 @@ class Driver {
   RandomGenerator monkeySeeds;
   std::map<int, Finger> fingers;
   std::vector<double> stepMs, stepProcessorMs;
+  std::set<ObjectId> offeredFigures;
   bool threadsAreStalled = false;
 
   mutable std::mutex journalLock;  // any thread may log
