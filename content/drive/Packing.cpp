@@ -5,6 +5,7 @@
 #include "activity/carousel/SceneTransitionController.h"
 #include "bricks/utils/VisibilityChangeHandler.h"
 #include "content/common/Carousel.h"
+#include "content/drive/DriveBearAnimations.h"
 #include "content/drive/PackingModels.h"
 #include "content/effects/Flourishes.h"
 #include "content/effects/MovingProps.h"
@@ -245,6 +246,7 @@ void BuildPacking(Ref<Node> stage) {
 
   const auto figure = [&](Bear bear, Vec3 position, Ref<Node> landing) {
     const auto tokkel = AddFigure<ImperfectPackingTokkel>(root, bear, position, 180);
+    AddDriveAnimations(tokkel->AnimationDriver(), bear);
     tokkel->jumpLandSpot = landing;
     return tokkel;
   };
