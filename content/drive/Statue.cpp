@@ -39,7 +39,7 @@ using Brick = BuildBigThingDraggableBrick;
 constexpr float BrickDragDepth = -1.5f;  // bricks are carried, and fall, in front of the statue
 constexpr Vec2 LawnSize{13, 6.6f};
 constexpr Vec3 PlinthPlace{1.2f, 0, 1.4f};
-constexpr int PlinthWidth = 12, PlinthDepth = 4;
+constexpr int PlinthWidth = 12, PlinthDepth = 1;
 constexpr Vec3 CarStart{-8, 0, -0.6f};
 // The car's rear bumper is this far behind its pivot, which the intro stops 4 short of the statue.
 constexpr float CarRearOffset = 3.6f, CarLength = 4.6f;
@@ -51,14 +51,14 @@ constexpr float WallHeight = 30, WallDepth = 20;
 
 const Color Shell = Honey, ShellDark = Wood;
 
-// A peanut of one brick's depth, standing on its narrow foot. Only the lower half is held by its studs when the scene
+// A peanut of one stud's depth, standing on its narrow foot, as is the plinth: a brick fits it on one row only, so
+// that what looks right from the front matches the blueprint. Only the lower half is held by its studs when the scene
 // starts; the rest merely rests there.
 BrickModel Peanut() {
-  constexpr int Z = 1;
-  return {{{{4, 2}, Shell}, 4, 0, Z},     {{{4, 2}, Shell}, 2, 1, Z},       {{{4, 2}, ShellDark}, 6, 1, Z},
-          {{{4, 2}, ShellDark}, 2, 2, Z}, {{{4, 2}, Shell}, 6, 2, Z},       {{{4, 2}, Shell}, 4, 3, Z},
-          {{{2, 2}, Shell}, 3, 4, Z},     {{{2, 2}, ShellDark}, 5, 4, Z},   {{{2, 2}, Shell}, 7, 4, Z},
-          {{{4, 2}, ShellDark}, 3, 5, Z}, {{{2, 2}, Shell, Dome}, 3, 6, Z}, {{{2, 2}, Shell, Dome}, 5, 6, Z}};
+  return {{{{4, 1}, Shell}, 4, 0},     {{{4, 1}, Shell}, 2, 1},     {{{4, 1}, ShellDark}, 6, 1},
+          {{{4, 1}, ShellDark}, 2, 2}, {{{4, 1}, Shell}, 6, 2},     {{{4, 1}, Shell}, 4, 3},
+          {{{2, 1}, Shell}, 3, 4},     {{{2, 1}, ShellDark}, 5, 4}, {{{2, 1}, Shell}, 7, 4},
+          {{{4, 1}, ShellDark}, 3, 5}, {{{2, 1}, Shell}, 3, 6},     {{{2, 1}, ShellDark}, 5, 6}};
 }
 // Those of the model that stay joined when the car knocks into it.
 constexpr int FirmBricks = 6;
@@ -73,8 +73,11 @@ BrickModel FreeBuild() {
 // A brick of this stage: figures carry it by a grip at its front, and it is never seated inside the lawn.
 void RigBrick(Ref<Brick> brick, const BrickKind& kind, Ref<Collider> ground) {
   const Vec3 grip = kind.size.Extent() * Vec3{0, 0.5f, -0.3f};
-  brick->holdableHole = AddHole(brick->GetBrickConnectivity(), grip, ConnectionType::Logical);
-  brick->GetBrickConnectivity()->environmentColliders = {ground};
+  const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
+  brick->holdableHole = AddHole(connectivity, grip, ConnectionType::Logical);
+  // First already, where waking would move it: the blueprint, written before, counts the holes as they are then.
+  std::ranges::rotate(connectivity->holes, connectivity->holes.end() - 1);
+  connectivity->environmentColliders = {ground};
 }
 
 constexpr BrickPlay StatuePlay{.falls = false, .dragPlaneZ = BrickDragDepth};
@@ -193,11 +196,10 @@ void AddPanelItems(const DispenserPanel& panel, Ref<BuildBigThingBricksControlle
   const auto addPlain = [&](const BrickKind& kind) {
     keep(panel.AddItem<BuildBigThingDraggableBrickDragOutElement>(StatueBrick(kind, ground))->GetNode());
   };
-  addPlain({{4, 2}, Shell});
-  addPlain({{4, 2}, ShellDark});
-  addPlain({{2, 2}, Shell});
-  addPlain({{2, 2}, ShellDark});
-  addPlain({{2, 2}, Shell, Dome});
+  addPlain({{4, 1}, Shell});
+  addPlain({{4, 1}, ShellDark});
+  addPlain({{2, 1}, Shell});
+  addPlain({{2, 1}, ShellDark});
 
   // The colours in turn; the picture shows the next one.
   {
@@ -302,6 +304,8 @@ const CarouselActivity Activity{.address = StatueScene,
                                 .ambientLoop = "amb_day_loop",
                                 .musicLoop = KanvoVesko::GoForADrive::GoForADrive_AudioID::Music::gfd_giantpeanut_loop};
 
+}  // namespace
+
 void BuildStatueScene(Ref<Node> stage) {
   const auto scene = AddActivity<BuildBigThingSceneController>(stage, Activity);
   const Ref<Node> root = scene->GetNode();
@@ -356,8 +360,6 @@ void BuildStatueScene(Ref<Node> stage) {
   scene->veskoConfetti->activeSceneCheck = scene;
   AddWalls(root, scene);
 }
-
-}  // namespace
 
 void RegisterStatue() { Scenes::Register({StatueScene, BuildStatueScene}); }
 

@@ -8,5 +8,7 @@ namespace Content::Drive {
 inline constexpr char StatueScene[] = "SCN_GoForADrive_BuildBigThing";
 
 void RegisterStatue();
+// The activity on its own, into a dormant stage.
+void BuildStatueScene(Ref<Node> stage);
 
 }  // namespace Content::Drive

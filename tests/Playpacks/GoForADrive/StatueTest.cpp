@@ -63,12 +63,14 @@ class Statue : public testing::Test {
 TEST_F(Statue, FlickingAStackAwayTakesEveryBrickOfItOutOfPlay) {
   WaitForPlay();
   const Brick bottom = TakeFromPanel(), middle = TakeFromPanel(), top = TakeFromPanel();
+  bottom->GetNode()->SetPosition(Scene()->CenterStage()->Position() + Right);  // clear of the figures
+  app.Step(0.5f);
   Stack(middle, bottom);
   Stack(top, middle);
   ASSERT_TRUE(top->GetNode()->IsWithin(bottom->GetNode()));
   const int before = CountOfBricks();
 
-  app.Flick(bottom, "0.5,0.75");
+  app.Flick(bottom, "0.15,0.75");  // up and away from the statue, where it could snap on
   app.Step(0.5f);
   EXPECT_FALSE(bottom);
   EXPECT_EQ(CountOfBricks(), before - 3);
