@@ -16,6 +16,7 @@
 #include "content/figures/FigureRig.h"
 #include "content/figures/WalkableFloor.h"
 #include "content/kit/MeshKit.h"
+#include "content/scenery/GardenModels.h"
 #include "content/scenery/Outdoors.h"
 #include "content/toybox/BrickModel.h"
 #include "content/toybox/DispenserPanel.h"
@@ -40,13 +41,12 @@ constexpr float BrickDragDepth = -1.5f;  // bricks are carried, and fall, in fro
 constexpr Vec2 LawnSize{13, 6.6f};
 constexpr Vec3 PlinthPlace{1.2f, 0, 1.4f};
 constexpr int PlinthWidth = 12, PlinthDepth = 1;
-constexpr Vec3 CarStart{-8, 0, -0.6f};
+constexpr Vec3 CarStart{-7.2f, 0, -0.6f};
 // The car's rear bumper is this far behind its pivot, which the intro stops 4 short of the statue.
 constexpr float CarRearOffset = 3.6f, CarLength = 4.6f;
 constexpr Vec3 ZorbinHome{-1.9f, 0, -1.6f}, KoshelHome{4.2f, 0, -1.3f};
 constexpr Vec3 CenterStagePlace{1.2f, 0, -1.8f};
 constexpr Vec3 SignPlace{5.4f, 0, 2.6f};
-constexpr float SignPictureSize = 1.5f, SignHeight = 1.75f;
 constexpr float WallHeight = 30, WallDepth = 20;
 
 const Color Shell = Honey, ShellDark = Wood;
@@ -131,31 +131,18 @@ Ref<BuildBigThingCarController> AddCar(Ref<Node> root) {
   return controller;
 }
 
-MeshPtr Easel() {
-  return Model("Drive/StatueEasel", [](MeshKit& kit) {
-    constexpr float Frame = SignPictureSize + 0.26f;
-    kit.Capsule({0.66f, 0.05f, 0}, {0.3f, SignHeight + 1.05f, 0.14f}, 0.07f).Mirror().Paint(Wood).Gloss(0.3f);
-    kit.Capsule({0, 0.05f, 0.8f}, {0, SignHeight + 0.6f, 0.2f}, 0.07f).Paint(Wood).Gloss(0.3f);
-    kit.Extrude(Outlines::RoundedRect(Vec2(Frame), 0.22f), 0.14f, 0.05f).At(0, SignHeight, -0.04f).Paint(Orange);
-    kit.Extrude(Outlines::RoundedRect(Vec2(SignPictureSize + 0.04f), 0.14f), 0.04f, 0.01f)
-        .At(0, SignHeight, -0.1f)
-        .Paint(Ivory)
-        .Glow(0.6f);
-  });
-}
-
 Ref<BuildBigThingTappableSign> AddSign(Ref<Node> root) {
   const Ref<Node> node = root->AddDormantChild("Sign", SignPlace, Euler(0, -14, 0));
-  AddModel(node, Easel());
+  AddModel(node, Models::Easel());
   const auto box = node->Add<BoxCollider>();
   box->size = {1.9f, 2.8f, 0.4f};
   box->center = Up * 1.5f;
   node->Add<TouchInput>();
   const auto sign = node->Add<BuildBigThingTappableSign>();
-  const Ref<Node> picture = node->AddChild("Picture", {0, SignHeight, -0.13f});
+  const Ref<Node> picture = node->AddChild("Picture", {0, Models::EaselPictureHeight, Models::EaselPictureDepth});
   sign->image = picture->Add<SpriteRenderer>();
   sign->image->sprite = PictureOf(Peanut());
-  sign->image->size = Vec2(0.92f * SignPictureSize);
+  sign->image->size = Vec2(0.92f * Models::EaselPictureSize);
   sign->freeBuildInspirationImage = PictureOf(FreeBuild());
   node->Wake();
   const auto obstacle = root->AddChild("SignFoot", SignPlace + Forward * 0.8f)->Add<NavigationObstacle>();
