@@ -2,6 +2,7 @@
 
 #include "content/SceneLayers.h"
 #include "content/devtools/DeveloperTools.h"
+#include "content/drive/Packing.h"
 #include "content/drive/Statue.h"
 #include "content/effects/EffectYards.h"
 #include "content/effects/LearningGoalScreens.h"
@@ -42,6 +43,7 @@ void RegisterAll() {
   RegisterServiceAssets();
   DeveloperTools::Register();
   TeaGarden::Register();
+  Drive::RegisterPacking();
   Drive::RegisterStatue();
   Shell::Register();
   Scenes::Register({Ui::GalleryScene, Ui::BuildGallery});

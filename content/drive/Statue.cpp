@@ -1,5 +1,7 @@
 #include "content/drive/Statue.h"
 
+#include "content/drive/GoForADriveScenes.h"
+
 #include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
 #include "Playpacks/GoForADrive/Statue/BuildBigThingBricksController.h"
 #include "Playpacks/GoForADrive/Statue/BuildBigThingCarController.h"
@@ -41,7 +43,8 @@ constexpr float BrickDragDepth = -1.5f;  // bricks are carried, and fall, in fro
 constexpr Vec2 LawnSize{13, 6.6f};
 constexpr Vec3 PlinthPlace{1.2f, 0, 1.4f};
 constexpr int PlinthWidth = 12, PlinthDepth = 1;
-constexpr Vec3 CarStart{-7.2f, 0, -0.6f};
+// In line with the statue, so that what falls behind the car lies behind the plinth too, and is brought back.
+constexpr Vec3 CarStart{-7.2f, 0, PlinthPlace.z};
 // The car's rear bumper is this far behind its pivot, which the intro stops 4 short of the statue.
 constexpr float CarRearOffset = 3.6f, CarLength = 4.6f;
 constexpr Vec3 ZorbinHome{-1.9f, 0, -1.6f}, KoshelHome{4.2f, 0, -1.3f};
@@ -283,11 +286,12 @@ Ref<KanvoZorbinTokkel> AddBear(Ref<Node> root, Bear bear, Vec3 position, Ref<Col
   return figure;
 }
 
-const CarouselActivity Activity{.address = StatueScene,
-                                .index = 3,
+const CarouselActivity Activity{.address = GoForADrive::BuildBigThing.address,
+                                .index = GoForADrive::BuildBigThing.index,
+                                .gap = GoForADrive::ActivityGap,
                                 // Back and up a little, so that the panel does not hide the top of the statue.
-                                .viewpoint = {1, 5.4f, -12.6f},
-                                .pivot = {1, 1.9f, 0},
+                                .viewpoint = {1, 5.4f, -13.4f},
+                                .pivot = {1, 2.5f, 0},
                                 .ambientLoop = "amb_day_loop",
                                 .musicLoop = KanvoVesko::GoForADrive::GoForADrive_AudioID::Music::gfd_giantpeanut_loop};
 
@@ -300,6 +304,8 @@ void BuildStatueScene(Ref<Node> stage) {
   if (!SceneTransitionController::Instance()) {
     Outdoors::AddCountryside(root);
     camera = Outdoors::AddCamera(root, Activity.viewpoint, Activity.pivot);
+  } else {
+    Outdoors::AddGround(root);
   }
 
   const Ref<Collider> ground = AddWalkableFloor(root, LawnSize)->Get<Collider>();
@@ -348,6 +354,6 @@ void BuildStatueScene(Ref<Node> stage) {
   AddWalls(root, scene);
 }
 
-void RegisterStatue() { Scenes::Register({StatueScene, BuildStatueScene}); }
+void RegisterStatue() { Scenes::Register({GoForADrive::BuildBigThing.address, BuildStatueScene}); }
 
 }  // namespace Content::Drive

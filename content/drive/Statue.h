@@ -5,8 +5,6 @@
 // The drive's giant statue: a peanut of bricks on a plinth beside the road, which the car knocks apart.
 namespace Content::Drive {
 
-inline constexpr char StatueScene[] = "SCN_GoForADrive_BuildBigThing";
-
 void RegisterStatue();
 // The activity on its own, into a dormant stage.
 void BuildStatueScene(Ref<Node> stage);

@@ -36,7 +36,7 @@ class StatueJourney : public testing::Test {
   void RebuildByTouch() {
     std::vector<Ref<BaseDraggableBrick>> placed;
     const auto isAt = [](Ref<BaseDraggableBrick> brick, Vec3 place) {
-      return brick && Distance(brick->Position(), place) < InPlace;
+      return brick && brick->GetBrickConnectivity()->IsAttached() && Distance(brick->Position(), place) < InPlace;
     };
     for (const auto& [owner, home] : homes) {
       const auto sameKind = [&](Ref<BaseDraggableBrick> brick) {
