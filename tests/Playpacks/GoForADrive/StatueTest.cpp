@@ -4,8 +4,11 @@
 #include "Playpacks/GoForADrive/Statue/BuildBigThingDragOutElements.h"
 #include "Playpacks/GoForADrive/Statue/BuildBigThingDraggableBrick.h"
 #include "Playpacks/GoForADrive/Statue/BuildBigThingSceneController.h"
+#include "Playpacks/GoForADrive/Statue/BuildBigThingStatue.h"
 #include "bricks/dispenser/BYODispenser.h"
 #include "content/Palette.h"
+#include "content/drive/Statue.h"
+#include "engine/physics/RigidBody.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
 
@@ -14,6 +17,8 @@ namespace {
 
 using namespace KanvoVesko::GoForADrive;
 using Brick = Ref<BuildBigThingDraggableBrick>;
+using testing::Contains;
+using testing::Not;
 
 class Statue : public testing::Test {
  protected:
@@ -138,6 +143,34 @@ TEST_F(Statue, TheCarKnocksTheTopOffAndZorbinFetchesABrickForIt) {
   EXPECT_FALSE(Figures()->Koshel()->GetBrickConnectivity()->IsAttached());
   app.WaitUntil([&] { return Figures()->IsHolding(zorbin); }, 10);
   app.WaitUntil([&] { return !Figures()->IsHolding(zorbin); }, 10);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// Leaving before the car reaches the statue: the intro is dropped, the car goes back, the statue stays whole, and the
+// next visit starts with both figures out of the car at their places and every brick touchable.
+TEST(StatueVisits, LeavingDuringTheIntroLeavesTheStatueWholeAndTheNextVisitStartsAtTheStartPoses) {
+  Drive::Driver app(Content::Drive::BuildStatueScene);
+  const auto scene = BuildBigThingSceneController::Instance();
+  const Ref<Node> car = scene->CarController()->CarTransform();
+  const Vec3 start = car->Position();
+  app.Step(0.5f);
+  ASSERT_TRUE(scene->CarController()->ZorbinIsSitting());
+  scene->HandleTransitionAway();
+  app.Step(2);
+  EXPECT_THAT(app.TakeJournal().sounds, Not(Contains("sfx_gfd_buildbigthing_car_crashing_peanut")));
+  EXPECT_LT(Distance(car->Position(), start), 0.01f);
+  for (Ref<BaseDraggableBrick> brick : scene->statue->Bricks()) EXPECT_FALSE(brick->Get<RigidBody>());
+
+  scene->HandleTransitionIn();
+  scene->HandleTransitionInComplete();
+  app.Step(0.1f);
+  const auto figures = scene->Characters();
+  for (const auto& [figure, home] : {std::pair{figures->Zorbin(), figures->ZorbinInitialPosition()},
+                                     {figures->Koshel(), figures->KoshelInitialPosition()}}) {
+    EXPECT_FALSE(figure->GetBrickConnectivity()->IsAttached());
+    EXPECT_LT(Distance(figure->Position(), home), 0.01f);
+  }
+  EXPECT_TRUE(std::ranges::all_of(scene->BController()->Bricks(), [](auto brick) { return brick->IsTouchable(); }));
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
