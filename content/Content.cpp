@@ -3,6 +3,7 @@
 #include "content/SceneLayers.h"
 #include "content/devtools/DeveloperTools.h"
 #include "content/drive/Packing.h"
+#include "content/drive/Statue.h"
 #include "content/drive/WindowGames.h"
 #include "content/effects/EffectYards.h"
 #include "content/effects/LearningGoalScreens.h"
@@ -44,6 +45,7 @@ void RegisterAll() {
   DeveloperTools::Register();
   TeaGarden::Register();
   Drive::RegisterPacking();
+  Drive::RegisterStatue();
   WindowGames::Register();
   Shell::Register();
   Scenes::Register({Ui::GalleryScene, Ui::BuildGallery});

@@ -10,6 +10,7 @@
 #include "content/figures/Voices.h"
 #include "content/figures/WalkableFloor.h"
 #include "content/samples/SampleScenes.h"
+#include "content/scenery/GardenModels.h"
 #include "content/scenery/Outdoors.h"
 #include "content/toybox/BrickFeedback.h"
 #include "content/toybox/ViewWalls.h"
@@ -28,7 +29,6 @@ constexpr Vec3 Eye{0, 4.7f, -10.2f}, Gaze{0, 1.45f, 0};
 constexpr Vec2 LawnSize{10.4f, 6.6f};
 constexpr float LawnWidthPerAspect = 6.1f;  // on a narrow screen
 constexpr float FenceDepth = 5.6f;
-constexpr float SignPictureSize = 1.5f, SignHeight = 1.75f;
 
 class Starter final : public Component {
  public:
@@ -104,20 +104,6 @@ void AddMusic(Ref<Node> stage) {
                               }});
 }
 
-MeshPtr Easel() {
-  return Model("Samples/Easel", [](MeshKit& kit) {
-    constexpr float Frame = SignPictureSize + 0.26f;
-    kit.Capsule({0.66f, 0.05f, 0}, {0.3f, SignHeight + 1.05f, 0.14f}, 0.07f).Mirror().Paint(Wood).Gloss(0.3f);
-    kit.Capsule({0, 0.05f, 0.8f}, {0, SignHeight + 0.6f, 0.2f}, 0.07f).Paint(Wood).Gloss(0.3f);
-    kit.Extrude(Outlines::RoundedRect(Vec2(Frame), 0.22f), 0.14f, 0.05f).At(0, SignHeight, -0.04f).Paint(Orange);
-    kit.Extrude(Outlines::RoundedRect(Vec2(SignPictureSize + 0.04f), 0.14f), 0.04f, 0.01f)
-        .At(0, SignHeight, -0.1f)
-        .Paint(Ivory)
-        .Glow(0.6f);
-    kit.Extrude(Outlines::Star(5, 0.24f, 0.13f), 0.1f).At(0, SignHeight + Frame / 2, -0.14f).Paint(Yellow);
-  });
-}
-
 }  // namespace
 
 Garden::Garden(Ref<Node> stage, Vec2 clearing, Color blossom) : stage(stage) {
@@ -165,10 +151,11 @@ Ref<BrickConnectivity> Garden::AddBuildingSite(int width, int depth, Color color
 
 void Garden::AddSign(const BrickModel& model, Vec3 position, float yaw) const {
   const Ref<Node> sign = AddRocking(stage, "Sign", position, {1.8f, 2.7f, 0.3f}, "sfx_wobble");
-  const Ref<Node> easel = AddModel(sign, Easel(), {}, yaw);
-  const auto picture = easel->AddChild("Picture", {0, SignHeight, -0.13f})->Add<SpriteRenderer>();
+  const Ref<Node> easel = AddModel(sign, Models::Easel(), {}, yaw);
+  const auto picture =
+      easel->AddChild("Picture", {0, Models::EaselPictureHeight, Models::EaselPictureDepth})->Add<SpriteRenderer>();
   picture->sprite = PictureOf(model);
-  picture->size = Vec2(0.92f * SignPictureSize);
+  picture->size = Vec2(0.92f * Models::EaselPictureSize);
   // Nobody gets to hide behind it.
   const auto obstacle = stage->AddChild("SignFoot", position + Forward * 0.8f)->Add<NavigationObstacle>();
   obstacle->form = NavigationObstacle::Form::Box;

@@ -231,4 +231,18 @@ MeshPtr SteppingStone() {
                [](MeshKit& kit) { kit.Cylinder(0.5f, 0.03f, 0.015f).Scale({1, 1, 0.8f}).Paint(Sand).Matte(); });
 }
 
+MeshPtr Easel() {
+  return Model("Easel", [](MeshKit& kit) {
+    constexpr float Frame = EaselPictureSize + 0.26f, Height = EaselPictureHeight;
+    kit.Capsule({0.66f, 0.05f, 0}, {0.3f, Height + 1.05f, 0.14f}, 0.07f).Mirror().Paint(Palette::Wood).Gloss(0.3f);
+    kit.Capsule({0, 0.05f, 0.8f}, {0, Height + 0.6f, 0.2f}, 0.07f).Paint(Palette::Wood).Gloss(0.3f);
+    kit.Extrude(Outlines::RoundedRect(Vec2(Frame), 0.22f), 0.14f, 0.05f).At(0, Height, -0.04f).Paint(Palette::Orange);
+    kit.Extrude(Outlines::RoundedRect(Vec2(EaselPictureSize + 0.04f), 0.14f), 0.04f, 0.01f)
+        .At(0, Height, -0.1f)
+        .Paint(Palette::Ivory)
+        .Glow(0.6f);
+    kit.Extrude(Outlines::Star(5, 0.24f, 0.13f), 0.1f).At(0, Height + Frame / 2, -0.14f).Paint(Palette::Yellow);
+  });
+}
+
 }  // namespace Content::Models

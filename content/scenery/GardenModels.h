@@ -19,6 +19,10 @@ MeshPtr Birdhouse();                  // 0.9 x 2.7
 MeshPtr Pond();                       // 5.4 x 1.1
 MeshPtr SteppingStone();              // 1 wide, flat
 
+// An easel for a picture of what to build, its middle at that height, facing -z a little way in front of its legs.
+inline constexpr float EaselPictureSize = 1.5f, EaselPictureHeight = 1.75f, EaselPictureDepth = -0.13f;
+MeshPtr Easel();  // 1.8 x 2.9
+
 // The parts that houses share.
 namespace Building {
 

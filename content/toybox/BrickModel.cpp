@@ -60,17 +60,23 @@ Vec3 PlacedBrick::Offset() const {
   return {(x + kind.size.width / 2.f) * StudPitch, layer * LayerHeight, (z + kind.size.depth / 2.f) * StudPitch};
 }
 
-void SeatModel(const BrickModel& model, const BrickList& bricks, Ref<BrickConnectivity> plate) {
+std::vector<ModelSeat> PlaceModel(const BrickModel& model, const BrickList& bricks, Ref<BrickConnectivity> plate) {
   const Ref<Node> base = plate->GetNode();
   for (std::size_t i = 0; i < model.size(); ++i) {
     const Vec3 position = base->TransformPoint(FrontLeftCorner(plate) + model[i].Offset());
     bricks.at(i)->GetNode()->SetPositionAndRotation(position, base->Rotation());
   }
   const BrickList all = Joined({plate}, bricks);
+  std::vector<ModelSeat> seats;
   for (Ref<BrickConnectivity> brick : InModelOrder(bricks)) {
     const Support support = SupportsOf(brick, all).front();
-    StartSeated(brick, support.brick, support.peg, support.hole);
+    seats.push_back({brick, support.brick->pegs.at(support.peg), brick->holes.at(support.hole)});
   }
+  return seats;
+}
+
+void SeatModel(const BrickModel& model, const BrickList& bricks, Ref<BrickConnectivity> plate) {
+  for (const ModelSeat& seat : PlaceModel(model, bricks, plate)) StartSeated(seat.brick, seat.peg, seat.hole);
 }
 
 std::string BlueprintOf(const BrickList& bricks, const BrickList& plinths) {

@@ -20,8 +20,17 @@ struct PlacedBrick {
 //   const BrickModel hut{{{{4, 2}, Palette::Red}, 0, 0}, {{{4, 2}, Palette::Blue, BrickShape::Roof}, 0, 1}};
 using BrickModel = std::vector<PlacedBrick>;
 
-// Moves the bricks to the model's places on the plate, one for one, and has them start seated. Throws when one of them
-// would rest on nothing.
+// Where a brick of a model rests: by its hole on the peg of a brick below, or of the plate.
+struct ModelSeat {
+  Ref<BrickConnectivity> brick;
+  Ref<Peg> peg;
+  Ref<Hole> hole;
+};
+
+// Moves the bricks to the model's places on the plate, one for one, and gives their seats, each after those of the
+// bricks below it. Nothing is connected. Throws when one of them would rest on nothing.
+std::vector<ModelSeat> PlaceModel(const BrickModel& model, const BrickList& bricks, Ref<BrickConnectivity> plate);
+// The same, and has them start seated.
 void SeatModel(const BrickModel& model, const BrickList& bricks, Ref<BrickConnectivity> plate);
 
 // Builds the model on the plate, of bricks that can be taken off again. They are in the model's order.

@@ -21,6 +21,19 @@ class IAlternatingGroupedDragOutElement : public virtual IDragOutElement {
   virtual SpritePtr GetImage() = 0;
 };
 
+// An item that gives its colours in turn.
+class IAlternatingDragOutElement : public virtual IDragOutElement {
+ public:
+  virtual Color GetColor() = 0;
+};
+
+// Moves `index` on, round the list, and gives what is there.
+template <class T>
+const T& Advance(int& index, const std::vector<T>& list) {
+  index = index + 1 < CountOf(list) ? index + 1 : 0;
+  return list.at(index);
+}
+
 // The base of the items that create a T.
 template <class T>
 class AbstractDragOutElement : public Component, public virtual IDragOutElement {

@@ -6,11 +6,8 @@
 // Items of a dispenser's list.
 namespace KanvoVesko::Scratch {
 
-// An item that gives each of its colours in turn.
-class IAlternatingDragOutElement : public virtual Wenmoor::UI::IDragOutElement {
- public:
-  virtual Color GetColor() = 0;
-};
+using Wenmoor::UI::Advance;
+using Wenmoor::UI::IAlternatingDragOutElement;
 
 // Always the same brick.
 class DraggableBrickDragOutElement : public Wenmoor::UI::AbstractDragOutElement<BaseDraggableBrick> {
@@ -19,13 +16,6 @@ class DraggableBrickDragOutElement : public Wenmoor::UI::AbstractDragOutElement<
 
   Template<BaseDraggableBrick> GetTemplate() override { return template_; }
 };
-
-// Moves `index` on, round the list, and gives what is there.
-template <class T>
-const T& Advance(int& index, const std::vector<T>& list) {
-  index = index + 1 < CountOf(list) ? index + 1 : 0;
-  return list.at(index);
-}
 
 // The same brick in one colour after another. The pictures run one ahead, to show what comes next.
 class AlternatingDraggableBrickDragOutElement : public DraggableBrickDragOutElement,

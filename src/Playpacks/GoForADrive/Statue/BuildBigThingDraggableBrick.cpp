@@ -1,0 +1,126 @@
+#include "Playpacks/GoForADrive/Statue/BuildBigThingDraggableBrick.h"
+
+#include "Playpacks/GoForADrive/Statue/BuildBigThingCharactersController.h"
+#include "Playpacks/GoForADrive/Statue/BuildBigThingSceneController.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TweenHandle.h"
+#include "figures/TokkelExtensions.h"
+#include "foundation/collections/DistanceUtils.h"
+
+namespace KanvoVesko::GoForADrive {
+
+Ref<BuildBigThingCharactersController> BuildBigThingDraggableBrick::Characters() const {
+  const auto scene = BuildBigThingSceneController::Instance();
+  return scene ? scene->Characters() : nullptr;
+}
+
+void BuildBigThingDraggableBrick::OnStart() {
+  HoldableBrick::OnStart();
+  mainCamera = Camera::Main();
+  const Ref<BrickConnectivity> connectivity = GetBrickConnectivity();
+  connectivity->onConnectedToOtherAndDragReleased.Add(this, &BuildBigThingDraggableBrick::HandleConnected);
+  connectivity->onDisconnectedFromOther.Add(this, &BuildBigThingDraggableBrick::HandleDisconnected);
+  if (const auto characters = Characters()) {
+    for (Ref<KanvoZorbinTokkel> figure : characters->Tokkels()) {
+      if (figure) connectivity->holes.at(0)->AddPotentialLogicalPeg(figure->VirtualBrick_BothHands()->pegs.at(0));
+    }
+  }
+}
+
+void BuildBigThingDraggableBrick::OnDestroy() {
+  const Ref<BrickConnectivity> connectivity = GetBrickConnectivity();
+  if (connectivity) {
+    connectivity->onConnectedToOtherAndDragReleased.RemoveAllOf(this);
+    connectivity->onDisconnectedFromOther.RemoveAllOf(this);
+  }
+  BeforeDiscard();
+  HoldableBrick::OnDestroy();
+}
+
+void BuildBigThingDraggableBrick::HandleConnected(Ref<BrickConnectivity>, Ref<BrickConnectivity>) {
+  if (const auto scene = BuildBigThingSceneController::Instance()) scene->CheckBlueprintBuildCompletion(this);
+}
+
+void BuildBigThingDraggableBrick::HandleDisconnected(Ref<BrickConnectivity>, Ref<BrickConnectivity> other) {
+  const auto scene = BuildBigThingSceneController::Instance();
+  if (scene && other) scene->CheckBlueprintBuildCompletion(other->Get<BaseDraggableBrick>());
+}
+
+void BuildBigThingDraggableBrick::BeforeDiscard() { Tweens::Kill(GetNode()); }
+
+// ---- Touch
+
+void BuildBigThingDraggableBrick::HandleTap(PointerEvent) {
+  if (IsDragging()) return;
+  const Ref<BrickConnectivity> connectivity = GetBrickConnectivity();
+  if (!connectivity->IsAttached()) return SendFigureFor(this);
+  if (const auto holder = GetNode()->GetInParent<KanvoZorbinTokkel>()) {
+    if (const auto characters = Characters(); characters && !holder->IsDragging())
+      characters->HandleTokkelTap(holder, nullptr, {});
+    return;
+  }
+  // On a stack that lies loose, it is the bottom brick that is fetched.
+  for (Ref<BrickConnectivity> member : connectivity->PopulatedAllAttachedBricksList()) {
+    if (member->IsAttached()) continue;
+    if (const auto bottom = member->Get<BuildBigThingDraggableBrick>()) SendFigureFor(bottom);
+    return;
+  }
+}
+
+void BuildBigThingDraggableBrick::SendFigureFor(Ref<BuildBigThingDraggableBrick> brick) {
+  const auto characters = Characters();
+  const auto figure = GetNearestTokkel(true);
+  if (!characters || !figure) return;
+  const Callback<bool> faceCamera{figure, [figure, this] { figure->TurnTo(mainCamera->Position()); }};
+  characters->TrySeekBrick(figure, brick, faceCamera);
+}
+
+Ref<KanvoZorbinTokkel> BuildBigThingDraggableBrick::GetNearestTokkel(bool shouldDropBricks) {
+  const auto characters = Characters();
+  if (!characters) return nullptr;
+  std::vector<Ref<KanvoZorbinTokkel>> free;
+  for (Ref<KanvoZorbinTokkel> figure : characters->Tokkels()) {
+    if (figure && !figure->IsDragging() && !figure->GetBrickConnectivity()->IsAttached()) free.push_back(figure);
+  }
+  const Ref<KanvoZorbinTokkel> nearest = DistanceUtils::GetNearestObject(Position(), free);
+  if (nearest && shouldDropBricks && characters->IsHolding(nearest)) {
+    const BrickList held = nearest->VirtualBrick_BothHands()->DirectlyAttachedBricksToPegs();
+    characters->DropItem(nearest, held.front()->Position(), true);
+  }
+  return nearest;
+}
+
+// ---- The throw
+
+void BuildBigThingDraggableBrick::ThrowTo(Vec3 targetPosition, Quat targetRotation, Ref<Peg> peg, Ref<Hole> hole) {
+  BeforeDiscard();
+  const Ref<BrickConnectivity> connectivity = GetBrickConnectivity();
+  connectivity->Disconnect(true);
+  const Ref<RigidBody> body = Get<RigidBody>();
+  if (body) body->SetKinematic(true);
+  GetNode()->SetRotation(targetRotation);
+
+  const Ref<BuildBigThingDraggableBrick> self = this;
+  const Callback<> landed{this, [=] {
+                            // The seat was chosen before the flight: its brick may have gone meanwhile.
+                            const bool fits =
+                                peg && hole &&
+                                connectivity->TestPhysicalFitment(targetPosition, targetRotation, false, connectivity);
+                            if (fits) {
+                              connectivity->Connect(peg, hole, true);
+                              if (const auto scene = BuildBigThingSceneController::Instance())
+                                scene->CheckBlueprintBuildCompletion(self);
+                            } else if (const auto own = self->Get<RigidBody>()) {
+                              own->SetKinematic(true);
+                            } else {
+                              self->GetNode()->Add<RigidBody>();
+                            }
+                          }};
+  const Callback<> always{this, [=] {
+                            if (body && !self->IsDragging() && !connectivity->IsAttached()) body->SetKinematic(false);
+                          }};
+  BaseDraggableBrickExtensions::ThrowToLocation(this, targetPosition, ThrowSeconds, ThrowHeight, always, landed);
+}
+
+}  // namespace KanvoVesko::GoForADrive

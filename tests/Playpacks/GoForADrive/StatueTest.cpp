@@ -1,0 +1,178 @@
+#include "Playpacks/GoForADrive/Statue/BuildBigThingBricksController.h"
+#include "Playpacks/GoForADrive/Statue/BuildBigThingCarController.h"
+#include "Playpacks/GoForADrive/Statue/BuildBigThingCharactersController.h"
+#include "Playpacks/GoForADrive/Statue/BuildBigThingDragOutElements.h"
+#include "Playpacks/GoForADrive/Statue/BuildBigThingDraggableBrick.h"
+#include "Playpacks/GoForADrive/Statue/BuildBigThingSceneController.h"
+#include "Playpacks/GoForADrive/Statue/BuildBigThingStatue.h"
+#include "bricks/dispenser/BYODispenser.h"
+#include "content/Palette.h"
+#include "content/drive/Statue.h"
+#include "engine/physics/RigidBody.h"
+#include "tests/support/Testing.h"
+#include "tools/drive/Driver.h"
+
+namespace Testing {
+namespace {
+
+using namespace KanvoVesko::GoForADrive;
+using Brick = Ref<BuildBigThingDraggableBrick>;
+using testing::Contains;
+using testing::Not;
+
+class Statue : public testing::Test {
+ protected:
+  static Ref<BuildBigThingSceneController> Scene() { return BuildBigThingSceneController::Instance(); }
+  static Ref<BuildBigThingBricksController> Bricks() { return Scene()->BController(); }
+  static Ref<BuildBigThingCharactersController> Figures() { return Scene()->Characters(); }
+  static int CountOfBricks() { return CountOf(Bricks()->Bricks()); }
+
+  // Once the intro is over and the figures are out of the car.
+  void WaitForPlay() {
+    app.WaitForSound("sfx_gfd_buildbigthing_car_crashing_peanut");
+    app.WaitUntil([] { return Bricks()->Bricks().front()->IsTouchable(); });
+    app.WaitUntil([] { return Scene()->dispenser->IsOpen(); });
+    app.Step(0.6f);
+  }
+
+  std::vector<Brick> LooseBricks() const {
+    std::vector<Brick> loose;
+    for (Ref<BaseDraggableBrick> brick : Bricks()->Bricks()) {
+      const auto ours = brick.As<BuildBigThingDraggableBrick>();
+      if (ours && !ours->GetBrickConnectivity()->HasConnections()) loose.push_back(ours);
+    }
+    return loose;
+  }
+
+  // A brick from the panel's rainbow item, dropped on the lawn.
+  Brick TakeFromPanel() {
+    app.Tap("Rainbow");
+    app.Step(1);
+    return Bricks()->Bricks().back().As<BuildBigThingDraggableBrick>();
+  }
+
+  static Ref<Hole> FirstStudHole(Brick brick) {
+    for (Ref<Hole> hole : brick->GetBrickConnectivity()->holes) {
+      if (!hole->IsLogical()) return hole;
+    }
+    return nullptr;
+  }
+
+  static void Stack(Brick upper, Brick lower) {
+    upper->GetBrickConnectivity()->Connect(lower->GetBrickConnectivity()->pegs.at(0), FirstStudHole(upper), true);
+  }
+
+  Drive::Driver app{"SCN_GoForADrive_BuildBigThing"};
+};
+
+TEST_F(Statue, FlickingAStackAwayTakesEveryBrickOfItOutOfPlay) {
+  WaitForPlay();
+  const Brick bottom = TakeFromPanel(), middle = TakeFromPanel(), top = TakeFromPanel();
+  bottom->GetNode()->SetPosition(Scene()->CenterStage()->Position() + Right);  // clear of the figures
+  app.Step(0.5f);
+  Stack(middle, bottom);
+  Stack(top, middle);
+  ASSERT_TRUE(top->GetNode()->IsWithin(bottom->GetNode()));
+  const int before = CountOfBricks();
+
+  app.Flick(bottom, "0.15,0.75");  // up and away from the statue, where it could snap on
+  app.Step(0.5f);
+  EXPECT_FALSE(bottom);
+  EXPECT_EQ(CountOfBricks(), before - 3);
+  EXPECT_TRUE(std::ranges::all_of(Bricks()->Bricks(), [](Ref<BaseDraggableBrick> brick) { return bool(brick); }));
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+TEST_F(Statue, BricksFallenBehindThePlinthComeBackButOneGoneMeanwhileIsSkipped) {
+  WaitForPlay();
+  app.Step(3);
+  const Brick first = TakeFromPanel(), second = TakeFromPanel();
+  const Vec3 behind = Bricks()->Plinth().front()->Position() + Vec3{0, 0.3f, 3};
+  first->GetNode()->SetPosition(behind + Left);
+  second->GetNode()->SetPosition(behind + Right);
+  app.Step(0.5f);
+
+  Scene()->introActivity->RespawnBricksFallenBehindCar();
+  app.Step(2.05f);
+  Bricks()->DestroyBrick(second);
+  app.Step(1);
+  EXPECT_LT(first->Position().z, Bricks()->Plinth().front()->Position().z);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+TEST_F(Statue, TheLastBrickLocksThePanelUntilOneIsGone) {
+  WaitForPlay();
+  const auto rainbow =
+      Drive::Target("Rainbow").RequireNode()->Get<BuildBigThingAlternatingDraggableBrickDragOutElement>();
+  while (CountOfBricks() < BuildBigThingBricksController::brickLimit) {
+    EXPECT_FALSE(Bricks()->IsDispenserLocked());
+    Bricks()->HandleElementDraggedOut(rainbow, nullptr);
+  }
+  EXPECT_TRUE(Bricks()->IsDispenserLocked());
+  Bricks()->HandleElementDraggedOut(rainbow, nullptr);
+  EXPECT_EQ(CountOfBricks(), BuildBigThingBricksController::brickLimit);
+  Bricks()->DestroyBrick(Bricks()->Bricks().back());
+  EXPECT_FALSE(Bricks()->IsDispenserLocked());
+}
+
+TEST(StatuePanel, AlternatingItemsGiveTheirColoursAndBricksInTurn) {
+  const auto node = Node::CreateDormant("Items");
+  const Template<BaseDraggableBrick> first{"First", [](Ref<Node>) {}}, second{"Second", [](Ref<Node>) {}};
+  const auto alternating = node->Add<BuildBigThingAlternatingDraggableBrickDragOutElement>();
+  alternating->colors = {Content::Palette::Red, Content::Palette::Blue, Content::Palette::Green};
+  for (Color expected : {Content::Palette::Red, Content::Palette::Blue, Content::Palette::Green, Content::Palette::Red})
+    EXPECT_EQ(alternating->GetColor(), expected);
+
+  const auto queued = node->Add<BuildBigThingAlternatingQueuedDraggableBrickDragOutElement>();
+  queued->templates = {first, second};
+  queued->colors = {Content::Palette::Red, Content::Palette::Blue};
+  for (const auto& [name, color] : {std::pair{"Second", Content::Palette::Red},
+                                    {"First", Content::Palette::Red},
+                                    {"Second", Content::Palette::Blue},
+                                    {"First", Content::Palette::Blue}}) {
+    EXPECT_EQ(queued->GetTemplate().Name(), name);
+    EXPECT_EQ(queued->GetColor(), color);
+  }
+  DestroyNow(node);
+}
+
+TEST_F(Statue, TheCarKnocksTheTopOffAndZorbinFetchesABrickForIt) {
+  WaitForPlay();
+  const auto zorbin = Figures()->Zorbin();
+  EXPECT_FALSE(zorbin->GetBrickConnectivity()->IsAttached());
+  EXPECT_FALSE(Figures()->Koshel()->GetBrickConnectivity()->IsAttached());
+  app.WaitUntil([&] { return Figures()->IsHolding(zorbin); }, 10);
+  app.WaitUntil([&] { return !Figures()->IsHolding(zorbin); }, 10);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// Leaving before the car reaches the statue: the intro is dropped, the car goes back, the statue stays whole, and the
+// next visit starts with both figures out of the car at their places and every brick touchable.
+TEST(StatueVisits, LeavingDuringTheIntroLeavesTheStatueWholeAndTheNextVisitStartsAtTheStartPoses) {
+  Drive::Driver app(Content::Drive::BuildStatueScene);
+  const auto scene = BuildBigThingSceneController::Instance();
+  const Ref<Node> car = scene->CarController()->CarTransform();
+  const Vec3 start = car->Position();
+  app.Step(0.5f);
+  ASSERT_TRUE(scene->CarController()->ZorbinIsSitting());
+  scene->HandleTransitionAway();
+  app.Step(2);
+  EXPECT_THAT(app.TakeJournal().sounds, Not(Contains("sfx_gfd_buildbigthing_car_crashing_peanut")));
+  EXPECT_LT(Distance(car->Position(), start), 0.01f);
+  for (Ref<BaseDraggableBrick> brick : scene->statue->Bricks()) EXPECT_FALSE(brick->Get<RigidBody>());
+
+  scene->HandleTransitionIn();
+  scene->HandleTransitionInComplete();
+  app.Step(0.1f);
+  const auto figures = scene->Characters();
+  for (const auto& [figure, home] : {std::pair{figures->Zorbin(), figures->ZorbinInitialPosition()},
+                                     {figures->Koshel(), figures->KoshelInitialPosition()}}) {
+    EXPECT_FALSE(figure->GetBrickConnectivity()->IsAttached());
+    EXPECT_LT(Distance(figure->Position(), home), 0.01f);
+  }
+  EXPECT_TRUE(std::ranges::all_of(scene->BController()->Bricks(), [](auto brick) { return brick->IsTouchable(); }));
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace Testing
