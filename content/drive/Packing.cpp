@@ -34,6 +34,7 @@ constexpr Vec3 FrontSeat{0.6f, SeatHeight, 0}, BackSeat{-0.7f, SeatHeight, 0};
 constexpr int RackStuds = 10, RackRows = 4;
 constexpr float ItemDragDepth = -2.5f;
 
+constexpr float WheelBase = CarLength - 1.6f;
 const AnimatorId LeftRightTilt{"LeftRightTilt"}, UpDownEffect{"UpDownEffect"}, TurnUpsideDown{"TurnUpsideDown"};
 
 // Shows the car's animator on its body: the lean, the sink of the springs, and a roll right over when it throws its
@@ -58,8 +59,11 @@ class PackingCarPose final : public Component {
       hop = FlipHop * std::sin(Pi * t);
     }
     const float lean = (0.5f - animator->GetFloat(LeftRightTilt)) * 2 * ImperfectPackingCar::maxCarRotationAngle;
-    body->SetLocalPosition(Up * (hop - animator->GetFloat(UpDownEffect) * SinkDepth));
-    body->SetLocalRotation(Euler(roll, 0, lean));
+    // It leans on the wheels of its lower side, as a car does, so that its end and its load stay above the ground.
+    const Vec3 wheels = Right * (lean > 0 ? -1.f : 1.f) * WheelBase / 2;
+    const Quat pose = Euler(roll, 0, lean);
+    body->SetLocalPosition(wheels - pose * wheels + Up * (hop - animator->GetFloat(UpDownEffect) * SinkDepth));
+    body->SetLocalRotation(pose);
   }
 
  private:
@@ -90,7 +94,7 @@ Car AddCar(Ref<Node> root) {
   const Ref<Node> pivot = node->AddChild("Pivot");
   const Ref<Node> body = pivot->AddChild("Body");
   AddModel(body, CarBody());
-  AddWheels(body->AddChild("Chassis", {}, Euler(0, 90, 0)), CarWidth - 0.2f, CarLength - 1.6f, WheelRadius);
+  AddWheels(body->AddChild("Chassis", {}, Euler(0, 90, 0)), CarWidth - 0.2f, WheelBase, WheelRadius);
   // Below the windows only, so that a finger finds the figures on board.
   constexpr float Sill = 0.35f, Waist = 1.1f;
   const auto input = MakeTappable(body, {CarLength, Waist - Sill, CarWidth});
