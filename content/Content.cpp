@@ -2,6 +2,7 @@
 
 #include "content/SceneLayers.h"
 #include "content/devtools/DeveloperTools.h"
+#include "content/drive/DriveTime.h"
 #include "content/effects/EffectYards.h"
 #include "content/effects/LearningGoalScreens.h"
 #include "content/samples/SampleScenes.h"
@@ -41,6 +42,7 @@ void RegisterAll() {
   RegisterServiceAssets();
   DeveloperTools::Register();
   TeaGarden::Register();
+  DriveTimeScene::Register();
   Shell::Register();
   Scenes::Register({Ui::GalleryScene, Ui::BuildGallery});
 }

@@ -1,0 +1,395 @@
+#include "content/drive/DriveTime.h"
+
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeActivities.h"
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeCar.h"
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeChargingUI.h"
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeSceneController.h"
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
+#include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
+#include "content/SceneLayers.h"
+#include "content/common/Carousel.h"
+#include "content/drive/DriveTimeModels.h"
+#include "content/figures/Chairs.h"
+#include "content/figures/FigureRig.h"
+#include "content/figures/WalkableFloor.h"
+#include "content/scenery/Outdoors.h"
+#include "content/toybox/ToyBricks.h"
+#include "content/ui/UiKit.h"
+#include "engine/animation/AnimationGraph.h"
+#include "engine/animation/Clip.h"
+#include "engine/navigation/NavigationAgent.h"
+#include "engine/navigation/NavigationSurface.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Texture.h"
+#include "input/camera/CameraEffects.h"
+
+namespace Content::DriveTimeScene {
+namespace {
+
+using namespace KanvoVesko::GoForADrive;
+namespace Stand = DriveTimeModels;
+using StoppingTypes = AbstractDriveTimeOneShotBackground::StoppingTypes;
+
+// The road runs along x. Lanes are numbered from the far one.
+constexpr std::array LaneDepths{1.75f, 0.0f, -1.75f};
+constexpr float RoadPieceLength = 12, RoadSpan = 44;
+// The car keeps to this stretch of the road, inside the view.
+constexpr Rect CarRoad{-5.5f, -2.0f, 10.5f, 4.0f};
+constexpr int RoadArea = 1;
+// Where the family gets out: beside the far side of the road, where nothing hides them.
+constexpr float LayByDepth = 4.4f, StopLength = 20;
+// A stop comes to rest with its start here.
+constexpr float StopRestX = -10;
+
+const CarouselActivity Activity{
+    .address = SceneAddress,
+    .index = CarouselIndex,
+    .viewpoint = {0, 9.5f, -13},
+    .pivot = {0, 0, 1.2f},
+    .ambientLoop = GoForADrive_AudioID::SFX::gfd_drivetime_background_ambience_loop,
+};
+
+// ---- The road
+
+Template<Effects::AbstractScrollingBackground> RoadPiece(int variant) {
+  return {fmt::format("RoadPiece{}", variant), [variant](Ref<Node> root) {
+            const auto piece = root->Add<Effects::BaseScrollingBackground>();
+            piece->startBounds = root->AddChild("Start");
+            piece->endBounds = root->AddChild("End", Right * RoadPieceLength);
+            AddModel(root, Stand::RoadStrip(RoadPieceLength));
+            const std::array behind{Models::Tree(), Models::PineTree(), Models::FruitTree()};
+            AddModel(root, behind.at(variant % 3), {3 + variant, 0, 9.5f}, 20.f * variant);
+            AddModel(root, behind.at((variant + 1) % 3), {9 - variant, 0, 12}, 0, 1.1f);
+            AddModel(root, Models::Bush(), {7, 0, 6.8f}, 30);
+            AddModel(root, Models::FloweringBush(variant == 1 ? Palette::Butter : Palette::Rose), {1.5f, 0, -4.6f});
+            AddModel(root, Models::GrassTuft(), {5.5f, 0, -3.7f}, 40.f * variant);
+            Outdoors::AddFence(root, {0, 0, 7.6f}, {RoadPieceLength, 0, 7.6f});
+          }};
+}
+
+struct Scene {
+  Ref<Node> root;
+  Ref<DriveTimeSceneController> controller;
+  Ref<DriveTimeIdleActivity> idle;
+};
+
+// What every stop has: the lay-by, the car's way in, the camera's pose and where each figure lands.
+template <std::derived_from<AbstractDriveTimeOneShotBackground> Stop>
+Ref<Stop> BuildStop(Ref<Node> root, const Scene& scene, StoppingTypes kind) {
+  const auto stop = root->Add<Stop>();
+  stop->type = Effects::AbstractScrollingBackground::Types::Oneshot;
+  stop->stoppingType = kind;
+  stop->startBounds = root->AddChild("Start");
+  stop->endBounds = root->AddChild("End", Right * StopLength);
+  AddModel(root, Stand::RoadStrip(StopLength));
+  AddModel(root, Stand::LayBy(StopLength - 6), {StopLength / 2, 0, LayByDepth});
+
+  const Vec3 parking{StopLength / 2 - 0.5f, 0, LayByDepth - 0.2f};
+  stop->wayPath = root->AddChild("WayPath")->Add<Paths::WayPath>();
+  stop->wayPath->SetPoints({{3, 0, 0}, {6, 0, 0}, parking + Vec3(-5, 0, 0), parking});
+  stop->cameraTarget =
+      root->AddChild("CameraTarget", parking + Vec3(0.5f, 5.5f, -9), LookRotation(Vec3(0, -4.6f, 10.5f)));
+  stop->koshelTargets = {root->AddChild("KoshelJumpOut", parking + Vec3(2.9f, 0, 1.9f)), scene.idle};
+  stop->zorbinTargets = {root->AddChild("ZorbinJumpOut", parking + Vec3(-2.9f, 0, 1.9f)), scene.idle};
+  return stop;
+}
+
+Template<Effects::AbstractScrollingBackground> ToiletStop(const Scene& scene) {
+  return {"StopToilet", [scene](Ref<Node> root) {
+            BuildStop<DriveTimeOneShotBackgroundToilet>(root, scene, StoppingTypes::Toilet);
+            AddModel(root, Stand::ToiletHut(), {StopLength / 2 - 4.5f, 0, LayByDepth + 3.2f}, 180);
+            AddModel(root, Stand::ToiletHut(), {StopLength / 2 + 4.5f, 0, LayByDepth + 3.2f}, 180);
+            AddModel(root, Models::Tree(), {StopLength / 2, 0, LayByDepth + 6.5f});
+            AddModel(root, Models::Bush(), {StopLength / 2 - 7, 0, LayByDepth + 2.5f});
+          }};
+}
+
+Ref<DriveTimeTrafficLight> AddTrafficLight(Ref<Node> parent, Vec3 position) {
+  const Ref<Node> post = AddModel(parent, Stand::TrafficLightPost(), position);
+  const Ref<Node> lamp = post->AddChild("TrafficLight", Up * 2.2f, Euler(0, 180, 0));
+  const auto brick =
+      MakeFixedBrick(lamp, {{2, 1, 3 * LayerHeight}, Palette::Ink, BrickShape::Tile, "decals/traffic_red"});
+  const auto light = lamp->Add<DriveTimeTrafficLight>();
+  light->trafficLightMesh = brick->meshesParent;
+  light->redLight = Texture::Load("decals/traffic_red");
+  light->greenLight = Texture::Load("decals/traffic_green");
+  AnimationGraph graph;
+  auto& layer = graph.Layer("Light");
+  layer.Empty();
+  layer.Play(Clip("Hop", 0.5f).Move("Model", {{0.2f, Up * 0.35f, Ease::OutQuad}, {0.5f, Zero, Ease::InQuad}}))
+      .On(DriveTimeTrafficLight::HopTrigger);
+  light->animator = lamp->Add<Animator>();
+  light->animator->SetGraph(graph);
+  return light;
+}
+
+Template<Effects::AbstractScrollingBackground> RoadworksStop(const Scene& scene) {
+  return {"StopRoadworks", [scene](Ref<Node> root) {
+            const auto stop = BuildStop<DriveTimeOneShotBackgroundRoadworks>(root, scene, StoppingTypes::Roadworks);
+            const float middle = StopLength / 2;
+            stop->trafficLight = AddTrafficLight(root, {middle + 5.5f, 0, LayByDepth + 1.6f});
+            stop->fieldAnimalActivity = root->AddChild("Field")->Add<DriveTimeFieldAnimalActivity>();
+            for (float x : {-4.5f, -2.5f, -0.5f, 1.5f, 3.5f}) {
+              AddModel(root, Stand::TrafficCone(), {middle + x, 0, LayByDepth + 2.6f});
+            }
+            AddModel(root, Stand::Barrier(), {middle - 6, 0, LayByDepth + 1.8f}, 90);
+            Outdoors::AddFence(root, {middle - 7, 0, LayByDepth + 4.5f}, {middle + 7, 0, LayByDepth + 4.5f},
+                               Palette::Wood);
+            AddModel(root, Stand::Cow(), {middle - 3, 0, LayByDepth + 6.5f}, 200);
+            AddModel(root, Stand::Cow(), {middle + 2.5f, 0, LayByDepth + 7.5f}, 150);
+          }};
+}
+
+Ref<Effects::ScrollingBackgroundController> AddRoad(Ref<Node> parent, const Scene& scene) {
+  const auto node = parent->AddChild("Road");
+  const auto road = node->Add<Effects::ScrollingBackgroundController>();
+  road->baseSpeed = 6;
+  road->startBounds = node->AddChild("Start", Left * RoadSpan / 2);
+  road->endBounds = node->AddChild("End", Right * RoadSpan / 2);
+  road->minLoopableBackgrounds = 5;
+  road->backgroundTemplates = {RoadPiece(0), RoadPiece(1), RoadPiece(2), ToiletStop(scene), RoadworksStop(scene)};
+  return road;
+}
+
+// The ground that the car and the figures share. The car keeps to the road's own area.
+void AddGroundToWalkOn(Ref<Node> parent) {
+  const auto floor = AddWalkableFloor(parent, {28, 14}, {}, {0, 0, 2});
+  floor->GetNode()->Get<NavigationSurface>()->layers = Layers::Bit(SceneLayers::Floor);
+  const auto road = floor->GetNode()->AddChild("CarRoad")->Add<NavigationArea>();
+  road->area = RoadArea;
+  road->center = {CarRoad.x + CarRoad.width / 2, 0, CarRoad.y + CarRoad.height / 2 - 2};
+  road->size = {CarRoad.width, 2, CarRoad.height};
+}
+
+std::vector<Ref<DriveTimeLane>> AddLanes(Ref<Node> parent) {
+  std::vector<Ref<DriveTimeLane>> lanes;
+  for (int i = 0; i < CountOf(LaneDepths); ++i) {
+    const float z = LaneDepths[i];
+    const auto node = parent->AddChild(fmt::format("Lane{}", i), {0, 0, z});
+    node->SetLayer(SceneLayers::Props);
+    node->Add<BoxCollider>([](BoxCollider& box) {
+      box.size = {RoadSpan, 0.1f, 1.75f};
+      box.center = Up * 0.02f;
+    });
+    node->Add<TouchInput>();
+    const auto lane = node->Add<DriveTimeLane>();
+    lane->zOverride = z;
+    lane->startPoint = node->AddChild("Start", Right * 10);
+    lane->endPoint = node->AddChild("End", Left * 10);
+    lanes.push_back(lane);
+  }
+  return lanes;
+}
+
+Ref<DriveTimeSpinningWheels> AddWheels(Ref<Node> parent, std::vector<Vec3> axles, float radius = Stand::WheelRadius) {
+  const auto group = parent->AddChild("Wheels");
+  const auto wheels = group->Add<DriveTimeSpinningWheels>();
+  wheels->wheelRadius = radius;
+  for (Vec3 axle : axles) {
+    for (float side : {-1.f, 1.f}) {
+      const auto wheel = AddModel(group, Stand::Wheel(radius), axle + Vec3(side * axle.x - axle.x, radius, 0));
+      wheel->SetLocalScale({side, 1, 1});
+      wheels->wheelTransforms.push_back(wheel);
+    }
+  }
+  return wheels;
+}
+
+// ---- The family car
+
+struct Car {
+  Ref<DriveTimeCar> car;
+  Ref<Chair> front, back;
+};
+
+Car AddCar(Ref<Node> parent, const std::vector<Ref<DriveTimeLane>>& lanes) {
+  const auto node = parent->AddChild("Car", {-2.5f, 0, LaneDepths[1]}, Euler(0, 90, 0));
+  node->SetTag("Player");
+  node->Add<BoxCollider>([](BoxCollider& box) {
+    box.size = {2.2f, 1.6f, 4.9f};
+    box.center = Up * 0.8f;
+  });
+  node->Add<NavigationAgent>([](NavigationAgent& agent) { agent.radius = 0.5f; });
+  const auto car = MakeDraggable<DriveTimeCar>(node);
+  car->GetDragSettings()->SetDraggingPlane(Up, Zero);
+  car->areaMask.mask = 1 << RoadArea;
+  car->lanes = lanes;
+
+  const auto body = node->AddChild("Body");
+  car->group = body;
+  AddModel(body, Stand::FamilyCar());
+  car->wheels = {AddWheels(node, {{1.1f, 0, 1.55f}, {1.1f, 0, -1.55f}})};
+
+  car->drivingColliderGroup = node->AddChild("DrivingColliders");
+  const auto zone = car->drivingColliderGroup->AddChild("Zone");
+  zone->Add<BoxCollider>([](BoxCollider& box) {
+    box.size = {1.6f, 1, 5.2f};
+    box.center = Up * 0.6f;
+    box.isTrigger = true;
+  });
+  car->trigger = zone->Add<Effects::ColliderEvents>();
+  car->stoppingColliderGroup = node->AddChild("StoppingColliders");
+
+  const auto cap = node->AddChild("PetrolCap", {-1.08f, 0.9f, -1.7f});
+  car->petrolCapBrickConnectivity = cap->Add<BrickConnectivity>();
+  AddPeg(car->petrolCapBrickConnectivity, Zero, ConnectionType::Logical);
+
+  Car result{car};
+  for (auto [seat, z] : {std::pair{&result.front, 0.55f}, {&result.back, -0.95f}}) {
+    *seat = body->AddChild(z > 0 ? "FrontSeat" : "BackSeat", {0, 1.0f, z})->Add<Chair>();
+    RigSeat(*seat, Zero);
+  }
+  return result;
+}
+
+// ---- Traffic
+
+template <class Vehicle = DriveTimeParallaxingNPCVehicle>
+Template<Vehicle> VehicleTemplate(std::string name, MeshPtr model, DriveTimeParallaxingNPCVehicle::VehicleTypes type,
+                                  float length, std::vector<Vec3> axles) {
+  return {std::move(name), [=](Ref<Node> root) {
+            const auto body = root->AddChild("Body");
+            const auto vehicle = root->Add<Vehicle>();
+            if constexpr (std::same_as<Vehicle, DriveTimeGreyNomad>) {
+              root->Add<TouchInput>();
+              root->Add<BoxCollider>([&](BoxCollider& box) {
+                box.size = {2.2f, 2.6f, length};
+                box.center = Up * 1.3f;
+              });
+              root->SetLayer(SceneLayers::Props);
+            }
+            vehicle->vehicleType = type;
+            vehicle->group = body;
+            const auto mesh = AddModel(body, model);
+            vehicle->wheels = {AddWheels(body, axles)};
+
+            AnimationGraph graph;
+            graph.Layer("Body").Play(Clip(DriveTimeParallaxingNPCVehicle::IdleState, 0.9f, Clip::Loop)
+                                         .Move("Body", Tracks::Swing(Up * 0.04f, 2))
+                                         .Turn("Body", Tracks::Swing({1.2f, 0, 0.8f})));
+            vehicle->animator = root->Add<Animator>();
+            vehicle->animator->SetGraph(graph);
+
+            const auto zone = root->AddChild("Zone");
+            zone->SetTag(DriveTimeCar::VehicleTag);
+            zone->Add<BoxCollider>([&](BoxCollider& box) {
+              box.size = {1.6f, 1.5f, length + 0.4f};
+              box.center = Up * 0.75f;
+              box.isTrigger = true;
+            });
+            vehicle->childCollider = zone->Add<Effects::ColliderEvents>();
+            vehicle->collectableCounterSpawnPosition = root->AddChild("IconSpawn", Up * 3);
+            root->Add<Utilities::VisibilityChangeHandler>()->visibleMesh = mesh;
+          }};
+}
+
+void AddTraffic(Ref<DriveTimeSceneController> controller) {
+  using Types = DriveTimeParallaxingNPCVehicle::VehicleTypes;
+  controller->greyNomadTemplate = VehicleTemplate<DriveTimeGreyNomad>(
+      "GreyNomad", Stand::Camper(Palette::Teal), Types::Basic, 5.2f, {{1.1f, 0, 1.6f}, {1.1f, 0, -1.4f}});
+  controller->additionalVehicles = {
+      VehicleTemplate("Tractor", Stand::Tractor(), Types::Tractor, 3.6f, {{0.9f, 0, 1.1f}, {0.95f, 0, -0.9f}}),
+      VehicleTemplate("Truck", Stand::Truck(Palette::Blue), Types::Truck, 6, {{1.1f, 0, 2.1f}, {1.1f, 0, -2.0f}}),
+      VehicleTemplate("RecyclingTruck", Stand::RecyclingTruck(), Types::RecyleTruck, 6,
+                      {{1.1f, 0, 2.1f}, {1.1f, 0, -2.0f}}),
+      VehicleTemplate("LittleCar", Stand::LittleCar(Palette::Yellow), Types::Basic, 3.8f,
+                      {{1.0f, 0, 1.2f}, {1.0f, 0, -1.2f}}),
+  };
+}
+
+// ---- The counter: a row of campers along the top, the first ones switched on.
+
+Template<Effects::TransitionUIElement> FlyingCamper() {
+  return {"FlyingCamper", [](Ref<Node> root) {
+            constexpr float Size = 84;
+            const auto mover = Ui::Box(Ui::Box(Ui::On(root), ""), "Mover").At(Anchor::Middle).Size(Size, Size);
+            const auto pivot = Ui::Box(mover, "Pivot");
+            Ui::Shape(pivot, "Disc", Palette::White, Size / 2).Size(Size, Size).At(Anchor::Middle);
+            Ui::Icon(pivot, "camper", Size * 0.72f, Palette::Teal);
+            const auto flyer = root->Add<Effects::TransitionUIElement>();
+            flyer->collectableCounter = mover;
+            flyer->collectableCounterPivot = pivot;
+            flyer->targetSpawnScale = One * 1.3f;
+          }};
+}
+
+void AddCounter(Ref<Node> parent, Ref<DriveTimeSceneController> controller) {
+  constexpr float Slot = 60;
+  const auto canvas = Ui::Canvas(parent, "DriveCounter", 5);
+  const auto group = Ui::Box(Ui::SafeArea(canvas), "Counter").Pin(Anchor::Top, {}, {});
+  const auto row =
+      Ui::Row(group, "Slots", 10)
+          .Pin(Anchor::Top, {0, -Ui::Margin}, {DriveTimeSceneController::collectableAmount * (Slot + 10), Slot});
+  const auto panel = group.GetNode()->Add<Effects::PanelTransition>();
+  panel->group = group;
+  controller->panelTransition = panel;
+
+  const auto counter = group.GetNode()->Add<DriveTimeCounterUIController>();
+  for (int i = 0; i < DriveTimeSceneController::collectableAmount; ++i) {
+    const auto box = Ui::Box(row, fmt::format("Slot{}", i)).Size(Slot, Slot);
+    const auto empty =
+        Ui::Shape(box, "Empty", Palette::Lighter(Palette::Sky, 0.5f), Slot / 2).At(Anchor::Middle).Size(Slot, Slot);
+    Ui::Icon(empty, "camper", Slot * 0.7f, Ui::Colors::Line);
+    const auto filled = Ui::Shape(box, "Filled", Palette::White, Slot / 2).At(Anchor::Middle).Size(Slot, Slot).Hidden();
+    Ui::Icon(filled, "camper", Slot * 0.7f, Palette::Teal);
+    const auto slot = box.GetNode()->Add<DriveTimeCounterUIElement>();
+    slot->empty = empty;
+    slot->filled = filled;
+    counter->counterUI.push_back(slot);
+  }
+  counter->useTransitionCounter = true;
+  counter->transitionTemplate = FlyingCamper();
+  counter->transitionParent = Ui::Box(canvas, "FlyingIcons");
+  controller->counterUIController = counter;
+}
+
+// ---- On its own the activity brings its own camera and light; in the carousel the master scene has them.
+
+void AddOwnView(Ref<Node> root) {
+  const auto rig = root->AddChild("CameraRig", Activity.viewpoint, LookRotation(Activity.pivot - Activity.viewpoint));
+  const auto effects = rig->Add<CameraEffects>();
+  effects->camTransform = Outdoors::AddCamera(rig, Activity.viewpoint, Activity.pivot)->GetNode();
+  effects->camTransform->SetLocalPosition(Zero);
+  effects->camTransform->SetLocalRotation(Identity);
+  Outdoors::AddLighting(root);
+}
+
+void Build(Ref<Node> stage) {
+  Scene scene;
+  const auto controller = scene.controller = AddActivity<DriveTimeSceneController>(stage, Activity);
+  const Ref<Node> root = scene.root = controller->GetNode();
+  if (!SceneTransitionController::Instance()) AddOwnView(root);
+  Outdoors::AddGround(root);
+  Outdoors::AddHills(root, 30);
+  Outdoors::AddClouds(root);
+
+  scene.idle = root->AddChild("IdleActivity")->Add<DriveTimeIdleActivity>();
+  controller->idleActivity = scene.idle;
+  controller->carActivity = root->AddChild("CarActivity")->Add<DriveTimeCarActivity>();
+  controller->cameraRef = controller->transitionData->cameraRef;
+  controller->scrollingBackgroundController = AddRoad(root, scene);
+  controller->stoppingAreaTarget = root->AddChild("StoppingAreaTarget", Right * StopRestX);
+  controller->stoppingOrder = {StoppingTypes::Toilet, StoppingTypes::Roadworks};
+  AddGroundToWalkOn(root);
+  controller->lanes = AddLanes(root);
+
+  const Car car = AddCar(root, controller->lanes);
+  controller->car = car.car;
+  controller->chargingUI = car.car->chargingUI = root->AddChild("PetrolGauge")->Add<DriveTimeChargingUI>();
+  controller->pathFollowerController = root->AddChild("CarPath")->Add<Paths::PathFollowerController>();
+  controller->pathFollowerController->pathFollower = car.car->GetNode();
+
+  for (auto [bear, seat] : {std::pair{Bear::Koshel, car.front}, {Bear::Zorbin, car.back}}) {
+    const auto figure = AddFigure<DriveTimeTokkel>(root, bear, car.car->Position() + Forward * 3, 0);
+    figure->carSeat = seat;
+    controller->tokkels.push_back(figure);
+  }
+  AddTraffic(controller);
+  AddCounter(root, controller);
+}
+
+}  // namespace
+
+void Register() { Scenes::Register({SceneAddress, Build}); }
+
+}  // namespace Content::DriveTimeScene

@@ -1,0 +1,53 @@
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
+
+namespace KanvoVesko::GoForADrive {
+namespace {
+
+const AnimatorId Drive("Drive"), IsDriving("isDriving");
+
+}  // namespace
+
+void DriveTimeTokkel::OnStart() {
+  KanvoZorbinTokkel::OnStart();
+  if (!carSeat || carSeat->IsOccupied()) return;
+  const Ref<BrickConnectivity> body = GetBrickConnectivity();
+  const Pose seat = body->EvaluateAttachedPositionAndRotation(carSeat->SitPeg(), body->holes.at(0));
+  GetNode()->SetPositionAndRotation(seat.position, seat.rotation);
+  body->Connect(carSeat->SitPeg(), body->holes.at(0), false);
+}
+
+bool DriveTimeTokkel::IsInCar() const {
+  return carSeat && carSeat->SitPeg()->AttachedBrick() == GetBrickConnectivity();
+}
+
+bool DriveTimeTokkel::IsAvailable() const { return !IsDragging(); }
+
+void DriveTimeTokkel::JumpOutOfCar(Vec3 point, Quat rotation, Callback<> callback) {
+  GetBrickConnectivity()->Disconnect(true);
+  JumpTo(point, rotation, callback);
+}
+
+void DriveTimeTokkel::JumpIntoCar(Callback<> callback) {
+  if (!carSeat || carSeat->IsOccupied()) return;
+  const Ref<BrickConnectivity> body = GetBrickConnectivity();
+  const Pose seat = body->EvaluateAttachedPositionAndRotation(carSeat->SitPeg(), body->holes.at(0));
+  JumpTo(seat.position, seat.rotation, {this, [this, callback] {
+                                          if (carSeat->IsOccupied()) return;
+                                          const Ref<BrickConnectivity> body = GetBrickConnectivity();
+                                          body->Connect(carSeat->SitPeg(), body->holes.at(0));
+                                          callback();
+                                        }});
+}
+
+void DriveTimeTokkel::CarCheer(Callback<> callback) { Cheer(false, callback); }
+
+void DriveTimeTokkel::Triumph(Callback<> callback) { Cheer(false, callback); }
+
+void DriveTimeTokkel::StartDriving() {
+  const Ref<Animator> animator = AnimationDriver();
+  if (!animator) return;
+  if (animator->HasParameter(IsDriving)) animator->SetBool(IsDriving, true);
+  if (animator->HasParameter(Drive)) animator->SetTrigger(Drive);
+}
+
+}  // namespace KanvoVesko::GoForADrive
