@@ -34,7 +34,7 @@ using StoppingTypes = AbstractDriveTimeOneShotBackground::StoppingTypes;
 constexpr std::array LaneDepths{1.75f, 0.0f, -1.75f};
 constexpr float RoadPieceLength = 12, RoadSpan = 44;
 // The car keeps to this stretch of the road, inside the view.
-constexpr Rect CarRoad{-5.5f, -2.0f, 10.5f, 4.0f};
+constexpr Rect CarRoad{-5.5f, -2.7f, 10.5f, 5.4f};
 constexpr int RoadArea = 1;
 // Where the family gets out: beside the far side of the road, where nothing hides them.
 constexpr float LayByDepth = 4.4f, StopLength = 20;
@@ -88,9 +88,9 @@ Ref<Stop> BuildStop(Ref<Node> root, const Scene& scene, StoppingTypes kind) {
   stop->wayPath = root->AddChild("WayPath")->Add<Paths::WayPath>();
   stop->wayPath->SetPoints({{3, 0, 0}, {6, 0, 0}, parking + Vec3(-5, 0, 0), parking});
   stop->cameraTarget =
-      root->AddChild("CameraTarget", parking + Vec3(0.5f, 5.5f, -9), LookRotation(Vec3(0, -4.6f, 10.5f)));
-  stop->koshelTargets = {root->AddChild("KoshelJumpOut", parking + Vec3(2.9f, 0, 1.9f)), scene.idle};
-  stop->zorbinTargets = {root->AddChild("ZorbinJumpOut", parking + Vec3(-2.9f, 0, 1.9f)), scene.idle};
+      root->AddChild("CameraTarget", parking + Vec3(0, 8.5f, -10.5f), LookRotation(Vec3(0, -7.6f, 12)));
+  stop->koshelTargets = {root->AddChild("KoshelJumpOut", parking + Vec3(3.9f, 0, 1.4f)), scene.idle};
+  stop->zorbinTargets = {root->AddChild("ZorbinJumpOut", parking + Vec3(-3.9f, 0, 1.4f)), scene.idle};
   return stop;
 }
 
@@ -157,7 +157,7 @@ void AddGroundToWalkOn(Ref<Node> parent) {
   floor->GetNode()->Get<NavigationSurface>()->layers = Layers::Bit(SceneLayers::Floor);
   const auto road = floor->GetNode()->AddChild("CarRoad")->Add<NavigationArea>();
   road->area = RoadArea;
-  road->center = {CarRoad.x + CarRoad.width / 2, 0, CarRoad.y + CarRoad.height / 2 - 2};
+  road->center = {CarRoad.x + CarRoad.width / 2, 0, CarRoad.y + CarRoad.height / 2 - 2};  // below the floor's centre
   road->size = {CarRoad.width, 2, CarRoad.height};
 }
 
@@ -223,7 +223,7 @@ Car AddCar(Ref<Node> parent, const std::vector<Ref<DriveTimeLane>>& lanes) {
   car->drivingColliderGroup = node->AddChild("DrivingColliders");
   const auto zone = car->drivingColliderGroup->AddChild("Zone");
   zone->Add<BoxCollider>([](BoxCollider& box) {
-    box.size = {1.6f, 1, 5.2f};
+    box.size = {1.2f, 1, 5.2f};
     box.center = Up * 0.6f;
     box.isTrigger = true;
   });
@@ -273,7 +273,7 @@ Template<Vehicle> VehicleTemplate(std::string name, MeshPtr model, DriveTimePara
             const auto zone = root->AddChild("Zone");
             zone->SetTag(DriveTimeCar::VehicleTag);
             zone->Add<BoxCollider>([&](BoxCollider& box) {
-              box.size = {1.6f, 1.5f, length + 0.4f};
+              box.size = {1.2f, 1.5f, length + 0.4f};
               box.center = Up * 0.75f;
               box.isTrigger = true;
             });
