@@ -1,6 +1,9 @@
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeCar.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeSceneController.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
+#include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
+#include "content/common/Carousel.h"
+#include "content/drive/DriveTime.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
 
@@ -10,9 +13,19 @@ namespace {
 using namespace GoForADrive;
 using States = DriveTimeSceneController::GameStates;
 
-// The road activity on its own, played by a finger that steers round whatever is ahead in its lane.
+// The road activity, played by a finger that steers round whatever is ahead in its lane: on its own, or as the one
+// activity of a carousel, where it has its sound.
 class DriveTimeJourney : public testing::Test {
  protected:
+  explicit DriveTimeJourney(bool inCarousel)
+      : app(inCarousel ? std::make_unique<Drive::Driver>([](Ref<Node> stage) {
+          Content::AddCarousel(stage, {Content::DriveTimeScene::SceneAddress});
+        })
+                       : std::make_unique<Drive::Driver>(Content::DriveTimeScene::SceneAddress)) {
+    if (inCarousel) app->WaitUntil([] { return static_cast<bool>(DriveTimeSceneController::Instance()); });
+    scene = DriveTimeSceneController::Instance();
+  }
+
   int Slots(bool filled) const {
     return static_cast<int>(std::ranges::count_if(scene->counterUIController->counterUI, [&](auto slot) {
       return filled ? slot->IsFilled() : slot.template As<DriveTimeCounterUIElement>()->IsActive;
@@ -38,13 +51,13 @@ class DriveTimeJourney : public testing::Test {
   void Steer() {
     const Vec3 car = scene->Car()->Position();
     const int lane = LaneAt(car.z);
-    if (!IsAhead(lane, car.x)) return app.Step(0.25f);
+    if (!IsAhead(lane, car.x)) return app->Step(0.25f);
     for (int other = 0; other < CountOf(scene->lanes); ++other) {
       if (other == lane || IsAhead(other, car.x)) continue;
-      app.Drag(scene->Car(), Vec3{car.x + 1, 0, scene->lanes.at(other)->ZOverride()}, 1.6f);
+      app->Drag(scene->Car(), Vec3{car.x + 1, 0, scene->lanes.at(other)->ZOverride()}, 1.6f);
       return;
     }
-    app.Step(0.25f);
+    app->Step(0.25f);
   }
   void DriveUntil(const std::function<bool()>& condition, float limit) {
     for (float t = 0; !condition(); t += 0.25f) {
@@ -53,34 +66,64 @@ class DriveTimeJourney : public testing::Test {
     }
   }
 
-  Drive::Driver app{"SCN_GoForADrive_DriveTime"};
-  Ref<DriveTimeSceneController> scene = DriveTimeSceneController::Instance();
+  // Up to the family getting out at the first stop.
+  void PassTheFirstWave() {
+    app->Step(1);
+    EXPECT_EQ(Slots(false), 2);
+    EXPECT_EQ(Slots(true), 0);
+    int mostFilled = 0;
+    DriveUntil(
+        [&] {
+          mostFilled = std::max(mostFilled, Slots(true));
+          return scene->GameState() == States::Stopping;
+        },
+        120);
+    EXPECT_EQ(mostFilled, 2);
+    app->WaitUntil([&] { return scene->GameState() == States::Stopped; }, 40);
+    EXPECT_EQ(scene->ActiveStoppingBackground()->StoppingType(), scene->stoppingOrder.at(0));
+    app->WaitUntil([&] { return std::ranges::none_of(scene->Tokkels(), [](auto f) { return f->IsInCar(); }); }, 5);
+  }
+  // Once the road is clear, a tap on the car calls them back, and they drive on.
+  void DriveOn() {
+    app->WaitUntil([&] { return !scene->IsNPCVehicleBlocking() && Slots(true) == 0; }, 60);
+    app->Tap(scene->Car());
+    app->WaitUntil([&] { return scene->GameState() == States::Driving; }, 20);
+    EXPECT_TRUE(SeatedAll());
+    app->WaitUntil([&] { return scene->Car()->IsInteractive() && Slots(false) == 4; }, 6);
+    EXPECT_EQ(app->ErrorCount(), 0);
+  }
+
+  std::unique_ptr<Drive::Driver> app;
+  Ref<DriveTimeSceneController> scene;
 };
 
-TEST_F(DriveTimeJourney, PassesAWaveStopsAndDrivesOnWithALongerRow) {
-  app.Step(1);
-  EXPECT_EQ(Slots(false), 2);
-  EXPECT_EQ(Slots(true), 0);
+class DriveTimeOnItsOwn : public DriveTimeJourney {
+ protected:
+  DriveTimeOnItsOwn() : DriveTimeJourney(false) {}
+};
 
-  int mostFilled = 0;
-  DriveUntil(
-      [&] {
-        mostFilled = std::max(mostFilled, Slots(true));
-        return scene->GameState() == States::Stopping;
-      },
-      120);
-  EXPECT_EQ(mostFilled, 2);
+class DriveTimeInCarousel : public DriveTimeJourney {
+ protected:
+  DriveTimeInCarousel() : DriveTimeJourney(true) {}
+};
 
-  app.WaitUntil([&] { return scene->GameState() == States::Stopped; }, 40);
-  EXPECT_EQ(scene->ActiveStoppingBackground()->StoppingType(), scene->stoppingOrder.at(0));
-  app.WaitUntil([&] { return std::ranges::none_of(scene->Tokkels(), [](auto f) { return f->IsInCar(); }); }, 5);
-  app.WaitUntil([&] { return !scene->IsNPCVehicleBlocking() && Slots(true) == 0; }, 60);
+TEST_F(DriveTimeOnItsOwn, PassesAWaveStopsAndDrivesOnWithALongerRow) {
+  PassTheFirstWave();
+  DriveOn();
+}
 
-  app.Tap(scene->Car());
-  app.WaitUntil([&] { return scene->GameState() == States::Driving; }, 20);
-  EXPECT_TRUE(SeatedAll());
-  app.WaitUntil([&] { return scene->Car()->IsInteractive() && Slots(false) == 4; }, 6);
-  EXPECT_EQ(app.ErrorCount(), 0);
+TEST_F(DriveTimeInCarousel, SoundsAsItIsPlayed) {
+  const Drive::JournalPage start = app->TakeJournal();
+  EXPECT_THAT(start.sounds, testing::Contains(GoForADrive_AudioID::SFX::gfd_drivetime_fennick_car_engine_loop));
+  EXPECT_THAT(start.events, testing::Contains(DriveTimeSceneController::startDriveTimeMusic));
+  PassTheFirstWave();
+  const Drive::JournalPage drive = app->TakeJournal();
+  EXPECT_THAT(drive.sounds,
+              testing::IsSupersetOf({"sfx_gfd_drivetime_collectable_appear", "sfx_gfd_drivetime_collectable_collected",
+                                     "sfx_gfd_drivetime_fennick_car_engine_stop"}));
+  EXPECT_THAT(drive.events, testing::Contains(DriveTimeSceneController::startDriveTimeLaybyMusic));
+  DriveOn();
+  EXPECT_THAT(app->TakeJournal().events, testing::Contains(DriveTimeSceneController::stopDriveTimeLaybyMusic));
 }
 
 }  // namespace
