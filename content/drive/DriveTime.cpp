@@ -366,7 +366,9 @@ void Build(Ref<Node> stage) {
   scene.idle = root->AddChild("IdleActivity")->Add<DriveTimeIdleActivity>();
   controller->idleActivity = scene.idle;
   controller->carActivity = root->AddChild("CarActivity")->Add<DriveTimeCarActivity>();
+  // The carousel only reads where it stands; the activity's own camera moves take its rotation too.
   controller->cameraRef = controller->transitionData->cameraRef;
+  controller->cameraRef->SetLocalRotation(LookRotation(Activity.pivot - Activity.viewpoint));
   controller->scrollingBackgroundController = AddRoad(root, scene);
   controller->stoppingAreaTarget = root->AddChild("StoppingAreaTarget", Right * StopRestX);
   controller->stoppingOrder = {StoppingTypes::Toilet, StoppingTypes::Roadworks};
