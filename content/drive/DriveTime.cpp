@@ -9,6 +9,7 @@
 #include "content/SceneLayers.h"
 #include "content/common/Carousel.h"
 #include "content/drive/DriveTimeModels.h"
+#include "content/effects/Reactions.h"
 #include "content/figures/Chairs.h"
 #include "content/figures/FigureRig.h"
 #include "content/figures/WalkableFloor.h"
@@ -88,9 +89,11 @@ Ref<Stop> BuildStop(Ref<Node> root, const Scene& scene, StoppingTypes kind) {
   stop->wayPath = root->AddChild("WayPath")->Add<Paths::WayPath>();
   stop->wayPath->SetPoints({{3, 0, 0}, {6, 0, 0}, parking + Vec3(-5, 0, 0), parking});
   stop->cameraTarget =
-      root->AddChild("CameraTarget", parking + Vec3(0, 8.5f, -10.5f), LookRotation(Vec3(0, -7.6f, 12)));
-  stop->koshelTargets = {root->AddChild("KoshelJumpOut", parking + Vec3(3.9f, 0, 1.4f)), scene.idle};
-  stop->zorbinTargets = {root->AddChild("ZorbinJumpOut", parking + Vec3(-3.9f, 0, 1.4f)), scene.idle};
+      root->AddChild("CameraTarget", parking + Vec3(0, 11, -8.5f), LookRotation(Vec3(0, -10.2f, 10.5f)));
+  // The stop still creeps on for a few units after they land, which carries the car past them: so they land behind
+  // their places, beyond the car where it hides neither.
+  stop->koshelTargets = {root->AddChild("KoshelJumpOut", parking + Vec3(1.2f, 0, 2.2f)), scene.idle};
+  stop->zorbinTargets = {root->AddChild("ZorbinJumpOut", parking + Vec3(-3.6f, 0, 2.2f)), scene.idle};
   return stop;
 }
 
@@ -135,6 +138,18 @@ Template<Effects::AbstractScrollingBackground> RoadworksStop(const Scene& scene)
             AddModel(root, Stand::Barrier(), {middle - 6, 0, LayByDepth + 1.8f}, 90);
             Outdoors::AddFence(root, {middle - 7, 0, LayByDepth + 4.5f}, {middle + 7, 0, LayByDepth + 4.5f},
                                Palette::Wood);
+            const auto rubble = root->AddChild("Rubble")->Add<DriveTimeRubbleInteraction>();
+            for (const Vec3& at : {Vec3{middle - 3.5f, 0, LayByDepth + 3.4f},
+                                   {middle - 2.6f, 0, LayByDepth + 3.7f},
+                                   {middle - 1.6f, 0, LayByDepth + 3.3f},
+                                   {middle - 3.0f, 0.35f, LayByDepth + 3.5f}}) {
+              const auto piece = root->AddChild("RubblePiece", at, Euler(0, at.x * 70, 0));
+              const auto body = piece->AddChild("Body");
+              AddModel(body, Models::Boulder(), {}, 0, 1.6f);
+              AddHop(body, 0.35f);
+              AddPunch(body);
+              rubble->rubble.push_back(MakeTappable(piece, {0.8f, 0.6f, 0.8f}));
+            }
             AddModel(root, Stand::Cow(), {middle - 3, 0, LayByDepth + 6.5f}, 200);
             AddModel(root, Stand::Cow(), {middle + 2.5f, 0, LayByDepth + 7.5f}, 150);
           }};
@@ -143,7 +158,7 @@ Template<Effects::AbstractScrollingBackground> RoadworksStop(const Scene& scene)
 Ref<Effects::ScrollingBackgroundController> AddRoad(Ref<Node> parent, const Scene& scene) {
   const auto node = parent->AddChild("Road");
   const auto road = node->Add<Effects::ScrollingBackgroundController>();
-  road->baseSpeed = 6;
+  road->baseSpeed = 10;
   road->startBounds = node->AddChild("Start", Left * RoadSpan / 2);
   road->endBounds = node->AddChild("End", Right * RoadSpan / 2);
   road->minLoopableBackgrounds = 5;

@@ -1,6 +1,7 @@
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeCar.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeSceneController.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
+#include "activity/sound/SoundPlayer.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
 
@@ -48,6 +49,53 @@ TEST_F(DriveTimeTest, AVehicleThatGetsAheadBeforeItsIconLandsTakesThatIconsSlotW
   EXPECT_EQ(FilledSlots(), 1);
   EXPECT_EQ(scene->CollectableCount(), 1);
   EXPECT_TRUE(counter->Slot(0)->IsFilled());
+}
+
+TEST_F(DriveTimeTest, PassesCountOnlyWhileTheChildDrivesAndOnlyUpToEighteen) {
+  scene->Car()->CancelMovement();
+  scene->GreyNomadHasBeenPassed(passed);
+  EXPECT_EQ(scene->CollectableCount(), 0);
+  scene->Car()->EnableMovement();
+  scene->GreyNomadHasBeenPassed(passed);
+  app.Step(2);
+  scene->Car()->CancelMovement();
+  scene->GreyNomadHasTakenBackItsRightfulPlaceInTheOrderOfHumanity();
+  EXPECT_EQ(scene->CollectableCount(), 1);
+  EXPECT_EQ(FilledSlots(), 1);
+
+  scene->Car()->EnableMovement();
+  counter->EnableCounterUI(DriveTimeSceneController::collectableAmount);
+  for (int i = 0; i < 20; ++i) scene->GreyNomadHasBeenPassed(passed);
+  app.Step(2);
+  EXPECT_EQ(scene->CollectableCount(), DriveTimeSceneController::collectableAmount);
+  EXPECT_EQ(FilledSlots(), DriveTimeSceneController::collectableAmount);
+}
+
+TEST_F(DriveTimeTest, EachCamperTakesTheFirstEngineSoundThatIsFreeAndTractorsShareTwo) {
+  using Types = DriveTimeParallaxingNPCVehicle::VehicleTypes;
+  const auto vehicleOf = [&](Types type) {
+    for (auto vehicle : scene->NPCVehiclePool()) {
+      if (vehicle->VehicleType() == type) return vehicle;
+    }
+    throw std::runtime_error("no such vehicle");
+  };
+  const auto camper = vehicleOf(Types::Basic), tractor = vehicleOf(Types::Tractor);
+  const auto play = [&](const char* id) { Audio::SoundPlayer::Instance()->PlaySoundOnTransform(id, passed); };
+  EXPECT_EQ(scene->GetAudioIndex(camper), 1);
+  play("sfx_gfd_drivetime_NPC_car_driving_01");
+  play("sfx_gfd_drivetime_NPC_car_driving_03");
+  EXPECT_EQ(scene->GetAudioIndex(camper), 2);
+  play("sfx_gfd_drivetime_NPC_car_driving_02");
+  play("sfx_gfd_drivetime_NPC_car_driving_04");
+  EXPECT_EQ(scene->GetAudioIndex(camper), 5);
+  play("sfx_gfd_drivetime_NPC_car_driving_05");
+  EXPECT_EQ(scene->GetAudioIndex(camper), 1);
+
+  EXPECT_EQ(scene->GetAudioIndex(tractor), 1);
+  play("sfx_gfd_drivetime_NPC_tractor_driving_01");
+  EXPECT_EQ(scene->GetAudioIndex(tractor), 2);
+  play("sfx_gfd_drivetime_NPC_tractor_driving_02");
+  EXPECT_EQ(scene->GetAudioIndex(tractor), 1);
 }
 
 TEST_F(DriveTimeTest, SlotsSwitchOnPopInAndFallOff) {

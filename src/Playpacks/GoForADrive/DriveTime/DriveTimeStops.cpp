@@ -19,6 +19,11 @@ using Audio::SoundPlayer;
 
 Ref<DriveTimeSceneController> Scene() { return DriveTimeSceneController::Instance(); }
 
+void Shake(Ref<Node> piece) {
+  if (const auto hop = piece->GetInChildren<HopInteraction>()) hop->Play();
+  if (const auto punch = piece->GetInChildren<PunchRotationInteraction>()) punch->Play();
+}
+
 }  // namespace
 
 const AbstractDriveTimeOneShotBackground::BackgroundTargets& AbstractDriveTimeOneShotBackground::TargetsOf(
@@ -168,13 +173,7 @@ void DriveTimeRubbleInteraction::OnCreate() {
 void DriveTimeRubbleInteraction::HandleTapped() {
   CoreExtensions::Shuffle(rubble);
   for (Ref<TouchInput> piece : rubble) {
-    StartRoutine(Utils::DoAfter(Random::Range(0, maxDelay), {piece, [piece] {
-                                                               if (const auto hop = piece->Get<HopInteraction>())
-                                                                 hop->Play();
-                                                               if (const auto punch =
-                                                                       piece->Get<PunchRotationInteraction>())
-                                                                 punch->Play();
-                                                             }}));
+    StartRoutine(Utils::DoAfter(Random::Range(0, maxDelay), {piece, [piece] { Shake(piece->GetNode()); }}));
   }
 }
 

@@ -149,7 +149,7 @@ class DriveTimeQueuePosition : public Component {
 // Tap one piece, and all of them shake.
 class DriveTimeRubbleInteraction : public Component {
  public:
-  std::vector<Ref<TouchInput>> rubble;  // each with a HopInteraction and a PunchRotationInteraction
+  std::vector<Ref<TouchInput>> rubble;  // each with a HopInteraction and a PunchRotationInteraction at or below it
   static constexpr float maxDelay = 0.15f;
 
  protected:
