@@ -3,6 +3,7 @@
 #include "content/SceneLayers.h"
 #include "content/devtools/DeveloperTools.h"
 #include "content/drive/DriveTime.h"
+#include "content/drive/Packing.h"
 #include "content/effects/EffectYards.h"
 #include "content/effects/LearningGoalScreens.h"
 #include "content/samples/SampleScenes.h"
@@ -42,7 +43,8 @@ void RegisterAll() {
   RegisterServiceAssets();
   DeveloperTools::Register();
   TeaGarden::Register();
-  DriveTimeScene::Register();
+  Drive::RegisterPacking();
+  Drive::RegisterDriveTime();
   Shell::Register();
   Scenes::Register({Ui::GalleryScene, Ui::BuildGallery});
 }

@@ -51,7 +51,7 @@ void AddLearningGoals(Ref<TransitionData> data, const CarouselActivity& activity
 
 }  // namespace
 
-Ref<SceneTransitionController> AddCarousel(Ref<Node> stage, std::vector<std::string> activityAddresses) {
+Ref<SceneTransitionController> AddCarousel(Ref<Node> stage, std::vector<std::string> activityAddresses, float gap) {
   const CarouselActivity first;
   const auto rig = stage->AddChild("CarouselRig", first.viewpoint), pivot = stage->AddChild("Pivot", first.pivot);
   const auto wrapper = rig->AddChild("CameraWrapper", {}, LookRotation(first.pivot - first.viewpoint));
@@ -65,14 +65,14 @@ Ref<SceneTransitionController> AddCarousel(Ref<Node> stage, std::vector<std::str
   const auto carousel = stage->AddChild("Carousel")->Add<SceneTransitionController>();
   carousel->cameraWrapperTransform = rig;
   carousel->gyroPivotTransform = pivot;
-  carousel->loopTransitionDistance = CarouselGap;
+  carousel->loopTransitionDistance = gap;
   carousel->sceneNames = carousel->sceneReferences = std::move(activityAddresses);
   AddControls(stage, carousel);
   return carousel;
 }
 
 Ref<Node> AddActivityRoot(Ref<Node> stage, const CarouselActivity& activity) {
-  return stage->AddChild(activity.address, Right * CarouselGap * activity.index);
+  return stage->AddChild(activity.address, Right * activity.gap * activity.index);
 }
 
 Ref<TransitionData> WireActivity(Ref<SceneControllerBase> controller, const CarouselActivity& activity) {

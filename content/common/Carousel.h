@@ -12,12 +12,15 @@ namespace Content {
 // same in those two places.
 inline constexpr float CarouselGap = 50;
 
-// The master scene: the carousel, the only main camera, the two arrows and the home button.
-Ref<SceneTransitionController> AddCarousel(Ref<Node> stage, std::vector<std::string> activityAddresses);
+// The master scene: the carousel, the only main camera, the two arrows and the home button. `gap` is the distance
+// between neighbouring activities, the same as each activity's own.
+Ref<SceneTransitionController> AddCarousel(Ref<Node> stage, std::vector<std::string> activityAddresses,
+                                           float gap = CarouselGap);
 
 struct CarouselActivity {
   std::string address;
-  int index = 0;  // its place in the master scene's list
+  int index = 0;            // its place in the master scene's list
+  float gap = CarouselGap;  // its origin is at x index * gap
   // Relative to the activity's own origin.
   Vec3 viewpoint{0, 4.5f, -10.5f};
   Vec3 pivot{0, 1.3f, 0};

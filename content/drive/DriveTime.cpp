@@ -24,7 +24,7 @@
 #include "engine/render/Texture.h"
 #include "input/camera/CameraEffects.h"
 
-namespace Content::DriveTimeScene {
+namespace Content::Drive {
 namespace {
 
 using namespace KanvoVesko::GoForADrive;
@@ -43,8 +43,9 @@ constexpr float LayByDepth = 4.4f, StopLength = 20;
 constexpr float StopRestX = -10;
 
 const CarouselActivity Activity{
-    .address = SceneAddress,
-    .index = CarouselIndex,
+    .address = DriveTimeScene,
+    .index = GoForADrive::DriveTime.index,
+    .gap = GoForADrive::ActivityGap,
     .viewpoint = {0, 9.5f, -13},
     .pivot = {0, 0, 1.2f},
     .ambientLoop = GoForADrive_AudioID::SFX::gfd_drivetime_background_ambience_loop,
@@ -407,6 +408,6 @@ void Build(Ref<Node> stage) {
 
 }  // namespace
 
-void Register() { Scenes::Register({SceneAddress, Build}); }
+void RegisterDriveTime() { Scenes::Register({DriveTimeScene, Build}); }
 
-}  // namespace Content::DriveTimeScene
+}  // namespace Content::Drive

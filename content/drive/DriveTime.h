@@ -1,13 +1,13 @@
 #pragma once
 
 #include "content/Content.h"
+#include "content/drive/GoForADriveScenes.h"
 
-// "SCN_GoForADrive_DriveTime": the road, its traffic and its stops. DriveTimeModels.h has the stand-in models.
-namespace Content::DriveTimeScene {
+// The drive's road: the family car, the traffic and the stops. DriveTimeModels.h has the stand-in models.
+namespace Content::Drive {
 
-inline constexpr const char* SceneAddress = "SCN_GoForADrive_DriveTime";
-inline constexpr int CarouselIndex = 0;
+inline constexpr const char* DriveTimeScene = GoForADrive::DriveTime.address;
 
-void Register();
+void RegisterDriveTime();
 
-}  // namespace Content::DriveTimeScene
+}  // namespace Content::Drive

@@ -2,6 +2,7 @@
 
 #include "content/effects/Liquids.h"
 #include "content/effects/Reactions.h"
+#include "content/scenery/Vehicles.h"
 #include "engine/physics/Collider.h"
 
 namespace Content {
@@ -49,16 +50,6 @@ MeshPtr FlowerMesh(Color petals, float radius) {
     kit.Ball(Vec3{0.85f, 0.26f, 0.62f} * radius).Turn(0, 0, 18).At(radius * 0.6f, 0.06f, 0).Around(5).Paint(petals);
     kit.Ball(Vec3{0.2f, 0.12f, 0.2f} * radius).At(radius * 0.75f, 0.06f + radius * 0.15f, 0).Around(5).Paint(White);
     kit.Ball(Vec3{0.55f, 0.45f, 0.55f} * radius).At(0, 0.08f, 0).Paint(Yellow);
-  });
-}
-
-MeshPtr WheelMesh() {
-  return Model("ToyWheel", [](MeshKit& kit) {
-    MeshKit flat;
-    flat.Cylinder(1, 0.7f, 0.25f).At(0, -0.35f, 0).Paint(Darker(Slate, 0.5f)).Gloss(0.3f);
-    flat.Cylinder(0.6f, 0.8f, 0.1f).At(0, -0.4f, 0).Paint(Ivory);
-    flat.Capsule({0.32f, -0.33f, 0}, {0.32f, 0.33f, 0}, 0.15f).Around(3).Paint(Orange);
-    kit.Add(flat).Turn(0, 0, 90);
   });
 }
 
@@ -121,7 +112,7 @@ Ref<SpinningWheels> AddWheels(Ref<Node> vehicle, float track, float wheelbase, f
   wheels->wheelRadius = radius;
   for (float x : {-track / 2, track / 2}) {
     for (float z : {-wheelbase / 2, wheelbase / 2}) {
-      wheels->wheelTransforms.push_back(AddModel(vehicle, WheelMesh(), {x, radius, z}, 0, radius));
+      wheels->wheelTransforms.push_back(AddModel(vehicle, Models::ToyWheel(), {x, radius, z}, 0, radius));
     }
   }
   return wheels;

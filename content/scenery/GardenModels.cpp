@@ -3,18 +3,15 @@
 #include "content/scenery/Outdoors.h"
 
 namespace Content::Models {
-namespace {
 
 using namespace Palette;
 
-constexpr float Painted = 0.15f;  // the gloss of painted wood
+namespace Building {
 
-// A gable end in xy, standing on its base.
 Outline Gable(float width, float eaves, float ridge) {
   return {{-width / 2, 0}, {width / 2, 0}, {width / 2, eaves}, {0, ridge}, {-width / 2, eaves}};
 }
 
-// Two slopes over such a gable, in courses of tiles.
 MeshKit Roof(float width, float eaves, float ridge, float depth, Color color, int courses) {
   const Vec3 down{width / 2, eaves - ridge, 0};
   const float slope = std::atan2(down.y, down.x) * Rad2Deg, course = Magnitude(down) * 1.18f / courses;
@@ -57,6 +54,12 @@ MeshKit Door(Color color) {
   door.Ball(0.17f).At(0.42f, 1, -0.16f).Paint(Yellow);
   return door;
 }
+
+}  // namespace Building
+
+using namespace Building;
+
+namespace {
 
 // A cord that hangs from x = -width / 2 to width / 2, at a fraction of the way.
 Vec3 AlongCord(float t, float width, float height, float sag) {

@@ -19,4 +19,20 @@ MeshPtr Birdhouse();                  // 0.9 x 2.7
 MeshPtr Pond();                       // 5.4 x 1.1
 MeshPtr SteppingStone();              // 1 wide, flat
 
+// The parts that houses share.
+namespace Building {
+
+inline constexpr float Painted = 0.15f;  // the gloss of painted wood
+
+// A gable end in xy, standing on its base.
+Outline Gable(float width, float eaves, float ridge);
+// Two slopes over such a gable, in courses of tiles.
+MeshKit Roof(float width, float eaves, float ridge, float depth, Color color, int courses);
+// 1.25 square about its middle, with shutters and a window box.
+MeshKit Window(Color shutters);
+// 1.6 x 4.9, standing on its foot.
+MeshKit Door(Color color);
+
+}  // namespace Building
+
 }  // namespace Content::Models

@@ -154,10 +154,16 @@ Ref<Node> AddClouds(Ref<Node> parent) {
     const float bearing = 360.f * (i + random.Range(0.2f, 0.7f)) / Count;
     const float height = i % 3 == 2 ? random.Range(20, 34) : random.Range(5, 10.5f);
     const Vec3 position = Euler(0, bearing, 0) * Forward * random.Range(150, 175) + Up * height;
-    AddShadowless(clouds, Models::Cloud(), position, bearing + 180 * (i % 2), random.Range(2.8f, 4.4f))->material =
-        CloudMaterial();
+    AddCloud(clouds, position, bearing + 180 * (i % 2), random.Range(2.8f, 4.4f));
   }
   return clouds;
+}
+
+Ref<Node> AddCloud(Ref<Node> parent, Vec3 position, float yaw, float scale) {
+  const Ref<MeshRenderer> cloud = AddShadowless(parent, Models::Cloud(), position, yaw, scale);
+  cloud->material = CloudMaterial();
+  cloud->GetNode()->SetName("SkyCloud");
+  return cloud->GetNode();
 }
 
 Ref<SceneLighting> AddCountryside(Ref<Node> parent, float clearRadius) {

@@ -20,6 +20,8 @@ Ref<Node> AddGround(Ref<Node> parent, Color color = Palette::Grass);
 // Rolling, wooded hills all round the parent, none of them nearer than `clearRadius`.
 Ref<Node> AddHills(Ref<Node> parent, float clearRadius = 26);
 Ref<Node> AddClouds(Ref<Node> parent);
+// One cloud, "SkyCloud", which a sky can move about.
+Ref<Node> AddCloud(Ref<Node> parent, Vec3 position, float yaw = 0, float scale = 1);
 // Daylight, grass, hills and clouds.
 Ref<SceneLighting> AddCountryside(Ref<Node> parent, float clearRadius = 26);
 

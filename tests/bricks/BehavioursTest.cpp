@@ -292,6 +292,29 @@ TEST_F(BrickBehaviours, OnlyAShortAndLongEnoughDragIsAFlick) {
   EXPECT_THAT(heard.Take(), ElementsAre("right 250", "down 220", "left 210", "up 205"));
 }
 
+// A car that hears of its drag's end only after a flick has sent it off stops where it is: whatever order a scene
+// adds the two in, the draggable hears first.
+TEST_F(BrickBehaviours, ADraggedThingHearsItsDragEndBeforeAFlickIsTold) {
+  struct Car : AbstractDraggable {
+    void HandleTap(PointerEvent) override {}
+    void HandleDragBegin(PointerEvent) override {}
+    void HandleDragUpdate(PointerEvent) override {}
+    void HandleDragEnd(PointerEvent) override { heard->Add("drag end"); }
+    Heard* heard = nullptr;
+  };
+  Heard heard;
+  const Ref<Node> car = root->AddDormantChild("Car", Up * 2);
+  car->Add<BoxCollider>()->size = One * 2;
+  car->Add<TouchInput>();
+  car->Add<AdditionalTouch::AdditionalSwipeable>()->onSwipe.Add(Unowned, [&](auto...) { heard.Add("flick"); });
+  car->Add<Car>()->heard = &heard;
+  car->Wake();
+  finger.Down(car);
+  finger.MoveBy({250, 0}, 0.2f);
+  finger.Up();
+  EXPECT_THAT(heard.Take(), ElementsAre("drag end", "flick"));
+}
+
 TEST(Toss, ClassifiesUpwardMovesByTheirSpeed) {
   WMPhysics::Toss toss;
   toss.Stamp(One, 1, true);

@@ -18,10 +18,9 @@ using States = DriveTimeSceneController::GameStates;
 class DriveTimeJourney : public testing::Test {
  protected:
   explicit DriveTimeJourney(bool inCarousel)
-      : app(inCarousel ? std::make_unique<Drive::Driver>([](Ref<Node> stage) {
-          Content::AddCarousel(stage, {Content::DriveTimeScene::SceneAddress});
-        })
-                       : std::make_unique<Drive::Driver>(Content::DriveTimeScene::SceneAddress)) {
+      : app(inCarousel ? std::make_unique<Drive::Driver>(
+                             [](Ref<Node> stage) { Content::AddCarousel(stage, {Content::Drive::DriveTimeScene}); })
+                       : std::make_unique<Drive::Driver>(Content::Drive::DriveTimeScene)) {
     if (inCarousel) app->WaitUntil([] { return static_cast<bool>(DriveTimeSceneController::Instance()); });
     scene = DriveTimeSceneController::Instance();
   }

@@ -38,6 +38,13 @@ Clip Hang();
 Clip Leap();
 Clip Plummet();
 Clip Sit();
+// Both paws on a wheel whose hub is this far from the waist, steering a little and bouncing with the road. The right
+// paw holds it at ten to two, tilted back.
+inline constexpr Vec3 SteeringWheel{0, 0.5f, 0.5f};
+inline constexpr float SteeringWheelRadius = 0.2f;
+inline constexpr Vec3 PawOnWheel = PawAt(SteeringWheel.x + SteeringWheelRadius * 0.8f,
+                                         SteeringWheel.y + SteeringWheelRadius * 0.55f, SteeringWheel.z - 0.04f);
+Clip Steer();
 Clip KeepWaving();
 Clip KeepPouring();
 // 0 is low at the side, 0.5 level in front and 1 held high. What is held stays upright.

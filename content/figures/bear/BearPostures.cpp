@@ -148,6 +148,26 @@ Clip Sit() {
       .Move("Body", Still(Zero));
 }
 
+Clip Steer() {
+  constexpr float Seconds = 4, Bumps = 10;
+  return Clip("Steer", Seconds, Clip::Loop)
+      .Move("ReachRight", Still(PawOnWheel))
+      .Turn("ReachRight", Still({-20, 0, 30}))
+      // A slow turn one way and back, with little corrections on top; the other paw goes the other way.
+      .Move("ReachRight", Swing({-0.02f, 0.06f, 0}))
+      .Move("ReachRight", Swing({0, 0.015f, 0}, 5, 0.2f))
+      .Turn("EarRight", Swing({-9, 0, 0}, Bumps, -0.15f))
+      .BothSides(0.5f)
+      .Turn("Torso", Still({4, 0, 0}))
+      .Turn("Torso", Swing({0, 0, -3}))
+      .Move("Torso", Hops({0, 0.025f, 0}, Bumps))
+      .Squash("Torso", Swing(0.012f, Bumps, 0.4f))
+      .Turn("Head", Still({-4, 0, 0}))
+      .Turn("Head", Swing({0, 0, 4}, 1, 0.1f))
+      .Turn("Head", Swing({1.5f, 0, 0}, Bumps, -0.1f))
+      .With(Face({.joy = 0.4f, .open = 0.15f}));
+}
+
 Clip KeepWaving() {
   return Clip("KeepWaving", 0.8f, Clip::Loop)
       .Move("ReachRight", Still(PawWaving))

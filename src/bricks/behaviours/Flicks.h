@@ -8,6 +8,9 @@ namespace AdditionalTouch {
 // Reports a quick flick of something that is dragged, which the TouchInput on its node does not.
 class AdditionalSwipeable : public Component {
  public:
+  // Wakes after the touchables on its node, so that they hear a drag end before the flick that it makes is told.
+  static constexpr int Order = 1;
+
   TouchInput::SwipeEventDataEvent onSwipe;  // with the distance in pixels
 
   void DispatchSwipe(PointerEvent pointer, float distance, TouchInput::SwipeDirection direction) {

@@ -4,6 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/internal/Bullet.h"
+#include "engine/physics/internal/Reports.h"
 #include "engine/physics/internal/Space.h"
 
 namespace Engine {
@@ -65,6 +66,7 @@ void Collider::ShapeChanged() {
 
 void Collider::OnEnable() { Space::Get().Add(*state); }
 void Collider::OnDisable() { Space::Get().Remove(*state); }
+void Collider::OnDestroy() { Internal::Reports::Get().NoteDestroyed(*state); }
 void Collider::OnMoved() { Space::Get().Queue(*state); }
 
 void Collider::OnParentChanged() {

@@ -40,7 +40,8 @@ class Collider : public Component {
 
   // A trigger stops nothing and reports what overlaps it; see Contacts.h. Queries find it all the same.
   bool isTrigger = false;
-  // For a trigger: also report an exit when either side is switched off or destroyed.
+  // For a trigger: also report an exit when either side is switched off (at the next physics step) or destroyed (at
+  // once, while the other side can still be read).
   bool exitsOnDeactivation = false;
   // A gauge is a shape to measure with. It stops, triggers and hides nothing: only a query that names it finds it.
   bool isGauge = false;
@@ -68,6 +69,7 @@ class Collider : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void OnParentChanged() override;
   void OnMoved() override;
 

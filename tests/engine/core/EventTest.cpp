@@ -52,6 +52,15 @@ TEST(Event, RunsASnapshotWhateverItsListenersDo) {
 
   EXPECT_THAT(heard, ElementsAre("second"));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("tantrum")));
+
+  // In the order of subscribing, and one may leave during its own call.
+  Event<> tap;
+  ListenerToken once{};
+  once = tap.Add(Unowned, [&] { heard.push_back("once"), tap.Remove(once); });
+  tap.Add(Unowned, [&] { heard.push_back("always"); });
+  tap.Invoke();
+  tap.Invoke();
+  EXPECT_THAT(heard, ElementsAre("second", "once", "always", "always"));
 }
 
 TEST(Callback, KeepsAPlainOwnerAliveUntilItIsDropped) {

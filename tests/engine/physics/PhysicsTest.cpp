@@ -562,5 +562,32 @@ TEST(Physics, TriggersFollowScriptedMoves) {
   EXPECT_THAT(inZone->Take(), ElementsAre("enter Body"));
 }
 
+// A car pooled or wrecked inside a zone must not stay in it for good: the zone hears it leave, and can still tell
+// what left.
+TEST(Physics, ATriggerThatAsksHearsAVisitorLeaveHoweverItGoes) {
+  const auto zone = MakeBox(Zero, {4, 2, 2}, "Zone");
+  zone->isTrigger = true;
+  zone->exitsOnDeactivation = true;
+  const auto inZone = zone->GetNode()->Add<Listener>();
+  const std::vector<std::pair<const char*, std::function<void(Ref<Node>)>>> ways{
+      {"switched off", [](Ref<Node> car) { car->GetInChildren<Collider>()->SetEnabled(false); }},
+      {"its zone's node off", [](Ref<Node> car) { car->Child(0)->SetActive(false); }},
+      {"pooled", [](Ref<Node> car) { car->SetActive(false); }},
+      {"destroyed", [](Ref<Node> car) { DestroyNow(car); }},
+  };
+  for (const auto& [way, leave] : ways) {
+    SCOPED_TRACE(way);
+    const auto car = Node::Create("Car");
+    car->Add<RigidBody>()->SetKinematic(true);
+    car->AddChild("Bumper")->Add<BoxCollider>()->isTrigger = true;
+    Step(3);
+    leave(car);
+    Step(2);
+    EXPECT_THAT(inZone->Take(), ElementsAre("enter Bumper", "stay Bumper", "stay Bumper", "exit Bumper"));
+    DestroyNow(car);
+  }
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace Testing

@@ -67,12 +67,18 @@ TEST(Renderer, VisibilityFollowsFrustaAndLayersWithoutAContext) {
     Step();
   }
   EXPECT_THAT(changes, ElementsAre(true, false, true));
+  // Put away and taken out again, as a pool does.
+  for (bool active : {false, true}) {
+    node->SetActive(active);
+    Step();
+  }
+  EXPECT_THAT(changes, ElementsAre(true, false, true, false, true));
 
   camera->layers = Layers::Bit(Layers::UI);
   EXPECT_FALSE(renderer->IsVisible());
   DestroyNow(camera);
   Step();
-  EXPECT_EQ(changes.size(), 3u) << "a scene that goes does not leave the view";
+  EXPECT_EQ(changes.size(), 5u) << "a scene that goes does not leave the view";
   EXPECT_EQ(Graphics::DeviceName(), "");
 }
 

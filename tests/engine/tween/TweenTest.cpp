@@ -153,6 +153,45 @@ TEST_F(TweenTest, KillingByNodeReachesItsComponents) {
   EXPECT_NEAR(graphic->GetRect()->AnchoredPosition().y, 75, 0.01f);
 }
 
+TEST_F(TweenTest, DipsShakesThereAndBackAndBouncesForEver) {
+  float lowest = 0;
+  Tweens::Jump(node, Right * 4, -2, 1, 1).OnUpdate({Unowned, [&] { lowest = std::min(lowest, node->Position().y); }});
+  const auto pivot = Node::Create("Pivot");
+  pivot->SetLocalEulerAngles({0, 30, 0});
+  float widest = 0;
+  Tweens::ShakeRotation(pivot, One * 2, 0.25f)
+      .SetYoyo(2)
+      .OnUpdate({Unowned, [&] { widest = std::max(widest, Angle(pivot->LocalRotation(), Euler(0, 30, 0))); }})
+      .OnComplete(Note("shaken"));
+  const auto hand = Node::Create("Hand");
+  const auto bounce = Tweens::Sequence()
+                          .Append(Tweens::MoveLocalY(hand, 0.02f, 0.075f))
+                          .Append(Tweens::MoveLocalY(hand, 0, 0.075f))
+                          .SetLoops(TweenHandle::Forever);
+  float low = 1, high = -1;
+  for (int i = 0; i < 180; ++i) {
+    Step();
+    low = std::min(low, hand->LocalPosition().y), high = std::max(high, hand->LocalPosition().y);
+  }
+  EXPECT_LT(lowest, -1.9f);
+  EXPECT_EQ(node->Position(), Right * 4);
+  EXPECT_GT(widest, 0.5f);
+  EXPECT_TRUE(NearRotation(pivot->LocalRotation(), Euler(0, 30, 0)));
+  EXPECT_THAT(notes, ElementsAre("shaken"));
+  EXPECT_NEAR(low, 0, 1e-3f);
+  EXPECT_NEAR(high, 0.02f, 1e-3f);
+
+  bounce.Pause();
+  const float held = hand->LocalPosition().y;
+  Step(5);
+  EXPECT_EQ(hand->LocalPosition().y, held);
+  bounce.Resume();
+  Step(3);
+  EXPECT_NE(hand->LocalPosition().y, held);
+  bounce.Kill(Finish::Yes);
+  EXPECT_FALSE(bounce.IsActive()) << "an endless loop has no end to jump to, but dies";
+}
+
 TEST(Spline, EqualFractionsAreEqualLengths) {
   const Spline lopsided({{Zero, {}, Forward * 9, Euler(0, 90, 0)}, {{10, 0, 0}}});
   EXPECT_NEAR(lopsided.Length(), 10, 1e-3f);

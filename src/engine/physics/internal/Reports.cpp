@@ -59,6 +59,11 @@ void TellOfOverlap(ColliderPair pair, void (ITriggerListener::*method)(Ref<Colli
   if (pair.first) Tell<ITriggerListener>(pair.second, method, pair.first);
 }
 
+void TellOfParting(const ColliderPair& pair) {
+  Tell<ITriggerListener>(pair.first, &ITriggerListener::OnTriggerExit, pair.second);
+  Tell<ITriggerListener>(pair.second, &ITriggerListener::OnTriggerExit, pair.first);
+}
+
 void TellOfContact(const Collision& collision, void (ICollisionListener::*method)(const Collision&)) {
   const auto [own, other, point, normal, velocity] = collision;
   if (!IsOn(own) || !IsOn(other)) return;
@@ -101,6 +106,17 @@ void Reports::NoteDisabled(ColliderState& state) {
     if (pair.first->exitsOnDeactivation || pair.second->exitsOnDeactivation) severed.push_back(pair);
     return true;
   });
+}
+
+// After its batch a destroyed collider cannot be followed, so its exits cannot wait for the next physics step.
+void Reports::NoteDestroyed(const ColliderState& state) {
+  std::vector<ColliderPair> owed;
+  std::erase_if(severed, [&](const ColliderPair& pair) {
+    if (!Involves(pair, state)) return false;
+    owed.push_back(pair);
+    return true;
+  });
+  for (const ColliderPair& pair : owed) TellOfParting(pair);
 }
 
 bool Reports::HearsContacts(const ColliderState& state) { return IsHeard<ICollisionListener>(state); }
@@ -150,10 +166,7 @@ std::set<ColliderPair> Reports::FindOverlaps() {
 }
 
 void Reports::ReportTriggers() {
-  for (const auto& [a, b] : std::exchange(severed, {})) {
-    Tell<ITriggerListener>(a, &ITriggerListener::OnTriggerExit, b);
-    Tell<ITriggerListener>(b, &ITriggerListener::OnTriggerExit, a);
-  }
+  for (const ColliderPair& pair : std::exchange(severed, {})) TellOfParting(pair);
   Space::Get().Sync();
   const std::set<ColliderPair> current = FindOverlaps();
   for (const ColliderPair& pair : std::set(overlaps)) {

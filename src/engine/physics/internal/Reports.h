@@ -19,6 +19,8 @@ class Reports {
 
   void NoteChanged(ColliderState& state);
   void NoteDisabled(ColliderState& state);
+  // In its OnDestroy, while listeners can still read it.
+  void NoteDestroyed(const ColliderState& state);
 
   static bool HearsContacts(const ColliderState& state);
   // `touching` covers the bodies that were awake in this step.

@@ -1,0 +1,263 @@
+#include "content/drive/Packing.h"
+
+#include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
+#include "Playpacks/GoForADrive/Packing/ImperfectPackingSceneController.h"
+#include "activity/carousel/SceneTransitionController.h"
+#include "bricks/utils/VisibilityChangeHandler.h"
+#include "content/common/Carousel.h"
+#include "content/drive/PackingModels.h"
+#include "content/effects/Flourishes.h"
+#include "content/effects/MovingProps.h"
+#include "content/effects/Reactions.h"
+#include "content/figures/FigureRig.h"
+#include "content/figures/WalkableFloor.h"
+#include "content/scenery/Outdoors.h"
+#include "content/toybox/ToyBricks.h"
+#include "engine/animation/AnimationGraph.h"
+#include "engine/navigation/NavigationObstacle.h"
+#include "engine/physics/Collider.h"
+#include "figures/seats/TokkelSnapTarget.h"
+
+namespace Content::Drive {
+namespace {
+
+using namespace KanvoVesko::GoForADrive;
+using namespace Palette;
+using namespace PackingModels;
+using Controller = ImperfectPackingSceneController;
+
+constexpr Vec3 CarPlace{Controller::ParkedX, 0, 0.8f};
+constexpr Vec3 HousePlace{-4.4f, 0, 5.5f};
+constexpr float SeatHeight = 0.65f;
+constexpr Vec3 FrontSeat{0.6f, SeatHeight, 0}, BackSeat{-0.7f, SeatHeight, 0};
+constexpr int RackStuds = 10, RackRows = 4;
+constexpr float ItemDragDepth = -2.5f;
+
+const AnimatorId LeftRightTilt{"LeftRightTilt"}, UpDownEffect{"UpDownEffect"}, TurnUpsideDown{"TurnUpsideDown"};
+
+// Shows the car's animator on its body: the lean, the sink of the springs, and a roll right over when it throws its
+// load.
+class PackingCarPose final : public Component {
+ public:
+  Ref<Animator> animator;
+  Ref<Node> body;
+
+ protected:
+  void OnTick() override {
+    constexpr float FlipSeconds = 0.9f, FlipHop = 1.3f, SinkDepth = 0.18f;
+    if (animator->GetBool(TurnUpsideDown)) {
+      animator->ResetTrigger(TurnUpsideDown);
+      flipTime = 0;
+    }
+    float roll = 0, hop = 0;
+    if (flipTime < FlipSeconds) {
+      flipTime += Time::Delta();
+      const float t = Clamp01(flipTime / FlipSeconds);
+      roll = 360 * t * t * (3 - 2 * t);
+      hop = FlipHop * std::sin(Pi * t);
+    }
+    const float lean = (0.5f - animator->GetFloat(LeftRightTilt)) * 2 * ImperfectPackingCar::maxCarRotationAngle;
+    body->SetLocalPosition(Up * (hop - animator->GetFloat(UpDownEffect) * SinkDepth));
+    body->SetLocalRotation(Euler(roll, 0, lean));
+  }
+
+ private:
+  float flipTime = Infinity;
+};
+
+// Shows whoever is in the window's holder while the window is open: the house is solid behind its windows.
+class PeekingFromWindow final : public Component {
+ public:
+  Ref<TappableWindowOrDoor> window;
+
+ protected:
+  void OnTick() override {
+    const bool open = window->IsOpen();
+    for (Ref<Node> child : GetNode()->Children()) {
+      if (child->IsActiveSelf() != open) child->SetActive(open);
+    }
+  }
+};
+
+struct Car {
+  Ref<ImperfectPackingCar> car;
+  Ref<ImperfectPackingCarController> seats;
+};
+
+Car AddCar(Ref<Node> root) {
+  const Ref<Node> node = root->AddChild("PackingCar", CarPlace);
+  const Ref<Node> pivot = node->AddChild("Pivot");
+  const Ref<Node> body = pivot->AddChild("Body");
+  AddModel(body, CarBody());
+  AddWheels(body->AddChild("Chassis", {}, Euler(0, 90, 0)), CarWidth - 0.2f, CarLength - 1.6f, WheelRadius);
+  // Below the windows only, so that a finger finds the figures on board.
+  constexpr float Sill = 0.35f, Waist = 1.1f;
+  const auto input = MakeTappable(body, {CarLength, Waist - Sill, CarWidth});
+  if (const auto box = body->Get<BoxCollider>()) {
+    box->center = Up * (Sill + Waist) / 2;
+    box->isTrigger = false;
+  }
+  const auto obstacle = node->Add<NavigationObstacle>();
+  obstacle->form = NavigationObstacle::Form::Box;
+  obstacle->size = {CarLength, 2, CarWidth};
+
+  // Luggage goes on the rack; the seats are a brick of their own, so that seating a figure is no load.
+  const Ref<Node> rackNode = body->AddChild("Rack", Up * RoofHeight);
+  const auto rack = rackNode->Add<BrickConnectivity>();
+  rack->isGroundBrick = true;
+  const auto rackTop = rackNode->Add<BoxCollider>();  // what a piece let go above the car lands on
+  rackTop->size = {RackStuds * StudPitch + 0.1f, 0.1f, RackRows * StudPitch + 0.1f};
+  rackTop->center = Down * 0.05f;
+  const BrickSize studs{RackStuds, RackRows, 0};
+  AddPeg(rack, studs.Cell(RackStuds / 2 - 1, RackRows / 2 - 1));  // the first is central
+  for (int z = 0; z < RackRows; ++z) {
+    for (int x = 0; x < RackStuds; ++x) {
+      if (x != RackStuds / 2 - 1 || z != RackRows / 2 - 1) AddPeg(rack, studs.Cell(x, z));
+    }
+  }
+  const auto seatsNode = body->AddChild("Seats");
+  const auto seatBrick = seatsNode->Add<BrickConnectivity>();
+  seatBrick->isGroundBrick = true;
+  const auto seats = seatsNode->Add<ImperfectPackingCarController>();
+  seats->connectivity = seatBrick;
+  seats->FrontSeatPeg = AddPeg(seatBrick, FrontSeat, ConnectionType::Logical);
+  seats->BackSeatPeg = AddPeg(seatBrick, BackSeat, ConnectionType::Logical);
+  for (Ref<Peg> seat : {seats->FrontSeatPeg, seats->BackSeatPeg}) {
+    seat->GetNode()->SetLocalRotation(Euler(0, 90, 0));
+    seat->GetNode()->Add<TokkelSnapTarget>()->tokkelSnapPeg = seat;
+  }
+
+  const auto animator = node->Add<Animator>();
+  AnimationGraph graph;
+  graph.Declare(LeftRightTilt, 0.5f).Declare(UpDownEffect).Declare(TurnUpsideDown);
+  graph.Layer().Empty();
+  animator->SetGraph(std::move(graph));
+  const auto pose = node->Add<PackingCarPose>();
+  pose->animator = animator;
+  pose->body = body;
+
+  const auto car = node->Add<ImperfectPackingCar>();
+  car->brickConnectivity = rack;
+  car->carAnimator = animator;
+  car->input = input;
+  car->pivotTransform = pivot;
+  return {car, seats};
+}
+
+// ---- Luggage
+
+Template<BaseDraggableBrick> Luggage(const std::string& name, MeshPtr model, Color color) {
+  const BrickKind kind{{2, 2}, color, BrickShape::Block, {}, std::move(model), name};
+  return BrickTemplate<ImperfectPackingPackingItem>(
+      kind, {.dragPlaneZ = ItemDragDepth}, [](Ref<ImperfectPackingPackingItem> item) {
+        const auto brick = item->GetBrickConnectivity();
+        item->holdableHole = AddHole(brick, {0, 0.25f, -0.45f}, ConnectionType::Logical);
+        item->handAlignment = Tokkels::HandAlignment::Both;
+        const auto visibility = item->GetNode()->Add<KanvoVesko::Utilities::VisibilityChangeHandler>();
+        visibility->visibleMesh = brick->meshesParent;
+      });
+}
+
+std::vector<ImperfectPackingBrickSet> LuggageSets() {
+  const auto suitcase = [](const char* name, Color color) { return Luggage(name, Suitcase(color), White); };
+  const auto holdall = [](const char* name, Color color) { return Luggage(name, Holdall(color), White); };
+  const auto crate = [](const char* name, Color color) { return Luggage(name, nullptr, color); };
+  return {
+      {{suitcase("BlueSuitcase", Blue), holdall("YellowHoldall", Yellow), suitcase("RedSuitcase", Red)}},
+      {{crate("GreenCrate", Green), suitcase("VioletSuitcase", Violet), holdall("TealHoldall", Teal)}},
+      {{holdall("PinkHoldall", Pink), crate("OrangeCrate", Orange), suitcase("SkySuitcase", Sky)}},
+      {{suitcase("LimeSuitcase", Lime), suitcase("CoralSuitcase", Coral), crate("BlueCrate", Blue)}},
+  };
+}
+
+// ---- The house
+
+Ref<ImperfectPackingHouse> AddHouse(Ref<Node> root, Ref<Controller> controller) {
+  const Ref<Node> node = root->AddChild("House", HousePlace);
+  AddModel(node, PackingModels::House());
+  const float front = -HouseSize.z / 2;
+  for (const float x : {-1.6f, 1.6f}) {
+    const auto wall = node->AddChild("Wall", {x, 0, 0})->Add<NavigationObstacle>();
+    wall->form = NavigationObstacle::Form::Box;
+    wall->size = {1.8f, 2, HouseSize.z};
+  }
+  controller->houseDoor = AddDoor<ImperfectPackingHouseDoor>(node, {0, 0, front - 0.02f}, Red);
+  const auto house = node->Add<ImperfectPackingHouse>();
+  house->firstWindow = AddWindow(node, {-1.55f, 1.1f, front - 0.02f}, Sky);
+  house->secondWindow = AddWindow(node, {1.55f, 1.1f, front - 0.02f}, Sky);
+  // Small, in the window's opening, as if seen from further inside.
+  constexpr float PeekScale = 0.5f, PeekHeight = 0.95f, PeekDepth = 0.25f;
+  const auto holder = [&](const char* name, float x, Ref<TappableWindowOrDoor> window) {
+    const auto place = node->AddChild(name, {x, PeekHeight, front - PeekDepth});
+    place->SetLocalScale(One * PeekScale);
+    place->Add<PeekingFromWindow>()->window = window;
+    return place;
+  };
+  house->firstWindowTokkelHolder = holder("FirstWindowFigure", -1.55f, house->firstWindow);
+  house->secondWindowTokkelHolder = holder("SecondWindowFigure", 1.55f, house->secondWindow);
+  // Waving statues: no finger can take them out of the house.
+  for (const auto& [place, bear] :
+       {std::pair{house->firstWindowTokkelHolder, Bear::Tuvva}, {house->secondWindowTokkelHolder, Bear::Ramsa}}) {
+    AddPosedBear(place->AddChild(FigureName(bear), {}, Euler(0, 180, 0)), bear, BearPoses::Waving);
+  }
+  controller->homeRestockSpot = node->AddChild("HomeRestockSpot", {0, 0, front + 0.6f});
+  return house;
+}
+
+void BuildPacking(Ref<Node> stage) {
+  const CarouselActivity activity{.address = PackingScene,
+                                  .index = GoForADrive::Packing.index,
+                                  .gap = GoForADrive::ActivityGap,
+                                  .viewpoint = {0, 5, -12.5f},
+                                  .pivot = {0, 1.4f, 0},
+                                  .musicLoop = GoForADrive_AudioID::Music::gfd_carpacking_loop};
+  const bool alone = !SceneTransitionController::Instance();
+  const Ref<Controller> controller = AddActivity<Controller>(stage, activity);
+  const Ref<Node> root = controller->GetNode();
+  if (alone) {
+    Outdoors::AddCountryside(root);
+    Outdoors::AddCamera(root, activity.viewpoint, activity.pivot);
+  } else {
+    Outdoors::AddGround(root);
+  }
+  AddWalkableFloor(root, {16, 11}, {}, {0, 0, 1});
+
+  const auto [car, seats] = AddCar(root);
+  controller->car = car;
+  controller->carController = seats;
+  controller->house = AddHouse(root, controller);
+
+  const auto spawner = controller->homeRestockSpot->Add<ImperfectPackingBrickSpawner>();
+  spawner->brickSets = LuggageSets();
+  spawner->spawnParent = root;
+  controller->brickSpawner = spawner;
+  controller->difficultyManager = root->Add<ImperfectPackingDifficultyManager>();
+
+  const auto spot = [&](const char* name, Vec3 position) { return root->AddChild(name, position); };
+  controller->leftSideSpot = spot("LeftSideSpot", {-2.4f, 0, -1.4f});
+  controller->middleSpot = spot("MiddleSpot", {CarPlace.x, 0, -1.9f});
+  controller->rightSideSpot = spot("RightSideSpot", {3.2f, 0, -1.4f});
+  controller->throwingSpot = spot("ThrowingSpot", {-3.6f, 0, 1.6f});
+  controller->frontDoorCarSpot = spot("FrontDoorCarSpot", CarPlace + Vec3{FrontSeat.x, 0, -1.5f});
+  controller->backDoorCarSpot = spot("BackDoorCarSpot", CarPlace + Vec3{BackSeat.x, 0, -1.5f});
+  controller->ThrowingTargetSpot = {spot("ThrowTarget1", {-2.9f, 0, -0.9f}), spot("ThrowTarget2", {-1.6f, 0, -2.2f}),
+                                    spot("ThrowTarget3", {-3.4f, 0, -2.3f})};
+
+  const auto figure = [&](Bear bear, Vec3 position, Ref<Node> landing) {
+    const auto tokkel = AddFigure<ImperfectPackingTokkel>(root, bear, position, 180);
+    tokkel->jumpLandSpot = landing;
+    return tokkel;
+  };
+  controller->zorbinTokkel = figure(Bear::Zorbin, {-1.2f, 0, -1.2f}, controller->backDoorCarSpot);
+  controller->koshelTokkel = figure(Bear::Koshel, {2.2f, 0, -1.2f}, controller->frontDoorCarSpot);
+
+  const auto confetti = AddConfettiCelebration<Effects::VeskoConfettiCelebration>(root);
+  confetti->activeSceneCheck = controller;
+  controller->veskoConfettiCelebration = confetti;
+}
+
+}  // namespace
+
+void RegisterPacking() { Scenes::Register({PackingScene, BuildPacking}); }
+
+}  // namespace Content::Drive

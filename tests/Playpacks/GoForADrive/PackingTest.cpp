@@ -1,0 +1,242 @@
+#include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
+#include "Playpacks/GoForADrive/Packing/ImperfectPackingSceneController.h"
+#include "activity/carousel/SceneTransitionController.h"
+#include "bricks/utils/VisibilityChangeHandler.h"
+#include "content/common/Carousel.h"
+#include "content/drive/Packing.h"
+#include "content/toybox/BrickRig.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/RigidBody.h"
+#include "tests/support/Testing.h"
+#include "tools/drive/Driver.h"
+
+namespace Testing {
+namespace {
+
+using namespace KanvoVesko::GoForADrive;
+using Controller = ImperfectPackingSceneController;
+namespace SFX = GoForADrive_AudioID::SFX;
+
+class Packing : public testing::Test {
+ protected:
+  // The first visit: Zorbin has thrown the first set out, and Koshel has put one of it on the car.
+  Packing() {
+    app.WaitUntil(
+        [&] { return car->NumAttachedPackingItems() == 1 && scene->State() == Controller::SceneState::Balancing; });
+  }
+
+  Ref<Peg> RackPeg(int x, int z) const {
+    const Vec3 cell = Content::BrickSize{10, 4}.Cell(x, z);
+    for (Ref<Peg> peg : car->GetBrickConnectivity()->pegs) {
+      if (Near(peg->GetNode()->LocalPosition(), cell)) return peg;
+    }
+    throw std::runtime_error("no such stud");
+  }
+  static Ref<Hole> Underside(Ref<BaseDraggableBrick> item) {
+    for (Ref<Hole> hole : item->GetBrickConnectivity()->holes) {
+      if (!hole->IsLogical()) return hole;
+    }
+    return nullptr;
+  }
+  // A new piece of luggage, seated on the peg, with the car told as the activity tells it.
+  Ref<BaseDraggableBrick> Load(Ref<Peg> peg) {
+    const auto item = scene->brickSpawner->brickSets.at(0).Bricks.at(0).Instantiate(scene->GetNode());
+    item->GetBrickConnectivity()->Connect(peg, Underside(item), false);
+    car->BrickHasConnectedToSomething(item->GetBrickConnectivity());
+    return item;
+  }
+  std::vector<Ref<BaseDraggableBrick>> Loose() const {
+    std::vector<Ref<BaseDraggableBrick>> loose;
+    for (Ref<BaseDraggableBrick> item : scene->allSceneBricks) {
+      if (item && !item->GetBrickConnectivity()->HasConnections()) loose.push_back(item);
+    }
+    return loose;
+  }
+  bool Heard(const char* id) {
+    const auto sounds = app.TakeJournal().sounds;
+    return Contains(sounds, std::string(id));
+  }
+
+  Drive::Driver app{Content::Drive::PackingScene};
+  Ref<Controller> scene = Controller::Instance();
+  Ref<ImperfectPackingCar> car = scene->car;
+  Ref<ImperfectPackingTokkel> zorbin = scene->ZorbinTokkel(), koshel = scene->KoshelTokkel();
+};
+
+TEST_F(Packing, TheFirstSetIsFetchedByZorbinAndOnePieceGoesOnTheMiddleOfTheCar) {
+  EXPECT_EQ(scene->RestockingTokkel(), zorbin);
+  EXPECT_EQ(scene->allSceneBricks.size(), 3u);
+  EXPECT_NEAR(car->TargetLeftRightTiltValue(), 0.5f, 1e-4f);
+  EXPECT_FALSE(zorbin->IsRestockingBricks);
+  EXPECT_TRUE(zorbin->IsTouchable());
+}
+
+TEST_F(Packing, TheLoadLeansTheCarUntilItIsPrecariousAndMoreOnThatSideThrowsItAllOff) {
+  scene->difficultyManager->difficultyLevels.at(0) = 8;  // so that no wave goal is met meanwhile
+  // 1.6 left of the middle: 2 x 1.6 degrees.
+  const auto left = Load(RackPeg(0, 0));
+  EXPECT_NEAR(car->TargetLeftRightTiltValue(), (12 - 3.2f) / 24, 1e-4f);
+  left->GetBrickConnectivity()->Disconnect(false);
+  Destroy(left->GetNode());
+  car->BrickHasDisconnectedFromSomething({});
+  EXPECT_NEAR(car->TargetLeftRightTiltValue(), 0.5f, 1e-4f);
+
+  // Four on the right edge make more than 12 degrees: over the edge.
+  app.TakeJournal();
+  Ref<Peg> peg = RackPeg(8, 0);
+  for (int i = 0; i < 3; ++i) peg = Load(peg)->GetBrickConnectivity()->pegs.at(0);
+  EXPECT_FALSE(car->IsPrecariousModeActivated());
+  peg = Load(peg)->GetBrickConnectivity()->pegs.at(0);
+  EXPECT_FLOAT_EQ(car->TargetLeftRightTiltValue(), 1);
+  EXPECT_TRUE(car->IsPrecariousModeActivated());
+  EXPECT_TRUE(Heard(SFX::gfd_imperfectpacking_car_leaning_precariously));
+  app.WaitUntil([&] { return car->IsTemporarilyBalanced(); }, 10);
+  EXPECT_FALSE(scene->IsBuckarooHappening());
+
+  Load(peg);
+  EXPECT_FALSE(car->IsPrecariousModeActivated());
+  app.WaitUntil([&] { return scene->IsBuckarooHappening(); }, 1);
+  app.WaitForSound(SFX::emb_hoover_oneshot, 2);
+  app.WaitUntil([&] { return !scene->IsBuckarooHappening(); }, 3);
+  EXPECT_EQ(scene->difficultyManager->currentWave, 1);
+  EXPECT_THAT(scene->allSceneBricks, IsEmpty());
+}
+
+TEST_F(Packing, LevelsRunThroughEightAndThenLoopFromTheFifth) {
+  const auto levels = scene->difficultyManager;
+  std::vector<int> waves;
+  for (int i = 0; i < 12; ++i) {
+    waves.push_back(levels->difficultyLevels.at(levels->currentDifficultyIndex));
+    levels->StartIncreasedDifficultyLevel();
+  }
+  EXPECT_THAT(waves, ElementsAre(1, 2, 2, 2, 3, 3, 3, 4, 3, 3, 3, 4));
+  levels->IncreaseWave(), levels->IncreaseWave();
+  EXPECT_EQ(levels->CurrentWaveBricksCount(), 9);
+}
+
+// A tap on a figure, or on the ground, during the walk to the car would leave the celebration waiting for good.
+TEST_F(Packing, ACelebrationCannotBeHeldUpByTapsAndEndsWithATougherLevel) {
+  const auto loose = Loose();
+  ASSERT_EQ(loose.size(), 2u);
+  loose.at(0)->GetBrickConnectivity()->Connect(RackPeg(0, 0), Underside(loose.at(0)), true);
+  loose.at(1)->GetBrickConnectivity()->Connect(RackPeg(6, 0), Underside(loose.at(1)), true);
+  app.WaitUntil([&] { return scene->State() == Controller::SceneState::Celebration; }, 5);
+  EXPECT_FALSE(zorbin->IsTappable() || koshel->IsTappable());
+  for (int i = 0; i < 40; ++i) {
+    app.Step(0.1f);
+    if (zorbin->GetNode()->Get<TouchInput>()->isTappable) app.Tap(zorbin);
+    app.Tap(scene->GetNode()->Position() + Vec3{2, 0, -3});
+  }
+  // Walking on board, not put there when time runs out.
+  app.WaitUntil([&] { return scene->State() != Controller::SceneState::Celebration; }, 12);
+  EXPECT_EQ(scene->difficultyManager->currentDifficultyIndex, 1);
+  EXPECT_TRUE(zorbin->IsTappable() && zorbin->IsDraggable());
+}
+
+TEST_F(Packing, ATappedPieceIsNeverFetchedByTheFigureThatIsFetchingTheNextSet) {
+  scene->difficultyManager->difficultyLevels.at(0) = 2;
+  const auto loose = Loose();
+  ASSERT_EQ(loose.size(), 2u);
+  const auto aside = loose.at(0);
+  aside->GetBrickConnectivity()->Connect(RackPeg(0, 0), Underside(aside), true);
+  loose.at(1)->GetBrickConnectivity()->Connect(RackPeg(6, 0), Underside(loose.at(1)), true);
+  app.WaitUntil([&] { return koshel->IsRestockingBricks; }, 5);
+  aside->GetBrickConnectivity()->Disconnect(true);
+  aside->GetNode()->SetPosition(scene->GetNode()->Position() + Vec3{2, 0, -2.5f});
+  app.Step(0.5f);
+  Tokkel::SetActiveTokkel(koshel);
+  app.Tap(aside);
+  app.WaitUntil([&] { return scene->allSceneBricks.size() == 6; }, 10);
+  app.WaitUntil([&] { return aside->GetNode()->IsWithin(zorbin->GetNode()); }, 10);
+}
+
+// A buckaroo while Zorbin fetches a set: his laugh cuts the fetch short, and the clean-up starts the next one.
+TEST_F(Packing, AfterABuckarooBothFiguresCanBeTouchedAndNeitherIsLeftFetching) {
+  const auto buckaroo = [&] {
+    scene->HandleBalancingActivityBuckaroo();
+    app.WaitUntil([&] { return !scene->IsBuckarooHappening(); }, 3);
+  };
+  buckaroo();
+  EXPECT_EQ(scene->RestockingTokkel(), koshel);
+  buckaroo();
+  ASSERT_EQ(scene->RestockingTokkel(), zorbin);
+  ASSERT_TRUE(zorbin->IsRestockingBricks);
+  buckaroo();
+  app.Step(0.1f);
+  EXPECT_EQ(scene->RestockingTokkel(), koshel);
+  EXPECT_TRUE(zorbin->IsTouchable());
+  EXPECT_FALSE(zorbin->IsRestockingBricks);
+}
+
+TEST_F(Packing, APickUpOrADropOfAPieceThatIsGoneDoesNothing) {
+  const auto item = Loose().front();
+  std::vector<bool> reports;
+  scene->PickUpItem(koshel, item, [&](bool picked, Ref<ImperfectPackingTokkel>, Ref<BaseDraggableBrick>) {
+    reports.push_back(picked);
+  });
+  Destroy(item->GetNode());
+  app.WaitUntil([&] { return !reports.empty(); }, 10);
+  EXPECT_THAT(reports, ElementsAre(false));
+
+  // Hoovered: no longer the activity's, though not yet destroyed.
+  const auto other = Loose().front();
+  const Vec3 before = other->GetNode()->Position();
+  std::erase(scene->allSceneBricks, other);
+  scene->DropBrick(other);
+  EXPECT_TRUE(Near(other->GetNode()->Position(), before));
+}
+
+TEST_F(Packing, AThrowOntoAPieceThatIsGoneInTheFlightJustFalls) {
+  const auto loose = Loose();
+  const auto thrown = loose.at(0), target = loose.at(1);
+  const Ref<Peg> peg = target->GetBrickConnectivity()->pegs.at(0);
+  scene->ThrowBrick(thrown, peg->Position() + Up * 0.5f, Identity, peg, Underside(thrown));
+  Destroy(target->GetNode());
+  app.Step(1);
+  EXPECT_FALSE(thrown->GetBrickConnectivity()->HasHoleConnections());
+  EXPECT_TRUE(thrown->IsTouchable());
+}
+
+class Neighbour : public AbstractSceneController<Neighbour> {
+ public:
+  void HandleTimeOut() override {}
+};
+
+void BuildCarousel(Ref<Node> stage) {
+  const Content::CarouselActivity neighbour{.address = "PackingNeighbour", .index = 0};
+  Scenes::Register({neighbour.address, [=](Ref<Node> scene) { Content::AddActivity<Neighbour>(scene, neighbour); }});
+  Content::AddCarousel(stage, {neighbour.address, Content::Drive::PackingScene});
+}
+
+// A piece that went out of view while the activity slid away comes back in once the activity is on show again.
+TEST(PackingInTheCarousel, APieceThatFellWhileAwayIsDroppedBackOnReturn) {
+  Drive::Driver app{BuildCarousel};
+  const auto carousel = SceneTransitionController::Instance();
+  const auto settle = [&] { app.WaitUntil([&] { return !carousel->IsTransitionInProgress() && !Scenes::IsBusy(); }); };
+  settle();
+  app.Tap("RightArrow");
+  settle();
+  const auto scene = Controller::Instance();
+  app.WaitUntil([&] { return scene->car->NumAttachedPackingItems() == 1; });
+  Ref<BaseDraggableBrick> piece;
+  for (Ref<BaseDraggableBrick> item : scene->allSceneBricks) {
+    if (!item->GetBrickConnectivity()->HasConnections()) piece = item;
+  }
+  ASSERT_TRUE(piece);
+
+  piece->Get<KanvoVesko::Utilities::VisibilityChangeHandler>()->HandleVisibilityChanged(false);
+  app.Tap("LeftArrow");
+  settle();
+  app.Step(1);
+  EXPECT_GE(scene->PendingFallingBricks(), 1);
+  EXPECT_FALSE(RigidBody::On(piece->GetNode()));
+
+  app.Tap("RightArrow");
+  settle();
+  app.WaitUntil([&] { return scene->PendingFallingBricks() == 0; }, 5);
+  EXPECT_TRUE(RigidBody::On(piece->GetNode()));
+  EXPECT_TRUE(Contains(scene->allSceneBricks, piece));
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,105 @@
+#include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
+#include "Playpacks/GoForADrive/Packing/ImperfectPackingSceneController.h"
+#include "content/drive/Packing.h"
+#include "content/toybox/BrickRig.h"
+#include "tests/support/Testing.h"
+#include "tools/drive/Driver.h"
+
+namespace Testing {
+namespace {
+
+using namespace KanvoVesko::GoForADrive;
+using Controller = ImperfectPackingSceneController;
+namespace SFX = GoForADrive_AudioID::SFX;
+
+class PackingJourney : public testing::Test {
+ protected:
+  // Just above the top of the pile on that stud of the rack.
+  Vec3 PileTop(int x, int z) const {
+    const Vec3 cell = Content::BrickSize{10, 4}.Cell(x, z);
+    Ref<Peg> peg;
+    for (Ref<Peg> stud : car->GetBrickConnectivity()->pegs) {
+      if (Near(stud->GetNode()->LocalPosition(), cell)) peg = stud;
+    }
+    while (peg->attachedHole) peg = peg->attachedHole->Brick()->pegs.at(0);
+    return peg->Position() + Up * 0.25f;
+  }
+  // Each piece that a finger can take, on the ground or in a paw.
+  std::vector<Ref<BaseDraggableBrick>> OffTheCar() const {
+    std::vector<Ref<BaseDraggableBrick>> pieces;
+    for (Ref<BaseDraggableBrick> piece : scene->allSceneBricks) {
+      if (piece && !piece->GetNode()->IsWithin(car->GetNode())) pieces.push_back(piece);
+    }
+    return pieces;
+  }
+  void WaitUntilAllCanBeTaken() {
+    app.WaitUntil([&] {
+      return !zorbin->IsRestockingBricks && !koshel->IsRestockingBricks &&
+             std::ranges::all_of(OffTheCar(), [](Ref<BaseDraggableBrick> piece) {
+               return piece->IsTouchable() && !piece.As<ImperfectPackingPackingItem>()->IsFlying();
+             });
+    });
+  }
+  void PileOnTheRight(Ref<BaseDraggableBrick> piece, int z) {
+    app.Drag(piece, PileTop(8, z));
+    app.WaitUntil([&] { return piece->GetNode()->IsWithin(car->GetNode()); }, 2);
+  }
+  void WaitForSounds(std::vector<std::string> ids, float limit) {
+    for (const std::string& id : ids) app.WaitForSound(id, limit);
+  }
+
+  Drive::Driver app{Content::Drive::PackingScene};
+  Ref<Controller> scene = Controller::Instance();
+  Ref<ImperfectPackingCar> car = scene->car;
+  Ref<ImperfectPackingTokkel> zorbin = scene->ZorbinTokkel(), koshel = scene->KoshelTokkel();
+};
+
+TEST_F(PackingJourney, PacksTheCarForADriveAndTipsOverAnOverloadedOne) {
+  // Zorbin fetches the first set and throws it out; Koshel puts one piece on the car, and Zorbin takes another.
+  app.WaitUntil([&] { return scene->allSceneBricks.size() == 3 && car->NumAttachedPackingItems() == 1; });
+  app.WaitUntil([&] { return !zorbin->HeldBricks().empty(); }, 10);
+  WaitUntilAllCanBeTaken();
+
+  // One dragged on, and the one in Zorbin's paws thrown on at a tap.
+  const auto pieces = OffTheCar();
+  const auto held = zorbin->HeldBricks().front()->Get<BaseDraggableBrick>();
+  const auto loose = pieces.front() == held ? pieces.back() : pieces.front();
+  app.TakeJournal();
+  app.Drag(loose, PileTop(0, 2));
+  app.WaitForSound(SFX::emb_brick_click_01, 1);
+  app.Tap(held);
+  app.WaitUntil([&] { return car->NumAttachedPackingItems() == 3; }, 3);
+
+  // The car settles: the level is done, and the family drives off and back.
+  WaitForSounds({SFX::gfd_imperfectpacking_confetti, SFX::gfd_imperfectpacking_car_driving_off,
+                 SFX::gfd_imperfectpacking_car_driving_on},
+                15);
+  app.WaitUntil([&] { return scene->State() == Controller::SceneState::Balancing; }, 10);
+  EXPECT_EQ(scene->difficultyManager->currentDifficultyIndex, 1);
+  app.WaitUntil([&] { return scene->allSceneBricks.size() == 3 && car->NumAttachedPackingItems() == 1; }, 15);
+  EXPECT_FALSE(zorbin->GetBrickConnectivity()->HasHoleConnections() ||
+               koshel->GetBrickConnectivity()->HasHoleConnections());
+
+  // Everything else on the right: the first wave, then all but one of the second make it precarious, and the last
+  // throws it all off.
+  WaitUntilAllCanBeTaken();
+  for (int i = 0; const auto& piece : OffTheCar()) PileOnTheRight(piece, 2 * (i++ % 2));
+  app.WaitUntil([&] { return scene->difficultyManager->currentWave == 2 && scene->allSceneBricks.size() == 6; }, 20);
+  WaitUntilAllCanBeTaken();
+  app.TakeJournal();
+  auto second = OffTheCar();
+  ASSERT_EQ(second.size(), 3u);
+  PileOnTheRight(second.at(0), 0);
+  PileOnTheRight(second.at(1), 2);
+  app.WaitForSound(SFX::gfd_imperfectpacking_car_leaning_precariously, 1);
+  app.WaitUntil([&] { return car->IsTemporarilyBalanced(); }, 5);
+  app.Drag(second.at(2), PileTop(8, 0));
+  WaitForSounds({SFX::gfd_imperfectpacking_bricks_fly_off, SFX::emb_hoover_oneshot}, 3);
+  app.WaitUntil([&] { return !scene->IsBuckarooHappening(); }, 3);
+  EXPECT_EQ(scene->difficultyManager->currentDifficultyIndex, 1);
+  EXPECT_EQ(scene->difficultyManager->currentWave, 1);
+  app.WaitUntil([&] { return scene->allSceneBricks.size() == 3; }, 15);
+}
+
+}  // namespace
+}  // namespace Testing
