@@ -8,6 +8,7 @@
 #include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
 #include "content/SceneLayers.h"
 #include "content/common/Carousel.h"
+#include "content/drive/DriveBearAnimations.h"
 #include "content/drive/DriveTimeModels.h"
 #include "content/effects/Reactions.h"
 #include "content/figures/Chairs.h"
@@ -400,6 +401,7 @@ void Build(Ref<Node> stage) {
   for (auto [bear, seat] : {std::pair{Bear::Koshel, car.front}, {Bear::Zorbin, car.back}}) {
     const auto figure = AddFigure<DriveTimeTokkel>(root, bear, car.car->Position() + Forward * 3, 0);
     figure->carSeat = seat;
+    AddDriveAnimations(figure->AnimationDriver(), bear);
     controller->tokkels.push_back(figure);
   }
   AddTraffic(controller);

@@ -3,7 +3,8 @@
 namespace KanvoVesko::GoForADrive {
 namespace {
 
-const AnimatorId Drive("Drive"), IsDriving("isDriving");
+const AnimatorId Drive("Drive"), IsDriving("isDriving"), CarCheerTrigger("CarCheer"), TriumphTrigger("Triumph");
+constexpr float CarCheerSeconds = 2.2f, TriumphSeconds = 5.4f;
 
 }  // namespace
 
@@ -23,6 +24,9 @@ bool DriveTimeTokkel::IsInCar() const {
 bool DriveTimeTokkel::IsAvailable() const { return !IsDragging(); }
 
 void DriveTimeTokkel::JumpOutOfCar(Vec3 point, Quat rotation, Callback<> callback) {
+  if (const Ref<Animator> animator = AnimationDriver(); animator && animator->HasParameter(IsDriving)) {
+    animator->SetBool(IsDriving, false);
+  }
   GetBrickConnectivity()->Disconnect(true);
   JumpTo(point, rotation, callback);
 }
@@ -39,9 +43,16 @@ void DriveTimeTokkel::JumpIntoCar(Callback<> callback) {
                                         }});
 }
 
-void DriveTimeTokkel::CarCheer(Callback<> callback) { Cheer(false, callback); }
+void DriveTimeTokkel::PlaySeated(AnimatorId trigger, float seconds, Callback<> callback) {
+  const Ref<Animator> animator = AnimationDriver();
+  if (!animator || !animator->HasParameter(trigger)) return Cheer(false, callback);
+  animator->SetTrigger(trigger);
+  DoAfter(seconds, callback, false);
+}
 
-void DriveTimeTokkel::Triumph(Callback<> callback) { Cheer(false, callback); }
+void DriveTimeTokkel::CarCheer(Callback<> callback) { PlaySeated(CarCheerTrigger, CarCheerSeconds, callback); }
+
+void DriveTimeTokkel::Triumph(Callback<> callback) { PlaySeated(TriumphTrigger, TriumphSeconds, callback); }
 
 void DriveTimeTokkel::StartDriving() {
   const Ref<Animator> animator = AnimationDriver();

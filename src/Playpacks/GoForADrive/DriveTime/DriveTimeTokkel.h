@@ -7,7 +7,7 @@ namespace KanvoVesko::GoForADrive {
 
 // A figure of the road activity, with its own seat in the car.
 //
-// So far it only gets in and out and cheers: its voices and the stops' actions are still to come.
+// So far it only gets in and out, drives and cheers: its voices and the stops' actions are still to come.
 class DriveTimeTokkel : public Tokkels::KanvoZorbinTokkel {
  public:
   Ref<Chair> carSeat;
@@ -25,6 +25,10 @@ class DriveTimeTokkel : public Tokkels::KanvoZorbinTokkel {
  protected:
   // It starts in its seat.
   void OnStart() override;
+
+ private:
+  // The gesture of the trigger, or else a cheer, and the callback once it is over.
+  void PlaySeated(AnimatorId trigger, float seconds, Callback<> callback);
 };
 
 }  // namespace KanvoVesko::GoForADrive
