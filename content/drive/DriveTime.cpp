@@ -15,6 +15,7 @@
 #include "content/figures/FigureRig.h"
 #include "content/figures/WalkableFloor.h"
 #include "content/scenery/Outdoors.h"
+#include "content/scenery/Vehicles.h"
 #include "content/toybox/ToyBricks.h"
 #include "content/ui/UiKit.h"
 #include "engine/animation/AnimationGraph.h"
@@ -198,17 +199,10 @@ std::vector<Ref<DriveTimeLane>> AddLanes(Ref<Node> parent) {
   return lanes;
 }
 
-Ref<DriveTimeSpinningWheels> AddWheels(Ref<Node> parent, std::vector<Vec3> axles, float radius = Stand::WheelRadius) {
-  const auto group = parent->AddChild("Wheels");
-  const auto wheels = group->Add<DriveTimeSpinningWheels>();
-  wheels->wheelRadius = radius;
-  for (Vec3 axle : axles) {
-    for (float side : {-1.f, 1.f}) {
-      const auto wheel = AddModel(group, Stand::Wheel(radius), axle + Vec3(side * axle.x - axle.x, radius, 0));
-      wheel->SetLocalScale({side, 1, 1});
-      wheels->wheelTransforms.push_back(wheel);
-    }
-  }
+Ref<DriveTimeSpinningWheels> SpinWheels(const VehicleParts& parts) {
+  const auto wheels = parts.root->Add<DriveTimeSpinningWheels>();
+  wheels->wheelRadius = VehicleWheelRadius;
+  wheels->wheelTransforms = parts.wheels;
   return wheels;
 }
 
@@ -232,10 +226,9 @@ Car AddCar(Ref<Node> parent, const std::vector<Ref<DriveTimeLane>>& lanes) {
   car->areaMask.mask = 1 << RoadArea;
   car->lanes = lanes;
 
-  const auto body = node->AddChild("Body");
-  car->group = body;
-  AddModel(body, Stand::FamilyCar());
-  car->wheels = {AddWheels(node, {{1.1f, 0, 1.55f}, {1.1f, 0, -1.55f}})};
+  const FamilyCarParts parts = AddFamilyCar(node);
+  car->group = parts.body;
+  car->wheels = {SpinWheels(parts)};
 
   car->drivingColliderGroup = node->AddChild("DrivingColliders");
   const auto zone = car->drivingColliderGroup->AddChild("Zone");
@@ -247,13 +240,12 @@ Car AddCar(Ref<Node> parent, const std::vector<Ref<DriveTimeLane>>& lanes) {
   car->trigger = zone->Add<Effects::ColliderEvents>();
   car->stoppingColliderGroup = node->AddChild("StoppingColliders");
 
-  const auto cap = node->AddChild("PetrolCap", {-1.08f, 0.9f, -1.7f});
-  car->petrolCapBrickConnectivity = cap->Add<BrickConnectivity>();
+  car->petrolCapBrickConnectivity = parts.petrolCap->Add<BrickConnectivity>();
   AddPeg(car->petrolCapBrickConnectivity, Zero, ConnectionType::Logical);
 
   Car result{car};
-  for (auto [seat, z] : {std::pair{&result.front, 0.55f}, {&result.back, -0.95f}}) {
-    *seat = body->AddChild(z > 0 ? "FrontSeat" : "BackSeat", {0, 1.0f, z})->Add<Chair>();
+  for (auto [seat, node] : {std::pair{&result.front, parts.frontSeat}, {&result.back, parts.rearSeat}}) {
+    *seat = node->Add<Chair>();
     RigSeat(*seat, Zero);
   }
   return result;
@@ -261,11 +253,13 @@ Car AddCar(Ref<Node> parent, const std::vector<Ref<DriveTimeLane>>& lanes) {
 
 // ---- Traffic
 
+using AddVehicle = std::function<VehicleParts(Ref<Node> parent)>;
+
 template <class Vehicle = DriveTimeParallaxingNPCVehicle>
-Template<Vehicle> VehicleTemplate(std::string name, MeshPtr model, DriveTimeParallaxingNPCVehicle::VehicleTypes type,
-                                  float length, std::vector<Vec3> axles) {
+Template<Vehicle> VehicleTemplate(std::string name, AddVehicle add, DriveTimeParallaxingNPCVehicle::VehicleTypes type,
+                                  float length) {
   return {std::move(name), [=](Ref<Node> root) {
-            const auto body = root->AddChild("Body");
+            const VehicleParts parts = add(root);
             const auto vehicle = root->Add<Vehicle>();
             if constexpr (std::same_as<Vehicle, DriveTimeGreyNomad>) {
               root->Add<TouchInput>();
@@ -276,9 +270,8 @@ Template<Vehicle> VehicleTemplate(std::string name, MeshPtr model, DriveTimePara
               root->SetLayer(SceneLayers::Props);
             }
             vehicle->vehicleType = type;
-            vehicle->group = body;
-            const auto mesh = AddModel(body, model);
-            vehicle->wheels = {AddWheels(body, axles)};
+            vehicle->group = parts.root;
+            vehicle->wheels = {SpinWheels(parts)};
 
             AnimationGraph graph;
             graph.Layer("Body").Play(Clip(DriveTimeParallaxingNPCVehicle::IdleState, 0.9f, Clip::Loop)
@@ -295,22 +288,21 @@ Template<Vehicle> VehicleTemplate(std::string name, MeshPtr model, DriveTimePara
               box.isTrigger = true;
             });
             vehicle->childCollider = zone->Add<Effects::ColliderEvents>();
-            vehicle->collectableCounterSpawnPosition = root->AddChild("IconSpawn", Up * 3);
-            root->Add<Utilities::VisibilityChangeHandler>()->visibleMesh = mesh;
+            vehicle->collectableCounterSpawnPosition = parts.top;
+            root->Add<Utilities::VisibilityChangeHandler>()->visibleMesh = parts.body;
           }};
 }
 
 void AddTraffic(Ref<DriveTimeSceneController> controller) {
   using Types = DriveTimeParallaxingNPCVehicle::VehicleTypes;
-  controller->greyNomadTemplate = VehicleTemplate<DriveTimeGreyNomad>(
-      "GreyNomad", Stand::Camper(Palette::Teal), Types::Basic, 5.2f, {{1.1f, 0, 1.6f}, {1.1f, 0, -1.4f}});
+  const auto at = [](auto add) { return [add](Ref<Node> parent) { return add(parent, Vec3{}, 0); }; };
+  controller->greyNomadTemplate = VehicleTemplate<DriveTimeGreyNomad>("GreyNomad", at(AddCamperVan), Types::Basic, 6);
   controller->additionalVehicles = {
-      VehicleTemplate("Tractor", Stand::Tractor(), Types::Tractor, 3.6f, {{0.9f, 0, 1.1f}, {0.95f, 0, -0.9f}}),
-      VehicleTemplate("Truck", Stand::Truck(Palette::Blue), Types::Truck, 6, {{1.1f, 0, 2.1f}, {1.1f, 0, -2.0f}}),
-      VehicleTemplate("RecyclingTruck", Stand::RecyclingTruck(), Types::RecyleTruck, 6,
-                      {{1.1f, 0, 2.1f}, {1.1f, 0, -2.0f}}),
-      VehicleTemplate("LittleCar", Stand::LittleCar(Palette::Yellow), Types::Basic, 3.8f,
-                      {{1.0f, 0, 1.2f}, {1.0f, 0, -1.2f}}),
+      VehicleTemplate("Tractor", at(AddTractor), Types::Tractor, 4.6f),
+      VehicleTemplate("Truck", at(AddLorry), Types::Truck, 8),
+      VehicleTemplate("RecyclingTruck", at(AddRecyclingTruck), Types::RecyleTruck, 7),
+      VehicleTemplate(
+          "LittleCar", [](Ref<Node> parent) { return AddTrafficCar(parent, Palette::Yellow); }, Types::Basic, 4.4f),
   };
 }
 
