@@ -96,7 +96,7 @@ Ref<Stop> BuildStop(Ref<Node> root, const Scene& scene, StoppingTypes kind) {
   // The stop still creeps on for a few units after they land, which carries the car past them: so they land behind
   // their places, beyond the car where it hides neither.
   stop->koshelTargets = {root->AddChild("KoshelJumpOut", parking + Vec3(1.2f, 0, 2.2f)), scene.idle};
-  stop->zorbinTargets = {root->AddChild("ZorbinJumpOut", parking + Vec3(-3.6f, 0, 2.2f)), scene.idle};
+  stop->zorbinTargets = {root->AddChild("ZorbinJumpOut", parking + Vec3(-3.6f, 0, 3.8f)), scene.idle};
   return stop;
 }
 
