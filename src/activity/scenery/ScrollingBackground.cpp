@@ -62,7 +62,13 @@ void ScrollingBackgroundController::InitializeBackgrounds() {
 }
 
 void ScrollingBackgroundController::SpawnNewBackground(Vec3 position) {
-  const Piece piece = RandomElement(backgroundTemplates).Instantiate(position);
+  // One-shot pieces come only when someone places them.
+  std::vector<Template<AbstractScrollingBackground>> loops;
+  for (const auto& template_ : backgroundTemplates) {
+    if (template_.Prototype()->type == AbstractScrollingBackground::Types::Looping) loops.push_back(template_);
+  }
+  if (loops.empty()) return;
+  const Piece piece = RandomElement(loops).Instantiate(position);
   piece->GetNode()->MoveToScene(GetNode()->GetScene());
   piece->Initialize(this);
   piece->PutStartAt(position);

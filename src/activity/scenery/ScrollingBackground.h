@@ -49,7 +49,7 @@ class ScrollingBackgroundController : public Component {
   Vec3 direction = Left;
   Ref<Node> startBounds, endBounds;  // pieces leave at the start
   int minLoopableBackgrounds = 5;
-  std::vector<Template<AbstractScrollingBackground>> backgroundTemplates;
+  std::vector<Template<AbstractScrollingBackground>> backgroundTemplates;  // it lays only the looping ones
   bool UseInitialBackgroundsList = false;
   std::vector<Piece> InitialBackgrounds;
 

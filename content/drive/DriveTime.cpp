@@ -1,0 +1,407 @@
+#include "content/drive/DriveTime.h"
+
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeActivities.h"
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeCar.h"
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeChargingUI.h"
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeSceneController.h"
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
+#include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
+#include "content/SceneLayers.h"
+#include "content/common/Carousel.h"
+#include "content/drive/DriveBearAnimations.h"
+#include "content/drive/DriveTimeModels.h"
+#include "content/effects/Reactions.h"
+#include "content/figures/Chairs.h"
+#include "content/figures/FigureRig.h"
+#include "content/figures/WalkableFloor.h"
+#include "content/scenery/Outdoors.h"
+#include "content/scenery/Vehicles.h"
+#include "content/toybox/ToyBricks.h"
+#include "content/ui/UiKit.h"
+#include "engine/animation/AnimationGraph.h"
+#include "engine/animation/Clip.h"
+#include "engine/navigation/NavigationAgent.h"
+#include "engine/navigation/NavigationSurface.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Texture.h"
+#include "input/camera/CameraEffects.h"
+
+namespace Content::Drive {
+namespace {
+
+using namespace KanvoVesko::GoForADrive;
+namespace Stand = DriveTimeModels;
+using StoppingTypes = AbstractDriveTimeOneShotBackground::StoppingTypes;
+
+// The road runs along x. Lanes are numbered from the far one.
+constexpr std::array LaneDepths{1.75f, 0.0f, -1.75f};
+constexpr float RoadPieceLength = 12, RoadSpan = 44;
+// The car keeps to this stretch of the road, inside the view.
+constexpr Rect CarRoad{-5.5f, -2.7f, 10.5f, 5.4f};
+constexpr int RoadArea = 1;
+// Where the family gets out: beside the far side of the road, where nothing hides them.
+constexpr float LayByDepth = 4.4f, StopLength = 20;
+// A stop comes to rest with its start here.
+constexpr float StopRestX = -10;
+
+const CarouselActivity Activity{
+    .address = DriveTimeScene,
+    .index = GoForADrive::DriveTime.index,
+    .gap = GoForADrive::ActivityGap,
+    .viewpoint = {0, 9.5f, -13},
+    .pivot = {0, 0, 1.2f},
+    .ambientLoop = GoForADrive_AudioID::SFX::gfd_drivetime_background_ambience_loop,
+};
+
+// ---- The road
+
+Template<Effects::AbstractScrollingBackground> RoadPiece(int variant) {
+  return {fmt::format("RoadPiece{}", variant), [variant](Ref<Node> root) {
+            const auto piece = root->Add<Effects::BaseScrollingBackground>();
+            piece->startBounds = root->AddChild("Start");
+            piece->endBounds = root->AddChild("End", Right * RoadPieceLength);
+            AddModel(root, Stand::RoadStrip(RoadPieceLength));
+            const std::array behind{Models::Tree(), Models::PineTree(), Models::FruitTree()};
+            AddModel(root, behind.at(variant % 3), {3 + variant, 0, 9.5f}, 20.f * variant);
+            AddModel(root, behind.at((variant + 1) % 3), {9 - variant, 0, 12}, 0, 1.1f);
+            AddModel(root, Models::Bush(), {7, 0, 6.8f}, 30);
+            AddModel(root, Models::FloweringBush(variant == 1 ? Palette::Butter : Palette::Rose), {1.5f, 0, -4.6f});
+            AddModel(root, Models::GrassTuft(), {5.5f, 0, -3.7f}, 40.f * variant);
+            Outdoors::AddFence(root, {0, 0, 7.6f}, {RoadPieceLength, 0, 7.6f});
+          }};
+}
+
+struct Scene {
+  Ref<Node> root;
+  Ref<DriveTimeSceneController> controller;
+  Ref<DriveTimeIdleActivity> idle;
+};
+
+// What every stop has: the lay-by, the car's way in, the camera's pose and where each figure lands.
+template <std::derived_from<AbstractDriveTimeOneShotBackground> Stop>
+Ref<Stop> BuildStop(Ref<Node> root, const Scene& scene, StoppingTypes kind) {
+  const auto stop = root->Add<Stop>();
+  stop->type = Effects::AbstractScrollingBackground::Types::Oneshot;
+  stop->stoppingType = kind;
+  stop->startBounds = root->AddChild("Start");
+  stop->endBounds = root->AddChild("End", Right * StopLength);
+  AddModel(root, Stand::RoadStrip(StopLength));
+  AddModel(root, Stand::LayBy(StopLength - 6), {StopLength / 2, 0, LayByDepth});
+
+  const Vec3 parking{StopLength / 2 - 0.5f, 0, LayByDepth - 0.2f};
+  stop->wayPath = root->AddChild("WayPath")->Add<Paths::WayPath>();
+  stop->wayPath->SetPoints({{3, 0, 0}, {6, 0, 0}, parking + Vec3(-5, 0, 0), parking});
+  stop->cameraTarget =
+      root->AddChild("CameraTarget", parking + Vec3(0, 11, -8.5f), LookRotation(Vec3(0, -10.2f, 10.5f)));
+  // The stop still creeps on for a few units after they land, which carries the car past them: so they land behind
+  // their places, beyond the car where it hides neither.
+  stop->koshelTargets = {root->AddChild("KoshelJumpOut", parking + Vec3(1.2f, 0, 2.2f)), scene.idle};
+  stop->zorbinTargets = {root->AddChild("ZorbinJumpOut", parking + Vec3(-3.6f, 0, 3.8f)), scene.idle};
+  return stop;
+}
+
+Template<Effects::AbstractScrollingBackground> ToiletStop(const Scene& scene) {
+  return {"StopToilet", [scene](Ref<Node> root) {
+            BuildStop<DriveTimeOneShotBackgroundToilet>(root, scene, StoppingTypes::Toilet);
+            AddModel(root, Stand::ToiletHut(), {StopLength / 2 - 4.5f, 0, LayByDepth + 3.2f}, 180);
+            AddModel(root, Stand::ToiletHut(), {StopLength / 2 + 4.5f, 0, LayByDepth + 3.2f}, 180);
+            AddModel(root, Models::Tree(), {StopLength / 2, 0, LayByDepth + 6.5f});
+            AddModel(root, Models::Bush(), {StopLength / 2 - 7, 0, LayByDepth + 2.5f});
+          }};
+}
+
+Ref<DriveTimeTrafficLight> AddTrafficLight(Ref<Node> parent, Vec3 position) {
+  const Ref<Node> post = AddModel(parent, Stand::TrafficLightPost(), position);
+  const Ref<Node> lamp = post->AddChild("TrafficLight", Up * 2.2f, Euler(0, 180, 0));
+  const auto brick =
+      MakeFixedBrick(lamp, {{2, 1, 3 * LayerHeight}, Palette::Ink, BrickShape::Tile, "decals/traffic_red"});
+  const auto light = lamp->Add<DriveTimeTrafficLight>();
+  light->trafficLightMesh = brick->meshesParent;
+  light->redLight = Texture::Load("decals/traffic_red");
+  light->greenLight = Texture::Load("decals/traffic_green");
+  AnimationGraph graph;
+  auto& layer = graph.Layer("Light");
+  layer.Empty();
+  layer.Play(Clip("Hop", 0.5f).Move("Model", {{0.2f, Up * 0.35f, Ease::OutQuad}, {0.5f, Zero, Ease::InQuad}}))
+      .On(DriveTimeTrafficLight::HopTrigger);
+  light->animator = lamp->Add<Animator>();
+  light->animator->SetGraph(graph);
+  return light;
+}
+
+Template<Effects::AbstractScrollingBackground> RoadworksStop(const Scene& scene) {
+  return {"StopRoadworks", [scene](Ref<Node> root) {
+            const auto stop = BuildStop<DriveTimeOneShotBackgroundRoadworks>(root, scene, StoppingTypes::Roadworks);
+            const float middle = StopLength / 2;
+            stop->trafficLight = AddTrafficLight(root, {middle + 5.5f, 0, LayByDepth + 1.6f});
+            stop->fieldAnimalActivity = root->AddChild("Field")->Add<DriveTimeFieldAnimalActivity>();
+            for (float x : {-4.5f, -2.5f, -0.5f, 1.5f, 3.5f}) {
+              AddModel(root, Stand::TrafficCone(), {middle + x, 0, LayByDepth + 2.6f});
+            }
+            AddModel(root, Stand::Barrier(), {middle - 6, 0, LayByDepth + 1.8f}, 90);
+            Outdoors::AddFence(root, {middle - 7, 0, LayByDepth + 4.5f}, {middle + 7, 0, LayByDepth + 4.5f},
+                               Palette::Wood);
+            const auto rubble = root->AddChild("Rubble")->Add<DriveTimeRubbleInteraction>();
+            for (const Vec3& at : {Vec3{middle - 3.5f, 0, LayByDepth + 3.4f},
+                                   {middle - 2.6f, 0, LayByDepth + 3.7f},
+                                   {middle - 1.6f, 0, LayByDepth + 3.3f},
+                                   {middle - 3.0f, 0.35f, LayByDepth + 3.5f}}) {
+              const auto piece = root->AddChild("RubblePiece", at, Euler(0, at.x * 70, 0));
+              const auto body = piece->AddChild("Body");
+              AddModel(body, Models::Boulder(), {}, 0, 1.6f);
+              AddHop(body, 0.35f);
+              AddPunch(body);
+              rubble->rubble.push_back(MakeTappable(piece, {0.8f, 0.6f, 0.8f}));
+            }
+            AddModel(root, Stand::Cow(), {middle - 3, 0, LayByDepth + 6.5f}, 200);
+            AddModel(root, Stand::Cow(), {middle + 2.5f, 0, LayByDepth + 7.5f}, 150);
+          }};
+}
+
+Ref<Effects::ScrollingBackgroundController> AddRoad(Ref<Node> parent, const Scene& scene) {
+  const auto node = parent->AddChild("Road");
+  const auto road = node->Add<Effects::ScrollingBackgroundController>();
+  road->baseSpeed = 10;
+  road->startBounds = node->AddChild("Start", Left * RoadSpan / 2);
+  road->endBounds = node->AddChild("End", Right * RoadSpan / 2);
+  road->minLoopableBackgrounds = 5;
+  road->backgroundTemplates = {RoadPiece(0), RoadPiece(1), RoadPiece(2), ToiletStop(scene), RoadworksStop(scene)};
+  return road;
+}
+
+// The ground that the car and the figures share. The car keeps to the road's own area.
+void AddGroundToWalkOn(Ref<Node> parent) {
+  const auto floor = AddWalkableFloor(parent, {28, 14}, {}, {0, 0, 2});
+  floor->GetNode()->Get<NavigationSurface>()->layers = Layers::Bit(SceneLayers::Floor);
+  const auto road = floor->GetNode()->AddChild("CarRoad")->Add<NavigationArea>();
+  road->area = RoadArea;
+  road->center = {CarRoad.x + CarRoad.width / 2, 0, CarRoad.y + CarRoad.height / 2 - 2};  // below the floor's centre
+  road->size = {CarRoad.width, 2, CarRoad.height};
+}
+
+std::vector<Ref<DriveTimeLane>> AddLanes(Ref<Node> parent) {
+  std::vector<Ref<DriveTimeLane>> lanes;
+  for (int i = 0; i < CountOf(LaneDepths); ++i) {
+    const float z = LaneDepths[i];
+    const auto node = parent->AddChild(fmt::format("Lane{}", i), {0, 0, z});
+    node->SetLayer(SceneLayers::Props);
+    node->Add<BoxCollider>([](BoxCollider& box) {
+      box.size = {RoadSpan, 0.1f, 1.75f};
+      box.center = Up * 0.02f;
+    });
+    node->Add<TouchInput>();
+    const auto lane = node->Add<DriveTimeLane>();
+    lane->zOverride = z;
+    lane->startPoint = node->AddChild("Start", Right * 10);
+    lane->endPoint = node->AddChild("End", Left * 10);
+    lanes.push_back(lane);
+  }
+  return lanes;
+}
+
+Ref<DriveTimeSpinningWheels> SpinWheels(const VehicleParts& parts) {
+  const auto wheels = parts.root->Add<DriveTimeSpinningWheels>();
+  wheels->wheelRadius = VehicleWheelRadius;
+  wheels->wheelTransforms = parts.wheels;
+  return wheels;
+}
+
+// ---- The family car
+
+struct Car {
+  Ref<DriveTimeCar> car;
+  Ref<Chair> front, back;
+};
+
+Car AddCar(Ref<Node> parent, const std::vector<Ref<DriveTimeLane>>& lanes) {
+  const auto node = parent->AddChild("Car", {-2.5f, 0, LaneDepths[1]}, Euler(0, 90, 0));
+  node->SetTag("Player");
+  node->Add<BoxCollider>([](BoxCollider& box) {
+    box.size = {2.2f, 1.6f, 4.9f};
+    box.center = Up * 0.8f;
+  });
+  node->Add<NavigationAgent>([](NavigationAgent& agent) { agent.radius = 0.5f; });
+  const auto car = MakeDraggable<DriveTimeCar>(node);
+  car->GetDragSettings()->SetDraggingPlane(Up, Zero);
+  car->areaMask.mask = 1 << RoadArea;
+  car->lanes = lanes;
+
+  const FamilyCarParts parts = AddFamilyCar(node);
+  car->group = parts.body;
+  car->wheels = {SpinWheels(parts)};
+
+  car->drivingColliderGroup = node->AddChild("DrivingColliders");
+  const auto zone = car->drivingColliderGroup->AddChild("Zone");
+  zone->Add<BoxCollider>([](BoxCollider& box) {
+    box.size = {1.2f, 1, 5.2f};
+    box.center = Up * 0.6f;
+    box.isTrigger = true;
+  });
+  car->trigger = zone->Add<Effects::ColliderEvents>();
+  car->stoppingColliderGroup = node->AddChild("StoppingColliders");
+
+  car->petrolCapBrickConnectivity = parts.petrolCap->Add<BrickConnectivity>();
+  AddPeg(car->petrolCapBrickConnectivity, Zero, ConnectionType::Logical);
+
+  Car result{car};
+  for (auto [seat, node] : {std::pair{&result.front, parts.frontSeat}, {&result.back, parts.rearSeat}}) {
+    *seat = node->Add<Chair>();
+    RigSeat(*seat, Zero);
+  }
+  return result;
+}
+
+// ---- Traffic
+
+using AddVehicle = std::function<VehicleParts(Ref<Node> parent)>;
+
+template <class Vehicle = DriveTimeParallaxingNPCVehicle>
+Template<Vehicle> VehicleTemplate(std::string name, AddVehicle add, DriveTimeParallaxingNPCVehicle::VehicleTypes type,
+                                  float length) {
+  return {std::move(name), [=](Ref<Node> root) {
+            const VehicleParts parts = add(root);
+            const auto vehicle = root->Add<Vehicle>();
+            if constexpr (std::same_as<Vehicle, DriveTimeGreyNomad>) {
+              root->Add<TouchInput>();
+              root->Add<BoxCollider>([&](BoxCollider& box) {
+                box.size = {2.2f, 2.6f, length};
+                box.center = Up * 1.3f;
+              });
+              root->SetLayer(SceneLayers::Props);
+            }
+            vehicle->vehicleType = type;
+            vehicle->group = parts.root;
+            vehicle->wheels = {SpinWheels(parts)};
+
+            AnimationGraph graph;
+            graph.Layer("Body").Play(Clip(DriveTimeParallaxingNPCVehicle::IdleState, 0.9f, Clip::Loop)
+                                         .Move("Body", Tracks::Swing(Up * 0.04f, 2))
+                                         .Turn("Body", Tracks::Swing({1.2f, 0, 0.8f})));
+            vehicle->animator = root->Add<Animator>();
+            vehicle->animator->SetGraph(graph);
+
+            const auto zone = root->AddChild("Zone");
+            zone->SetTag(DriveTimeCar::VehicleTag);
+            zone->Add<BoxCollider>([&](BoxCollider& box) {
+              box.size = {1.2f, 1.5f, length + 0.4f};
+              box.center = Up * 0.75f;
+              box.isTrigger = true;
+            });
+            vehicle->childCollider = zone->Add<Effects::ColliderEvents>();
+            vehicle->collectableCounterSpawnPosition = parts.top;
+            root->Add<Utilities::VisibilityChangeHandler>()->visibleMesh = parts.body;
+          }};
+}
+
+void AddTraffic(Ref<DriveTimeSceneController> controller) {
+  using Types = DriveTimeParallaxingNPCVehicle::VehicleTypes;
+  const auto at = [](auto add) { return [add](Ref<Node> parent) { return add(parent, Vec3{}, 0); }; };
+  controller->greyNomadTemplate = VehicleTemplate<DriveTimeGreyNomad>("GreyNomad", at(AddCamperVan), Types::Basic, 6);
+  controller->additionalVehicles = {
+      VehicleTemplate("Tractor", at(AddTractor), Types::Tractor, 4.6f),
+      VehicleTemplate("Truck", at(AddLorry), Types::Truck, 8),
+      VehicleTemplate("RecyclingTruck", at(AddRecyclingTruck), Types::RecyleTruck, 7),
+      VehicleTemplate(
+          "LittleCar", [](Ref<Node> parent) { return AddTrafficCar(parent, Palette::Yellow); }, Types::Basic, 4.4f),
+  };
+}
+
+// ---- The counter: a row of campers along the top, the first ones switched on.
+
+Template<Effects::TransitionUIElement> FlyingCamper() {
+  return {"FlyingCamper", [](Ref<Node> root) {
+            constexpr float Size = 84;
+            const auto mover = Ui::Box(Ui::Box(Ui::On(root), ""), "Mover").At(Anchor::Middle).Size(Size, Size);
+            const auto pivot = Ui::Box(mover, "Pivot");
+            Ui::Shape(pivot, "Disc", Palette::White, Size / 2).Size(Size, Size).At(Anchor::Middle);
+            Ui::Icon(pivot, "camper", Size * 0.72f, Palette::Teal);
+            const auto flyer = root->Add<Effects::TransitionUIElement>();
+            flyer->collectableCounter = mover;
+            flyer->collectableCounterPivot = pivot;
+            flyer->targetSpawnScale = One * 1.3f;
+          }};
+}
+
+void AddCounter(Ref<Node> parent, Ref<DriveTimeSceneController> controller) {
+  constexpr float Slot = 60;
+  const auto canvas = Ui::Canvas(parent, "DriveCounter", 5);
+  const auto group = Ui::Box(Ui::SafeArea(canvas), "Counter").Pin(Anchor::Top, {}, {});
+  const auto row =
+      Ui::Row(group, "Slots", 10)
+          .Pin(Anchor::Top, {0, -Ui::Margin}, {DriveTimeSceneController::collectableAmount * (Slot + 10), Slot});
+  const auto panel = group.GetNode()->Add<Effects::PanelTransition>();
+  panel->group = group;
+  controller->panelTransition = panel;
+
+  const auto counter = group.GetNode()->Add<DriveTimeCounterUIController>();
+  for (int i = 0; i < DriveTimeSceneController::collectableAmount; ++i) {
+    const auto box = Ui::Box(row, fmt::format("Slot{}", i)).Size(Slot, Slot);
+    const auto empty =
+        Ui::Shape(box, "Empty", Palette::Lighter(Palette::Sky, 0.5f), Slot / 2).At(Anchor::Middle).Size(Slot, Slot);
+    Ui::Icon(empty, "camper", Slot * 0.7f, Ui::Colors::Line);
+    const auto filled = Ui::Shape(box, "Filled", Palette::White, Slot / 2).At(Anchor::Middle).Size(Slot, Slot).Hidden();
+    Ui::Icon(filled, "camper", Slot * 0.7f, Palette::Teal);
+    const auto slot = box.GetNode()->Add<DriveTimeCounterUIElement>();
+    slot->empty = empty;
+    slot->filled = filled;
+    counter->counterUI.push_back(slot);
+  }
+  counter->useTransitionCounter = true;
+  counter->transitionTemplate = FlyingCamper();
+  counter->transitionParent = Ui::Box(canvas, "FlyingIcons");
+  controller->counterUIController = counter;
+}
+
+// ---- On its own the activity brings its own camera and light; in the carousel the master scene has them.
+
+void AddOwnView(Ref<Node> root) {
+  const auto rig = root->AddChild("CameraRig", Activity.viewpoint, LookRotation(Activity.pivot - Activity.viewpoint));
+  const auto effects = rig->Add<CameraEffects>();
+  effects->camTransform = Outdoors::AddCamera(rig, Activity.viewpoint, Activity.pivot)->GetNode();
+  effects->camTransform->SetLocalPosition(Zero);
+  effects->camTransform->SetLocalRotation(Identity);
+  Outdoors::AddLighting(root);
+}
+
+void Build(Ref<Node> stage) {
+  Scene scene;
+  const auto controller = scene.controller = AddActivity<DriveTimeSceneController>(stage, Activity);
+  const Ref<Node> root = scene.root = controller->GetNode();
+  if (!SceneTransitionController::Instance()) AddOwnView(root);
+  Outdoors::AddGround(root);
+  Outdoors::AddHills(root, 30);
+  Outdoors::AddClouds(root);
+
+  scene.idle = root->AddChild("IdleActivity")->Add<DriveTimeIdleActivity>();
+  controller->idleActivity = scene.idle;
+  controller->carActivity = root->AddChild("CarActivity")->Add<DriveTimeCarActivity>();
+  // The carousel only reads where it stands; the activity's own camera moves take its rotation too.
+  controller->cameraRef = controller->transitionData->cameraRef;
+  controller->cameraRef->SetLocalRotation(LookRotation(Activity.pivot - Activity.viewpoint));
+  controller->scrollingBackgroundController = AddRoad(root, scene);
+  controller->stoppingAreaTarget = root->AddChild("StoppingAreaTarget", Right * StopRestX);
+  controller->stoppingOrder = {StoppingTypes::Toilet, StoppingTypes::Roadworks};
+  AddGroundToWalkOn(root);
+  controller->lanes = AddLanes(root);
+
+  const Car car = AddCar(root, controller->lanes);
+  controller->car = car.car;
+  controller->chargingUI = car.car->chargingUI = root->AddChild("PetrolGauge")->Add<DriveTimeChargingUI>();
+  controller->pathFollowerController = root->AddChild("CarPath")->Add<Paths::PathFollowerController>();
+  controller->pathFollowerController->pathFollower = car.car->GetNode();
+
+  for (auto [bear, seat] : {std::pair{Bear::Koshel, car.front}, {Bear::Zorbin, car.back}}) {
+    const auto figure = AddFigure<DriveTimeTokkel>(root, bear, car.car->Position() + Forward * 3, 0);
+    figure->carSeat = seat;
+    AddDriveAnimations(figure->AnimationDriver(), bear);
+    controller->tokkels.push_back(figure);
+  }
+  AddTraffic(controller);
+  AddCounter(root, controller);
+}
+
+}  // namespace
+
+void RegisterDriveTime() { Scenes::Register({DriveTimeScene, Build}); }
+
+}  // namespace Content::Drive
