@@ -243,7 +243,8 @@ void BuildPacking(Ref<Node> stage) {
     Countryside::AddLandscape(root);
     Outdoors::AddCamera(root, activity.viewpoint, activity.pivot);
   } else {
-    Countryside::AddDistance(root);
+    // The drive's own scene lays the distance once for all its activities: each one's hills would ring the next.
+    Outdoors::AddGround(root);
   }
   AddFrontGarden(root);
   AddWalkableFloor(root, {16, 11}, {}, {0, 0, 1});
