@@ -226,7 +226,7 @@ void AddFrontGarden(Ref<Node> root) {
     const bool path = at.x < -2.6f && at.x > -5.4f && at.z > -1 && at.z < 4.2f;
     return drive || play || path;
   };
-  Outdoors::AddMeadowFlowers(root, {-16, -7, 32, 15}, 70, clear);
+  Outdoors::AddMeadowFlowers(root, {-16, -7, 32, 15}, 110, clear);
 }
 
 void BuildPacking(Ref<Node> stage) {

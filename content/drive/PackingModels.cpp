@@ -94,7 +94,7 @@ MeshPtr FrontGarden() {
     kit.Add(FloweringBush(Butter)).At(-1.3f, 0, 4.6f);
     kit.Add(Bush()).At(1.9f, 0, 4.4f);
     kit.Add(FloweringBush(Lilac)).At(12.6f, 0, 4.2f);
-    kit.Add(Bush()).At(-8.2f, 0, -3.6f);
+    kit.Add(Bush()).At(-9.6f, 0, -1.2f);
   });
 }
 
