@@ -12,7 +12,10 @@
 #include "content/effects/Reactions.h"
 #include "content/figures/FigureRig.h"
 #include "content/figures/WalkableFloor.h"
+#include "content/scenery/Countryside.h"
+#include "content/scenery/GardenModels.h"
 #include "content/scenery/Outdoors.h"
+#include "content/scenery/Vehicles.h"
 #include "content/toybox/ToyBricks.h"
 #include "engine/animation/AnimationGraph.h"
 #include "engine/navigation/NavigationObstacle.h"
@@ -27,10 +30,9 @@ using namespace Palette;
 using namespace PackingModels;
 using Controller = ImperfectPackingSceneController;
 
-constexpr Vec3 CarPlace{Controller::ParkedX, 0, 0.8f};
-constexpr Vec3 HousePlace{-4.4f, 0, 5.5f};
-constexpr float SeatHeight = 0.65f;
-constexpr Vec3 FrontSeat{0.6f, SeatHeight, 0}, BackSeat{-0.7f, SeatHeight, 0};
+constexpr Vec3 CarPlace{Controller::ParkedX, 0, DrivewayZ};
+// The family car's "FrontSeat" and "RearSeat", turned to face +x.
+constexpr Vec3 FrontSeat{0.25f, 0.98f, 0}, BackSeat{-1.35f, 0.98f, 0};
 constexpr int RackStuds = 10, RackRows = 4;
 constexpr float ItemDragDepth = -2.5f;
 
@@ -93,10 +95,12 @@ Car AddCar(Ref<Node> root) {
   const Ref<Node> node = root->AddChild("PackingCar", CarPlace);
   const Ref<Node> pivot = node->AddChild("Pivot");
   const Ref<Node> body = pivot->AddChild("Body");
-  AddModel(body, CarBody());
-  AddWheels(body->AddChild("Chassis", {}, Euler(0, 90, 0)), CarWidth - 0.2f, WheelBase, WheelRadius);
+  const FamilyCarParts familyCar = AddFamilyCar(body, {}, 90);
+  const auto wheels = familyCar.root->Add<SpinningWheels>();
+  wheels->wheelTransforms = familyCar.wheels;
+  wheels->wheelRadius = VehicleWheelRadius;
   // Below the windows only, so that a finger finds the figures on board.
-  constexpr float Sill = 0.35f, Waist = 1.1f;
+  constexpr float Sill = 0.4f, Waist = 1.4f;
   const auto input = MakeTappable(body, {CarLength, Waist - Sill, CarWidth});
   if (const auto box = body->Get<BoxCollider>()) {
     box->center = Up * (Sill + Waist) / 2;
@@ -107,6 +111,7 @@ Car AddCar(Ref<Node> root) {
   obstacle->size = {CarLength, 2, CarWidth};
 
   // Luggage goes on the rack; the seats are a brick of their own, so that seating a figure is no load.
+  AddModel(body, RoofRack(), Up * RoofHeight);
   const Ref<Node> rackNode = body->AddChild("Rack", Up * RoofHeight);
   const auto rack = rackNode->Add<BrickConnectivity>();
   rack->isGroundBrick = true;
@@ -165,13 +170,14 @@ Template<BaseDraggableBrick> Luggage(const std::string& name, MeshPtr model, Col
 
 std::vector<ImperfectPackingBrickSet> LuggageSets() {
   const auto suitcase = [](const char* name, Color color) { return Luggage(name, Suitcase(color), White); };
-  const auto holdall = [](const char* name, Color color) { return Luggage(name, Holdall(color), White); };
-  const auto crate = [](const char* name, Color color) { return Luggage(name, nullptr, color); };
+  const auto teddy = [](const char* name, Color color) { return Luggage(name, TeddyHoldall(color), White); };
+  const auto balls = [](const char* name, Color color) { return Luggage(name, BallBag(color), White); };
+  const auto picnic = [](const char* name) { return Luggage(name, PicnicBasket(), White); };
   return {
-      {{suitcase("BlueSuitcase", Blue), holdall("YellowHoldall", Yellow), suitcase("RedSuitcase", Red)}},
-      {{crate("GreenCrate", Green), suitcase("VioletSuitcase", Violet), holdall("TealHoldall", Teal)}},
-      {{holdall("PinkHoldall", Pink), crate("OrangeCrate", Orange), suitcase("SkySuitcase", Sky)}},
-      {{suitcase("LimeSuitcase", Lime), suitcase("CoralSuitcase", Coral), crate("BlueCrate", Blue)}},
+      {{suitcase("BlueSuitcase", Blue), teddy("YellowTeddyHoldall", Yellow), suitcase("RedSuitcase", Red)}},
+      {{picnic("PicnicBasket"), suitcase("VioletSuitcase", Violet), teddy("TealTeddyHoldall", Teal)}},
+      {{teddy("PinkTeddyHoldall", Pink), balls("OrangeBallBag", Orange), suitcase("SkySuitcase", Sky)}},
+      {{suitcase("LimeSuitcase", Lime), picnic("PicnicHamper"), balls("BlueBallBag", Blue)}},
   };
 }
 
@@ -209,22 +215,43 @@ Ref<ImperfectPackingHouse> AddHouse(Ref<Node> root, Ref<Controller> controller) 
   return house;
 }
 
+// The lawn before the house: the drive, the path, hedges and beds, trees and flowers, and a fence at the back.
+void AddFrontGarden(Ref<Node> root) {
+  AddModel(root, FrontGarden())->Get<MeshRenderer>()->castsShadows = false;
+  AddModel(root, Models::FruitTree(), {-10.5f, 0, 7.5f}, 20);
+  AddModel(root, Models::Tree(), {10.5f, 0, 8}, -30);
+  AddModel(root, Models::PineTree(), {-14, 0, 10});
+  AddModel(root, Models::FruitTree(Palette::Orange), {15, 0, 6.5f}, 70);
+  AddModel(root, Models::Sunflower(), {-7.4f, 0, 3.4f});
+  AddModel(root, Models::Birdhouse(), {-8.6f, 0, 5.2f}, 15);
+  Outdoors::AddFence(root, {-18, 0, 9.5f}, {18, 0, 9.5f});
+  const auto clear = [](Vec3 at) {
+    const bool drive = at.x > -3.4f && std::abs(at.z - DrivewayZ) < 2.1f;
+    const bool play = std::abs(at.x) < 4.6f && at.z < 0 && at.z > -3.2f;
+    const bool path = at.x < -2.6f && at.x > -5.4f && at.z > -1 && at.z < 4.2f;
+    return drive || play || path;
+  };
+  Outdoors::AddMeadowFlowers(root, {-16, -7, 32, 15}, 110, clear);
+}
+
 void BuildPacking(Ref<Node> stage) {
   const CarouselActivity activity{.address = PackingScene,
                                   .index = GoForADrive::Packing.index,
                                   .gap = GoForADrive::ActivityGap,
-                                  .viewpoint = {0, 5, -12.5f},
-                                  .pivot = {0, 1.4f, 0},
+                                  .viewpoint = {0, 5.6f, -13.5f},
+                                  .pivot = {0, 1.9f, 0},
                                   .musicLoop = GoForADrive_AudioID::Music::gfd_carpacking_loop};
   const bool alone = !SceneTransitionController::Instance();
   const Ref<Controller> controller = AddActivity<Controller>(stage, activity);
   const Ref<Node> root = controller->GetNode();
   if (alone) {
-    Outdoors::AddCountryside(root);
+    Countryside::AddLandscape(root);
     Outdoors::AddCamera(root, activity.viewpoint, activity.pivot);
   } else {
+    // The drive's own scene lays the distance once for all its activities: each one's hills would ring the next.
     Outdoors::AddGround(root);
   }
+  AddFrontGarden(root);
   AddWalkableFloor(root, {16, 11}, {}, {0, 0, 1});
 
   const auto [car, seats] = AddCar(root);
