@@ -169,6 +169,11 @@ BrickList ImperfectPackingTokkel::ReleaseHeldItems() {
     connectivity->Disconnect(true);
     if (!RigidBody::On(brick->GetNode())) brick->GetNode()->Add<RigidBody>();
   }
+  ForgetCarriedBricks();
+  return released;
+}
+
+void ImperfectPackingTokkel::ForgetCarriedBricks() {
   for (Ref<BaseDraggableBrick> brick : carriedBricks) {
     if (brick) {
       brick->GetBrickConnectivity()->onOtherBrickDisconnected.Remove(
@@ -177,7 +182,6 @@ BrickList ImperfectPackingTokkel::ReleaseHeldItems() {
   }
   carriedBricks.clear();
   IsRestockingBricks = false;
-  return released;
 }
 
 BrickList ImperfectPackingTokkel::RetrieveHeldItems() {
@@ -188,14 +192,7 @@ BrickList ImperfectPackingTokkel::RetrieveHeldItems() {
     retrieved.push_back(on.front());
     on.front()->Disconnect(true);
   }
-  for (Ref<BaseDraggableBrick> brick : carriedBricks) {
-    if (brick) {
-      brick->GetBrickConnectivity()->onOtherBrickDisconnected.Remove(
-          this, &ImperfectPackingTokkel::HandleCarriedBrickDisconnected);
-    }
-  }
-  carriedBricks.clear();
-  IsRestockingBricks = false;
+  ForgetCarriedBricks();
   return retrieved;
 }
 

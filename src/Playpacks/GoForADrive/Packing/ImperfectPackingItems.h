@@ -97,6 +97,8 @@ class ImperfectPackingTokkel : public Tokkels::KanvoZorbinTokkel {
  private:
   Routine AssignPickUpItemRoutine(Ref<BaseDraggableBrick> item);
   void HandleCarriedBrickDisconnected(Ref<BrickConnectivity> brick, Ref<BrickConnectivity> other);
+  // Stops listening to what it was fetching, and is no longer fetching.
+  void ForgetCarriedBricks();
   void StopCarrying(Ref<BaseDraggableBrick> brick);
 
   std::vector<Ref<BaseDraggableBrick>> carriedBricks;
