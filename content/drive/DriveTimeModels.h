@@ -8,10 +8,8 @@ namespace Content::DriveTimeModels {
 
 MeshPtr RoadStrip(float length);  // three lanes, along x
 MeshPtr LayBy(float length);
-MeshPtr ToiletHut();
 MeshPtr TrafficCone();
 MeshPtr Barrier();
 MeshPtr TrafficLightPost();  // the lamp brick goes on top, at 2.2
-MeshPtr Cow();
 
 }  // namespace Content::DriveTimeModels
