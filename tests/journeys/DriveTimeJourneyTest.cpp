@@ -170,6 +170,15 @@ TEST_F(DriveTimeOnItsOwn, PassesAWaveStopsAndDrivesOnWithALongerRow) {
   DriveOn();
 }
 
+// A figure pulled out of the moving car was left on the road, where the campers that queue behind the car hid it.
+TEST_F(DriveTimeOnItsOwn, NoFingerTakesAFigureOutOfTheCarOnTheRoad) {
+  app->Step(1);
+  for (auto figure : scene->Tokkels()) {
+    app->Drag(figure, Vec3{figure->Position().x - 1, 0, scene->lanes.back()->ZOverride()}, 1);
+    EXPECT_TRUE(figure->IsInCar());
+  }
+}
+
 TEST_F(DriveTimeInCarousel, SoundsAsItIsPlayed) {
   const Drive::JournalPage start = app->TakeJournal();
   EXPECT_THAT(start.sounds, testing::Contains(GoForADrive_AudioID::SFX::gfd_drivetime_fennick_car_engine_loop));

@@ -1,7 +1,10 @@
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeActivities.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeCar.h"
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeConsumables.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeSceneController.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
 #include "activity/sound/SoundPlayer.h"
+#include "content/toybox/Holdables.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
 
@@ -153,6 +156,97 @@ TEST_F(DriveTimeTest, TheFamilyLeavesAStopOnlyOnceTheRoadIsClearAndAllAreSeated)
   EXPECT_TRUE(std::ranges::all_of(scene->Tokkels(), [](auto figure) { return figure->IsInCar(); }));
   app.WaitUntil([&] { return scene->Car()->IsInteractive(); }, 5);
   app.WaitUntil([&] { return counter->Slot(3)->IsActive; }, 5);
+}
+
+TEST_F(DriveTimeTest, AFigureOutOfItsSeatLooksAroundAndTheDriverLetsGoOfTheWheel) {
+  const auto koshel = scene->Koshel();
+  const Ref<Animator> animator = koshel->AnimationDriver();
+  ASSERT_TRUE(koshel->IsSitting());
+  ASSERT_TRUE(animator->GetBool(AnimatorId("isDriving")));
+  EXPECT_FALSE(koshel->IsTouchable());
+  koshel->GetLookingController()->Stop();
+
+  koshel->GetBrickConnectivity()->Disconnect(true);
+  EXPECT_FALSE(koshel->IsSitting());
+  EXPECT_FALSE(animator->GetBool(AnimatorId("isDriving")));
+  EXPECT_TRUE(koshel->GetLookingController()->IsEnabled());
+}
+
+// A snack of two bites, in Zorbin's paw.
+class DriveTimeSnackTest : public DriveTimeTest {
+ protected:
+  DriveTimeSnackTest() {
+    const Template<DriveTimeFood> snack("Snack", [](Ref<Node> root) {
+      const auto item = Content::MakeHeldItem(root, Content::ItemShapes::Food(Content::Snack::Apple));
+      const auto food = root->Add<DriveTimeFood>();
+      food->snapHole = item->hole;
+      food->bits = 2;
+    });
+    food = snack.Instantiate(zorbin->Position() + Right, Identity, scene->GetNode());
+    food->OnConsumed().Add(food, [this] { ++consumed; });
+    EXPECT_TRUE(zorbin->TryGrabItem(food->Get<IHoldable>()));
+    app.Step(0.5f);
+  }
+
+  Ref<DriveTimeTokkel> zorbin = scene->Zorbin();
+  Ref<DriveTimeFood> food;
+  int consumed = 0;
+};
+
+TEST_F(DriveTimeSnackTest, ABiteLeavesTheSnackAloneForItsTimeAndTheLastUsesItUp) {
+  ASSERT_EQ(HolderOf(food->Get<BrickConnectivity>()), zorbin);
+  const Ref<TouchInput> touch = food->Get<TouchInput>();
+  food->Consume(zorbin->GetNode());
+  EXPECT_FALSE(touch->IsTouchable());
+  app.Step(DriveTimeFood::eatDuration + 0.05f);
+  ASSERT_TRUE(food);
+  EXPECT_TRUE(touch->IsTouchable());
+  EXPECT_EQ(food->Bits(), 1);
+  EXPECT_EQ(food->NomnomCount(), DriveTimeFood::nomnomAmount);
+
+  // Crumbs fly at the first bite only.
+  const int crumbs = zorbin->breadcrumbsParticleSystem->ParticleCount();
+  food->Consume(zorbin->GetNode());
+  app.Step(0.1f);
+  EXPECT_LE(zorbin->breadcrumbsParticleSystem->ParticleCount(), crumbs);
+  app.Step(DriveTimeFood::eatDuration);
+  EXPECT_FALSE(food);
+  EXPECT_EQ(consumed, 1);
+  EXPECT_TRUE(zorbin->HeldBricks().empty());
+}
+
+TEST_F(DriveTimeSnackTest, AFigureWithSomethingInItsPawOnlyEatsWhenTapped) {
+  int reactions = 0;
+  zorbin->PerformDefaultTapReaction({zorbin, [&] { ++reactions; }});
+  app.Step(4);
+  EXPECT_EQ(reactions, 0);
+
+  // A bite with the food in no paw takes its time all the same.
+  int bites = 0;
+  zorbin->PerformAction(std::make_shared<EatingAction>(nullptr, true), {zorbin, [&] { ++bites; }});
+  app.Step(EatingAction::eatDuration + 0.05f);
+  EXPECT_EQ(bites, 1);
+}
+
+TEST_F(DriveTimeTest, AFullQueueTakesNoMoreFiguresAndADragFreesAPlace) {
+  const auto field = scene->GetNode()->AddChild("Field")->Add<DriveTimeFieldAnimalActivity>();
+  field->queuePositions = {
+      scene->GetNode()->AddChild("Place", scene->Car()->Position() + Backward * 2)->Add<DriveTimeQueuePosition>()};
+  const auto zorbin = scene->Zorbin(), koshel = scene->Koshel();
+  for (auto figure : {zorbin, koshel}) {
+    figure->JumpOutOfCar(scene->Car()->Position() + Backward * 3, Identity, {});
+  }
+  app.Step(1.5f);
+  zorbin->SetCurrentActivity(field);
+  koshel->SetCurrentActivity(field);
+  EXPECT_TRUE(field->IsInThisActivity(zorbin));
+  EXPECT_FALSE(field->IsInThisActivity(koshel));
+  EXPECT_EQ(field->queuePositions[0]->Customer(), zorbin->GetNode());
+
+  app.Step(2);
+  app.Drag(zorbin, scene->Car()->Position() + Backward * 4, 0.6f);
+  EXPECT_FALSE(field->queuePositions[0]->IsOccupied());
+  EXPECT_FALSE(field->IsInThisActivity(zorbin));
 }
 
 }  // namespace
