@@ -8,7 +8,7 @@ namespace KanvoVesko::AroundTheHouse {
 // joins it, and one taken off leaves it.
 class AtTheTableActivity : public Tokkels::AbstractActivityController {
  public:
-  // In seat order. A chair is taken while anything rests on its pegs.
+  // In seat order. A chair is taken while anything rests on its pegs, and one that is destroyed is taken for good.
   std::vector<Ref<BrickConnectivity>> chairBrickConnectivity;
   // The seat to offer next, as a running count.
   int targetSeatCount = 0;
