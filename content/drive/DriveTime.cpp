@@ -169,6 +169,8 @@ Template<Effects::AbstractScrollingBackground> PetrolStop() {
             const auto stop = BuildStop<DriveTimeOneShotBackgroundPetrolStation>(root, StoppingTypes::Petrol);
             const float middle = StopLength / 2;
             const Shop shop = AddShop(root, {middle - 4.8f, 0, LayByDepth + 4.4f});
+            // Before the counter, clear of the shop.
+            stop->zorbinTargets.JumpOutTarget->SetLocalPosition(Parking + Vec3(-3.6f, 0, 1.8f));
             stop->consumableSpawners = shop.spawners;
             stop->zorbinTargets.Activity = shop.activity;
             const auto petrol = root->AddChild("PetrolActivity")->Add<DriveTimePetrolActivity>();

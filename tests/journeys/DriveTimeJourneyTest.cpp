@@ -32,27 +32,21 @@ class DriveTimeJourney : public testing::Test {
     return std::ranges::all_of(scene->Tokkels(), [](auto figure) { return figure->IsInCar(); });
   }
 
-  int LaneAt(float z) const {
-    const auto& lanes = scene->lanes;
-    return static_cast<int>(
-        std::ranges::min_element(lanes, {}, [&](auto lane) { return std::abs(lane->ZOverride() - z); }) -
-        lanes.begin());
-  }
-  bool IsAhead(int lane, float carX) const {
+  // A vehicle a little ahead that the car, at that depth, would run into.
+  bool IsAhead(float z, float carX) const {
     return std::ranges::any_of(scene->ActiveNPCVehicles(), [&](auto vehicle) {
-      return vehicle->IsActive && vehicle->Lane() == lane && vehicle->Position().x > carX - 4 &&
+      return vehicle->IsActive && std::abs(vehicle->Position().z - z) < 1.5f && vehicle->Position().x > carX - 4 &&
              vehicle->Position().x < carX + 10;
     });
   }
-  // Drags the car into a lane that is clear ahead, when its own is not.
+  // Drags the car into a lane that is clear ahead, when its way is not.
   void Steer() {
     WatchThePassing();
     const Vec3 car = scene->Car()->Position();
-    const int lane = LaneAt(car.z);
-    if (!IsAhead(lane, car.x)) return app->Step(0.25f);
-    for (int other = 0; other < CountOf(scene->lanes); ++other) {
-      if (other == lane || IsAhead(other, car.x)) continue;
-      app->Drag(scene->Car(), Vec3{car.x + 1, 0, scene->lanes.at(other)->ZOverride()}, 1.6f);
+    if (!IsAhead(car.z, car.x)) return app->Step(0.25f);
+    for (auto lane : scene->lanes) {
+      if (std::abs(lane->ZOverride() - car.z) < 0.5f || IsAhead(lane->ZOverride(), car.x)) continue;
+      app->Drag(scene->Car(), Vec3{car.x + 1, 0, lane->ZOverride()}, 1.6f);
       return;
     }
     app->Step(0.25f);
@@ -255,13 +249,18 @@ TEST_F(DriveTimeInCarousel, AtEachStopTheFamilyGetsOutAndDoesWhatTheStopIsFor) {
     if (crumbs->ParticleCount() >= last + DriveTimeFood::crumbsPerPuff) ++puffs;
     last = crumbs->ParticleCount();
   };
-  app->Tap(holder);
-  const float bitten = Time::Now();
-  countPuffs();
-  for (; food && Time::Now() - bitten < 2; app->StepOnce()) {
-    countPuffs();
+  // Some snacks take two bites; crumbs fly at the first.
+  float bitten = 0;
+  while (food && food->Bits() > 0) {
+    Wait([&] { return food->Get<TouchInput>()->IsTouchable(); }, 2);
+    app->Tap(holder);
+    bitten = Time::Now();
+    for (countPuffs(); food && Time::Now() - bitten < 2 && !food->Get<TouchInput>()->IsTouchable(); app->StepOnce()) {
+      countPuffs();
+    }
   }
   EXPECT_EQ(puffs, DriveTimeFood::nomnomAmount);
+  EXPECT_FALSE(food);
   EXPECT_NEAR(Time::Now() - bitten, DriveTimeFood::eatDuration, 0.1f);
   app->StepOnce();
   const auto next = spawner->GetNode()->GetInChildren<IConsumable>();

@@ -28,6 +28,14 @@ void DriveTimeActivity::WalkTo(Ref<Tokkel> figure, Vec3 point, Callback<> then, 
   figure->GoToDestination(point, then, minRunningDistance);
 }
 
+void DriveTimeActivity::WalkTo(Ref<Tokkel> figure, Ref<Node> place, Callback<> then) {
+  const auto arrive = [figure, place, then] {
+    if (!place || Distance(XZ(figure->Position()), XZ(place->Position())) < closeEnough) return then();
+    WalkTo(figure, place->Position(), then);
+  };
+  WalkTo(figure, place->Position(), {figure, arrive});
+}
+
 Ref<Node> DriveTimeActivity::CameraNode() {
   if (const auto effects = CameraEffects::Instance(); effects && effects->CamTransform())
     return effects->CamTransform();
@@ -66,9 +74,7 @@ void DriveTimeCarActivity::HandleActivityExit(Ref<Tokkel> figure) {
 
 void DriveTimeStandByActivity::HandleActivityEnter(Ref<Tokkel> figure) {
   figure->SetTouchable(true);
-  if (activityTargetPosition) {
-    WalkTo(figure, activityTargetPosition->Position(), {figure, [figure] { FaceCamera(figure); }});
-  }
+  if (activityTargetPosition) WalkTo(figure, activityTargetPosition, {figure, [figure] { FaceCamera(figure); }});
   DriveTimeActivity::HandleActivityEnter(figure);
 }
 

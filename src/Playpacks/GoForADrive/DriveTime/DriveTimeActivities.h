@@ -20,8 +20,12 @@ class DriveTimeActivity : public Tokkels::AbstractActivityController {
   void ResetActivity() override {}
 
  protected:
+  static constexpr float closeEnough = 0.3f;
+
   // Walks there, running while the way is longer than 2.
   static void WalkTo(Ref<Tokkels::Tokkel> figure, Vec3 point, Callback<> then, float minRunningDistance = 2);
+  // The same, to a place on the stop, which may have crept on meanwhile: then it walks there once more.
+  static void WalkTo(Ref<Tokkels::Tokkel> figure, Ref<Node> place, Callback<> then);
   static Ref<Node> CameraNode();
   static void FaceCamera(Ref<Tokkels::Tokkel> figure, Callback<> then = {});
   // Each figure waves at the camera: one on a brick at once, the others once they have turned.
@@ -56,7 +60,7 @@ class DriveTimeShopActivity : public DriveTimeStandByActivity {};
 // To the toilet and back out: the family waits for it.
 class DriveTimeToiletActivity : public DriveTimeActivity {
  public:
-  static constexpr float startDelay = 0.3f, closeEnough = 0.2f;
+  static constexpr float startDelay = 0.3f, closeEnough = 0.2f;  // by the door
 
   Ref<Node> activityTargetPosition;
   Ref<AbstractActivityController> finishedActivity;

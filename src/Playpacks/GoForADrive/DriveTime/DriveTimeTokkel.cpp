@@ -40,6 +40,30 @@ void DriveTimeTokkel::OnStart() {
   body->Connect(carSeat->SitPeg(), body->holes.at(0), true);
 }
 
+void DriveTimeTokkel::OnLateTick() {
+  KanvoZorbinTokkel::OnLateTick();
+  KeepUpWithTheStop();
+}
+
+void DriveTimeTokkel::KeepUpWithTheStop() {
+  const auto scene = DriveTimeSceneController::Instance();
+  const auto stop = scene ? scene->ActiveStoppingBackground() : nullptr;
+  const Ref<Node> ground = stop ? stop->GetNode() : nullptr;
+  if (ground != stopUnderfoot) {
+    stopUnderfoot = ground;
+    if (ground) stopX = ground->Position().x;
+    return;
+  }
+  if (!ground) return;
+  const float moved = ground->Position().x - std::exchange(stopX, ground->Position().x);
+  const bool isWalking = NavAgent()->IsEnabled() && !NavAgent()->IsStopped();
+  if (moved == 0 || scene->GameState() == DriveTimeSceneController::GameStates::Driving || IsInCar() || IsDragging() ||
+      isWalking || IsAboveTheGround()) {
+    return;
+  }
+  GetNode()->SetPosition(Position() + Right * moved);
+}
+
 void DriveTimeTokkel::OnDestroy() {
   const Ref<BrickConnectivity> body = GetBrickConnectivity();
   body->onConnectedToOther.Remove(this, &DriveTimeTokkel::HandleConnected);

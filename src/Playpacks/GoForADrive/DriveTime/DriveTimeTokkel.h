@@ -37,13 +37,19 @@ class DriveTimeTokkel : public Tokkels::KanvoZorbinTokkel {
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnLateTick() override;
   void OnDestroy() override;
 
  private:
+  // A stop creeps on for a while after the family is out, with the car on it: whoever stands there goes along.
+  void KeepUpWithTheStop();
   void HandleConnected(Ref<BrickConnectivity> brick, Ref<BrickConnectivity> other);
   void HandleDisconnected(Ref<BrickConnectivity> brick, Ref<BrickConnectivity> other);
   bool IsSeat(Ref<BrickConnectivity> brick) const;
   void SetNavigating(bool agent);
+
+  Ref<Node> stopUnderfoot;
+  float stopX = 0;
 };
 
 // ---- What the drive's figures do. Each completes after its time unless a newer action has started.
