@@ -228,15 +228,36 @@ TEST_F(DriveTimeSnackTest, AFigureWithSomethingInItsPawOnlyEatsWhenTapped) {
   EXPECT_EQ(bites, 1);
 }
 
-TEST_F(DriveTimeTest, AFullQueueTakesNoMoreFiguresAndADragFreesAPlace) {
+// The family out of the car, on the road beside it.
+class DriveTimeOutOfTheCarTest : public DriveTimeTest {
+ protected:
+  DriveTimeOutOfTheCarTest() {
+    for (auto figure : {zorbin, koshel}) figure->JumpOutOfCar(figure->Position() + Backward * 3, Identity, {});
+    app.Step(1.5f);
+  }
+
+  Ref<DriveTimeTokkel> zorbin = scene->Zorbin(), koshel = scene->Koshel();
+};
+
+TEST_F(DriveTimeOutOfTheCarTest, AFigureWaitingToWaveWavesAtTheNextTimeOutOrWhenAnotherComes) {
+  const auto wave = scene->GetNode()->AddChild("Wave")->Add<DriveTimeWaveTimeoutActivity>();
+  wave->finishedActivity = scene->idleActivity;
+  zorbin->SetCurrentActivity(wave);
+  app.Step(wave->timeOutDuration - 0.5f);
+  EXPECT_TRUE(wave->IsInThisActivity(zorbin));
+  app.WaitUntil([&] { return zorbin->CurrentActivity() == scene->idleActivity; }, 3);
+
+  zorbin->SetCurrentActivity(wave);
+  app.Step(1);
+  koshel->SetCurrentActivity(wave);
+  app.WaitUntil([&] { return zorbin->CurrentActivity() == scene->idleActivity; }, 3);
+  EXPECT_TRUE(wave->IsInThisActivity(koshel));
+}
+
+TEST_F(DriveTimeOutOfTheCarTest, AFullQueueTakesNoMoreFiguresAndADragFreesAPlace) {
   const auto field = scene->GetNode()->AddChild("Field")->Add<DriveTimeFieldAnimalActivity>();
   field->queuePositions = {
       scene->GetNode()->AddChild("Place", scene->Car()->Position() + Backward * 2)->Add<DriveTimeQueuePosition>()};
-  const auto zorbin = scene->Zorbin(), koshel = scene->Koshel();
-  for (auto figure : {zorbin, koshel}) {
-    figure->JumpOutOfCar(scene->Car()->Position() + Backward * 3, Identity, {});
-  }
-  app.Step(1.5f);
   zorbin->SetCurrentActivity(field);
   koshel->SetCurrentActivity(field);
   EXPECT_TRUE(field->IsInThisActivity(zorbin));
@@ -247,6 +268,26 @@ TEST_F(DriveTimeTest, AFullQueueTakesNoMoreFiguresAndADragFreesAPlace) {
   app.Drag(zorbin, scene->Car()->Position() + Backward * 4, 0.6f);
   EXPECT_FALSE(field->queuePositions[0]->IsOccupied());
   EXPECT_FALSE(field->IsInThisActivity(zorbin));
+}
+
+TEST_F(DriveTimeTest, ACowMoosNowAndThenAndATapStartsItsWaitAgain) {
+  const Template<DriveTimeCow> cowTemplate("Cow", [](Ref<Node> root) {
+    root->Add<TouchInput>();
+    const auto cow = root->Add<DriveTimeCow>();
+    cow->audioPlayer = root->Add<Audio::AudioPlayer>();
+    cow->audioPlayer->oneshotSFX = "sfx_gfd_drivetime_cow_moo";
+  });
+  const auto cow = cowTemplate.Instantiate(scene->GetNode());
+  const auto moos = [&] { return CountOf(app.TakeJournal().sounds); };
+  app.TakeJournal();
+  app.Step(DriveTimeCow::minWait - 0.5f);
+  EXPECT_EQ(moos(), 0);
+  cow->TapReact();
+  EXPECT_EQ(moos(), 1);
+  app.Step(DriveTimeCow::minWait - 0.5f);
+  EXPECT_EQ(moos(), 0);
+  app.Step(DriveTimeCow::maxWait - DriveTimeCow::minWait + 1);
+  EXPECT_EQ(moos(), 1);
 }
 
 }  // namespace

@@ -115,7 +115,8 @@ void DriveTimeTokkel::JumpOutOfCar(Vec3 point, Quat rotation, Callback<> callbac
 }
 
 void DriveTimeTokkel::JumpIntoCar(Callback<> callback) {
-  if (!carSeat) return;
+  // A seat that the child has filled with another figure is no place to land.
+  if (!carSeat || carSeat->IsOccupied()) return;
   SetNavigating(false);
   const Ref<BrickConnectivity> body = GetBrickConnectivity();
   const Pose seat = body->EvaluateAttachedPositionAndRotation(carSeat->SitPeg(), body->holes.at(0));
