@@ -90,6 +90,24 @@ TEST_F(TweenTest, YoyosPauseAndRewind) {
   there.Rewind();
   Step();
   EXPECT_TRUE(Near(node->Position(), Zero));
+
+  // A warning that pulses twice, there and back, and is cut short by completing it.
+  const auto ring = Node::Create("Ring");
+  const auto pulse = Tweens::Sequence()
+                         .Append(Tweens::MoveY(ring, 1, 0.3f).SetYoyo(4))
+                         .Join(Tweens::Scale(ring, 0.9f, 0.3f).SetYoyo(4))
+                         .OnComplete(Note("pulsed"));
+  float highest = 0;
+  for (int i = 0; i < 30; ++i) {
+    Step();
+    highest = std::max(highest, ring->Position().y);
+  }
+  EXPECT_NEAR(highest, 1, 0.05f);
+  EXPECT_GT(ring->Position().y, 0.1f) << "on its way back down";
+  pulse.Kill(Finish::Yes);
+  EXPECT_EQ(ring->Position().y, 0);
+  EXPECT_EQ(ring->LocalScale(), One);
+  EXPECT_THAT(notes, ElementsAre("pulsed"));
 }
 
 TEST_F(TweenTest, KillingCompletesOnlyWhenAsked) {
