@@ -2,10 +2,8 @@
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeSceneController.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
 #include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
-#include "content/common/Carousel.h"
 #include "content/drive/DriveTime.h"
-#include "tests/support/Testing.h"
-#include "tools/drive/Driver.h"
+#include "tests/journeys/DriveJourney.h"
 
 namespace Testing {
 namespace {
@@ -13,15 +11,13 @@ namespace {
 using namespace GoForADrive;
 using States = DriveTimeSceneController::GameStates;
 
-// The road activity, played by a finger that steers round whatever is ahead in its lane: on its own, or as the one
-// activity of a carousel, where it has its sound.
+// The road activity, played by a finger that steers round whatever is ahead in its lane: on its own, or reached from
+// the home screen in the drive, where it has its sound.
 class DriveTimeJourney : public testing::Test {
  protected:
   explicit DriveTimeJourney(bool inCarousel)
-      : app(inCarousel ? std::make_unique<Drive::Driver>(
-                             [](Ref<Node> stage) { Content::AddCarousel(stage, {Content::Drive::DriveTimeScene}); })
+      : app(inCarousel ? std::make_unique<DriveApp>(Content::GoForADrive::DriveTime.index)
                        : std::make_unique<Drive::Driver>(Content::Drive::DriveTimeScene)) {
-    if (inCarousel) app->WaitUntil([] { return static_cast<bool>(DriveTimeSceneController::Instance()); });
     scene = DriveTimeSceneController::Instance();
   }
 
