@@ -102,6 +102,24 @@ TEST_F(Statue, BricksFallenBehindThePlinthComeBackButOneGoneMeanwhileIsSkipped) 
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// The seat of a throw is chosen before the flight; the brick it is on may be flicked away or pushed through a wall
+// before the thrown one lands.
+TEST_F(Statue, AThrowOntoABrickThatIsGoneInTheFlightJustFalls) {
+  WaitForPlay();
+  const Brick target = TakeFromPanel(), thrown = TakeFromPanel();
+  target->GetNode()->SetPosition(Scene()->CenterStage()->Position() + Right * 2);
+  app.Step(0.5f);
+  const Ref<Peg> peg = target->GetBrickConnectivity()->pegs.at(0);
+  thrown->ThrowTo(peg->Position() + Up * 0.5f, Identity, peg, FirstStudHole(thrown));
+  Bricks()->DestroyBrick(target);
+  app.Step(1);
+  EXPECT_FALSE(thrown->GetBrickConnectivity()->IsAttached());
+  const auto body = thrown->Get<RigidBody>();
+  ASSERT_TRUE(body);
+  EXPECT_FALSE(body->IsKinematic());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 // The view widens away from the camera: a brick that leaves it at a side, near the camera or far from it, meets a wall
 // before it can come to rest out of sight, and one that rolls towards the camera stops in sight.
 TEST_F(Statue, ABrickThatRollsOutOfSightAtASideMeetsAWallAndOneThatRollsTowardsTheCameraStopsInSight) {
