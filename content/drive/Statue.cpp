@@ -30,6 +30,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/canvas/UiCanvas.h"
 #include "engine/ui/controls/UiButton.h"
+#include "figures/navigation/FallsWhenStranded.h"
 
 namespace Content::Drive {
 namespace {
@@ -42,7 +43,9 @@ using Brick = BuildBigThingDraggableBrick;
 // ---- The layout, from the activity's origin. The camera looks along +z from in front.
 
 constexpr float BrickDragDepth = -1.5f;  // bricks are carried, and fall, in front of the statue
-constexpr Vec2 LawnSize{13, 6.6f};
+// Where the figures walk and land: all of it in sight at 4:3 as well, though the car stands partly beyond its left end.
+constexpr Vec2 LawnSize{9.2f, 6.6f};
+constexpr Vec3 LawnCentre{1, 0, 0};
 constexpr Vec3 PlinthPlace{1.2f, 0, 1.4f};
 constexpr int PlinthWidth = 12, PlinthDepth = 1;
 // In line with the statue, so that what falls behind the car lies behind the plinth too, and is brought back.
@@ -302,6 +305,8 @@ Ref<KanvoZorbinTokkel> AddBear(Ref<Node> root, Bear bear, Vec3 position, const S
   const auto figure = AddFigure(root, bear, position);
   figure->GetBrickConnectivity()->environmentColliders = ground;
   figure->GetNode()->Add<VisibilityChangeHandler>()->visibleMesh = figure->GetBrickConnectivity()->meshesParent;
+  // The reset button stops both figures, one falling from a finger too.
+  figure->GetNode()->Add<FallsWhenStranded>();
   return figure;
 }
 
@@ -327,7 +332,7 @@ void BuildStatueScene(Ref<Node> stage) {
     Outdoors::AddGround(root);
   }
 
-  const Scenery ground{AddWalkableFloor(root, LawnSize)->Get<Collider>(), AddFrontKerb(root)};
+  const Scenery ground{AddWalkableFloor(root, LawnSize, {}, LawnCentre)->Get<Collider>(), AddFrontKerb(root)};
   const Ref<Node> fields = root->AddChild("Fields", Down * 1.005f);
   fields->SetLayer(SceneLayers::Floor);
   fields->Add<BoxCollider>()->size = {80, 2, 30};

@@ -146,6 +146,17 @@ TEST_F(Statue, ABrickThatRollsOutOfSightAtASideMeetsAWallAndOneThatRollsTowardsT
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// The reset button stops both figures, whatever they are doing: one falling from where a finger let him go too.
+TEST_F(Statue, AFigureLetGoHighUpStillLandsWhenTheResetButtonStopsHimOnTheWayDown) {
+  WaitForPlay();
+  const auto koshel = Figures()->Koshel();
+  app.Drag(koshel, "0.55,0.9");
+  app.Tap("Hoover");
+  app.Step(3);
+  EXPECT_LT(koshel->Position().y, 0.1f);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 TEST_F(Statue, TheLastBrickLocksThePanelUntilOneIsGone) {
   WaitForPlay();
   const auto rainbow =
