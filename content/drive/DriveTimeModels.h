@@ -13,5 +13,12 @@ MeshPtr TrafficCone();
 MeshPtr Barrier();
 MeshPtr TrafficLightPost();  // the lamp brick goes on top, at 2.2
 MeshPtr Cow();
+MeshPtr PetrolIsland();  // the kerbed base that a pump stands on
+
+// The petrol gauge, facing -z about its middle: a board with a pump on its left and a slot for the bar. The bar's
+// mesh starts at its origin and runs along +x; put it at GaugeBarStart on the board, and scale it in x to fill it.
+inline constexpr float GaugeBarStart = -0.42f;
+MeshPtr PetrolGauge();
+MeshPtr PetrolGaugeBar();
 
 }  // namespace Content::DriveTimeModels

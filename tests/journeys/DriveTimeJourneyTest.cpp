@@ -1,9 +1,12 @@
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeCar.h"
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeChargingUI.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeSceneController.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
 #include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
 #include "content/common/Carousel.h"
 #include "content/drive/DriveTime.h"
+#include "engine/render/Camera.h"
+#include "input/camera/CameraEffects.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
 
@@ -18,8 +21,12 @@ using States = DriveTimeSceneController::GameStates;
 class DriveTimeJourney : public testing::Test {
  protected:
   explicit DriveTimeJourney(bool inCarousel)
-      : app(inCarousel ? std::make_unique<Drive::Driver>(
-                             [](Ref<Node> stage) { Content::AddCarousel(stage, {Content::Drive::DriveTimeScene}); })
+      : app(inCarousel ? std::make_unique<Drive::Driver>([](Ref<Node> stage) {
+          Content::AddCarousel(stage, {Content::Drive::DriveTimeScene});
+          // As the playpack's own scene has, for the activity's camera moves.
+          const Ref<Node> wrapper = stage->Find("CarouselRig/CameraWrapper");
+          wrapper->Add<CameraEffects>()->camTransform = wrapper->GetInChildren<Camera>()->GetNode();
+        })
                        : std::make_unique<Drive::Driver>(Content::Drive::DriveTimeScene)) {
     if (inCarousel) app->WaitUntil([] { return static_cast<bool>(DriveTimeSceneController::Instance()); });
     scene = DriveTimeSceneController::Instance();
@@ -83,13 +90,19 @@ class DriveTimeJourney : public testing::Test {
     app->WaitUntil([&] { return std::ranges::none_of(scene->Tokkels(), [](auto f) { return f->IsInCar(); }); }, 5);
   }
   // Once the road is clear, a tap on the car calls them back, and they drive on.
-  void DriveOn() {
+  void DriveOn(int nextWave = 4) {
     app->WaitUntil([&] { return !scene->IsNPCVehicleBlocking() && Slots(true) == 0; }, 60);
     app->Tap(scene->Car());
     app->WaitUntil([&] { return scene->GameState() == States::Driving; }, 20);
     EXPECT_TRUE(SeatedAll());
-    app->WaitUntil([&] { return scene->Car()->IsInteractive() && Slots(false) == 4; }, 6);
+    app->WaitUntil([&] { return scene->Car()->IsInteractive() && Slots(false) == nextWave; }, 6);
     EXPECT_EQ(app->ErrorCount(), 0);
+  }
+
+  // Drives through the next wave to the stop after it.
+  void DriveToTheNextStop() {
+    DriveUntil([&] { return scene->GameState() == States::Stopping; }, 240);
+    app->WaitUntil([&] { return scene->GameState() == States::Stopped; }, 40);
   }
 
   std::unique_ptr<Drive::Driver> app;
@@ -123,6 +136,73 @@ TEST_F(DriveTimeInCarousel, SoundsAsItIsPlayed) {
   EXPECT_THAT(drive.events, testing::Contains(DriveTimeSceneController::startDriveTimeLaybyMusic));
   DriveOn();
   EXPECT_THAT(app->TakeJournal().events, testing::Contains(DriveTimeSceneController::stopDriveTimeLaybyMusic));
+}
+
+TEST_F(DriveTimeInCarousel, TheCarLeapsAndChangesLanesAndFillsUpAtThePetrolStation) {
+  using namespace GoForADrive_AudioID::SFX;
+  const Ref<DriveTimeCar> car = scene->Car();
+  PassTheFirstWave();
+  DriveOn();
+
+  // A quick stroke up takes the car into the far lane; a tap makes it leap ahead.
+  Drive::Finger& finger = app->GetFinger();
+  finger.Down(car);
+  finger.MoveBy({0, 300}, 0.1f);
+  finger.Up();
+  app->Step(1.5f);
+  EXPECT_EQ(LaneAt(car->Position().z), 0);
+  const float x = car->Position().x;
+  app->Step(1);
+  app->Tap(car);
+  app->Step(1);
+  EXPECT_GT(car->Position().x, x + 1.5f);
+
+  DriveToTheNextStop();
+  ASSERT_EQ(scene->ActiveStoppingBackground()->StoppingType(),
+            AbstractDriveTimeOneShotBackground::StoppingTypes::Petrol);
+  const auto petrol = scene->ActiveStoppingBackground().As<DriveTimeOneShotBackgroundPetrolStation>();
+  const Ref<DriveTimeChargingUI> gauge = scene->chargingUI;
+  app->Step(2.8f);
+  EXPECT_FALSE(gauge->IsActive);
+  app->Step(0.4f);
+  EXPECT_TRUE(gauge->IsActive);
+  EXPECT_FLOAT_EQ(gauge->FillAmount(), 0.3f);
+
+  // While nobody holds the nozzle, a tap on the car only wobbles it on the pump.
+  app->TakeJournal();
+  app->Tap(car);
+  app->Step(0.15f);
+  EXPECT_FALSE(Approximately(petrol->hoseHandle->group->LocalRotation(), Identity));
+  app->Step(1);
+  EXPECT_TRUE(petrol->hoseHandle->GetBrickConnectivity()->IsConnectedTo(petrol->hoseStation->GetBrickConnectivity()));
+  EXPECT_FLOAT_EQ(gauge->FillAmount(), 0.3f);
+  EXPECT_EQ(scene->GameState(), States::Stopped);
+
+  app->Drag(petrol->hoseHandle, car->PetrolCapBrickConnectivity()->GetNode()->Position());
+  const Drive::JournalPage attached = app->TakeJournal();
+  EXPECT_THAT(attached.sounds, testing::Contains(gfd_drivetime_petrol_nozzle_attach));
+  EXPECT_THAT(attached.events, testing::Contains(DriveTimeCar::resumePetrolRefill));
+  EXPECT_TRUE(petrol->hoseHandle->GetBrickConnectivity()->IsConnectedTo(car->PetrolCapBrickConnectivity()));
+  // From 0.3 the rest takes 3.15 s.
+  app->Step(3.05f);
+  EXPECT_FALSE(gauge->IsFilled());
+  app->WaitUntil([&] { return gauge->IsFilled(); }, 0.3f);
+  EXPECT_TRUE(scene->ActiveStoppingBackground()->IsComplete);
+  app->Step(0.3f);
+  for (auto figure : scene->Tokkels()) {
+    const Ref<Animator> animator = figure->AnimationDriver();
+    EXPECT_EQ(animator->CurrentState(animator->LayerIndex("Actions")).name, AnimatorId("Cheer")) << figure->Name();
+  }
+  app->Step(1);
+  EXPECT_FALSE(gauge->IsActive);
+
+  // Full, a tap on the car has Koshel take the nozzle out, and the next one takes the family off.
+  app->WaitUntil([&] { return !scene->IsNPCVehicleBlocking() && Slots(true) == 0; }, 60);
+  app->Tap(car);
+  app->WaitUntil([&] { return Contains(scene->Koshel()->HeldBricks(), petrol->hoseHandle->GetBrickConnectivity()); },
+                 10);
+  DriveOn(6);
+  EXPECT_TRUE(petrol->hoseHandle->GetBrickConnectivity()->IsConnectedTo(petrol->hoseStation->GetBrickConnectivity()));
 }
 
 }  // namespace

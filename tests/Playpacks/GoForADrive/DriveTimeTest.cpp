@@ -1,7 +1,9 @@
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeCar.h"
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeChargingUI.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeSceneController.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
 #include "activity/sound/SoundPlayer.h"
+#include "tests/support/Fingers.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
 
@@ -24,6 +26,35 @@ class DriveTimeTest : public testing::Test {
     for (auto vehicle : Snapshot(scene->ActiveNPCVehicles())) {
       if (vehicle->IsActive) vehicle->Remove();
     }
+  }
+
+  // The first wave, sent far up the road, where it stays out of the car's way for a minute and keeps the stop away.
+  void SendTheTrafficAhead() {
+    app.WaitUntil(
+        [&] {
+          for (auto vehicle : scene->ActiveNPCVehicles()) {
+            if (vehicle->IsActive && vehicle->Position().x < 150) vehicle->GetNode()->Translate(Right * 200);
+          }
+          return CountOf(scene->ActiveNPCVehicles()) == scene->difficultyScale.at(0);
+        },
+        10);
+  }
+  int CarLane() const {
+    const auto& lanes = scene->lanes;
+    return static_cast<int>(
+        std::ranges::min_element(lanes, {},
+                                 [&](auto lane) { return std::abs(lane->ZOverride() - scene->Car()->Position().z); }) -
+        lanes.begin());
+  }
+  // A stroke that starts on the car; whether it was a swipe, which moves the car at once.
+  bool Stroke(Vec2 offset, float seconds) {
+    Drive::Finger& finger = app.GetFinger();
+    finger.Down(scene->Car());
+    finger.MoveBy(offset, seconds);
+    finger.Up();
+    const bool swiped = scene->Car()->DrivingState() == DriveTimeCar::DrivingStates::Tapping;
+    app.Step(1.5f);
+    return swiped;
   }
 
   Drive::Driver app{"SCN_GoForADrive_DriveTime"};
@@ -153,6 +184,91 @@ TEST_F(DriveTimeTest, TheFamilyLeavesAStopOnlyOnceTheRoadIsClearAndAllAreSeated)
   EXPECT_TRUE(std::ranges::all_of(scene->Tokkels(), [](auto figure) { return figure->IsInCar(); }));
   app.WaitUntil([&] { return scene->Car()->IsInteractive(); }, 5);
   app.WaitUntil([&] { return counter->Slot(3)->IsActive; }, 5);
+}
+
+TEST_F(DriveTimeTest, QuickStrokesUpAndDownChangeLanesAndOneToTheRightLeapsAhead) {
+  const Ref<DriveTimeCar> car = scene->Car();
+  SendTheTrafficAhead();
+  ASSERT_EQ(CarLane(), 1);
+  struct Case {
+    Vec2 offset;
+    float seconds;
+    int lane;  // after it, for a swipe
+    bool leaps;
+  };
+  for (const Case& stroke : std::vector<Case>{
+           {{0, 320}, 0.1f, 0, false},   // up
+           {{0, 320}, 0.1f, 0, false},   // and no further than the first lane
+           {{0, -320}, 0.1f, 1, false},  // down
+           {{0, -320}, 0.1f, 2, false},  // down again
+           {{0, -320}, 0.1f, 2, false},  // and no further than the last
+           {{-320, 0}, 0.1f, 2, false},  // left: nothing
+           {{360, 300}, 0.1f, 2, true},  // more across than up: to the right
+           {{0, 320}, 0.6f, -1, false},  // too slow: a drag
+           {{0, 150}, 0.1f, -1, false},  // too short
+       }) {
+    const std::string what = fmt::format("{},{} in {} s", stroke.offset.x, stroke.offset.y, stroke.seconds);
+    const float x = car->Position().x;
+    const int lane = CarLane();
+    EXPECT_EQ(Stroke(stroke.offset, stroke.seconds), stroke.leaps || (stroke.lane >= 0 && stroke.lane != lane)) << what;
+    if (stroke.lane >= 0) EXPECT_EQ(CarLane(), stroke.lane) << what;
+    EXPECT_EQ(car->Position().x > x + 1, stroke.leaps) << what;
+    app.Step(2);  // the boost cools down
+  }
+}
+
+TEST_F(DriveTimeTest, ATapLeapsAheadOnlyOnceTheBoostHasCooledDown) {
+  const Ref<DriveTimeCar> car = scene->Car();
+  SendTheTrafficAhead();
+  app.Step(2);
+  const float start = car->Position().x;
+  app.Tap(car);
+  EXPECT_EQ(car->DrivingState(), DriveTimeCar::DrivingStates::Tapping);
+  app.Step(1.2f);
+  const float leapt = car->Position().x;
+  EXPECT_GT(leapt, start + 2);
+
+  app.Tap(car);
+  EXPECT_EQ(car->DrivingState(), DriveTimeCar::DrivingStates::Idle);
+  app.Step(0.9f);
+  EXPECT_LE(car->Position().x, leapt);
+
+  const float drifted = car->Position().x;
+  app.Tap(car);
+  app.Step(1.2f);
+  EXPECT_GT(car->Position().x, drifted + 1.5f);
+}
+
+TEST_F(DriveTimeTest, TheGaugeFillsOnFromWhereItIsAndFlashesWhileItWaits) {
+  const Ref<DriveTimeChargingUI> gauge = scene->chargingUI;
+  EXPECT_FALSE(gauge->group->IsActiveSelf());
+  gauge->SetFillAmount(0.3f);
+  gauge->Reveal({});
+  app.Step(0.4f);
+  EXPECT_TRUE(gauge->IsActive);
+  EXPECT_TRUE(Approximately(gauge->group->LocalScale(), One));
+  bool flashed = false;
+  for (float t = 0; t < 1.2f; t += 0.1f, app.Step(0.1f)) flashed |= !gauge->fillPivot->IsActiveSelf();
+  EXPECT_TRUE(flashed);
+
+  // From 0.3 it takes 0.7 of the 4.5 s that a full fill takes.
+  bool done = false;
+  gauge->StartFilling(1, {Unowned, [&] { done = true; }});
+  app.Step(3.05f);
+  EXPECT_FALSE(done);
+  EXPECT_TRUE(gauge->fillPivot->IsActiveSelf());
+  app.Step(0.15f);
+  EXPECT_TRUE(done);
+  EXPECT_FLOAT_EQ(gauge->FillAmount(), 1);
+
+  // Full, it neither pauses nor flashes.
+  gauge->StopFilling();
+  gauge->Reveal({});
+  for (float t = 0; t < 1.2f; t += 0.1f, app.Step(0.1f)) EXPECT_TRUE(gauge->fillPivot->IsActiveSelf());
+  gauge->HideUI();
+  EXPECT_FALSE(gauge->IsActive);
+  app.Step(0.5f);
+  EXPECT_FALSE(gauge->group->IsActiveSelf());
 }
 
 }  // namespace
