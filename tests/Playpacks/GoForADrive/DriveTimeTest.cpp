@@ -2,6 +2,7 @@
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeChargingUI.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeSceneController.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
+#include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
 #include "activity/sound/SoundPlayer.h"
 #include "tests/support/Fingers.h"
 #include "tests/support/Testing.h"
@@ -217,6 +218,52 @@ TEST_F(DriveTimeTest, QuickStrokesUpAndDownChangeLanesAndOneToTheRightLeapsAhead
   }
 }
 
+TEST_F(DriveTimeTest, ATapOnALaneDrivesIntoItAndADragThatStartsOnTheRoadDragsTheCar) {
+  const Ref<DriveTimeCar> car = scene->Car();
+  SendTheTrafficAhead();
+  const Vec3 start = car->Position();
+  app.Tap(Vec3{start.x + 3, 0, scene->lanes.at(2)->ZOverride()});
+  EXPECT_EQ(car->DrivingState(), DriveTimeCar::DrivingStates::Tapping);
+  app.Step(2);
+  EXPECT_EQ(CarLane(), 2);
+  // It drives to the tapped point's x, less 2.
+  EXPECT_NEAR(car->Position().x, start.x + 1, 0.6f);
+
+  Drive::Finger& finger = app.GetFinger();
+  finger.Down(Vec3{car->Position().x + 2.5f, 0, scene->lanes.at(0)->ZOverride()});
+  finger.MoveTo(Vec3{car->Position().x + 2.5f, 0, scene->lanes.at(1)->ZOverride() + 0.5f}, 0.5f);
+  EXPECT_TRUE(car->IsDragging());
+  EXPECT_EQ(car->DrivingState(), DriveTimeCar::DrivingStates::Dragging);
+  finger.Hold(1.5f);
+  finger.Up();
+  EXPECT_EQ(CarLane(), 1);
+}
+
+TEST_F(DriveTimeTest, ATapOnTheNozzleThenOnTheCarHasKoshelFillItUp) {
+  scene->stoppingOrder = {DriveTimeSceneController::StoppingTypes::Petrol};
+  app.WaitUntil(
+      [&] {
+        if (scene->GameState() == States::Driving) ClearTheRoad();
+        return scene->GameState() == States::Stopped;
+      },
+      60);
+  const auto petrol = scene->ActiveStoppingBackground().As<DriveTimeOneShotBackgroundPetrolStation>();
+  ASSERT_TRUE(petrol);
+  const Ref<BrickConnectivity> nozzle = petrol->hoseHandle->GetBrickConnectivity();
+  app.Step(3.2f);
+  ASSERT_TRUE(scene->chargingUI->IsActive);
+
+  app.Tap(petrol->hoseHandle);
+  app.WaitUntil([&] { return Contains(scene->Koshel()->HeldBricks(), nozzle); }, 10);
+  app.TakeJournal();
+  app.Tap(scene->Car());
+  app.WaitUntil([&] { return nozzle->IsConnectedTo(scene->Car()->PetrolCapBrickConnectivity()); }, 10);
+  EXPECT_THAT(app.TakeJournal().sounds,
+              testing::Contains(GoForADrive_AudioID::SFX::gfd_drivetime_petrol_nozzle_attach));
+  app.WaitUntil([&] { return petrol->IsComplete; }, 3.3f);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 TEST_F(DriveTimeTest, ATapLeapsAheadOnlyOnceTheBoostHasCooledDown) {
   const Ref<DriveTimeCar> car = scene->Car();
   SendTheTrafficAhead();
@@ -237,6 +284,26 @@ TEST_F(DriveTimeTest, ATapLeapsAheadOnlyOnceTheBoostHasCooledDown) {
   app.Tap(car);
   app.Step(1.2f);
   EXPECT_GT(car->Position().x, drifted + 1.5f);
+}
+
+TEST_F(DriveTimeTest, TheCarRocksOnItsWheelsAtTheTimeoutOnlyWhileTheSceneSteersIt) {
+  const Ref<DriveTimeCar> car = scene->Car();
+  const Ref<Animator> animator = car->animator;
+  const auto rocking = [&] {
+    return animator->CurrentState(animator->LayerIndex("Actions")).name == AnimatorId("Timeout");
+  };
+  car->HandleTimeout();
+  app.Step(0.2f);
+  EXPECT_FALSE(rocking());
+
+  car->CancelMovement();
+  const Ref<Node> wheel = car->wheels.at(0)->wheelTransforms.at(0);
+  app.Step(0.5f);
+  const Quat still = wheel->LocalRotation();
+  car->HandleTimeout();
+  app.Step(0.3f);
+  EXPECT_TRUE(rocking());
+  EXPECT_FALSE(Approximately(wheel->LocalRotation(), still));
 }
 
 TEST_F(DriveTimeTest, TheGaugeFillsOnFromWhereItIsAndFlashesWhileItWaits) {
