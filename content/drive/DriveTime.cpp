@@ -25,6 +25,7 @@
 #include "engine/animation/AnimationGraph.h"
 #include "engine/animation/Clip.h"
 #include "engine/navigation/NavigationAgent.h"
+#include "engine/navigation/NavigationObstacle.h"
 #include "engine/navigation/NavigationSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Texture.h"
@@ -334,7 +335,13 @@ Car AddCar(Ref<Node> parent, const std::vector<Ref<DriveTimeLane>>& lanes) {
     box.isTrigger = true;
   });
   car->trigger = zone->Add<Effects::ColliderEvents>();
+  // Parked, the family walks round it.
   car->stoppingColliderGroup = node->AddChild("StoppingColliders");
+  car->stoppingColliderGroup->Add<NavigationObstacle>([](NavigationObstacle& obstacle) {
+    obstacle.form = NavigationObstacle::Form::Box;
+    obstacle.size = {2.1f, 1.6f, 4.8f};
+    obstacle.center = Up * 0.8f;
+  });
 
   car->petrolCapBrickConnectivity = parts.petrolCap->Add<BrickConnectivity>();
   AddPeg(car->petrolCapBrickConnectivity, Zero, ConnectionType::Logical);
