@@ -157,7 +157,7 @@ void DriveTimeCar::ArriveAtStoppingArea() {
 
 void DriveTimeCar::LeaveStoppingArea() {
   gaugeRoutine.Stop();
-  if (chargingUI) chargingUI->Hide({});
+  if (chargingUI) chargingUI->HideUI();
   SetColliders(true);
 }
 
@@ -214,8 +214,9 @@ void DriveTimeCar::HandlePetrolHoseDisconnected(Ref<BrickConnectivity>, Ref<Bric
   SmallWobble();
 }
 
+// Hidden, the gauge is switched off too, and costs no drawing while the car drives.
 void DriveTimeCar::HandleFilledComplete() {
-  chargingUI->Filled({chargingUI, [ui = chargingUI] { ui->Hide({}); }});
+  chargingUI->Filled({chargingUI, &DriveTimeChargingUI::HideUI});
   const auto scene = Scene();
   if (!scene) return;
   scene->TokkelsCheer();
