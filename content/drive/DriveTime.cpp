@@ -170,8 +170,10 @@ Template<Effects::AbstractScrollingBackground> PetrolStop(const Scene& scene) {
             const float middle = StopLength / 2;
             const Ref<Node> pump = AddModel(root, Models::FuelPump(false), {middle - 5.2f, 0, LayByDepth + 0.9f});
             pump->SetName("Pump");
-            const HoseMount mount{{{0.84f, 1.38f, -0.05f}, Euler(20, 90, 0)},
-                                  {{0.62f, 0.75f, 0.05f}, Euler(30, 90, 0)}};
+            const HoseMount mount{.dock = {{0.84f, 1.38f, -0.05f}, Euler(20, 90, 0)},
+                                  .outlet = {{0.62f, 0.75f, 0.05f}, Euler(30, 90, 0)},
+                                  .nozzle = Stand::PetrolNozzle(),
+                                  .tail = Stand::PetrolNozzleTail};
             const auto nozzle =
                 AddHose<DriveTimeHoseHandle, DriveTimeHose>(pump, mount, {.color = Palette::Ink, .dragPlaneZ = 2.4f});
             nozzle->GetNode()->SetName("Nozzle");

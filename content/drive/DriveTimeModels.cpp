@@ -1,5 +1,7 @@
 #include "content/drive/DriveTimeModels.h"
 
+#include "content/scenery/FarmModels.h"
+
 namespace Content::DriveTimeModels {
 namespace {
 
@@ -91,6 +93,10 @@ MeshPtr PetrolIsland() {
     kit.Box({2.6f, 0.16f, 1.5f}, 0.06f).At(0, 0.08f, 0).Paint(Palette::Yellow).Gloss(0.3f);
     kit.Box({2.3f, 0.04f, 1.2f}, 0.02f).At(0, 0.17f, 0).Paint(Palette::Stone).Matte();
   });
+}
+
+MeshPtr PetrolNozzle() {
+  return Model("DrivePetrolNozzle", [](MeshKit& kit) { kit.Add(Models::Nozzle()).Turn(0, 90, 0).Scale(1.4f); });
 }
 
 MeshPtr PetrolGauge() {
