@@ -3,6 +3,7 @@
 #include "activity/carousel/CameraGyroEffect.h"
 #include "content/scenery/Outdoors.h"
 #include "content/ui/UiKit.h"
+#include "input/camera/CameraEffects.h"
 
 namespace Content {
 namespace {
@@ -55,7 +56,8 @@ Ref<SceneTransitionController> AddCarousel(Ref<Node> stage, std::vector<std::str
   const CarouselActivity first;
   const auto rig = stage->AddChild("CarouselRig", first.viewpoint), pivot = stage->AddChild("Pivot", first.pivot);
   const auto wrapper = rig->AddChild("CameraWrapper", {}, LookRotation(first.pivot - first.viewpoint));
-  Outdoors::AddCamera(wrapper, Zero, Forward);
+  // An activity's own camera moves are made within the wrapper, so that the rig still slides and tilts under them.
+  wrapper->Add<CameraEffects>()->camTransform = Outdoors::AddCamera(wrapper, Zero, Forward)->GetNode();
 
   // Before the carousel, which has no activity yet and would switch it off for good.
   const auto gyro = rig->Add<CameraGyroEffect>();

@@ -457,7 +457,8 @@ void AddCounter(Ref<Node> parent, Ref<DriveTimeSceneController> controller) {
   controller->counterUIController = counter;
 }
 
-// ---- On its own the activity brings its own camera and light; in the carousel the master scene has them.
+// ---- On its own the activity brings its own camera, light, hills and sky; in the carousel the master scene has them,
+// and hills of its own would ring into its neighbours' views.
 
 void AddOwnView(Ref<Node> root) {
   const auto rig = root->AddChild("CameraRig", Activity.viewpoint, LookRotation(Activity.pivot - Activity.viewpoint));
@@ -466,6 +467,8 @@ void AddOwnView(Ref<Node> root) {
   effects->camTransform->SetLocalPosition(Zero);
   effects->camTransform->SetLocalRotation(Identity);
   Outdoors::AddLighting(root);
+  Outdoors::AddHills(root, 30);
+  Outdoors::AddClouds(root);
 }
 
 void Build(Ref<Node> stage) {
@@ -474,8 +477,6 @@ void Build(Ref<Node> stage) {
   const Ref<Node> root = scene.root = controller->GetNode();
   if (!SceneTransitionController::Instance()) AddOwnView(root);
   Outdoors::AddGround(root);
-  Outdoors::AddHills(root, 30);
-  Outdoors::AddClouds(root);
 
   scene.idle = root->AddChild("IdleActivity")->Add<DriveTimeIdleActivity>();
   controller->idleActivity = scene.idle;

@@ -307,9 +307,11 @@ void AddWindow(Ref<Node> root, Ref<WindowGamesSceneController> game) {
   game->starStickerTemplate = Sticker();
 }
 
-// Without the carousel: a camera of its own, and a way home.
+// Without the carousel: a camera of its own, the distance, and a way home. The carousel's master scene lays the
+// distance for all its activities.
 void AddStandAlone(Ref<Node> stage, Ref<Node> root) {
   Outdoors::AddLighting(stage);
+  Countryside::AddDistance(root);
   const Vec3 eye = root->LocalPosition() + Viewpoint, target = root->LocalPosition() + Pivot;
   const Ref<Node> rig = stage->AddChild("CameraRig", eye, LookRotation(target - eye));
   const auto camera = Outdoors::AddCamera(rig, Zero, Forward);
@@ -333,7 +335,6 @@ Ref<WindowGamesSceneController> AddWindowGames(Ref<Node> stage) {
   const Ref<Node> root = game->GetNode();
   if (standAlone) AddStandAlone(stage, root);
 
-  Countryside::AddDistance(root);
   game->foregroundObstacles = AddBand(root);
   game->background = AddFarm(root);
   game->tires = AddCar(root, game);

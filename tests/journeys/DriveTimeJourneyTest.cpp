@@ -3,12 +3,8 @@
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeSceneController.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
 #include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
-#include "content/common/Carousel.h"
 #include "content/drive/DriveTime.h"
-#include "engine/render/Camera.h"
-#include "input/camera/CameraEffects.h"
-#include "tests/support/Testing.h"
-#include "tools/drive/Driver.h"
+#include "tests/journeys/DriveJourney.h"
 
 namespace Testing {
 namespace {
@@ -16,19 +12,13 @@ namespace {
 using namespace GoForADrive;
 using States = DriveTimeSceneController::GameStates;
 
-// The road activity, played by a finger that steers round whatever is ahead in its lane: on its own, or as the one
-// activity of a carousel, where it has its sound.
+// The road activity, played by a finger that steers round whatever is ahead in its lane: on its own, or reached from
+// the home screen in the drive, where it has its sound.
 class DriveTimeJourney : public testing::Test {
  protected:
   explicit DriveTimeJourney(bool inCarousel)
-      : app(inCarousel ? std::make_unique<Drive::Driver>([](Ref<Node> stage) {
-          Content::AddCarousel(stage, {Content::Drive::DriveTimeScene});
-          // As the playpack's own scene has, for the activity's camera moves.
-          const Ref<Node> wrapper = stage->Find("CarouselRig/CameraWrapper");
-          wrapper->Add<CameraEffects>()->camTransform = wrapper->GetInChildren<Camera>()->GetNode();
-        })
+      : app(inCarousel ? std::make_unique<DriveApp>(Content::GoForADrive::DriveTime.index)
                        : std::make_unique<Drive::Driver>(Content::Drive::DriveTimeScene)) {
-    if (inCarousel) app->WaitUntil([] { return static_cast<bool>(DriveTimeSceneController::Instance()); });
     scene = DriveTimeSceneController::Instance();
   }
 
@@ -53,11 +43,11 @@ class DriveTimeJourney : public testing::Test {
              vehicle->Position().x < carX + 10;
     });
   }
-  // Drags the car into a lane that is clear ahead, when its own is not.
+  // Drags the car into a lane that is clear ahead, when its own is not, or when it is held up between two.
   void Steer() {
     const Vec3 car = scene->Car()->Position();
     const int lane = LaneAt(car.z);
-    if (!IsAhead(lane, car.x)) return app->Step(0.25f);
+    if (!IsAhead(lane, car.x) && !scene->Car()->IsCursed()) return app->Step(0.25f);
     for (int other = 0; other < CountOf(scene->lanes); ++other) {
       if (other == lane || IsAhead(other, car.x)) continue;
       app->Drag(scene->Car(), Vec3{car.x + 1, 0, scene->lanes.at(other)->ZOverride()}, 1.6f);
@@ -183,10 +173,12 @@ TEST_F(DriveTimeInCarousel, TheCarLeapsAndChangesLanesAndFillsUpAtThePetrolStati
   EXPECT_THAT(attached.sounds, testing::Contains(gfd_drivetime_petrol_nozzle_attach));
   EXPECT_THAT(attached.events, testing::Contains(DriveTimeCar::resumePetrolRefill));
   EXPECT_TRUE(petrol->hoseHandle->GetBrickConnectivity()->IsConnectedTo(car->PetrolCapBrickConnectivity()));
-  // From 0.3 the rest takes 3.15 s.
-  app->Step(3.05f);
-  EXPECT_FALSE(gauge->IsFilled());
-  app->WaitUntil([&] { return gauge->IsFilled(); }, 0.3f);
+  // It fills at a steady pace, from 0.3 in 3.15 s: the rest takes (1 - fill) x 4.5 s.
+  const float fill = gauge->FillAmount();
+  EXPECT_GT(fill, 0.3f);
+  float left = 0;
+  for (; !gauge->IsFilled(); left += Time::Delta()) app->StepOnce();
+  EXPECT_NEAR(left, (1 - fill) * 4.5f, 0.05f);
   EXPECT_TRUE(scene->ActiveStoppingBackground()->IsComplete);
   app->Step(0.3f);
   for (auto figure : scene->Tokkels()) {

@@ -1,6 +1,7 @@
 #include "activity/carousel/TransitionData.h"
 
 #include "activity/carousel/SceneTransitionController.h"
+#include "engine/ui/canvas/UiCanvas.h"
 
 namespace KanvoVesko {
 
@@ -13,7 +14,12 @@ void TransitionData::Register() {
   if (const auto carousel = SceneTransitionController::Instance()) carousel->RegisterData(this);
 }
 
+void TransitionData::OnStart() {
+  if (!IsActiveScene()) ShowCanvases(false);
+}
+
 void TransitionData::HandleTransitionIn() {
+  ShowCanvases(true);
   onTransitionIn.Invoke();
   audioPlayer->PlayAmbientLoop(ambientLoop);
   audioPlayer->PlayBackgroundMusic(musicLoop);
@@ -23,6 +29,14 @@ void TransitionData::HandleTransitionAway() {
   onTransitionAway.Invoke();
   audioPlayer->StopBackgroundMusic(musicLoop);
   audioPlayer->StopAmbientLoop(ambientLoop);
+  ShowCanvases(false);
+}
+
+// Only the outermost ones: the activity may have switched off one within.
+void TransitionData::ShowCanvases(bool shown) {
+  for (Ref<UiCanvas> canvas : GetAllInChildren<UiCanvas>(IncludeInactive::Yes)) {
+    if (UiCanvas::RootOf(canvas->GetNode()) == canvas) canvas->SetEnabled(shown);
+  }
 }
 
 Vec3 TransitionData::GetScreenRatioOffsetFromTarget(Ref<Node> target, float camAspect) const {
