@@ -41,8 +41,9 @@ using StoppingTypes = AbstractDriveTimeOneShotBackground::StoppingTypes;
 // The road runs along x. Lanes are numbered from the far one.
 constexpr std::array LaneDepths{1.75f, 0.0f, -1.75f};
 constexpr float RoadPieceLength = 12, RoadSpan = 44;
-// The car keeps to this stretch of the road, inside the view.
-constexpr Rect CarRoad{-5.5f, -2.7f, 10.5f, 5.4f};
+// The car keeps to this stretch of the road, inside the view and clear of the carousel's arrows, where it drifts back
+// to rest.
+constexpr Rect CarRoad{-3.8f, -2.7f, 8.8f, 5.4f};
 constexpr int RoadArea = 1;
 // Where the family gets out: beside the far side of the road, where nothing hides them.
 constexpr float LayByDepth = 4.4f, StopLength = 20;

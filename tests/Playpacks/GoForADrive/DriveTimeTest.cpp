@@ -29,16 +29,18 @@ class DriveTimeTest : public testing::Test {
     }
   }
 
-  // The first wave, sent far up the road, where it stays out of the car's way for a minute and keeps the stop away.
+  // The traffic, sent far up the road, where it keeps out of the car's way for a minute and the stop away.
   void SendTheTrafficAhead() {
-    app.WaitUntil(
-        [&] {
-          for (auto vehicle : scene->ActiveNPCVehicles()) {
-            if (vehicle->IsActive && vehicle->Position().x < 150) vehicle->GetNode()->Translate(Right * 200);
-          }
-          return CountOf(scene->ActiveNPCVehicles()) == scene->difficultyScale.at(0);
-        },
-        10);
+    for (auto vehicle : scene->ActiveNPCVehicles()) {
+      if (vehicle->IsActive && vehicle->Position().x < 150) vehicle->GetNode()->Translate(Right * 200);
+    }
+  }
+  // Lets time pass on a road kept clear so.
+  void StepOnAClearRoad(float seconds) {
+    for (float t = 0; t < seconds; t += 0.1f) {
+      SendTheTrafficAhead();
+      app.Step(std::min(0.1f, seconds - t));
+    }
   }
   int CarLane() const {
     const auto& lanes = scene->lanes;
@@ -54,7 +56,7 @@ class DriveTimeTest : public testing::Test {
     finger.MoveBy(offset, seconds);
     finger.Up();
     const bool swiped = scene->Car()->DrivingState() == DriveTimeCar::DrivingStates::Tapping;
-    app.Step(1.5f);
+    StepOnAClearRoad(1.5f);
     return swiped;
   }
 
@@ -189,7 +191,7 @@ TEST_F(DriveTimeTest, TheFamilyLeavesAStopOnlyOnceTheRoadIsClearAndAllAreSeated)
 
 TEST_F(DriveTimeTest, QuickStrokesUpAndDownChangeLanesAndOneToTheRightLeapsAhead) {
   const Ref<DriveTimeCar> car = scene->Car();
-  SendTheTrafficAhead();
+  StepOnAClearRoad(1);
   ASSERT_EQ(CarLane(), 1);
   struct Case {
     Vec2 offset;
@@ -214,17 +216,17 @@ TEST_F(DriveTimeTest, QuickStrokesUpAndDownChangeLanesAndOneToTheRightLeapsAhead
     EXPECT_EQ(Stroke(stroke.offset, stroke.seconds), stroke.leaps || (stroke.lane >= 0 && stroke.lane != lane)) << what;
     if (stroke.lane >= 0) EXPECT_EQ(CarLane(), stroke.lane) << what;
     EXPECT_EQ(car->Position().x > x + 1, stroke.leaps) << what;
-    app.Step(2);  // the boost cools down
+    StepOnAClearRoad(2);  // the boost cools down
   }
 }
 
 TEST_F(DriveTimeTest, ATapOnALaneDrivesIntoItAndADragThatStartsOnTheRoadDragsTheCar) {
   const Ref<DriveTimeCar> car = scene->Car();
-  SendTheTrafficAhead();
+  StepOnAClearRoad(1);
   const Vec3 start = car->Position();
   app.Tap(Vec3{start.x + 3, 0, scene->lanes.at(2)->ZOverride()});
   EXPECT_EQ(car->DrivingState(), DriveTimeCar::DrivingStates::Tapping);
-  app.Step(2);
+  StepOnAClearRoad(2);
   EXPECT_EQ(CarLane(), 2);
   // It drives to the tapped point's x, less 2.
   EXPECT_NEAR(car->Position().x, start.x + 1, 0.6f);
@@ -266,23 +268,22 @@ TEST_F(DriveTimeTest, ATapOnTheNozzleThenOnTheCarHasKoshelFillItUp) {
 
 TEST_F(DriveTimeTest, ATapLeapsAheadOnlyOnceTheBoostHasCooledDown) {
   const Ref<DriveTimeCar> car = scene->Car();
-  SendTheTrafficAhead();
-  app.Step(2);
+  StepOnAClearRoad(2);
   const float start = car->Position().x;
   app.Tap(car);
   EXPECT_EQ(car->DrivingState(), DriveTimeCar::DrivingStates::Tapping);
-  app.Step(1.2f);
+  StepOnAClearRoad(1.2f);
   const float leapt = car->Position().x;
   EXPECT_GT(leapt, start + 2);
 
   app.Tap(car);
   EXPECT_EQ(car->DrivingState(), DriveTimeCar::DrivingStates::Idle);
-  app.Step(0.9f);
+  StepOnAClearRoad(0.9f);
   EXPECT_LE(car->Position().x, leapt);
 
   const float drifted = car->Position().x;
   app.Tap(car);
-  app.Step(1.2f);
+  StepOnAClearRoad(1.2f);
   EXPECT_GT(car->Position().x, drifted + 1.5f);
 }
 
