@@ -135,11 +135,11 @@ Shop AddShop(Ref<Node> stop, Vec3 at) {
   });
   Shop shop;
   shop.activity = stop->AddChild("ShopActivity")->Add<DriveTimeShopActivity>();
-  shop.activity->activityTargetPosition = stop->AddChild("ShopCounter", at + Vec3(-0.6f, 0, -2.6f));
+  shop.activity->activityTargetPosition = stop->AddChild("ShopCounter", at + Vec3(-1, 0, -2.6f));
   std::vector<Template<Component>> food;
   for (const SnackKind& kind : Snacks()) food.push_back(Food(kind));
-  shop.spawners = {AddSpawner(kiosk, {-1.3f, 1.12f, -1.85f}, food),
-                   AddSpawner(kiosk, {0.7f, 1.12f, -1.85f}, {JuiceBox(), Lemonade()})};
+  shop.spawners = {AddSpawner(kiosk, {-1.6f, 1.12f, -1.85f}, food),
+                   AddSpawner(kiosk, {-0.4f, 1.12f, -1.85f}, {JuiceBox(), Lemonade()})};
 
   // The shop's front sends idle Zorbin to its counter.
   const auto front = kiosk->AddChild("ShopFront", {0, 0, 0.4f});

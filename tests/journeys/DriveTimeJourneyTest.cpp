@@ -1,5 +1,6 @@
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeActivities.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeCar.h"
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeChargingUI.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeConsumables.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeSceneController.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
@@ -32,21 +33,27 @@ class DriveTimeJourney : public testing::Test {
     return std::ranges::all_of(scene->Tokkels(), [](auto figure) { return figure->IsInCar(); });
   }
 
-  // A vehicle a little ahead that the car, at that depth, would run into.
-  bool IsAhead(float z, float carX) const {
+  int LaneAt(float z) const {
+    const auto& lanes = scene->lanes;
+    return static_cast<int>(
+        std::ranges::min_element(lanes, {}, [&](auto lane) { return std::abs(lane->ZOverride() - z); }) -
+        lanes.begin());
+  }
+  bool IsAhead(int lane, float carX) const {
     return std::ranges::any_of(scene->ActiveNPCVehicles(), [&](auto vehicle) {
-      return vehicle->IsActive && std::abs(vehicle->Position().z - z) < 1.5f && vehicle->Position().x > carX - 4 &&
+      return vehicle->IsActive && vehicle->Lane() == lane && vehicle->Position().x > carX - 4 &&
              vehicle->Position().x < carX + 10;
     });
   }
-  // Drags the car into a lane that is clear ahead, when its way is not.
+  // Drags the car into a lane that is clear ahead, when its own is not, or when it is held up between two.
   void Steer() {
     WatchThePassing();
     const Vec3 car = scene->Car()->Position();
-    if (!IsAhead(car.z, car.x)) return app->Step(0.25f);
-    for (auto lane : scene->lanes) {
-      if (std::abs(lane->ZOverride() - car.z) < 0.5f || IsAhead(lane->ZOverride(), car.x)) continue;
-      app->Drag(scene->Car(), Vec3{car.x + 1, 0, lane->ZOverride()}, 1.6f);
+    const int lane = LaneAt(car.z);
+    if (!IsAhead(lane, car.x) && !scene->Car()->IsCursed()) return app->Step(0.25f);
+    for (int other = 0; other < CountOf(scene->lanes); ++other) {
+      if (other == lane || IsAhead(other, car.x)) continue;
+      app->Drag(scene->Car(), Vec3{car.x + 1, 0, scene->lanes.at(other)->ZOverride()}, 1.6f);
       return;
     }
     app->Step(0.25f);
@@ -71,37 +78,26 @@ class DriveTimeJourney : public testing::Test {
         },
         120);
     EXPECT_EQ(mostFilled, 2);
-    app->WaitUntil(
-        [&] {
-          WatchThePassing();
-          return scene->GameState() == States::Stopped;
-        },
-        40);
+    Wait([&] { return scene->GameState() == States::Stopped; }, 40);
     EXPECT_EQ(scene->ActiveStoppingBackground()->StoppingType(), scene->stoppingOrder.at(0));
     Wait([&] { return std::ranges::none_of(scene->Tokkels(), [](auto f) { return f->IsInCar(); }); }, 5);
   }
   // Once the road is clear, a tap on the car calls them back, and they drive on.
-  void DriveOn(int slots = 4) {
+  void DriveOn(int nextWave = 4) {
     app->WaitUntil([&] { return !scene->IsNPCVehicleBlocking() && Slots(true) == 0; }, 60);
     app->Tap(scene->Car());
     app->WaitUntil([&] { return scene->GameState() == States::Driving; }, 20);
     EXPECT_TRUE(SeatedAll());
-    app->WaitUntil([&] { return scene->Car()->IsInteractive() && Slots(false) == slots; }, 6);
+    app->WaitUntil([&] { return scene->Car()->IsInteractive() && Slots(false) == nextWave; }, 6);
     EXPECT_EQ(app->ErrorCount(), 0);
   }
 
-  // From driving on to the family out at the next stop, which must be of that kind.
-  void DriveToTheNextStop(DriveTimeSceneController::StoppingTypes kind) {
-    DriveUntil([&] { return scene->GameState() == States::Stopping; }, 200);
-    app->WaitUntil(
-        [&] {
-          WatchThePassing();
-          return scene->GameState() == States::Stopped;
-        },
-        40);
-    ASSERT_EQ(scene->ActiveStoppingBackground()->StoppingType(), kind);
-    app->WaitUntil([&] { return std::ranges::none_of(scene->Tokkels(), [](auto f) { return f->IsInCar(); }); }, 5);
+  // Drives through the next wave to the stop after it.
+  void DriveToTheNextStop() {
+    DriveUntil([&] { return scene->GameState() == States::Stopping; }, 240);
+    Wait([&] { return scene->GameState() == States::Stopped; }, 40);
   }
+
   // The vehicles that pass the car as it pulls in and stands, once the road is clear again.
   int VehiclesPassingTheStop() {
     app->WaitUntil(
@@ -183,10 +179,79 @@ TEST_F(DriveTimeInCarousel, SoundsAsItIsPlayed) {
   EXPECT_THAT(app->TakeJournal().events, testing::Contains(DriveTimeSceneController::stopDriveTimeLaybyMusic));
 }
 
+TEST_F(DriveTimeInCarousel, TheCarLeapsAndChangesLanesAndFillsUpAtThePetrolStation) {
+  using namespace GoForADrive_AudioID::SFX;
+  const Ref<DriveTimeCar> car = scene->Car();
+  PassTheFirstWave();
+  DriveOn();
+
+  // A quick stroke up takes the car into the far lane; a tap makes it leap ahead.
+  Drive::Finger& finger = app->GetFinger();
+  finger.Down(car);
+  finger.MoveBy({0, 300}, 0.1f);
+  finger.Up();
+  app->Step(1.5f);
+  EXPECT_EQ(LaneAt(car->Position().z), 0);
+  const float x = car->Position().x;
+  app->Step(1);
+  app->Tap(car);
+  app->Step(1);
+  EXPECT_GT(car->Position().x, x + 1.5f);
+
+  DriveToTheNextStop();
+  ASSERT_EQ(scene->ActiveStoppingBackground()->StoppingType(),
+            AbstractDriveTimeOneShotBackground::StoppingTypes::Petrol);
+  const auto petrol = scene->ActiveStoppingBackground().As<DriveTimeOneShotBackgroundPetrolStation>();
+  const Ref<DriveTimeChargingUI> gauge = scene->chargingUI;
+  app->Step(2.8f);
+  EXPECT_FALSE(gauge->IsActive);
+  app->Step(0.4f);
+  EXPECT_TRUE(gauge->IsActive);
+  EXPECT_FLOAT_EQ(gauge->FillAmount(), 0.3f);
+
+  // While nobody holds the nozzle, a tap on the car only wobbles it on the pump.
+  app->TakeJournal();
+  app->Tap(car);
+  app->Step(0.15f);
+  EXPECT_FALSE(Approximately(petrol->hoseHandle->group->LocalRotation(), Identity));
+  app->Step(1);
+  EXPECT_TRUE(petrol->hoseHandle->GetBrickConnectivity()->IsConnectedTo(petrol->hoseStation->GetBrickConnectivity()));
+  EXPECT_FLOAT_EQ(gauge->FillAmount(), 0.3f);
+  EXPECT_EQ(scene->GameState(), States::Stopped);
+
+  app->Drag(petrol->hoseHandle, car->PetrolCapBrickConnectivity()->GetNode()->Position());
+  const Drive::JournalPage attached = app->TakeJournal();
+  EXPECT_THAT(attached.sounds, testing::Contains(gfd_drivetime_petrol_nozzle_attach));
+  EXPECT_THAT(attached.events, testing::Contains(DriveTimeCar::resumePetrolRefill));
+  EXPECT_TRUE(petrol->hoseHandle->GetBrickConnectivity()->IsConnectedTo(car->PetrolCapBrickConnectivity()));
+  // It fills at a steady pace, from 0.3 in 3.15 s: the rest takes (1 - fill) x 4.5 s.
+  const float fill = gauge->FillAmount();
+  EXPECT_GT(fill, 0.3f);
+  float left = 0;
+  for (; !gauge->IsFilled(); left += Time::Delta()) app->StepOnce();
+  EXPECT_NEAR(left, (1 - fill) * 4.5f, 0.05f);
+  EXPECT_TRUE(scene->ActiveStoppingBackground()->IsComplete);
+  app->Step(0.3f);
+  for (auto figure : scene->Tokkels()) {
+    const Ref<Animator> animator = figure->AnimationDriver();
+    EXPECT_EQ(animator->CurrentState(animator->LayerIndex("Actions")).name, AnimatorId("Cheer")) << figure->Name();
+  }
+  app->Step(1);
+  EXPECT_FALSE(gauge->IsActive);
+
+  // Full, a tap on the car has Koshel take the nozzle out, and the next one takes the family off.
+  app->WaitUntil([&] { return !scene->IsNPCVehicleBlocking() && Slots(true) == 0; }, 60);
+  app->Tap(car);
+  app->WaitUntil([&] { return Contains(scene->Koshel()->HeldBricks(), petrol->hoseHandle->GetBrickConnectivity()); },
+                 10);
+  DriveOn(6);
+  EXPECT_TRUE(petrol->hoseHandle->GetBrickConnectivity()->IsConnectedTo(petrol->hoseStation->GetBrickConnectivity()));
+}
+
 TEST_F(DriveTimeInCarousel, AtEachStopTheFamilyGetsOutAndDoesWhatTheStopIsFor) {
   using Kinds = DriveTimeSceneController::StoppingTypes;
   const auto zorbin = scene->Zorbin(), koshel = scene->Koshel();
-  ASSERT_EQ(scene->stoppingOrder, (std::vector{Kinds::Toilet, Kinds::Roadworks, Kinds::Petrol}));
+  ASSERT_EQ(scene->stoppingOrder, (std::vector{Kinds::Toilet, Kinds::Petrol, Kinds::Roadworks}));
 
   // The toilet: Zorbin goes in, and the sound comes a second into the peeing.
   PassTheFirstWave();
@@ -203,36 +268,10 @@ TEST_F(DriveTimeInCarousel, AtEachStopTheFamilyGetsOutAndDoesWhatTheStopIsFor) {
   EXPECT_EQ(VehiclesPassingTheStop(), 5);
   DriveOn(4);
 
-  // The roadworks: the light is green as the car parks, and a cow that is tapped moos and draws the family.
-  DriveUntil([&] { return scene->GameState() == States::Stopping; }, 200);
-  const auto works = scene->ActiveStoppingBackground().As<DriveTimeOneShotBackgroundRoadworks>();
-  ASSERT_TRUE(works);
-  Wait(
-      [&] {
-        EXPECT_TRUE(scene->GameState() == States::Stopped || works->trafficLight->IsStopped());
-        return scene->GameState() == States::Stopped;
-      },
-      40);
-  EXPECT_FALSE(works->trafficLight->IsStopped());
-  Wait([&] { return std::ranges::none_of(scene->Tokkels(), [](auto f) { return f->IsInCar(); }); }, 5);
-  Pass(2);
-  app->TakeJournal();
-  const auto field = works->fieldAnimalActivity;
-  app->Tap(field->animalTouchInputs.at(0));
-  EXPECT_THAT(app->TakeJournal().sounds, testing::Contains(GoForADrive_AudioID::SFX::gfd_drivetime_cow_moo));
-  EXPECT_TRUE(IsIn<DriveTimeFieldAnimalActivity>(zorbin) && IsIn<DriveTimeFieldAnimalActivity>(koshel));
-  const auto wavesAtACow = [&](Ref<DriveTimeTokkel> figure) {
-    const Ref<Node> looked = figure->GetLookingController()->ObjectOfInterest();
-    return std::ranges::any_of(field->animalTouchInputs, [&](auto cow) { return looked == cow->GetNode(); });
-  };
-  Wait([&] { return wavesAtACow(zorbin) && wavesAtACow(koshel); }, 10);
-  EXPECT_TRUE(std::ranges::all_of(std::span(field->queuePositions).first(2), [](auto p) { return p->IsOccupied(); }));
-  EXPECT_EQ(VehiclesPassingTheStop(), 5);
-  DriveOn(6);
-
   // The petrol station: a snack that is tapped is fetched, and a tap on whoever holds it eats it up.
-  DriveToTheNextStop(Kinds::Petrol);
+  DriveToTheNextStop();
   const auto station = scene->ActiveStoppingBackground().As<DriveTimeOneShotBackgroundPetrolStation>();
+  ASSERT_TRUE(station);
   // A figure fetches a snack from where it stood at the tap, so the stop has to have come to rest.
   Wait([&] { return scene->scrollingBackgroundController->SpeedMultiplier == 0; }, 30);
   const auto spawner = station->consumableSpawners.at(0);
@@ -266,6 +305,42 @@ TEST_F(DriveTimeInCarousel, AtEachStopTheFamilyGetsOutAndDoesWhatTheStopIsFor) {
   const auto next = spawner->GetNode()->GetInChildren<IConsumable>();
   ASSERT_TRUE(next);
   EXPECT_NE(next->transform(), eaten);
+
+  // Filled up, the family drives on.
+  app->Drag(station->hoseHandle, scene->Car()->PetrolCapBrickConnectivity()->GetNode()->Position());
+  Wait([&] { return station->IsComplete; }, 10);
+  EXPECT_EQ(VehiclesPassingTheStop(), 5);
+  app->Tap(scene->Car());
+  Wait([&] { return Contains(koshel->HeldBricks(), station->hoseHandle->GetBrickConnectivity()); }, 10);
+  DriveOn(6);
+
+  // The roadworks: the light is green as the car parks, and a cow that is tapped moos and draws the family.
+  DriveUntil([&] { return scene->GameState() == States::Stopping; }, 240);
+  const auto works = scene->ActiveStoppingBackground().As<DriveTimeOneShotBackgroundRoadworks>();
+  ASSERT_TRUE(works);
+  Wait(
+      [&] {
+        EXPECT_TRUE(scene->GameState() == States::Stopped || works->trafficLight->IsStopped());
+        return scene->GameState() == States::Stopped;
+      },
+      40);
+  EXPECT_FALSE(works->trafficLight->IsStopped());
+  Wait([&] { return std::ranges::none_of(scene->Tokkels(), [](auto f) { return f->IsInCar(); }); }, 5);
+  Pass(2);
+  app->TakeJournal();
+  const auto field = works->fieldAnimalActivity;
+  app->Tap(field->animalTouchInputs.at(0));
+  EXPECT_THAT(app->TakeJournal().sounds, testing::Contains(GoForADrive_AudioID::SFX::gfd_drivetime_cow_moo));
+  EXPECT_TRUE(IsIn<DriveTimeFieldAnimalActivity>(zorbin) && IsIn<DriveTimeFieldAnimalActivity>(koshel));
+  const auto wavesAtACow = [&](Ref<DriveTimeTokkel> figure) {
+    const Ref<Node> looked = figure->GetLookingController()->ObjectOfInterest();
+    return std::ranges::any_of(field->animalTouchInputs, [&](auto cow) { return looked == cow->GetNode(); });
+  };
+  Wait([&] { return wavesAtACow(zorbin) && wavesAtACow(koshel); }, 10);
+  EXPECT_TRUE(std::ranges::all_of(std::span(field->queuePositions).first(2), [](auto p) { return p->IsOccupied(); }));
+  EXPECT_EQ(VehiclesPassingTheStop(), 5);
+  DriveOn(6);
+
   EXPECT_EQ(app->ErrorCount(), 0);
 }
 

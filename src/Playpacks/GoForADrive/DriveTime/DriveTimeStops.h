@@ -114,6 +114,8 @@ class DriveTimeOneShotBackgroundPetrolStation : public AbstractDriveTimeOneShotB
   void HoseAttached();
   void HoseDettached(Ref<BrickConnectivity> nozzle, Ref<BrickConnectivity> other);
   bool IsOnPump() const;
+  // Koshel no longer takes the nozzle to the car on a tap.
+  void EndTapNavigation();
   void HandleConsumableSpawned(Ref<IConsumable> consumable);
 
   Ref<DriveTimeCar> car;
