@@ -7,6 +7,7 @@
 #include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
 #include "activity/sound/SoundPlayer.h"
 #include "content/toybox/Holdables.h"
+#include "foundation/extensions/MiscExtensions.h"
 #include "tests/support/Fingers.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
@@ -428,7 +429,10 @@ TEST_F(DriveTimeSnackTest, AFigureWithSomethingInItsPawOnlyEatsWhenTapped) {
 class DriveTimeOutOfTheCarTest : public DriveTimeTest {
  protected:
   DriveTimeOutOfTheCarTest() {
-    for (auto figure : {zorbin, koshel}) figure->JumpOutOfCar(figure->Position() + Backward * 3, Identity, {});
+    for (auto figure : {zorbin, koshel}) {
+      figure->SetCurrentActivity(nullptr);
+      figure->JumpOutOfCar(WithY(figure->Position() + Backward * 3, 0), Identity, {});
+    }
     app.Step(1.5f);
   }
 
@@ -448,6 +452,28 @@ TEST_F(DriveTimeOutOfTheCarTest, AFigureWaitingToWaveWavesAtTheNextTimeOutOrWhen
   koshel->SetCurrentActivity(wave);
   app.WaitUntil([&] { return zorbin->CurrentActivity() == scene->idleActivity; }, 3);
   EXPECT_TRUE(wave->IsInThisActivity(koshel));
+}
+
+// Let go over the fields behind the fence, a figure falls back to the lay-by, and only then walks to its place: the
+// walk cut its fall short and left it hanging in the air.
+TEST_F(DriveTimeOutOfTheCarTest, AFigureLetGoInTheAirLandsBeforeItWalksOff) {
+  app.Drag(zorbin, zorbin->Position() + Forward * 16, 0.8f);
+  ASSERT_TRUE(zorbin->IsAboveTheGround());
+  app.Step(4);
+  EXPECT_FALSE(zorbin->IsAboveTheGround());
+  EXPECT_EQ(zorbin->CurrentActivity(), scene->idleActivity);
+}
+
+// The snacks of a stop that is coming up are in view, and can be tapped, while the family drives on.
+TEST_F(DriveTimeSnackTest, NobodyLeavesTheMovingCarToFetchASnack) {
+  food->Get<BrickConnectivity>()->Disconnect(true);
+  app.Step(1);
+  ASSERT_TRUE(zorbin->HeldBricks().empty());
+  const auto pickup = food->GetNode()->Add<DriveTimeTapPlayPickup>();
+  pickup->tokkels = {scene->Zorbin(), scene->Koshel()};
+  pickup->MakeTokkelPickup();
+  app.Step(2);
+  for (auto figure : scene->Tokkels()) EXPECT_TRUE(figure->IsInCar()) << figure->Name();
 }
 
 TEST_F(DriveTimeOutOfTheCarTest, AFullQueueTakesNoMoreFiguresAndADragFreesAPlace) {

@@ -25,15 +25,22 @@ bool StandsOnABrick(Ref<Tokkel> figure) { return figure->GetBrickConnectivity()-
 // ---- Shared steps
 
 void DriveTimeActivity::WalkTo(Ref<Tokkel> figure, Vec3 point, Callback<> then, float minRunningDistance) {
-  figure->GoToDestination(point, then, minRunningDistance);
+  if (!figure->IsAboveTheGround()) return figure->GoToDestination(point, then, minRunningDistance);
+  StartRoutine(WalkOnceLanded(figure, point, then, minRunningDistance));
+}
+
+Routine DriveTimeActivity::WalkOnceLanded(Ref<Tokkel> figure, Vec3 point, Callback<> then, float minRunningDistance) {
+  const int token = figure->ContinueCurrentAction();
+  while (figure && figure->IsPerformingAction(token) && figure->IsAboveTheGround()) co_await NextFrame();
+  if (figure && figure->IsPerformingAction(token)) figure->GoToDestination(point, then, minRunningDistance);
 }
 
 void DriveTimeActivity::WalkTo(Ref<Tokkel> figure, Ref<Node> place, Callback<> then) {
-  const auto arrive = [figure, place, then] {
+  const auto arrive = [this, figure, place, then] {
     if (!place || Distance(XZ(figure->Position()), XZ(place->Position())) < closeEnough) return then();
     WalkTo(figure, place->Position(), then);
   };
-  WalkTo(figure, place->Position(), {figure, arrive});
+  WalkTo(figure, place->Position(), {this, arrive});
 }
 
 Ref<Node> DriveTimeActivity::CameraNode() {
@@ -125,9 +132,9 @@ void DriveTimeFrustratedActivity::HandleActivityEnter(Ref<Tokkel> figure) {
   const auto arrive = [figure, stamp] {
     FaceCamera(figure, {figure, [figure, stamp] { figure->DoAfter(stampDelay, {figure, stamp}, true); }});
   };
-  figure->DoAfter(startDelay,
-                  {this, [figure, target, arrive] { WalkTo(figure, target, {figure, arrive}, minRunningDistance); }},
-                  true);
+  figure->DoAfter(
+      startDelay,
+      {this, [this, figure, target, arrive] { WalkTo(figure, target, {figure, arrive}, minRunningDistance); }}, true);
   DriveTimeActivity::HandleActivityEnter(figure);
 }
 

@@ -22,14 +22,18 @@ class DriveTimeActivity : public Tokkels::AbstractActivityController {
  protected:
   static constexpr float closeEnough = 0.3f;
 
-  // Walks there, running while the way is longer than 2.
-  static void WalkTo(Ref<Tokkels::Tokkel> figure, Vec3 point, Callback<> then, float minRunningDistance = 2);
+  // Walks there, running while the way is longer than 2. One that is falling, let go in the air, lands first: a walk
+  // would cut its fall short and leave it hanging there.
+  void WalkTo(Ref<Tokkels::Tokkel> figure, Vec3 point, Callback<> then, float minRunningDistance = 2);
   // The same, to a place on the stop, which may have crept on meanwhile: then it walks there once more.
-  static void WalkTo(Ref<Tokkels::Tokkel> figure, Ref<Node> place, Callback<> then);
+  void WalkTo(Ref<Tokkels::Tokkel> figure, Ref<Node> place, Callback<> then);
   static Ref<Node> CameraNode();
   static void FaceCamera(Ref<Tokkels::Tokkel> figure, Callback<> then = {});
   // Each figure waves at the camera: one on a brick at once, the others once they have turned.
   void WaveAtCamera();
+
+ private:
+  Routine WalkOnceLanded(Ref<Tokkels::Tokkel> figure, Vec3 point, Callback<> then, float minRunningDistance);
 };
 
 // A figure seated in the car, which no finger reaches.

@@ -201,10 +201,14 @@ bool DriveTimeTapPlayPickup::IsHeld() const { return static_cast<bool>(HolderOf(
 
 void DriveTimeTapPlayPickup::MakeTokkelPickup() {
   if (tokkels.empty()) Log::Warning(NoFigures);
+  // One in its seat stays there: the snacks of a stop coming up are in view while the family drives on.
   std::vector<Ref<Tokkel>> free;
   for (Ref<Tokkel> figure : tokkels) {
     const auto family = figure.As<Tokkels::KanvoZorbinTokkel>();
-    if (figure && !figure->IsDragging() && !(family && family->IsInAir())) free.push_back(figure);
+    if (figure && !figure->IsDragging() && !(family && family->IsInAir()) &&
+        !figure->GetBrickConnectivity()->IsAttached()) {
+      free.push_back(figure);
+    }
   }
   if (free.empty()) return;
   const Ref<Tokkel> figure = IEnumerableExtensions::RandomElement(free);
