@@ -79,8 +79,10 @@ class DriveTimeJourney : public testing::Test {
     EXPECT_EQ(scene->ActiveStoppingBackground()->StoppingType(), scene->stoppingOrder.at(0));
     app->WaitUntil([&] { return std::ranges::none_of(scene->Tokkels(), [](auto f) { return f->IsInCar(); }); }, 5);
   }
-  // Once the road is clear, a tap on the car calls them back, and they drive on.
-  void DriveOn(int nextWave = 4) {
+  // Once the road is clear, a tap on the car calls them back, and they drive on to a longer wave.
+  void DriveOn() {
+    const auto& waves = scene->difficultyScale;
+    const int nextWave = waves.at(std::min(++stopsLeft, CountOf(waves) - 1));
     app->WaitUntil([&] { return !scene->IsNPCVehicleBlocking() && Slots(true) == 0; }, 60);
     app->Tap(scene->Car());
     app->WaitUntil([&] { return scene->GameState() == States::Driving; }, 20);
@@ -97,6 +99,7 @@ class DriveTimeJourney : public testing::Test {
 
   std::unique_ptr<Drive::Driver> app;
   Ref<DriveTimeSceneController> scene;
+  int stopsLeft = 0;
 };
 
 class DriveTimeOnItsOwn : public DriveTimeJourney {
@@ -148,8 +151,12 @@ TEST_F(DriveTimeInCarousel, TheCarLeapsAndChangesLanesAndFillsUpAtThePetrolStati
   EXPECT_GT(car->Position().x, x + 1.5f);
 
   DriveToTheNextStop();
-  ASSERT_EQ(scene->ActiveStoppingBackground()->StoppingType(),
-            AbstractDriveTimeOneShotBackground::StoppingTypes::Petrol);
+  using Stops = AbstractDriveTimeOneShotBackground::StoppingTypes;
+  ASSERT_THAT(scene->stoppingOrder, testing::Contains(Stops::Petrol));
+  while (scene->ActiveStoppingBackground()->StoppingType() != Stops::Petrol) {
+    DriveOn();
+    DriveToTheNextStop();
+  }
   const auto petrol = scene->ActiveStoppingBackground().As<DriveTimeOneShotBackgroundPetrolStation>();
   const Ref<DriveTimeChargingUI> gauge = scene->chargingUI;
   app->Step(2.8f);
@@ -193,7 +200,7 @@ TEST_F(DriveTimeInCarousel, TheCarLeapsAndChangesLanesAndFillsUpAtThePetrolStati
   app->Tap(car);
   app->WaitUntil([&] { return Contains(scene->Koshel()->HeldBricks(), petrol->hoseHandle->GetBrickConnectivity()); },
                  10);
-  DriveOn(6);
+  DriveOn();
   EXPECT_TRUE(petrol->hoseHandle->GetBrickConnectivity()->IsConnectedTo(petrol->hoseStation->GetBrickConnectivity()));
 }
 
