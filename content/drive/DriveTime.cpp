@@ -336,6 +336,8 @@ Car AddCar(Ref<Node> parent, const std::vector<Ref<DriveTimeLane>>& lanes) {
     box.size = {1.2f, 1, 5.2f};
     box.center = Up * 0.6f;
     box.isTrigger = true;
+    // A vehicle pooled or switched off inside it leaves it, or the car stays held up for good.
+    box.exitsOnDeactivation = true;
   });
   car->trigger = zone->Add<Effects::ColliderEvents>();
   // Parked, the family walks round it.

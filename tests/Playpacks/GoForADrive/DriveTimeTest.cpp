@@ -189,6 +189,18 @@ TEST_F(DriveTimeTest, TheFamilyLeavesAStopOnlyOnceTheRoadIsClearAndAllAreSeated)
   app.WaitUntil([&] { return counter->Slot(3)->IsActive; }, 5);
 }
 
+TEST_F(DriveTimeTest, AVehicleTakenOffTheRoadWhileItHoldsUpTheCarLetsItGo) {
+  const Ref<DriveTimeCar> car = scene->Car();
+  app.WaitUntil([&] { return std::ranges::any_of(scene->ActiveNPCVehicles(), [](auto v) { return v->IsActive; }); });
+  const auto vehicle = *std::ranges::find_if(scene->ActiveNPCVehicles(), [](auto v) { return v->IsActive; });
+  vehicle->GetNode()->SetPosition(car->Position());
+  app.Step(0.2f);
+  ASSERT_TRUE(car->IsCursed());
+  vehicle->Remove();
+  app.Step(0.2f);
+  EXPECT_FALSE(car->IsCursed());
+}
+
 TEST_F(DriveTimeTest, QuickStrokesUpAndDownChangeLanesAndOneToTheRightLeapsAhead) {
   const Ref<DriveTimeCar> car = scene->Car();
   StepOnAClearRoad(1);
