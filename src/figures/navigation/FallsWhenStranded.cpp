@@ -11,7 +11,11 @@ bool FallsWhenStranded::IsUnsupported() const {
   const auto figure = Get<Tokkel>();
   return !figure->NavAgent()->IsEnabled() && !figure->IsDragging() &&
          !figure->GetBrickConnectivity()->HasHoleConnections() &&
-         std::ranges::none_of(upOnPurpose, [&](AnimatorId flag) { return figure->AnimationDriver()->GetBool(flag); });
+         std::ranges::none_of(upOnPurpose, [&](AnimatorId flag) {
+           // Only the tea party's bears balance and crawl; asking another's animator would count as missing content.
+           const auto animator = figure->AnimationDriver();
+           return animator->HasParameter(flag) && animator->GetBool(flag);
+         });
 }
 
 void FallsWhenStranded::OnLateTick() {
