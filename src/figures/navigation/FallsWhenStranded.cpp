@@ -12,8 +12,8 @@ bool FallsWhenStranded::IsUnsupported() const {
   return !figure->NavAgent()->IsEnabled() && !figure->IsDragging() &&
          !figure->GetBrickConnectivity()->HasHoleConnections() &&
          std::ranges::none_of(upOnPurpose, [&](AnimatorId flag) {
-           // Only the tea party's bears balance and crawl; asking another's animator would count as missing content.
-           const auto animator = figure->AnimationDriver();
+           // Not every pack's bears can balance or crawl.
+           const Ref<Animator> animator = figure->AnimationDriver();
            return animator->HasParameter(flag) && animator->GetBool(flag);
          });
 }
