@@ -169,25 +169,31 @@ Template<Effects::AbstractScrollingBackground> RoadworksStop(const Scene& scene)
           }};
 }
 
-// The pump stands behind the parked car, so that its hose reaches the cap on the car's near flank.
+// The petrol pump with its hose and nozzle, which Koshel takes to the car at a tap. It stands behind the parked car,
+// so that the hose reaches the cap on the car's near flank.
+void AddPump(Ref<Node> root, Ref<DriveTimeOneShotBackgroundPetrolStation> stop) {
+  constexpr Vec3 At{StopLength / 2 - 5.2f, 0, LayByDepth + 0.9f};
+  AddModel(root, Stand::PetrolIsland(), At + Right * 0.3f);
+  const Ref<Node> pump = AddModel(root, Models::FuelPump(false), At);
+  pump->SetName("Pump");
+  const HoseMount mount{.dock = {{0.84f, 1.38f, -0.05f}, Euler(20, 90, 0)},
+                        .outlet = {{0.62f, 0.75f, 0.05f}, Euler(30, 90, 0)},
+                        .nozzle = Stand::PetrolNozzle(),
+                        .tail = Stand::PetrolNozzleTail};
+  const auto nozzle =
+      AddHose<DriveTimeHoseHandle, DriveTimeHose>(pump, mount, {.color = Palette::Ink, .dragPlaneZ = 2.4f});
+  nozzle->GetNode()->SetName("Nozzle");
+  nozzle->GetNode()->Add<DriveTimeHoldableTapNavigation>();
+  stop->hoseHandle = nozzle;
+  stop->hoseStation = pump->Get<HoseStation>();
+}
+
 // The shop stands on the other side of the car, so that whoever goes there is clear of the pump and its hose.
 Template<Effects::AbstractScrollingBackground> PetrolStop() {
   return {"StopPetrol", [](Ref<Node> root) {
             const auto stop = BuildStop<DriveTimeOneShotBackgroundPetrolStation>(root, StoppingTypes::Petrol);
+            AddPump(root, stop);
             const float middle = StopLength / 2;
-            const Ref<Node> pump = AddModel(root, Models::FuelPump(false), {middle - 5.2f, 0, LayByDepth + 0.9f});
-            pump->SetName("Pump");
-            const HoseMount mount{.dock = {{0.84f, 1.38f, -0.05f}, Euler(20, 90, 0)},
-                                  .outlet = {{0.62f, 0.75f, 0.05f}, Euler(30, 90, 0)},
-                                  .nozzle = Stand::PetrolNozzle(),
-                                  .tail = Stand::PetrolNozzleTail};
-            const auto nozzle =
-                AddHose<DriveTimeHoseHandle, DriveTimeHose>(pump, mount, {.color = Palette::Ink, .dragPlaneZ = 2.4f});
-            nozzle->GetNode()->SetName("Nozzle");
-            nozzle->GetNode()->Add<DriveTimeHoldableTapNavigation>();
-            stop->hoseHandle = nozzle;
-            stop->hoseStation = pump->Get<HoseStation>();
-            AddModel(root, Stand::PetrolIsland(), {middle - 4.9f, 0, LayByDepth + 0.9f});
             AddModel(root, Models::Bush(), {middle - 8, 0, LayByDepth + 2.6f});
             AddModel(root, Models::Tree(), {middle + 1, 0, LayByDepth + 7});
 
@@ -503,7 +509,7 @@ void Build(Ref<Node> stage) {
   controller->cameraRef->SetLocalRotation(LookRotation(Activity.pivot - Activity.viewpoint));
   controller->scrollingBackgroundController = AddRoad(root, scene);
   controller->stoppingAreaTarget = root->AddChild("StoppingAreaTarget", Right * StopRestX);
-  controller->stoppingOrder = {StoppingTypes::Toilet, StoppingTypes::Petrol, StoppingTypes::Roadworks};
+  controller->stoppingOrder = {StoppingTypes::Toilet, StoppingTypes::Roadworks, StoppingTypes::Petrol};
   AddGroundToWalkOn(root);
   controller->lanes = AddLanes(root);
 

@@ -56,6 +56,10 @@ class DriveTimeJourney : public testing::Test {
       app->Drag(scene->Car(), Vec3{car.x + 1, 0, scene->lanes.at(other)->ZOverride()}, 1.6f);
       return;
     }
+    // Astride two lanes, it is held up by both: back into the middle of its own.
+    if (scene->Car()->IsCursed() && std::abs(car.z - scene->lanes.at(lane)->ZOverride()) > 0.3f) {
+      return app->Drag(scene->Car(), Vec3{car.x, 0, scene->lanes.at(lane)->ZOverride()}, 1.6f);
+    }
     app->Step(0.25f);
   }
   void DriveUntil(const std::function<bool()>& condition, float limit) {
@@ -82,8 +86,10 @@ class DriveTimeJourney : public testing::Test {
     EXPECT_EQ(scene->ActiveStoppingBackground()->StoppingType(), scene->stoppingOrder.at(0));
     Wait([&] { return std::ranges::none_of(scene->Tokkels(), [](auto f) { return f->IsInCar(); }); }, 5);
   }
-  // Once the road is clear, a tap on the car calls them back, and they drive on.
-  void DriveOn(int nextWave = 4) {
+  // Once the road is clear, a tap on the car calls them back, and they drive on to a longer wave.
+  void DriveOn() {
+    const auto& waves = scene->difficultyScale;
+    const int nextWave = waves.at(std::min(++stopsLeft, CountOf(waves) - 1));
     app->WaitUntil([&] { return !scene->IsNPCVehicleBlocking() && Slots(true) == 0; }, 60);
     app->Tap(scene->Car());
     app->WaitUntil([&] { return scene->GameState() == States::Driving; }, 20);
@@ -139,6 +145,7 @@ class DriveTimeJourney : public testing::Test {
   Ref<DriveTimeSceneController> scene;
   std::map<DriveTimeSceneController::Vehicle, std::optional<float>> passing;
   int passed = 0;
+  int stopsLeft = 0;
 };
 
 class DriveTimeOnItsOwn : public DriveTimeJourney {
@@ -199,8 +206,12 @@ TEST_F(DriveTimeInCarousel, TheCarLeapsAndChangesLanesAndFillsUpAtThePetrolStati
   EXPECT_GT(car->Position().x, x + 1.5f);
 
   DriveToTheNextStop();
-  ASSERT_EQ(scene->ActiveStoppingBackground()->StoppingType(),
-            AbstractDriveTimeOneShotBackground::StoppingTypes::Petrol);
+  using Stops = AbstractDriveTimeOneShotBackground::StoppingTypes;
+  ASSERT_THAT(scene->stoppingOrder, testing::Contains(Stops::Petrol));
+  while (scene->ActiveStoppingBackground()->StoppingType() != Stops::Petrol) {
+    DriveOn();
+    DriveToTheNextStop();
+  }
   const auto petrol = scene->ActiveStoppingBackground().As<DriveTimeOneShotBackgroundPetrolStation>();
   const Ref<DriveTimeChargingUI> gauge = scene->chargingUI;
   app->Step(2.8f);
@@ -244,14 +255,14 @@ TEST_F(DriveTimeInCarousel, TheCarLeapsAndChangesLanesAndFillsUpAtThePetrolStati
   app->Tap(car);
   app->WaitUntil([&] { return Contains(scene->Koshel()->HeldBricks(), petrol->hoseHandle->GetBrickConnectivity()); },
                  10);
-  DriveOn(6);
+  DriveOn();
   EXPECT_TRUE(petrol->hoseHandle->GetBrickConnectivity()->IsConnectedTo(petrol->hoseStation->GetBrickConnectivity()));
 }
 
 TEST_F(DriveTimeInCarousel, AtEachStopTheFamilyGetsOutAndDoesWhatTheStopIsFor) {
   using Kinds = DriveTimeSceneController::StoppingTypes;
   const auto zorbin = scene->Zorbin(), koshel = scene->Koshel();
-  ASSERT_EQ(scene->stoppingOrder, (std::vector{Kinds::Toilet, Kinds::Petrol, Kinds::Roadworks}));
+  ASSERT_EQ(scene->stoppingOrder, (std::vector{Kinds::Toilet, Kinds::Roadworks, Kinds::Petrol}));
 
   // The toilet: Zorbin goes in, and the sound comes a second into the peeing.
   PassTheFirstWave();
@@ -266,7 +277,34 @@ TEST_F(DriveTimeInCarousel, AtEachStopTheFamilyGetsOutAndDoesWhatTheStopIsFor) {
   Wait([&] { return !IsIn<DriveTimeToiletActivity>(zorbin); }, PeeingAction::Seconds);
   EXPECT_TRUE(IsIn<DriveTimeWaveTimeoutActivity>(zorbin));
   EXPECT_EQ(VehiclesPassingTheStop(), 5);
-  DriveOn(4);
+  DriveOn();
+
+  // The roadworks: the light is green as the car parks, and a cow that is tapped moos and draws the family.
+  DriveUntil([&] { return scene->GameState() == States::Stopping; }, 240);
+  const auto works = scene->ActiveStoppingBackground().As<DriveTimeOneShotBackgroundRoadworks>();
+  ASSERT_TRUE(works);
+  Wait(
+      [&] {
+        EXPECT_TRUE(scene->GameState() == States::Stopped || works->trafficLight->IsStopped());
+        return scene->GameState() == States::Stopped;
+      },
+      40);
+  EXPECT_FALSE(works->trafficLight->IsStopped());
+  Wait([&] { return std::ranges::none_of(scene->Tokkels(), [](auto f) { return f->IsInCar(); }); }, 5);
+  Pass(2);
+  app->TakeJournal();
+  const auto field = works->fieldAnimalActivity;
+  app->Tap(field->animalTouchInputs.at(0));
+  EXPECT_THAT(app->TakeJournal().sounds, testing::Contains(GoForADrive_AudioID::SFX::gfd_drivetime_cow_moo));
+  EXPECT_TRUE(IsIn<DriveTimeFieldAnimalActivity>(zorbin) && IsIn<DriveTimeFieldAnimalActivity>(koshel));
+  const auto wavesAtACow = [&](Ref<DriveTimeTokkel> figure) {
+    const Ref<Node> looked = figure->GetLookingController()->ObjectOfInterest();
+    return std::ranges::any_of(field->animalTouchInputs, [&](auto cow) { return looked == cow->GetNode(); });
+  };
+  Wait([&] { return wavesAtACow(zorbin) && wavesAtACow(koshel); }, 10);
+  EXPECT_TRUE(std::ranges::all_of(std::span(field->queuePositions).first(2), [](auto p) { return p->IsOccupied(); }));
+  EXPECT_EQ(VehiclesPassingTheStop(), 5);
+  DriveOn();
 
   // The petrol station: a snack that is tapped is fetched, and a tap on whoever holds it eats it up.
   DriveToTheNextStop();
@@ -305,42 +343,6 @@ TEST_F(DriveTimeInCarousel, AtEachStopTheFamilyGetsOutAndDoesWhatTheStopIsFor) {
   const auto next = spawner->GetNode()->GetInChildren<IConsumable>();
   ASSERT_TRUE(next);
   EXPECT_NE(next->transform(), eaten);
-
-  // Filled up, the family drives on.
-  app->Drag(station->hoseHandle, scene->Car()->PetrolCapBrickConnectivity()->GetNode()->Position());
-  Wait([&] { return station->IsComplete; }, 10);
-  EXPECT_EQ(VehiclesPassingTheStop(), 5);
-  app->Tap(scene->Car());
-  Wait([&] { return Contains(koshel->HeldBricks(), station->hoseHandle->GetBrickConnectivity()); }, 10);
-  DriveOn(6);
-
-  // The roadworks: the light is green as the car parks, and a cow that is tapped moos and draws the family.
-  DriveUntil([&] { return scene->GameState() == States::Stopping; }, 240);
-  const auto works = scene->ActiveStoppingBackground().As<DriveTimeOneShotBackgroundRoadworks>();
-  ASSERT_TRUE(works);
-  Wait(
-      [&] {
-        EXPECT_TRUE(scene->GameState() == States::Stopped || works->trafficLight->IsStopped());
-        return scene->GameState() == States::Stopped;
-      },
-      40);
-  EXPECT_FALSE(works->trafficLight->IsStopped());
-  Wait([&] { return std::ranges::none_of(scene->Tokkels(), [](auto f) { return f->IsInCar(); }); }, 5);
-  Pass(2);
-  app->TakeJournal();
-  const auto field = works->fieldAnimalActivity;
-  app->Tap(field->animalTouchInputs.at(0));
-  EXPECT_THAT(app->TakeJournal().sounds, testing::Contains(GoForADrive_AudioID::SFX::gfd_drivetime_cow_moo));
-  EXPECT_TRUE(IsIn<DriveTimeFieldAnimalActivity>(zorbin) && IsIn<DriveTimeFieldAnimalActivity>(koshel));
-  const auto wavesAtACow = [&](Ref<DriveTimeTokkel> figure) {
-    const Ref<Node> looked = figure->GetLookingController()->ObjectOfInterest();
-    return std::ranges::any_of(field->animalTouchInputs, [&](auto cow) { return looked == cow->GetNode(); });
-  };
-  Wait([&] { return wavesAtACow(zorbin) && wavesAtACow(koshel); }, 10);
-  EXPECT_TRUE(std::ranges::all_of(std::span(field->queuePositions).first(2), [](auto p) { return p->IsOccupied(); }));
-  EXPECT_EQ(VehiclesPassingTheStop(), 5);
-  DriveOn(6);
-
   EXPECT_EQ(app->ErrorCount(), 0);
 }
 

@@ -244,7 +244,11 @@ std::optional<int> NextToCheck(const std::vector<int>& checked) {
 void CheckEachActivity(Driver& app) {
   std::vector<int> checked;
   while (const auto next = NextToCheck(checked)) {
-    SlideTo(app, *next);
+    // One that comes on show now plays its opening first, as the first did before the check began.
+    if (!checked.empty()) {
+      SlideTo(app, *next);
+      app.Step(CalmSeconds);
+    }
     checked.push_back(*next);
     const auto carousel = SceneTransitionController::Instance();
     if (const auto data = carousel ? carousel->Transitions().at(*next) : nullptr) CheckWhatIsIn(app, data->sceneName);

@@ -93,15 +93,6 @@ void DriveTimeCar::OnStart() {
   EnableMovement();
 }
 
-void DriveTimeCar::OnDestroy() {
-  for (Ref<DriveTimeLane> lane : lanes) {
-    if (!lane) continue;
-    lane->onTap.Remove(this, &DriveTimeCar::HandleLaneTapped);
-    lane->onDragBegin.Remove(this, &DriveTimeCar::HandleLaneDragBegin);
-  }
-  BaseDraggable3DVehicle::OnDestroy();
-}
-
 bool DriveTimeCar::IsFilled() const { return chargingUI && chargingUI->IsFilled(); }
 
 void DriveTimeCar::SetColliders(bool driving) {

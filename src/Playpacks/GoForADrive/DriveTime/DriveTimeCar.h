@@ -103,7 +103,6 @@ class DriveTimeCar : public Bricks::BaseDraggable3DVehicle {
  protected:
   void OnCreate() override;
   void OnStart() override;
-  void OnDestroy() override;
   void OnLateTick() override;
   void SetPositionAndRotation(Vec3 dragPosition, Quat rotation) override;
 
