@@ -3,6 +3,7 @@
 #include "content/SceneLayers.h"
 #include "content/devtools/DeveloperTools.h"
 #include "content/drive/DriveTime.h"
+#include "content/drive/GoForADrive.h"
 #include "content/drive/Packing.h"
 #include "content/drive/Statue.h"
 #include "content/drive/WindowGames.h"
@@ -45,6 +46,7 @@ void RegisterAll() {
   RegisterServiceAssets();
   DeveloperTools::Register();
   TeaGarden::Register();
+  Drive::RegisterGoForADrive();
   Drive::RegisterPacking();
   Drive::RegisterDriveTime();
   Drive::RegisterStatue();

@@ -3,6 +3,7 @@
 #include "activity/carousel/CameraGyroEffect.h"
 #include "content/scenery/Outdoors.h"
 #include "content/ui/UiKit.h"
+#include "input/camera/CameraEffects.h"
 
 namespace Content {
 namespace {
@@ -15,19 +16,21 @@ class PressEvents : public Component, public IPressReceiver {
   void OnPointerUp(PointerEvent pointer) override { onUp.Invoke(pointer); }
 };
 
-Ref<PressEvents> AddArrow(Ui::Parent screen, std::string name, const std::string& icon, Vec2 edge, float inwards) {
+// In the lower corners, where they keep clear of the middle of the screen that the activities play in: the road's car
+// stands at its left, over the middle.
+Ref<PressEvents> AddArrow(Ui::Parent screen, std::string name, const std::string& icon, Vec2 corner, float inwards) {
   return Ui::RoundFace(screen, std::move(name), icon, Palette::Blue)
-      .Pin(edge, {inwards * Ui::Margin, 0})
+      .Pin(corner, {inwards * Ui::Margin, Ui::Margin})
       .GetNode()
       ->Add<PressEvents>();
 }
 
 void AddControls(Ref<Node> stage, Ref<SceneTransitionController> carousel) {
   const auto screen = Ui::SafeArea(Ui::Canvas(stage, "CarouselHud", 10));
-  const auto left = AddArrow(screen, "LeftArrow", "arrow_left", Anchor::MiddleLeft, 1);
+  const auto left = AddArrow(screen, "LeftArrow", "arrow_left", Anchor::BottomLeft, 1);
   left->onDown.Wire(carousel, &SceneTransitionController::LeftArrowPointerDown);
   left->onUp.Wire(carousel, &SceneTransitionController::LeftArrowPointerUp);
-  const auto right = AddArrow(screen, "RightArrow", "arrow_right", Anchor::MiddleRight, -1);
+  const auto right = AddArrow(screen, "RightArrow", "arrow_right", Anchor::BottomRight, -1);
   right->onDown.Wire(carousel, &SceneTransitionController::RightArrowPointerDown);
   right->onUp.Wire(carousel, &SceneTransitionController::RightArrowPointerUp);
   Ui::IconButton(screen, "Home", "home", Palette::Orange)
@@ -55,7 +58,8 @@ Ref<SceneTransitionController> AddCarousel(Ref<Node> stage, std::vector<std::str
   const CarouselActivity first;
   const auto rig = stage->AddChild("CarouselRig", first.viewpoint), pivot = stage->AddChild("Pivot", first.pivot);
   const auto wrapper = rig->AddChild("CameraWrapper", {}, LookRotation(first.pivot - first.viewpoint));
-  Outdoors::AddCamera(wrapper, Zero, Forward);
+  // An activity's own camera moves are made within the wrapper, so that the rig still slides and tilts under them.
+  wrapper->Add<CameraEffects>()->camTransform = Outdoors::AddCamera(wrapper, Zero, Forward)->GetNode();
 
   // Before the carousel, which has no activity yet and would switch it off for good.
   const auto gyro = rig->Add<CameraGyroEffect>();

@@ -262,7 +262,9 @@ Ref<WindowGamesArm> AddArm(Ref<Node> root) {
 // Everywhere on the screen that is not the arm, far behind the farm.
 void AddTapAnywhere(Ref<Node> root, Ref<WindowGamesArm> arm) {
   const Ref<Node> node = root->AddChild("TapAnywhere", {ArmX, 5, BandZ + 40});
-  node->Add<BoxCollider>([](BoxCollider& box) { box.size = {400, 200, 1}; });
+  // Wider than the widest screen, but no wider than the activity's own stretch of the carousel, or it would catch the
+  // taps meant for what lies behind it in the neighbours' views.
+  node->Add<BoxCollider>([](BoxCollider& box) { box.size = {GoForADrive::ActivityGap, 200, 1}; });
   node->Add<TouchInput>([](TouchInput& input) { input.isDraggable = false; });
   node->Add<WindowGamesArmTapHandler>()->arm = arm;
 }
@@ -307,9 +309,11 @@ void AddWindow(Ref<Node> root, Ref<WindowGamesSceneController> game) {
   game->starStickerTemplate = Sticker();
 }
 
-// Without the carousel: a camera of its own, and a way home.
+// Without the carousel: a camera of its own, the distance, and a way home. The carousel's master scene lays the
+// distance for all its activities.
 void AddStandAlone(Ref<Node> stage, Ref<Node> root) {
   Outdoors::AddLighting(stage);
+  Countryside::AddDistance(root);
   const Vec3 eye = root->LocalPosition() + Viewpoint, target = root->LocalPosition() + Pivot;
   const Ref<Node> rig = stage->AddChild("CameraRig", eye, LookRotation(target - eye));
   const auto camera = Outdoors::AddCamera(rig, Zero, Forward);
@@ -333,7 +337,6 @@ Ref<WindowGamesSceneController> AddWindowGames(Ref<Node> stage) {
   const Ref<Node> root = game->GetNode();
   if (standAlone) AddStandAlone(stage, root);
 
-  Countryside::AddDistance(root);
   game->foregroundObstacles = AddBand(root);
   game->background = AddFarm(root);
   game->tires = AddCar(root, game);

@@ -204,6 +204,20 @@ Ref<Node> AddDistance(Ref<Node> parent) {
   return distance;
 }
 
+Ref<Node> AddDistanceRow(Ref<Node> parent, float fromX, int count, float period) {
+  const Ref<Node> distance = parent->AddChild("Distance");
+  Outdoors::AddGround(distance)->SetLocalPosition(Right * (fromX + (count - 1) * period / 2));
+  for (int i = 0; i < count; ++i) {
+    const Ref<Node> stretch = distance->AddChild("Stretch", Right * (fromX + i * period));
+    for (int row = 0; row < PatchworkRows; ++row) {
+      AddModel(stretch, Patchwork(row))->Get<MeshRenderer>()->castsShadows = false;
+    }
+    AddFarmstead(stretch);
+    Outdoors::AddHillRow(stretch, period, 74);
+  }
+  return distance;
+}
+
 std::vector<Ref<Node>> AddClouds(Ref<Node> parent, float fromX, float toX) {
   const Ref<Node> sky = parent->AddChild("Clouds");
   std::vector<Ref<Node>> clouds;

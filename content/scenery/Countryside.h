@@ -26,6 +26,9 @@ MeshPtr RoadModel(float length, float layByFrom = 0, float layByTo = 0);
 
 // Rolling hills, a patchwork of fields with a farm and a windmill, and the ground under all, about the road's middle.
 Ref<Node> AddDistance(Ref<Node> parent);
+// That distance along x without its ring of hills, which would stand in a neighbour's view: `count` copies `period`
+// apart from `fromX`, each with its row of hills behind. Two places `period` apart look the same.
+Ref<Node> AddDistanceRow(Ref<Node> parent, float fromX, int count, float period);
 // Soft clouds high over the distance, each a node "SkyCloud" of its own that a sky can drift along x.
 std::vector<Ref<Node>> AddClouds(Ref<Node> parent, float fromX = -90, float toX = 90);
 // Daylight, the distance and the clouds.

@@ -146,6 +146,22 @@ Ref<Node> AddHills(Ref<Node> parent, float clearRadius) {
   return hills;
 }
 
+Ref<Node> AddHillRow(Ref<Node> parent, float length, float z) {
+  const Ref<Node> hills = parent->AddChild("Hills");
+  RandomGenerator random(7);
+  constexpr float NearSpacing = 34, FarSpacing = 52;
+  for (int i = 0; i * NearSpacing < length; ++i) {
+    const MeshPtr hill = Hill(i % 3 ? Color::Hex(0x6cc25a) : Palette::Meadow, 3 + i % 4);
+    const Vec3 at{i * NearSpacing - length / 2 + random.Range(0, 8), 0, z + random.Range(0, 10)};
+    AddShadowless(hills, hill, at, random.Range(-20, 20), random.Range(1.9f, 2.6f));
+  }
+  for (int i = 0; i * FarSpacing < length; ++i) {
+    const Vec3 at{i * FarSpacing - length / 2 + random.Range(0, 12), 0, z + random.Range(45, 60)};
+    AddShadowless(hills, Hill(Color::Hex(0x4fb278), 0), at, random.Range(-20, 20), random.Range(3.2f, 4.3f));
+  }
+  return hills;
+}
+
 Ref<Node> AddClouds(Ref<Node> parent) {
   constexpr int Count = 26;
   const Ref<Node> clouds = parent->AddChild("Clouds");

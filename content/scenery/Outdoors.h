@@ -19,6 +19,9 @@ Ref<Camera> AddCamera(Ref<Node> parent, Vec3 position, Vec3 lookAt, float fieldO
 Ref<Node> AddGround(Ref<Node> parent, Color color = Palette::Grass);
 // Rolling, wooded hills all round the parent, none of them nearer than `clearRadius`.
 Ref<Node> AddHills(Ref<Node> parent, float clearRadius = 26);
+// The same knolls in two rows along x, the nearer along z, over `length` about the origin. Each such row is alike,
+// so that rows laid end to end repeat.
+Ref<Node> AddHillRow(Ref<Node> parent, float length, float z);
 Ref<Node> AddClouds(Ref<Node> parent);
 // One cloud, "SkyCloud", which a sky can move about.
 Ref<Node> AddCloud(Ref<Node> parent, Vec3 position, float yaw = 0, float scale = 1);

@@ -1,5 +1,6 @@
 #include "content/shell/Catalogue.h"
 
+#include "content/drive/Cover.h"
 #include "content/shell/home/CoverArt.h"
 #include "content/teaparty/Cover.h"
 #include "engine/assets/Assets.h"
@@ -20,7 +21,7 @@ void Add(IAPProductID id, const char* scene, SpritePtr (*drawCover)()) {
 
 void Register() {
   Add(IAPProductID::TeaParty, "SCN_TeaParty", TeaPartyCover);
-  Add(IAPProductID::GoForADrive, "SCN_GoForADrive", CoverArt::Drive);
+  Add(IAPProductID::GoForADrive, "SCN_GoForADrive", GoForADriveCover);
   Add(IAPProductID::AroundTheHouse, "SCN_AroundTheHouse", CoverArt::House);
   Add(IAPProductID::BeachDay, "SCN_BeachDay", CoverArt::Beach);
 }

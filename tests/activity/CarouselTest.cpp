@@ -1,6 +1,7 @@
 #include "activity/sound/SoundPlayer.h"
 #include "content/common/Carousel.h"
 #include "content/toybox/BrickRig.h"
+#include "content/ui/UiKit.h"
 #include "engine/assets/Translations.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
@@ -34,7 +35,12 @@ class Activity : public AbstractSceneController<Activity<Index>> {
                         const auto controller = AddActivity<Activity>(stage, activity);
                         const auto brick = controller->GetNode()->AddChild(fmt::format("Brick{}", Index), Up);
                         AddBrickRig(brick, {});
+                        Ui::Canvas(controller->GetNode(), fmt::format("Hud{}", Index));
                         controller->toys = {MakeDraggable(brick)};
+                        // One that the controller does not know of.
+                        const auto loose = controller->GetNode()->AddChild(fmt::format("Loose{}", Index), {2, 1, 0});
+                        AddBrickRig(loose, {});
+                        MakeDraggable(loose);
                       }});
     Base::SceneChangeObservable().Subscribe(Unowned, [](SceneChangeState state) {
       if (state != SceneChangeState::None) Note(std::array{"", "in", "complete", "out"}[static_cast<int>(state)]);
@@ -108,6 +114,38 @@ TEST_F(Carousel, WrapsBothWaysKeepingOnlyTheNeighboursLoaded) {
   WaitForRest();
   EXPECT_THAT(Heard(), ElementsAre("3 out", "0 in", "0 complete"));
   EXPECT_NEAR(Camera::Main()->Position().x, 0, 0.02f);
+}
+
+// A screen canvas is drawn over every camera's picture, wherever its activity stands.
+TEST_F(Carousel, DrawsOnlyTheScreenOfTheActivityOnShow) {
+  const auto drawn = [] {
+    Strings names;
+    for (Ref<UiCanvas> canvas : Scenes::FindAll<UiCanvas>()) {
+      if (canvas->IsEnabled() && canvas->GetNode()->Name().starts_with("Hud"))
+        names.push_back(canvas->GetNode()->Name());
+    }
+    return names;
+  };
+  EXPECT_THAT(drawn(), ElementsAre("Hud0"));
+  app.Tap("RightArrow");
+  app.StepOnce();
+  EXPECT_THAT(drawn(), ElementsAre("Hud1"));
+  WaitForRest();
+  EXPECT_THAT(drawn(), ElementsAre("Hud1"));
+}
+
+TEST_F(Carousel, LetsGoOfWhatAFingerHoldsInTheActivityItLeaves) {
+  const auto brick = Scenes::FindNode("Loose0")->Get<BaseDraggableBrick>();
+  Drive::Finger& holder = app.GetFinger(0);
+  holder.Down(brick->GetNode());
+  holder.MoveBy({0, 40}, 0.3f);
+  ASSERT_TRUE(brick->IsDragging());
+  app.GetFinger(1).Tap("RightArrow");
+  app.StepOnce();
+  EXPECT_FALSE(brick->IsDragging());
+  WaitForRest();
+  EXPECT_LT(brick->Position().x, CarouselGap / 2);
+  holder.Up();
 }
 
 TEST_F(Carousel, SettlingMidSlideStillCompletesTheActivityOnce) {

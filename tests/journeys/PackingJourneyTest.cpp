@@ -1,9 +1,8 @@
 #include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
 #include "Playpacks/GoForADrive/Packing/ImperfectPackingSceneController.h"
-#include "content/drive/Packing.h"
+#include "content/drive/GoForADriveScenes.h"
 #include "content/toybox/BrickRig.h"
-#include "tests/support/Testing.h"
-#include "tools/drive/Driver.h"
+#include "tests/journeys/DriveJourney.h"
 
 namespace Testing {
 namespace {
@@ -48,7 +47,7 @@ class PackingJourney : public testing::Test {
     for (const std::string& id : ids) app.WaitForSound(id, limit);
   }
 
-  Drive::Driver app{Content::Drive::PackingScene};
+  DriveApp app{Content::GoForADrive::Packing.index};
   Ref<Controller> scene = Controller::Instance();
   Ref<ImperfectPackingCar> car = scene->car;
   Ref<ImperfectPackingTokkel> zorbin = scene->ZorbinTokkel(), koshel = scene->KoshelTokkel();

@@ -6,11 +6,10 @@
 #include "activity/particles/ConfettiCelebration.h"
 #include "bricks/blueprints/Blueprint.h"
 #include "bricks/dispenser/BYODispenser.h"
-#include "content/drive/Statue.h"
+#include "content/drive/GoForADriveScenes.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/controls/UiButton.h"
-#include "tests/support/Testing.h"
-#include "tools/drive/Driver.h"
+#include "tests/journeys/DriveJourney.h"
 
 namespace Testing {
 namespace {
@@ -67,13 +66,19 @@ class StatueJourney : public testing::Test {
   }
 
   // Where the statue stands them before the car knocks into it, lowest first.
-  std::vector<std::pair<Ref<BaseDraggableBrick>, Vec3>> homes;
-  Drive::Driver app{[this](Ref<Node> stage) {
-    Content::Drive::BuildStatueScene(stage);
-    for (Ref<BaseDraggableBrick> brick : stage->GetInChildren<BuildBigThingStatue>(IncludeInactive::Yes)->Bricks())
+  static std::vector<std::pair<Ref<BaseDraggableBrick>, Vec3>> Homes() {
+    std::vector<std::pair<Ref<BaseDraggableBrick>, Vec3>> homes;
+    for (Ref<BaseDraggableBrick> brick : Scenes::FindFirst<BuildBigThingStatue>(IncludeInactive::Yes)->Bricks())
       homes.emplace_back(brick, brick->Position());
     std::ranges::stable_sort(homes, {}, [](const auto& place) { return place.second.y; });
-  }};
+    return homes;
+  }
+
+  StatueJourney() { app.SlideTo(Content::GoForADrive::BuildBigThing.index); }
+
+  // On the car packing, beside which the statue already stands loaded.
+  DriveApp app;
+  std::vector<std::pair<Ref<BaseDraggableBrick>, Vec3>> homes = Homes();
 };
 
 TEST_F(StatueJourney, TheCarKnocksItDownTheChildBuildsItAgainFlicksABrickAwayAndClearsEverything) {

@@ -5,11 +5,10 @@
 #include "Playpacks/GoForADrive/WindowGames/WindowGamesStars.h"
 #include "activity/sound/SoundPlayer.h"
 #include "bricks/materials/KanvoBrickMaterial.h"
-#include "content/drive/WindowGames.h"
+#include "content/drive/GoForADriveScenes.h"
 #include "engine/physics/Collider.h"
 #include "shell/ShellScenes.h"
-#include "tests/support/Testing.h"
-#include "tools/drive/Driver.h"
+#include "tests/journeys/DriveJourney.h"
 
 namespace Testing {
 namespace {
@@ -18,7 +17,7 @@ using namespace KanvoVesko::GoForADrive;
 namespace SFX = GoForADrive_AudioID::SFX;
 using testing::Contains;
 
-// The window game played by touch from the scene's start, as a child who watches the animals come.
+// The window game reached by touch from the home screen, and played as a child who watches the animals come.
 class WindowGameJourney : public testing::Test {
  protected:
   // The left edge of the next group's animals still ahead of the paw, and its star.
@@ -48,7 +47,7 @@ class WindowGameJourney : public testing::Test {
   }
   std::vector<std::string> Sounds() { return app.TakeJournal().sounds; }
 
-  Drive::Driver app{Content::WindowGames::SceneAddress};
+  DriveApp app{Content::GoForADrive::WindowGames.index};
   Ref<WindowGamesSceneController> game = WindowGamesSceneController::Instance();
 };
 

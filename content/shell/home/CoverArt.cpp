@@ -1,7 +1,6 @@
 #include "content/shell/home/CoverArt.h"
 
 #include "content/scenery/Outdoors.h"
-#include "content/toybox/BrickKind.h"
 
 namespace Content {
 
@@ -42,20 +41,6 @@ namespace CoverArt {
 namespace {
 
 constexpr float Pitch = 13;
-
-MeshPtr Car() {
-  return Model("CoverArt/Car", [](MeshKit& kit) {
-    kit.Box({2.3f, 0.8f, 3.1f}, 0.32f).At(0, 0.72f, 0).Paint(Red);
-    kit.Capsule({-1, 0.42f, -1.55f}, {1, 0.42f, -1.55f}, 0.13f).Paint(Ivory);
-    kit.Ball({0.46f, 0.46f, 0.2f}).At(0.68f, 0.82f, -1.52f).Mirror().Paint(Butter).Glow(0.6f);
-    kit.Sweep({{-0.28f, 0.8f, -1.55f}, {0, 0.68f, -1.55f}, {0.28f, 0.8f, -1.55f}}, 0.04f).Paint(White);
-    kit.Add(StudMesh()).Scale(1.6f).At(-0.55f, 1.11f, -1).Repeat(3, Right * 0.55f).Paint(Red);
-    MeshKit wheel;
-    wheel.Cylinder(0.44f, 0.36f, 0.12f).Paint(Darker(Slate, 0.6f)).Gloss(0.3f);
-    wheel.Cylinder(0.22f, 0.4f, 0.05f).Paint(Yellow);
-    for (const float z : {-0.9f, 0.9f}) kit.Add(wheel).Turn(0, 0, -90).At(0.92f, 0.44f, z).Mirror();
-  });
-}
 
 MeshPtr SandCastle() {
   return Model("CoverArt/SandCastle", [](MeshKit& kit) {
@@ -105,20 +90,6 @@ void Place(Portrait& cover, MeshPtr mesh, Vec3 position, float yaw, float scale)
 void AddShade(Portrait& cover, Color ground, Vec3 position, float radius) {
   const MeshPtr patch = Model("CoverArt/Shade", [](MeshKit& kit) { kit.Disc(1).Matte(); });
   cover.Add(patch, Trs(position + Up * 0.03f, Identity, One * radius), Darker(ground, 0.15f));
-}
-
-SpritePtr Drive() {
-  constexpr float Heading = 24;
-  const Quat turn = Euler(0, Heading, 0);
-  Portrait cover = Stage(Blue, Grass);
-  Place(cover, Models::SmilingSun(), {1.45f, 3.3f, 2.8f}, 0, 0.6f);
-  Place(cover, Models::PineTree(), {-1.9f, 0, 2.4f}, 0, 0.6f);
-  Place(cover, Models::Tree(), {2, 0, 2.4f}, 0, 0.5f);
-  AddShade(cover, Stone, {0, 0, -0.2f}, 2.1f);
-  Place(cover, Car(), {}, Heading);
-  AddToPortrait(cover, Bear::Koshel, BearPoses::Waving, turn * Vec3(0.5f, 0.6f, 0.5f), 180 + Heading / 2);
-  AddToPortrait(cover, Bear::Zorbin, BearPoses::Cheering, turn * Vec3(-0.6f, 0.5f, -0.1f), 180 + Heading / 2);
-  return cover.ToSprite();
 }
 
 SpritePtr House() {

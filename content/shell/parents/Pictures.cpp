@@ -1,8 +1,13 @@
 #include "content/shell/parents/Pictures.h"
 
+#include "content/drive/PackingModels.h"
 #include "content/figures/Bear.h"
 #include "content/kit/MeshKit.h"
+#include "content/scenery/Countryside.h"
+#include "content/scenery/FarmAnimals.h"
+#include "content/scenery/FarmModels.h"
 #include "content/scenery/Outdoors.h"
+#include "content/scenery/Vehicles.h"
 #include "content/shell/home/CoverArt.h"
 #include "content/toybox/BrickKind.h"
 #include "content/toybox/Holdables.h"
@@ -74,6 +79,59 @@ SpritePtr DrawBigTree() {
   return picture.ToSprite();
 }
 
+// A model built on nodes, as the scenes have it.
+void PlaceBuilt(Portrait& picture, const std::function<void(Ref<Node>)>& build, Vec3 position, float yaw, float scale) {
+  const Ref<Node> model = Node::CreateDormant("Model");
+  build(model);
+  picture.Add(model, Trs(position, Euler(0, yaw, 0), Vec3(scale)));
+  DestroyNow(model);
+}
+
+SpritePtr DrawPacking() {
+  Portrait picture = Lawn(Teal, Bear::Koshel, BearPoses::Cheering, {-0.75f, 0, 0.9f}, 165);
+  CoverArt::AddShade(picture, Grass, {0.95f, 0, -0.9f}, 0.8f);
+  Place(picture, Drive::PackingModels::Suitcase(Red), {0.95f, 0, -0.9f}, -15, 1.5f);
+  Place(picture, Drive::PackingModels::TeddyHoldall(Yellow), {0.9f, 0.75f, -0.95f}, 10, 1.4f);
+  Place(picture, Drive::PackingModels::PicnicBasket(), {-1.3f, 0, -1.3f}, 20, 1.4f);
+  return picture.ToSprite();
+}
+
+SpritePtr DrawOnTheRoad() {
+  Portrait picture = CoverArt::Stage(Blue, Grass);
+  Place(picture, Models::FuelPump(), {-1.35f, 0, 1.9f}, 0, 0.75f);
+  Place(picture, Models::Hedge(8), {0.6f, 0, 1.7f}, 0, 0.5f);
+  Place(picture, Countryside::RoadModel(14), {0, 0, 0.2f}, 0, 0.36f);
+  CoverArt::AddShade(picture, Color::Hex(0x707d99), {0.1f, 0, 0.2f}, 1.1f);  // on the tarmac
+  PlaceBuilt(picture, [](Ref<Node> model) { AddCamperVan(model); }, {0.1f, 0, 0.2f}, 110, 0.48f);
+  Place(picture, Models::TrafficCone(), {1.55f, 0, -1.3f}, 0, 0.8f);
+  AddToPortrait(picture, Bear::Zorbin, BearPoses::Waving, {-1.2f, 0, -1.1f}, 160);
+  return picture.ToSprite();
+}
+
+SpritePtr DrawWindowGame() {
+  Portrait picture = Lawn(Coral, Bear::Zorbin, BearPoses::Leaping, {-0.6f, 0.9f, 0.2f}, 160);
+  PlaceBuilt(picture, [](Ref<Node> model) { AddCow(model); }, {0.95f, 0, 0.7f}, -120, 0.75f);
+  MeshKit star;
+  star.Extrude(Outlines::Rounded(Outlines::Star(5, 0.42f, 0.2f), 0.06f), 0.14f, 0.05f).Paint(Yellow).Glow(0.4f);
+  Place(picture, star.Build(), {0.2f, 2.9f, 0.2f});
+  return picture.ToSprite();
+}
+
+SpritePtr DrawGiantStatue() {
+  Portrait picture = Lawn(Violet, Bear::Koshel, BearPoses::Waving, {1.05f, 0, -0.6f}, 200);
+  const Color peanut = Color::Hex(0xd9a066);
+  const std::array<Vec3, 7> places{{{-0.9f, 0, 0.6f},
+                                    {-0.1f, 0, 0.6f},
+                                    {-0.5f, 0.48f, 0.6f},
+                                    {-0.5f, 0.96f, 0.6f},
+                                    {-0.9f, 1.44f, 0.6f},
+                                    {-0.1f, 1.44f, 0.6f},
+                                    {-0.5f, 1.92f, 0.6f}}};
+  for (const Vec3& place : places) picture.Add(BrickKind{{2, 2}}.WholeMesh(), Trs(place, Identity, Vec3(1.2f)), peanut);
+  picture.Add(BrickKind{{2, 2}}.WholeMesh(), Trs({-1.3f, 0, -1.2f}, Euler(0, 25, 0), Vec3(1.2f)), Red);
+  return picture.ToSprite();
+}
+
 template <SpritePtr (*Draw)()>
 SpritePtr Once() {
   static const SpritePtr picture = Draw();
@@ -87,5 +145,9 @@ SpritePtr TeaTime() { return Once<DrawTeaTime>(); }
 SpritePtr ObstacleCourse() { return Once<DrawObstacleCourse>(); }
 SpritePtr Restaurant() { return Once<DrawRestaurant>(); }
 SpritePtr BigTree() { return Once<DrawBigTree>(); }
+SpritePtr Packing() { return Once<DrawPacking>(); }
+SpritePtr OnTheRoad() { return Once<DrawOnTheRoad>(); }
+SpritePtr WindowGame() { return Once<DrawWindowGame>(); }
+SpritePtr GiantStatue() { return Once<DrawGiantStatue>(); }
 
 }  // namespace Content::Parents::Pictures

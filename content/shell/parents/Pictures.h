@@ -14,4 +14,10 @@ Engine::SpritePtr ObstacleCourse();
 Engine::SpritePtr Restaurant();
 Engine::SpritePtr BigTree();
 
+// The drive's.
+Engine::SpritePtr Packing();
+Engine::SpritePtr OnTheRoad();
+Engine::SpritePtr WindowGame();
+Engine::SpritePtr GiantStatue();
+
 }  // namespace Content::Parents::Pictures

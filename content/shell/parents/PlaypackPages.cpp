@@ -35,7 +35,10 @@ std::vector<Activity> ActivitiesOf(IAPProductID id) {
               {"OU", {Matching, Caring}, Pictures::Restaurant},
               {"MP", {Shapes, Ideas}, Pictures::BigTree}};
     case IAPProductID::GoForADrive:
-      return {{"DT", {Stories}}, {"IP", {Shapes}}, {"WG", {HandAndEye}}, {"BBT", {Matching}}};
+      return {{"IP", {Shapes, Trying}, Pictures::Packing},
+              {"DT", {Stories, Noticing}, Pictures::OnTheRoad},
+              {"WG", {HandAndEye, Trying}, Pictures::WindowGame},
+              {"BBT", {Matching, Shapes}, Pictures::GiantStatue}};
     case IAPProductID::AroundTheHouse:
       return {{"BAB", {Shapes}}, {"DW", {Noticing}}, {"FIL", {Trying}}, {"MX", {Stories}}};
     case IAPProductID::BeachDay:

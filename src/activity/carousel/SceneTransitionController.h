@@ -34,6 +34,7 @@ class SceneTransitionController : public Component {
   // Where the rig is, counted in activities.
   float FloatTransitionValue() const { return floatTransitionValue; }
   bool IsTransitionInProgress() const { return transitionInProgress; }
+  bool IsLoadingScenes() const { return loadingScenesInProgress; }
   bool GyroEffectEnabled() const;
   bool IsInTheActiveScene(Ref<Node> node) const;
 

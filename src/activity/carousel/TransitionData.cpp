@@ -1,6 +1,8 @@
 #include "activity/carousel/TransitionData.h"
 
 #include "activity/carousel/SceneTransitionController.h"
+#include "engine/ui/canvas/UiCanvas.h"
+#include "input/touch/TouchInput.h"
 
 namespace KanvoVesko {
 
@@ -13,7 +15,12 @@ void TransitionData::Register() {
   if (const auto carousel = SceneTransitionController::Instance()) carousel->RegisterData(this);
 }
 
+void TransitionData::OnStart() {
+  if (!IsActiveScene()) ShowCanvases(false);
+}
+
 void TransitionData::HandleTransitionIn() {
+  ShowCanvases(true);
   onTransitionIn.Invoke();
   audioPlayer->PlayAmbientLoop(ambientLoop);
   audioPlayer->PlayBackgroundMusic(musicLoop);
@@ -21,8 +28,21 @@ void TransitionData::HandleTransitionIn() {
 
 void TransitionData::HandleTransitionAway() {
   onTransitionAway.Invoke();
+  // A finger that holds something in its scene lets go of it, or would carry it on into the next activity. A dragged
+  // toy need not be below this node.
+  for (Ref<TouchInput> input : Scenes::FindAll<TouchInput>()) {
+    if (input && input->TouchData() && input->GetNode()->GetScene() == GetNode()->GetScene()) input->CancelTouch(true);
+  }
   audioPlayer->StopBackgroundMusic(musicLoop);
   audioPlayer->StopAmbientLoop(ambientLoop);
+  ShowCanvases(false);
+}
+
+// Only the outermost ones: the activity may have switched off one within.
+void TransitionData::ShowCanvases(bool shown) {
+  for (Ref<UiCanvas> canvas : GetAllInChildren<UiCanvas>(IncludeInactive::Yes)) {
+    if (UiCanvas::RootOf(canvas->GetNode()) == canvas) canvas->SetEnabled(shown);
+  }
 }
 
 Vec3 TransitionData::GetScreenRatioOffsetFromTarget(Ref<Node> target, float camAspect) const {

@@ -68,6 +68,15 @@ TweenHandle MaterialColor(Ref<Object> target, MaterialPtr material, const std::s
   return To(target, get, [=](Color value) { material->SetColor(id, value); }, to, seconds);
 }
 
+TweenHandle FadeMaterial(Ref<Renderer> renderer, float alpha, float seconds) {
+  const auto get = [=] { return renderer->OwnMaterial()->MainColor().a; };
+  const auto set = [=](float value) {
+    const MaterialPtr& material = renderer->OwnMaterial();
+    material->SetMainColor(material->MainColor().WithAlpha(value));
+  };
+  return To(renderer, get, set, alpha, seconds, "material alpha");
+}
+
 TweenHandle Volume(Ref<AudioSource> source, float to, float seconds) {
   return ToField(source, &AudioSource::volume, to, seconds, "volume");
 }

@@ -8,6 +8,7 @@
 namespace Engine {
 
 class AudioSource;
+class Renderer;
 class SpriteRenderer;
 class UiGraphic;
 class UiGroup;
@@ -33,6 +34,10 @@ TweenHandle MaterialValue(Ref<Object> target, MaterialPtr material, const std::s
                           float seconds);
 TweenHandle MaterialColor(Ref<Object> target, MaterialPtr material, const std::string& property, Color to,
                           float seconds);
+// The alpha of "_Color" in the renderer's own material (Renderer::OwnMaterial), which its shader must blend and which a
+// "_Color" in its `properties` would cover. Only the alpha is written, so the colour may change meanwhile; the newest
+// fade of a renderer wins.
+TweenHandle FadeMaterial(Ref<Renderer> renderer, float alpha, float seconds);
 
 TweenHandle Volume(Ref<AudioSource> source, float to, float seconds);
 TweenHandle Pitch(Ref<AudioSource> source, float to, float seconds);

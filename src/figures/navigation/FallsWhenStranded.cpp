@@ -11,7 +11,11 @@ bool FallsWhenStranded::IsUnsupported() const {
   const auto figure = Get<Tokkel>();
   return !figure->NavAgent()->IsEnabled() && !figure->IsDragging() &&
          !figure->GetBrickConnectivity()->HasHoleConnections() &&
-         std::ranges::none_of(upOnPurpose, [&](AnimatorId flag) { return figure->AnimationDriver()->GetBool(flag); });
+         std::ranges::none_of(upOnPurpose, [&](AnimatorId flag) {
+           // Not every pack's bears can balance or crawl.
+           const Ref<Animator> animator = figure->AnimationDriver();
+           return animator->HasParameter(flag) && animator->GetBool(flag);
+         });
 }
 
 void FallsWhenStranded::OnLateTick() {

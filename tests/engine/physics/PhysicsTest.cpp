@@ -118,6 +118,28 @@ TEST(Physics, QueriesSeeChangesAtOnceAndPreferTheOlder) {
   EXPECT_FALSE(first());
 }
 
+// A jet of water meets a bubble, a trigger on its own layer, before the car behind it; a reach test finds furniture.
+TEST(Physics, MasksChooseWhatCastsAndOverlapsMeetTriggersIncluded) {
+  constexpr int Water = 8, Furniture = 9;
+  const auto bubble = Make<SphereCollider>(Forward * 4, "Bubble");
+  bubble->isTrigger = true;
+  bubble->GetNode()->SetLayer(Water);
+  const auto car = MakeBox(Forward * 6, {4, 4, 1}, "Car");
+  car->GetNode()->SetLayer(Furniture);
+  MakeBox(Forward * 2, One * 0.5f, "Unlayered");
+
+  const auto first = [](LayerMask mask) {
+    const auto hit = Physics::Raycast({Up * 0.1f, Forward}, 20, mask);
+    return hit ? hit->node->Name() : "";
+  };
+  EXPECT_EQ(first(Layers::Bit(Water) | Layers::Bit(Furniture)), "Bubble");
+  EXPECT_EQ(first(Layers::Bit(Furniture)), "Car");
+  EXPECT_EQ(first(Physics::DefaultMask), "Unlayered");
+  EXPECT_FALSE(Physics::Linecast(Zero, Forward * 5, Layers::Bit(Furniture)));
+  EXPECT_THAT(Physics::OverlapSphere(Forward * 4, 1.6f, Layers::Bit(Furniture)), ElementsAre(car));
+  EXPECT_THAT(Physics::OverlapSphere(Forward * 4, 1.6f, ~Layers::Bit(Furniture)), ElementsAre(bubble));
+}
+
 TEST(Physics, ShapesFollowMirroredAndCollapsedScales) {
   const auto parent = Node::Create("Parent");
   const auto box = parent->AddChild("Stick", Zero, Euler(0, 45, 0))->Add<BoxCollider>();

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/Scene.h"
 #include "engine/formats/Crypto.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Lighting.h"
@@ -80,6 +81,26 @@ TEST(Renderer, VisibilityFollowsFrustaAndLayersWithoutAContext) {
   Step();
   EXPECT_EQ(changes.size(), 5u) << "a scene that goes does not leave the view";
   EXPECT_EQ(Graphics::DeviceName(), "");
+}
+
+TEST(Renderer, WhatAnUnloadTakesAwayNeverLeavesTheView) {
+  const Ref<Node> keeper = Node::Create("Keeper");
+  keeper->SetPosition({0, 0, -5});
+  keeper->MakePersistent();
+  AddMainCamera(keeper);
+  std::vector<bool> changes;
+  Scenes::Register({"room", [&](Ref<Node> stage) {
+                      const auto renderer = stage->AddChild("Prop")->Add<MeshRenderer>();
+                      renderer->mesh = Mesh::Quad();
+                      renderer->OnVisibilityChanged().Add({Unowned, [&](bool visible) { changes.push_back(visible); }});
+                    }});
+  Scenes::Register({"hall", [](Ref<Node>) {}});
+  Scenes::Load("room");
+  Step(2);
+  Scenes::Load("hall");
+  Step(2);
+  EXPECT_FALSE(Scenes::Find("room"));
+  EXPECT_THAT(changes, ElementsAre(true));
 }
 
 TEST(Renderer, OwnMaterialIsCopiedOnceAndUnsetPropertiesAreZero) {

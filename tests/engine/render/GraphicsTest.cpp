@@ -3,6 +3,7 @@
 #include "content/SceneLayers.h"
 #include "content/scenery/Outdoors.h"
 #include "engine/render/Portrait.h"
+#include "engine/tween/PropertyTweens.h"
 #include "tests/support/Testing.h"
 
 namespace Testing {
@@ -76,6 +77,41 @@ TEST_F(Drawing, LinesFollowTheirWidthCurveAndGradient) {
   EXPECT_GT(PixelAt(12, 37).r, 220);
   EXPECT_GT(PixelAt(52, 32).b, 220);
   EXPECT_EQ(PixelAt(52, 37), Black);
+
+  // A ripple along a jet: a new curve each step, its keys sliding past both ends.
+  line->points = {{10, 32, 0}, {32, 32, 0}, {54, 32, 0}};
+  line->roundCaps = false;
+  const auto ripple = [&](float phase) {
+    std::vector<Keyframe> keys;
+    for (int i = 0; i < 5; ++i) keys.push_back({-1 + 0.5f * i + phase, i % 2 == 0 ? 0.5f : 1});
+    line->widthCurve = AnimationCurve(keys);
+  };
+  ripple(0.5f);
+  EXPECT_NE(PixelAt(12, 38), Black);
+  EXPECT_EQ(PixelAt(32, 38), Black);
+  ripple(1);
+  EXPECT_EQ(PixelAt(12, 38), Black);
+  EXPECT_NE(PixelAt(32, 38), Black);
+}
+
+TEST_F(Drawing, ABoardFadesOnItsOwnMaterialWhileItsTwinStaysShown) {
+  AddPanel({32, 32, 10}, Color::Red);
+  std::vector<Ref<MeshRenderer>> boards;
+  for (float x : {22, 42}) {
+    const Ref<Node> node = stage->AddChild("Board", {x, 32, 0});
+    node->SetLocalScale(Vec3(10));
+    boards.push_back(node->Add<MeshRenderer>());
+    boards.back()->mesh = Mesh::Quad();
+    boards.back()->material = Material::Unlit();
+  }
+  Tweens::FadeMaterial(boards[0], 0, 1).SetEase(Ease::Linear);
+  StepSeconds(0.5f);
+  const Pixel half = PixelAt(22, 32);
+  EXPECT_EQ(half.r, 255);
+  EXPECT_TRUE(half.g > 60 && half.g < 220) << int(half.g);
+  StepSeconds(0.6f);
+  EXPECT_EQ(PixelAt(22, 32), Red);
+  EXPECT_EQ(PixelAt(42, 32), White);
 }
 
 TEST_F(Drawing, OnlyPerInstancePropertiesShareADrawCall) {

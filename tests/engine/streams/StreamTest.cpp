@@ -43,6 +43,17 @@ TEST(Stream, WatchedValuesReplayAndListsDoNot) {
   EXPECT_THAT(values.said, ElementsAre("4", "5"));
   EXPECT_THAT(first.said, ElementsAre("4", "done"));
   EXPECT_THAT(counts.said, ElementsAre("2", "1", "0"));
+
+  // A listener hears the change inside the add, with the item already in, and may act on the list at once.
+  Strings seen;
+  list.CountChanges().Subscribe(Unowned, [&](int count) {
+    seen.push_back(std::to_string(count) + ":" + std::to_string(list.Items().back()));
+    if (count == 2) list.Add(9);
+  });
+  list.Add(1);
+  list.Add(2);
+  seen.push_back("after");
+  EXPECT_THAT(seen, ElementsAre("1:1", "2:2", "3:9", "after"));
 }
 
 TEST(Stream, TimersKeepScaledTimeAndCanBeReplacedFromInsideATick) {

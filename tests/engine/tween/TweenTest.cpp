@@ -1,4 +1,5 @@
 #include "engine/math/Spline.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/PropertyTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/graphics/UiGraphic.h"
@@ -25,6 +26,16 @@ TEST(Ease, EveryEaseRunsFromZeroToOneWithoutAJump) {
   }
   EXPECT_NEAR(Eased(Ease::OutBack, 0.58f), 1.1f, 0.002f);
   EXPECT_NEAR(Eased(Ease::OutBounce, 1.5f / 2.75f), 0.75f, 0.002f);
+
+  // A larger amplitude rings further past the end.
+  float ringing[2] = {};
+  for (int i = 0; i < Samples; ++i) {
+    for (const int amplitude : {1, 2}) {
+      const float at = Eased(Ease::OutElastic, static_cast<float>(i) / Samples, static_cast<float>(amplitude));
+      ringing[amplitude - 1] = std::max(ringing[amplitude - 1], at);
+    }
+  }
+  EXPECT_GT(ringing[1], ringing[0] + 0.2f);
 }
 
 TEST_F(TweenTest, ReadsItsStartLateEasesOutAndCallsBackInOrder) {
@@ -79,6 +90,24 @@ TEST_F(TweenTest, YoyosPauseAndRewind) {
   there.Rewind();
   Step();
   EXPECT_TRUE(Near(node->Position(), Zero));
+
+  // A warning that pulses twice, there and back, and is cut short by completing it.
+  const auto ring = Node::Create("Ring");
+  const auto pulse = Tweens::Sequence()
+                         .Append(Tweens::MoveY(ring, 1, 0.3f).SetYoyo(4))
+                         .Join(Tweens::Scale(ring, 0.9f, 0.3f).SetYoyo(4))
+                         .OnComplete(Note("pulsed"));
+  float highest = 0;
+  for (int i = 0; i < 30; ++i) {
+    Step();
+    highest = std::max(highest, ring->Position().y);
+  }
+  EXPECT_NEAR(highest, 1, 0.05f);
+  EXPECT_GT(ring->Position().y, 0.1f) << "on its way back down";
+  pulse.Kill(Finish::Yes);
+  EXPECT_EQ(ring->Position().y, 0);
+  EXPECT_EQ(ring->LocalScale(), One);
+  EXPECT_THAT(notes, ElementsAre("pulsed"));
 }
 
 TEST_F(TweenTest, KillingCompletesOnlyWhenAsked) {
@@ -120,6 +149,42 @@ TEST_F(TweenTest, ShortcutsPassThroughTheirMiddlesAndEndExactly) {
   StepSeconds(0.5f);
   EXPECT_EQ(node->Position(), Vec3(4, 2, 0));
   EXPECT_EQ(path->Position(), Vec3(1, 0, 3));
+}
+
+TEST_F(TweenTest, ASpinStartsFromTheAngleItReadsAndEndsOnTheAbsoluteOne) {
+  node->SetLocalEulerAngles({0, 100, 0});
+  std::vector<float> read;
+  const auto spin =
+      Tweens::SpinLocal(node, {0, 2220, 0}, 1).SetEase(Ease::Linear).OnUpdate({Unowned, [&] {
+                                                                                 read.push_back(
+                                                                                     node->LocalEulerAngles().y);
+                                                                               }});
+  StepSeconds(0.5f);
+  EXPECT_NEAR(node->LocalEulerAngles().y, 80, 0.5f) << "100 + 1060, less three turns";
+  EXPECT_TRUE(std::ranges::all_of(read, [](float y) { return y >= 0 && y < 360; }));
+  StepSeconds(0.6f);
+  EXPECT_TRUE(NearRotation(node->LocalRotation(), Euler(0, 60, 0)));
+  EXPECT_FALSE(spin.IsActive());
+}
+
+TEST_F(TweenTest, AMaterialFadeGivesTheRendererAMaterialOfItsOwn) {
+  const MaterialPtr shared = Material::Unlit()->Copy();
+  shared->SetMainColor(Color::Red);
+  std::vector<Ref<MeshRenderer>> boards;
+  for (int i = 0; i < 2; ++i) {
+    boards.push_back(node->AddChild("Board")->Add<MeshRenderer>());
+    boards.back()->material = shared;
+  }
+  Tweens::FadeMaterial(boards[0], 0, 1).SetEase(Ease::Linear);
+  StepSeconds(0.5f);
+  EXPECT_NEAR(boards[0]->material->MainColor().a, 0.5f, 0.02f);
+  boards[0]->material->SetMainColor(Color::Blue.WithAlpha(0.5f));
+  Tweens::FadeMaterial(boards[0], 1, 0.25f).OnComplete(Note("shown"));
+  StepSeconds(1);
+  EXPECT_EQ(boards[0]->material->MainColor(), Color::Blue) << "the newer fade wins, and keeps the colour";
+  EXPECT_EQ(boards[1]->material, shared);
+  EXPECT_EQ(shared->MainColor(), Color::Red);
+  EXPECT_THAT(notes, ElementsAre("shown"));
 }
 
 TEST_F(TweenTest, PunchesAndShakesSwingAndComeBack) {
