@@ -213,7 +213,7 @@ Ref<ImperfectPackingHouse> AddHouse(Ref<Node> root, Ref<Controller> controller) 
     AddPosedBear(place->AddChild(FigureName(bear), {}, Euler(0, 180, 0)), bear, BearPoses::Waving);
   }
   // On the doorstep, where the set is handed out to him.
-  controller->homeRestockSpot = node->AddChild("HomeRestockSpot", {0, 0, front - 0.45f});
+  controller->homeRestockSpot = node->AddChild("HomeRestockSpot", {0, 0, front - 0.9f});
   return house;
 }
 
