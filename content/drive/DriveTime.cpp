@@ -509,7 +509,7 @@ void Build(Ref<Node> stage) {
   controller->cameraRef->SetLocalRotation(LookRotation(Activity.pivot - Activity.viewpoint));
   controller->scrollingBackgroundController = AddRoad(root, scene);
   controller->stoppingAreaTarget = root->AddChild("StoppingAreaTarget", Right * StopRestX);
-  controller->stoppingOrder = {StoppingTypes::Toilet, StoppingTypes::Roadworks, StoppingTypes::Petrol};
+  controller->stoppingOrder = {StoppingTypes::Toilet, StoppingTypes::Petrol, StoppingTypes::Roadworks};
   AddGroundToWalkOn(root);
   controller->lanes = AddLanes(root);
 

@@ -44,6 +44,14 @@ TEST(DeadEnds, AFigureThatTheSceneNeverOffersAFingerIsNone) {
   EXPECT_THAT(app.LoadedScenes(), ElementsAre(ShellScenes::Home));
 }
 
+// Only the drive's activity on show can be reached: its neighbours' luggage and bricks are found by sliding to them.
+TEST(DeadEnds, AreLookedForInEachActivityOfACarousel) {
+  Drive::Driver app(Content::GoForADrive::MasterAddress);
+  app.Step(3);
+  Drive::CheckForDeadEnds(app);
+  EXPECT_THAT(app.LoadedScenes(), ElementsAre(ShellScenes::Home));
+}
+
 // Between stops the road's family ride in their seats out of reach: one that a finger took at a stop is none.
 TEST(DeadEnds, AFigureRidingInItsSeatIsNone) {
   Drive::Driver app(Content::GoForADrive::DriveTime.address);
@@ -51,14 +59,6 @@ TEST(DeadEnds, AFigureRidingInItsSeatIsNone) {
   figure->SetTouchable(true);
   app.Step(1);
   figure->SetTouchable(false);
-  Drive::CheckForDeadEnds(app);
-  EXPECT_THAT(app.LoadedScenes(), ElementsAre(ShellScenes::Home));
-}
-
-// Only the drive's activity on show can be reached: its neighbours' luggage and bricks are found by sliding to them.
-TEST(DeadEnds, AreLookedForInEachActivityOfACarousel) {
-  Drive::Driver app(Content::GoForADrive::MasterAddress);
-  app.Step(3);
   Drive::CheckForDeadEnds(app);
   EXPECT_THAT(app.LoadedScenes(), ElementsAre(ShellScenes::Home));
 }

@@ -56,10 +56,6 @@ class DriveTimeJourney : public testing::Test {
       app->Drag(scene->Car(), Vec3{car.x + 1, 0, scene->lanes.at(other)->ZOverride()}, 1.6f);
       return;
     }
-    // Astride two lanes, it is held up by both: back into the middle of its own.
-    if (scene->Car()->IsCursed() && std::abs(car.z - scene->lanes.at(lane)->ZOverride()) > 0.3f) {
-      return app->Drag(scene->Car(), Vec3{car.x, 0, scene->lanes.at(lane)->ZOverride()}, 1.6f);
-    }
     app->Step(0.25f);
   }
   void DriveUntil(const std::function<bool()>& condition, float limit) {
@@ -143,9 +139,9 @@ class DriveTimeJourney : public testing::Test {
 
   std::unique_ptr<Drive::Driver> app;
   Ref<DriveTimeSceneController> scene;
+  int stopsLeft = 0;
   std::map<DriveTimeSceneController::Vehicle, std::optional<float>> passing;
   int passed = 0;
-  int stopsLeft = 0;
 };
 
 class DriveTimeOnItsOwn : public DriveTimeJourney {
@@ -262,7 +258,7 @@ TEST_F(DriveTimeInCarousel, TheCarLeapsAndChangesLanesAndFillsUpAtThePetrolStati
 TEST_F(DriveTimeInCarousel, AtEachStopTheFamilyGetsOutAndDoesWhatTheStopIsFor) {
   using Kinds = DriveTimeSceneController::StoppingTypes;
   const auto zorbin = scene->Zorbin(), koshel = scene->Koshel();
-  ASSERT_EQ(scene->stoppingOrder, (std::vector{Kinds::Toilet, Kinds::Roadworks, Kinds::Petrol}));
+  ASSERT_EQ(scene->stoppingOrder, (std::vector{Kinds::Toilet, Kinds::Petrol, Kinds::Roadworks}));
 
   // The toilet: Zorbin goes in, and the sound comes a second into the peeing.
   PassTheFirstWave();
@@ -276,33 +272,6 @@ TEST_F(DriveTimeInCarousel, AtEachStopTheFamilyGetsOutAndDoesWhatTheStopIsFor) {
   EXPECT_NEAR(Time::Now() - peeing, DriveTimeTokkel::peeingSoundDelay, 0.1f);
   Wait([&] { return !IsIn<DriveTimeToiletActivity>(zorbin); }, PeeingAction::Seconds);
   EXPECT_TRUE(IsIn<DriveTimeWaveTimeoutActivity>(zorbin));
-  EXPECT_EQ(VehiclesPassingTheStop(), 5);
-  DriveOn();
-
-  // The roadworks: the light is green as the car parks, and a cow that is tapped moos and draws the family.
-  DriveUntil([&] { return scene->GameState() == States::Stopping; }, 240);
-  const auto works = scene->ActiveStoppingBackground().As<DriveTimeOneShotBackgroundRoadworks>();
-  ASSERT_TRUE(works);
-  Wait(
-      [&] {
-        EXPECT_TRUE(scene->GameState() == States::Stopped || works->trafficLight->IsStopped());
-        return scene->GameState() == States::Stopped;
-      },
-      40);
-  EXPECT_FALSE(works->trafficLight->IsStopped());
-  Wait([&] { return std::ranges::none_of(scene->Tokkels(), [](auto f) { return f->IsInCar(); }); }, 5);
-  Pass(2);
-  app->TakeJournal();
-  const auto field = works->fieldAnimalActivity;
-  app->Tap(field->animalTouchInputs.at(0));
-  EXPECT_THAT(app->TakeJournal().sounds, testing::Contains(GoForADrive_AudioID::SFX::gfd_drivetime_cow_moo));
-  EXPECT_TRUE(IsIn<DriveTimeFieldAnimalActivity>(zorbin) && IsIn<DriveTimeFieldAnimalActivity>(koshel));
-  const auto wavesAtACow = [&](Ref<DriveTimeTokkel> figure) {
-    const Ref<Node> looked = figure->GetLookingController()->ObjectOfInterest();
-    return std::ranges::any_of(field->animalTouchInputs, [&](auto cow) { return looked == cow->GetNode(); });
-  };
-  Wait([&] { return wavesAtACow(zorbin) && wavesAtACow(koshel); }, 10);
-  EXPECT_TRUE(std::ranges::all_of(std::span(field->queuePositions).first(2), [](auto p) { return p->IsOccupied(); }));
   EXPECT_EQ(VehiclesPassingTheStop(), 5);
   DriveOn();
 
@@ -343,6 +312,42 @@ TEST_F(DriveTimeInCarousel, AtEachStopTheFamilyGetsOutAndDoesWhatTheStopIsFor) {
   const auto next = spawner->GetNode()->GetInChildren<IConsumable>();
   ASSERT_TRUE(next);
   EXPECT_NE(next->transform(), eaten);
+
+  // Filled up, the family drives on.
+  app->Drag(station->hoseHandle, scene->Car()->PetrolCapBrickConnectivity()->GetNode()->Position());
+  Wait([&] { return station->IsComplete; }, 10);
+  EXPECT_EQ(VehiclesPassingTheStop(), 5);
+  app->Tap(scene->Car());
+  Wait([&] { return Contains(koshel->HeldBricks(), station->hoseHandle->GetBrickConnectivity()); }, 10);
+  DriveOn();
+
+  // The roadworks: the light is green as the car parks, and a cow that is tapped moos and draws the family.
+  DriveUntil([&] { return scene->GameState() == States::Stopping; }, 240);
+  const auto works = scene->ActiveStoppingBackground().As<DriveTimeOneShotBackgroundRoadworks>();
+  ASSERT_TRUE(works);
+  Wait(
+      [&] {
+        EXPECT_TRUE(scene->GameState() == States::Stopped || works->trafficLight->IsStopped());
+        return scene->GameState() == States::Stopped;
+      },
+      40);
+  EXPECT_FALSE(works->trafficLight->IsStopped());
+  Wait([&] { return std::ranges::none_of(scene->Tokkels(), [](auto f) { return f->IsInCar(); }); }, 5);
+  Pass(2);
+  app->TakeJournal();
+  const auto field = works->fieldAnimalActivity;
+  app->Tap(field->animalTouchInputs.at(0));
+  EXPECT_THAT(app->TakeJournal().sounds, testing::Contains(GoForADrive_AudioID::SFX::gfd_drivetime_cow_moo));
+  EXPECT_TRUE(IsIn<DriveTimeFieldAnimalActivity>(zorbin) && IsIn<DriveTimeFieldAnimalActivity>(koshel));
+  const auto wavesAtACow = [&](Ref<DriveTimeTokkel> figure) {
+    const Ref<Node> looked = figure->GetLookingController()->ObjectOfInterest();
+    return std::ranges::any_of(field->animalTouchInputs, [&](auto cow) { return looked == cow->GetNode(); });
+  };
+  Wait([&] { return wavesAtACow(zorbin) && wavesAtACow(koshel); }, 10);
+  EXPECT_TRUE(std::ranges::all_of(std::span(field->queuePositions).first(2), [](auto p) { return p->IsOccupied(); }));
+  EXPECT_EQ(VehiclesPassingTheStop(), 5);
+  DriveOn();
+
   EXPECT_EQ(app->ErrorCount(), 0);
 }
 
