@@ -13,6 +13,24 @@ std::string SplatSlot(int index) { return fmt::format("_Splat{}", index + 1); }
 
 }  // namespace
 
+void PanelFade::Show(Ref<Node> panel, Ref<UiGroup> group) {
+  if (panel->IsActiveSelf()) return;
+  panel->SetActive(true);
+  group->alpha = 0;
+  Tweens::Fade(group, 1, Seconds).SetEase(Ease::InCubic);
+}
+
+void PanelFade::Hide(Ref<Node> panel, Ref<UiGroup> group) {
+  if (!panel->IsActiveSelf()) return;
+  Tweens::Fade(group, 0, Seconds).SetEase(Ease::OutCubic).OnComplete({panel, [panel] { panel->SetActive(false); }});
+}
+
+void PanelFade::HideImmediately(Ref<Node> panel, Ref<UiGroup> group) {
+  Tweens::Kill(group);
+  group->alpha = 0;
+  panel->SetActive(false);
+}
+
 void PanelTransition::Slide(float y, Ease ease, Callback<> onComplete) {
   transitionSequence.Kill();
   transitionSequence = Tweens::MoveAnchoredY(group, y, showHideDuration).SetEase(ease).OnComplete(onComplete);

@@ -24,6 +24,15 @@ class PanelTransition : public Component {
   TweenHandle transitionSequence;
 };
 
+// A panel that fades in over the screen and out of it, by the alpha of its group. It is switched on only while it
+// shows; a panel already on does not fade in again, nor one already off out.
+namespace PanelFade {
+inline constexpr float Seconds = 0.25f;
+void Show(Ref<Node> panel, Ref<UiGroup> group);
+void Hide(Ref<Node> panel, Ref<UiGroup> group);
+void HideImmediately(Ref<Node> panel, Ref<UiGroup> group);
+}  // namespace PanelFade
+
 // Three splats of a colour hit the screen and fade away.
 class ScreenSplatEffect : public Component {
  public:

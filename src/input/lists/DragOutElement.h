@@ -44,4 +44,13 @@ class AbstractDragOutElement : public Component, public virtual IDragOutElement 
   Ref<Node> ElementNode() const final { return GetNode(); }
 };
 
+// An item that always creates the same T.
+template <class T>
+class TemplateDragOutElement : public AbstractDragOutElement<T> {
+ public:
+  Template<T> template_;
+
+  Template<T> GetTemplate() override { return template_; }
+};
+
 }  // namespace Wenmoor::UI

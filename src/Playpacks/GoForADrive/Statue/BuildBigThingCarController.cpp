@@ -4,6 +4,7 @@
 #include "Playpacks/GoForADrive/Statue/BuildBigThingCharactersController.h"
 #include "Playpacks/GoForADrive/Statue/BuildBigThingSceneController.h"
 #include "activity/sound/SoundPlayer.h"
+#include "activity/ui/ScreenEffects.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/PropertyTweens.h"
 #include "engine/tween/Tweens.h"
@@ -97,19 +98,13 @@ void BuildBigThingCarController::HandleTap(PointerEvent) {
 void BuildBigThingTappableSign::HandleTap(PointerEvent) {
   const auto scene = BuildBigThingSceneController::Instance();
   const auto overlay = scene ? scene->InspirationSignButton() : nullptr;
-  if (!overlay) return;
-  overlay->alpha = 0;
-  overlay->GetNode()->SetActive(true);
-  Tweens::Fade(overlay, 1, FadeSeconds).SetEase(Ease::InCubic);
+  if (overlay) PanelFade::Show(overlay->GetNode(), overlay);
 }
 
 void BuildBigThingTappableSign::HideOverlay() {
   const auto scene = BuildBigThingSceneController::Instance();
   const auto overlay = scene ? scene->InspirationSignButton() : nullptr;
-  if (!overlay) return;
-  Tweens::Fade(overlay, 0, FadeSeconds).SetEase(Ease::OutCubic).OnComplete({overlay, [overlay] {
-                                                                              overlay->GetNode()->SetActive(false);
-                                                                            }});
+  if (overlay) PanelFade::Hide(overlay->GetNode(), overlay);
 }
 
 void BuildBigThingTappableSign::ReplaceSign() {

@@ -47,7 +47,7 @@ class BuildBigThingCarController final : public Component {
 // shows a picture of free building instead.
 class BuildBigThingTappableSign final : public AbstractTappable {
  public:
-  static constexpr float SwapDelay = 2, FadeSeconds = 0.25f, FreeBuildScale = 0.65f;
+  static constexpr float SwapDelay = 2, FreeBuildScale = 0.65f;
 
   Ref<SpriteRenderer> image;
   SpritePtr freeBuildInspirationImage;

@@ -7,12 +7,7 @@
 namespace KanvoVesko::GoForADrive {
 
 // Always the same brick.
-class BuildBigThingDraggableBrickDragOutElement : public UI::AbstractDragOutElement<BaseDraggableBrick> {
- public:
-  Template<BaseDraggableBrick> template_;
-
-  Template<BaseDraggableBrick> GetTemplate() override { return template_; }
-};
+class BuildBigThingDraggableBrickDragOutElement : public UI::TemplateDragOutElement<BaseDraggableBrick> {};
 
 // One brick, in each colour in turn; its pictures run one ahead, to show what comes next.
 class BuildBigThingAlternatingDraggableBrickDragOutElement : public UI::AbstractDragOutElement<BaseDraggableBrick>,
