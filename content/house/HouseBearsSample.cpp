@@ -1,0 +1,71 @@
+#include "content/house/HouseBearAnimations.h"
+#include "content/samples/Garden.h"
+#include "content/ui/UiKit.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/controls/UiButton.h"
+#include "figures/AnimationId.h"
+
+namespace Content::HouseBears {
+namespace {
+
+using namespace Tokkels;
+
+// What the buttons do to every bear on the lawn.
+class Remote final : public Component {
+ public:
+  std::vector<Ref<Tokkel>> bears;
+
+  void Trigger(std::string trigger) {
+    for (const Ref<Tokkel>& bear : bears) bear->AnimationDriver()->SetTrigger(trigger);
+  }
+  void Toggle(std::string flag) {
+    for (const Ref<Tokkel>& bear : bears) {
+      const Ref<Animator> animator = bear->AnimationDriver();
+      const bool on = !animator->GetBool(flag);
+      animator->SetBool(flag, on);
+      if (flag == "IsFrozen") animator->SetFloat("FrozenTime", on ? 0 : 1);
+    }
+  }
+  // A quarter turn, to see a pose from the side.
+  void Turn() {
+    for (const Ref<Tokkel>& bear : bears) bear->GetNode()->SetRotation(bear->GetNode()->Rotation() * Euler(0, 90, 0));
+  }
+  void ToggleDizzy() {
+    for (const Ref<Tokkel>& bear : bears) {
+      const Ref<Animator> animator = bear->AnimationDriver();
+      const int layer = animator->LayerIndex("Dizzy");
+      animator->SetLayerWeight(layer, animator->LayerWeight(layer) > 0 ? 0 : 0.5f);
+    }
+  }
+};
+
+void AddButtons(Ref<Node> stage, Ref<Remote> remote) {
+  using namespace Ui;
+  const auto screen = SafeArea(Canvas(stage, "Buttons", 10));
+  const auto rows = Column(screen, "Rows", Gap / 2, Insets::All(Gap / 2));
+  rows.Dock(Anchor::Bottom, 2 * 110 + Gap);
+  const auto first = Row(rows, "Flags", Gap / 2), second = Row(rows, "Triggers", Gap / 2);
+  for (const char* flag : {"IsFrozen", "isBrushing", "isWashing", "isWatering", "isFalling", "isDragHanging"})
+    TextButton(first, flag, flag).Grow()->onClick.Wire(remote, &Remote::Toggle, std::string(flag));
+  TextButton(first, "Dizzy", "Dizzy").Grow()->onClick.Wire(remote, &Remote::ToggleDizzy);
+  TextButton(first, "Turn", "Turn").Grow()->onClick.Wire(remote, &Remote::Turn);
+  for (const char* trigger : {"SmallPuddleJump", "BigPuddleJump", "Fall", "Land", "FreakOut", "Cheer", "Laugh"})
+    TextButton(second, trigger, trigger).Grow()->onClick.Wire(remote, &Remote::Trigger, std::string(trigger));
+}
+
+void BuildSample(Ref<Node> stage) {
+  Samples::Garden garden(stage, {4.4f, 3}, Palette::Yellow);
+  const auto remote = stage->Add<Remote>();
+  for (const auto& [bear, x] : {std::pair{Bear::Zorbin, -2.4f}, {Bear::Koshel, 0.f}, {Bear::Tuvva, 2.4f}}) {
+    const Ref<Tokkel> figure = garden.AddBear(bear, {x, 0, 0.6f});
+    AddHouseAnimations(figure->AnimationDriver(), bear);
+    remote->bears.push_back(figure);
+  }
+  AddButtons(stage, remote);
+}
+
+}  // namespace
+
+void Register() { Scenes::Register({SampleScene, BuildSample}); }
+
+}  // namespace Content::HouseBears
