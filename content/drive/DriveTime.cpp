@@ -3,17 +3,21 @@
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeActivities.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeCar.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeChargingUI.h"
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeHose.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeSceneController.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
+#include "Playpacks/GoForADrive/DriveTimeHoldableTapNavigation.h"
 #include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
 #include "content/SceneLayers.h"
 #include "content/common/Carousel.h"
 #include "content/drive/DriveBearAnimations.h"
 #include "content/drive/DriveTimeModels.h"
 #include "content/effects/Reactions.h"
+#include "content/effects/WaterTools.h"
 #include "content/figures/Chairs.h"
 #include "content/figures/FigureRig.h"
 #include "content/figures/WalkableFloor.h"
+#include "content/scenery/FarmModels.h"
 #include "content/scenery/Outdoors.h"
 #include "content/scenery/Vehicles.h"
 #include "content/toybox/ToyBricks.h"
@@ -21,6 +25,7 @@
 #include "engine/animation/AnimationGraph.h"
 #include "engine/animation/Clip.h"
 #include "engine/navigation/NavigationAgent.h"
+#include "engine/navigation/NavigationObstacle.h"
 #include "engine/navigation/NavigationSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Texture.h"
@@ -36,8 +41,9 @@ using StoppingTypes = AbstractDriveTimeOneShotBackground::StoppingTypes;
 // The road runs along x. Lanes are numbered from the far one.
 constexpr std::array LaneDepths{1.75f, 0.0f, -1.75f};
 constexpr float RoadPieceLength = 12, RoadSpan = 44;
-// The car keeps to this stretch of the road, inside the view.
-constexpr Rect CarRoad{-5.5f, -2.7f, 10.5f, 5.4f};
+// The car keeps to this stretch of the road, inside the view and clear of the carousel's arrows, where it drifts back
+// to rest.
+constexpr Rect CarRoad{-3.8f, -2.7f, 8.8f, 5.4f};
 constexpr int RoadArea = 1;
 // Where the family gets out: beside the far side of the road, where nothing hides them.
 constexpr float LayByDepth = 4.4f, StopLength = 20;
@@ -158,6 +164,36 @@ Template<Effects::AbstractScrollingBackground> RoadworksStop(const Scene& scene)
           }};
 }
 
+// The petrol pump with its hose and nozzle, which Koshel takes to the car at a tap. It stands behind the parked car,
+// so that the hose reaches the cap on the car's near flank.
+void AddPump(Ref<Node> root, Ref<DriveTimeOneShotBackgroundPetrolStation> stop) {
+  constexpr Vec3 At{StopLength / 2 - 5.2f, 0, LayByDepth + 0.9f};
+  AddModel(root, Stand::PetrolIsland(), At + Right * 0.3f);
+  const Ref<Node> pump = AddModel(root, Models::FuelPump(false), At);
+  pump->SetName("Pump");
+  const HoseMount mount{.dock = {{0.84f, 1.38f, -0.05f}, Euler(20, 90, 0)},
+                        .outlet = {{0.62f, 0.75f, 0.05f}, Euler(30, 90, 0)},
+                        .nozzle = Stand::PetrolNozzle(),
+                        .tail = Stand::PetrolNozzleTail};
+  const auto nozzle =
+      AddHose<DriveTimeHoseHandle, DriveTimeHose>(pump, mount, {.color = Palette::Ink, .dragPlaneZ = 2.4f});
+  nozzle->GetNode()->SetName("Nozzle");
+  nozzle->GetNode()->Add<DriveTimeHoldableTapNavigation>();
+  stop->hoseHandle = nozzle;
+  stop->hoseStation = pump->Get<HoseStation>();
+}
+
+Template<Effects::AbstractScrollingBackground> PetrolStop(const Scene& scene) {
+  return {"StopPetrol", [scene](Ref<Node> root) {
+            const auto stop = BuildStop<DriveTimeOneShotBackgroundPetrolStation>(root, scene, StoppingTypes::Petrol);
+            AddPump(root, stop);
+            const float middle = StopLength / 2;
+            AddModel(root, Models::Bush(), {middle - 8, 0, LayByDepth + 2.6f});
+            AddModel(root, Models::FloweringBush(Palette::Butter), {middle + 6.5f, 0, LayByDepth + 2.8f});
+            AddModel(root, Models::Tree(), {middle + 1, 0, LayByDepth + 7});
+          }};
+}
+
 Ref<Effects::ScrollingBackgroundController> AddRoad(Ref<Node> parent, const Scene& scene) {
   const auto node = parent->AddChild("Road");
   const auto road = node->Add<Effects::ScrollingBackgroundController>();
@@ -165,7 +201,8 @@ Ref<Effects::ScrollingBackgroundController> AddRoad(Ref<Node> parent, const Scen
   road->startBounds = node->AddChild("Start", Left * RoadSpan / 2);
   road->endBounds = node->AddChild("End", Right * RoadSpan / 2);
   road->minLoopableBackgrounds = 5;
-  road->backgroundTemplates = {RoadPiece(0), RoadPiece(1), RoadPiece(2), ToiletStop(scene), RoadworksStop(scene)};
+  road->backgroundTemplates = {RoadPiece(0),      RoadPiece(1),      RoadPiece(2),
+                               ToiletStop(scene), PetrolStop(scene), RoadworksStop(scene)};
   return road;
 }
 
@@ -208,6 +245,68 @@ Ref<DriveTimeSpinningWheels> SpinWheels(const VehicleParts& parts) {
 
 // ---- The family car
 
+constexpr float GaugeSize = 1.35f;
+
+// Its body leans into a lane change, rears up at a boost, rocks on its wheels when it has waited long, and shakes.
+Ref<Animator> AddCarAnimator(Ref<Node> body) {
+  const AnimatorId lean("Lean");
+  const auto pose = [](const char* name, float roll) { return Clip(name).Turn("", Tracks::Still({0, -roll, roll})); };
+  AnimationGraph graph;
+  graph.Declare(lean, DriveTimeCar::leanCentre);
+  graph.Layer("Lean").Blend("Lean", lean,
+                            {{DriveTimeCar::leanLeft, pose("LeanLeft", 6)},
+                             {DriveTimeCar::leanCentre, pose("Upright", 0)},
+                             {DriveTimeCar::leanRight, pose("LeanRight", -6)}});
+  auto& actions = graph.Layer("Actions").Additive();
+  actions.Empty();
+  actions
+      .Play(Clip("Boost", 0.8f)
+                .Turn("", {{0.12f, {-9, 0, 0}, Ease::OutQuad}, {0.45f, {2, 0, 0}}, {0.8f, Zero}})
+                .Move("", {{0.12f, {0, 0.18f, -0.1f}, Ease::OutQuad}, {0.4f, Zero, Ease::InQuad}})
+                .Squash("", {{0.4f, 0}, {0.48f, -0.06f}, {0.65f, 0}}))
+      .On("Boost");
+  actions
+      .Play(Clip("Timeout", 1.6f)
+                .Move("", Tracks::Wiggle({0, 0, 0.22f}, 3, 0, 1.4f))
+                .Turn("", Tracks::Wiggle({3, 0, 0}, 3, 0, 1.4f))
+                .At(0.05f, &DriveTimeCar::TimeoutAudio))
+      .On("Timeout");
+  actions.Play(Clip("SmallWobble", 0.6f).Turn("", Tracks::Settle({0, 0, 4}, 3, 0, 0.6f))).On("SmallWobble");
+  actions
+      .Play(Clip("LargeWobble", 1)
+                .Move("", Tracks::Hops({0, 0.22f, 0}, 1))
+                .Turn("", Tracks::Settle({2, 0, 9}, 4, 0.15f, 1)))
+      .On("LargeWobble");
+  const auto animator = body->Add<Animator>();
+  animator->SetGraph(std::move(graph));
+  return animator;
+}
+
+// High over the parked car and towards the camera, clear of the roof, leaning back to face the stop's camera; with its
+// sounds beside it.
+Ref<DriveTimeChargingUI> AddPetrolGauge(Ref<Node> car) {
+  const Quat parked = Euler(0, 90, 0);
+  const Ref<Node> node =
+      car->AddChild("PetrolGauge", Inverse(parked) * Vec3(0, 4.1f, -0.8f), Inverse(parked) * Euler(38, 0, 0));
+  const auto gauge = node->Add<DriveTimeChargingUI>();
+  gauge->group = node->AddChild("Group");
+  AddModel(gauge->group, Stand::PetrolGauge(), {}, 0, GaugeSize);
+  gauge->fillPivot = gauge->group->AddChild("Fill", Vec3(Stand::GaugeBarStart, 0, -0.09f) * GaugeSize);
+  AddModel(gauge->fillPivot, Stand::PetrolGaugeBar(), {}, 0, GaugeSize);
+
+  const Ref<Node> sounds = node->AddChild("Sounds");
+  using namespace GoForADrive_AudioID::SFX;
+  auto& players = gauge->audioPlayers;
+  players.revealed = AddSound(sounds, gfd_drivetime_petrol_gauge_appears);
+  players.hidden = AddSound(sounds, gfd_drivetime_petrol_gauge_disappears);
+  players.flashOn = AddSound(sounds, gfd_drivetime_petrol_gauge_light_flash_on);
+  players.flashOff = AddSound(sounds, gfd_drivetime_petrol_gauge_light_flash_off);
+  players.startFilling = AddSound(sounds, gfd_drivetime_petrol_filling_start);
+  players.fillingLoop = AddSound(sounds, gfd_drivetime_petrol_gauge_filling_up);
+  // The pack has no sound of its own for a full tank: the family's cheer says it.
+  return gauge;
+}
+
 struct Car {
   Ref<DriveTimeCar> car;
   Ref<Chair> front, back;
@@ -220,15 +319,22 @@ Car AddCar(Ref<Node> parent, const std::vector<Ref<DriveTimeLane>>& lanes) {
     box.size = {2.2f, 1.6f, 4.9f};
     box.center = Up * 0.8f;
   });
-  node->Add<NavigationAgent>([](NavigationAgent& agent) { agent.radius = 0.5f; });
+  // Nothing on the road is in its way: the traffic holds it up by its zones.
+  node->Add<NavigationAgent>([](NavigationAgent& agent) {
+    agent.radius = 0.5f;
+    agent.avoidancePriority = 0;
+  });
   const auto car = MakeDraggable<DriveTimeCar>(node);
   car->GetDragSettings()->SetDraggingPlane(Up, Zero);
   car->areaMask.mask = 1 << RoadArea;
   car->lanes = lanes;
 
+  node->Add<DriveTimeSwipable>();  // after the car, so that a drag's end reaches the car first
+
   const FamilyCarParts parts = AddFamilyCar(node);
   car->group = parts.body;
   car->wheels = {SpinWheels(parts)};
+  car->animator = AddCarAnimator(parts.body);
 
   car->drivingColliderGroup = node->AddChild("DrivingColliders");
   const auto zone = car->drivingColliderGroup->AddChild("Zone");
@@ -240,7 +346,13 @@ Car AddCar(Ref<Node> parent, const std::vector<Ref<DriveTimeLane>>& lanes) {
     box.exitsOnDeactivation = true;
   });
   car->trigger = zone->Add<Effects::ColliderEvents>();
+  // Parked, the family walks round it.
   car->stoppingColliderGroup = node->AddChild("StoppingColliders");
+  car->stoppingColliderGroup->Add<NavigationObstacle>([](NavigationObstacle& obstacle) {
+    obstacle.form = NavigationObstacle::Form::Box;
+    obstacle.size = {2.1f, 1.6f, 4.8f};
+    obstacle.center = Up * 0.8f;
+  });
 
   car->petrolCapBrickConnectivity = parts.petrolCap->Add<BrickConnectivity>();
   AddPeg(car->petrolCapBrickConnectivity, Zero, ConnectionType::Logical);
@@ -383,13 +495,13 @@ void Build(Ref<Node> stage) {
   controller->cameraRef->SetLocalRotation(LookRotation(Activity.pivot - Activity.viewpoint));
   controller->scrollingBackgroundController = AddRoad(root, scene);
   controller->stoppingAreaTarget = root->AddChild("StoppingAreaTarget", Right * StopRestX);
-  controller->stoppingOrder = {StoppingTypes::Toilet, StoppingTypes::Roadworks};
+  controller->stoppingOrder = {StoppingTypes::Toilet, StoppingTypes::Roadworks, StoppingTypes::Petrol};
   AddGroundToWalkOn(root);
   controller->lanes = AddLanes(root);
 
   const Car car = AddCar(root, controller->lanes);
   controller->car = car.car;
-  controller->chargingUI = car.car->chargingUI = root->AddChild("PetrolGauge")->Add<DriveTimeChargingUI>();
+  controller->chargingUI = car.car->chargingUI = AddPetrolGauge(car.car->GetNode());
   controller->pathFollowerController = root->AddChild("CarPath")->Add<Paths::PathFollowerController>();
   controller->pathFollowerController->pathFollower = car.car->GetNode();
 

@@ -20,6 +20,7 @@
 #include "engine/animation/AnimationGraph.h"
 #include "engine/navigation/NavigationObstacle.h"
 #include "engine/physics/Collider.h"
+#include "figures/navigation/FallsWhenStranded.h"
 #include "figures/seats/TokkelSnapTarget.h"
 
 namespace Content::Drive {
@@ -279,6 +280,8 @@ void BuildPacking(Ref<Node> stage) {
     const auto tokkel = AddFigure<ImperfectPackingTokkel>(root, bear, position, 180);
     AddDriveAnimations(tokkel->AnimationDriver(), bear);
     tokkel->jumpLandSpot = landing;
+    // A laugh or a cheer that interrupts a jump or a fall would leave him where it caught him.
+    tokkel->GetNode()->Add<FallsWhenStranded>();
     return tokkel;
   };
   controller->zorbinTokkel = figure(Bear::Zorbin, {-1.2f, 0, -1.2f}, controller->backDoorCarSpot);

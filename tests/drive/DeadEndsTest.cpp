@@ -44,6 +44,14 @@ TEST(DeadEnds, AFigureThatTheSceneNeverOffersAFingerIsNone) {
   EXPECT_THAT(app.LoadedScenes(), ElementsAre(ShellScenes::Home));
 }
 
+// Only the drive's activity on show can be reached: its neighbours' luggage and bricks are found by sliding to them.
+TEST(DeadEnds, AreLookedForInEachActivityOfACarousel) {
+  Drive::Driver app(Content::GoForADrive::MasterAddress);
+  app.Step(3);
+  Drive::CheckForDeadEnds(app);
+  EXPECT_THAT(app.LoadedScenes(), ElementsAre(ShellScenes::Home));
+}
+
 // Held far above the view, it comes along with the figure.
 TEST(DeadEnds, AHeldToyIsFetchedWithItsHolder) {
   Drive::Driver app("SCN_TeaParty");

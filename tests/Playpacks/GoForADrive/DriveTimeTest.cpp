@@ -1,7 +1,10 @@
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeCar.h"
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeChargingUI.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeSceneController.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
+#include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
 #include "activity/sound/SoundPlayer.h"
+#include "tests/support/Fingers.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
 
@@ -24,6 +27,37 @@ class DriveTimeTest : public testing::Test {
     for (auto vehicle : Snapshot(scene->ActiveNPCVehicles())) {
       if (vehicle->IsActive) vehicle->Remove();
     }
+  }
+
+  // The traffic, sent far up the road, where it keeps out of the car's way for a minute and the stop away.
+  void SendTheTrafficAhead() {
+    for (auto vehicle : scene->ActiveNPCVehicles()) {
+      if (vehicle->IsActive && vehicle->Position().x < 150) vehicle->GetNode()->Translate(Right * 200);
+    }
+  }
+  // Lets time pass on a road kept clear so.
+  void StepOnAClearRoad(float seconds) {
+    for (float t = 0; t < seconds; t += 0.1f) {
+      SendTheTrafficAhead();
+      app.Step(std::min(0.1f, seconds - t));
+    }
+  }
+  int CarLane() const {
+    const auto& lanes = scene->lanes;
+    return static_cast<int>(
+        std::ranges::min_element(lanes, {},
+                                 [&](auto lane) { return std::abs(lane->ZOverride() - scene->Car()->Position().z); }) -
+        lanes.begin());
+  }
+  // A stroke that starts on the car; whether it was a swipe, which moves the car at once.
+  bool Stroke(Vec2 offset, float seconds) {
+    Drive::Finger& finger = app.GetFinger();
+    finger.Down(scene->Car());
+    finger.MoveBy(offset, seconds);
+    finger.Up();
+    const bool swiped = scene->Car()->DrivingState() == DriveTimeCar::DrivingStates::Tapping;
+    StepOnAClearRoad(1.5f);
+    return swiped;
   }
 
   Drive::Driver app{"SCN_GoForADrive_DriveTime"};
@@ -165,6 +199,156 @@ TEST_F(DriveTimeTest, AVehicleTakenOffTheRoadWhileItHoldsUpTheCarLetsItGo) {
   vehicle->Remove();
   app.Step(0.2f);
   EXPECT_FALSE(car->IsCursed());
+}
+
+TEST_F(DriveTimeTest, QuickStrokesUpAndDownChangeLanesAndOneToTheRightLeapsAhead) {
+  const Ref<DriveTimeCar> car = scene->Car();
+  StepOnAClearRoad(1);
+  ASSERT_EQ(CarLane(), 1);
+  struct Case {
+    Vec2 offset;
+    float seconds;
+    int lane;  // after it, for a swipe
+    bool leaps;
+  };
+  for (const Case& stroke : std::vector<Case>{
+           {{0, 320}, 0.1f, 0, false},   // up
+           {{0, 320}, 0.1f, 0, false},   // and no further than the first lane
+           {{0, -320}, 0.1f, 1, false},  // down
+           {{0, -320}, 0.1f, 2, false},  // down again
+           {{0, -320}, 0.1f, 2, false},  // and no further than the last
+           {{-320, 0}, 0.1f, 2, false},  // left: nothing
+           {{360, 300}, 0.1f, 2, true},  // more across than up: to the right
+           {{0, 320}, 0.6f, -1, false},  // too slow: a drag
+           {{0, 150}, 0.1f, -1, false},  // too short
+       }) {
+    const std::string what = fmt::format("{},{} in {} s", stroke.offset.x, stroke.offset.y, stroke.seconds);
+    const float x = car->Position().x;
+    const int lane = CarLane();
+    EXPECT_EQ(Stroke(stroke.offset, stroke.seconds), stroke.leaps || (stroke.lane >= 0 && stroke.lane != lane)) << what;
+    if (stroke.lane >= 0) EXPECT_EQ(CarLane(), stroke.lane) << what;
+    EXPECT_EQ(car->Position().x > x + 1, stroke.leaps) << what;
+    StepOnAClearRoad(2);  // the boost cools down
+  }
+}
+
+TEST_F(DriveTimeTest, ATapOnALaneDrivesIntoItAndADragThatStartsOnTheRoadDragsTheCar) {
+  const Ref<DriveTimeCar> car = scene->Car();
+  StepOnAClearRoad(1);
+  const Vec3 start = car->Position();
+  app.Tap(Vec3{start.x + 3, 0, scene->lanes.at(2)->ZOverride()});
+  EXPECT_EQ(car->DrivingState(), DriveTimeCar::DrivingStates::Tapping);
+  StepOnAClearRoad(2);
+  EXPECT_EQ(CarLane(), 2);
+  // It drives to the tapped point's x, less 2.
+  EXPECT_NEAR(car->Position().x, start.x + 1, 0.6f);
+
+  Drive::Finger& finger = app.GetFinger();
+  finger.Down(Vec3{car->Position().x + 2.5f, 0, scene->lanes.at(0)->ZOverride()});
+  finger.MoveTo(Vec3{car->Position().x + 2.5f, 0, scene->lanes.at(1)->ZOverride() + 0.5f}, 0.5f);
+  EXPECT_TRUE(car->IsDragging());
+  EXPECT_EQ(car->DrivingState(), DriveTimeCar::DrivingStates::Dragging);
+  finger.Hold(1.5f);
+  finger.Up();
+  EXPECT_EQ(CarLane(), 1);
+}
+
+TEST_F(DriveTimeTest, ATapOnTheNozzleThenOnTheCarHasKoshelFillItUp) {
+  scene->stoppingOrder = {DriveTimeSceneController::StoppingTypes::Petrol};
+  app.WaitUntil(
+      [&] {
+        if (scene->GameState() == States::Driving) ClearTheRoad();
+        return scene->GameState() == States::Stopped;
+      },
+      60);
+  const auto petrol = scene->ActiveStoppingBackground().As<DriveTimeOneShotBackgroundPetrolStation>();
+  ASSERT_TRUE(petrol);
+  const Ref<BrickConnectivity> nozzle = petrol->hoseHandle->GetBrickConnectivity();
+  app.Step(3.2f);
+  ASSERT_TRUE(scene->chargingUI->IsActive);
+
+  app.Tap(petrol->hoseHandle);
+  app.WaitUntil([&] { return Contains(scene->Koshel()->HeldBricks(), nozzle); }, 10);
+  app.TakeJournal();
+  app.Tap(scene->Car());
+  app.WaitUntil([&] { return nozzle->IsConnectedTo(scene->Car()->PetrolCapBrickConnectivity()); }, 10);
+  EXPECT_THAT(app.TakeJournal().sounds,
+              testing::Contains(GoForADrive_AudioID::SFX::gfd_drivetime_petrol_nozzle_attach));
+  app.WaitUntil([&] { return petrol->IsComplete; }, 3.3f);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+TEST_F(DriveTimeTest, ATapLeapsAheadOnlyOnceTheBoostHasCooledDown) {
+  const Ref<DriveTimeCar> car = scene->Car();
+  StepOnAClearRoad(2);
+  const float start = car->Position().x;
+  app.Tap(car);
+  EXPECT_EQ(car->DrivingState(), DriveTimeCar::DrivingStates::Tapping);
+  StepOnAClearRoad(1.2f);
+  const float leapt = car->Position().x;
+  EXPECT_GT(leapt, start + 2);
+
+  app.Tap(car);
+  EXPECT_EQ(car->DrivingState(), DriveTimeCar::DrivingStates::Idle);
+  StepOnAClearRoad(0.9f);
+  EXPECT_LE(car->Position().x, leapt);
+
+  const float drifted = car->Position().x;
+  app.Tap(car);
+  StepOnAClearRoad(1.2f);
+  EXPECT_GT(car->Position().x, drifted + 1.5f);
+}
+
+TEST_F(DriveTimeTest, TheCarRocksOnItsWheelsAtTheTimeoutOnlyWhileTheSceneSteersIt) {
+  const Ref<DriveTimeCar> car = scene->Car();
+  const Ref<Animator> animator = car->animator;
+  const auto rocking = [&] {
+    return animator->CurrentState(animator->LayerIndex("Actions")).name == AnimatorId("Timeout");
+  };
+  car->HandleTimeout();
+  app.Step(0.2f);
+  EXPECT_FALSE(rocking());
+
+  car->CancelMovement();
+  const Ref<Node> wheel = car->wheels.at(0)->wheelTransforms.at(0);
+  app.Step(0.5f);
+  const Quat still = wheel->LocalRotation();
+  car->HandleTimeout();
+  app.Step(0.3f);
+  EXPECT_TRUE(rocking());
+  EXPECT_FALSE(Approximately(wheel->LocalRotation(), still));
+}
+
+TEST_F(DriveTimeTest, TheGaugeFillsOnFromWhereItIsAndFlashesWhileItWaits) {
+  const Ref<DriveTimeChargingUI> gauge = scene->chargingUI;
+  EXPECT_FALSE(gauge->group->IsActiveSelf());
+  gauge->SetFillAmount(0.3f);
+  gauge->Reveal({});
+  app.Step(0.4f);
+  EXPECT_TRUE(gauge->IsActive);
+  EXPECT_TRUE(Approximately(gauge->group->LocalScale(), One));
+  bool flashed = false;
+  for (float t = 0; t < 1.2f; t += 0.1f, app.Step(0.1f)) flashed |= !gauge->fillPivot->IsActiveSelf();
+  EXPECT_TRUE(flashed);
+
+  // From 0.3 it takes 0.7 of the 4.5 s that a full fill takes.
+  bool done = false;
+  gauge->StartFilling(1, {Unowned, [&] { done = true; }});
+  app.Step(3.05f);
+  EXPECT_FALSE(done);
+  EXPECT_TRUE(gauge->fillPivot->IsActiveSelf());
+  app.Step(0.15f);
+  EXPECT_TRUE(done);
+  EXPECT_FLOAT_EQ(gauge->FillAmount(), 1);
+
+  // Full, it neither pauses nor flashes.
+  gauge->StopFilling();
+  gauge->Reveal({});
+  for (float t = 0; t < 1.2f; t += 0.1f, app.Step(0.1f)) EXPECT_TRUE(gauge->fillPivot->IsActiveSelf());
+  gauge->HideUI();
+  EXPECT_FALSE(gauge->IsActive);
+  app.Step(0.5f);
+  EXPECT_FALSE(gauge->group->IsActiveSelf());
 }
 
 }  // namespace

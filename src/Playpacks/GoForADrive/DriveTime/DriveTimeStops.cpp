@@ -4,6 +4,7 @@
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeCar.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeSceneController.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
+#include "Playpacks/GoForADrive/DriveTimeHoldableTapNavigation.h"
 #include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
 #include "activity/sound/SoundPlayer.h"
 #include "bricks/behaviours/ReturnToOrigin.h"
@@ -94,7 +95,26 @@ void DriveTimeOneShotBackgroundPetrolStation::Entering() {
       if (const auto hand = figure->VirtualBrick_RightHand()) hole->AddPotentialLogicalPeg(hand->pegs.at(0));
     }
   }
+  if (const auto navigation = hoseHandle->Get<DriveTimeHoldableTapNavigation>(); navigation && car) {
+    if (const auto scene = Scene()) {
+      for (Ref<DriveTimeTokkel> figure : scene->Tokkels()) {
+        if (figure->GetCharacter() == Tokkels::Character::Koshel) navigation->AddTokkel(figure);
+      }
+    }
+    navigation->AddTarget(car, car->PetrolCapBrickConnectivity());
+  }
   StartRoutine(Utils::DoAfter(1, {this, [this] { isWobbleAvailable = true; }}));
+}
+
+void DriveTimeOneShotBackgroundPetrolStation::EndTapNavigation() {
+  const auto navigation = hoseHandle->Get<DriveTimeHoldableTapNavigation>();
+  if (!navigation) return;
+  if (const auto scene = Scene()) {
+    for (Ref<DriveTimeTokkel> figure : scene->Tokkels()) {
+      if (figure->GetCharacter() == Tokkels::Character::Koshel) navigation->RemoveTokkel(figure);
+    }
+  }
+  if (car) navigation->RemoveTarget(car);
 }
 
 void DriveTimeOneShotBackgroundPetrolStation::Exiting() {
@@ -103,6 +123,7 @@ void DriveTimeOneShotBackgroundPetrolStation::Exiting() {
   if (!IsOnPump()) {
     if (const auto origin = hoseHandle->Get<ReturnToOrigin>()) origin->Return();
   }
+  EndTapNavigation();
 }
 
 void DriveTimeOneShotBackgroundPetrolStation::HandleTimeout() {
@@ -123,7 +144,8 @@ void DriveTimeOneShotBackgroundPetrolStation::HoseAttached() {
   SoundPlayer::Instance()->PlaySoundOnTransform(SFX::gfd_drivetime_petrol_nozzle_attach, hoseHandle->GetNode());
 }
 
-void DriveTimeOneShotBackgroundPetrolStation::HoseDettached(Ref<BrickConnectivity>, Ref<BrickConnectivity>) {
+void DriveTimeOneShotBackgroundPetrolStation::HoseDettached(Ref<BrickConnectivity>, Ref<BrickConnectivity> other) {
+  if (car && car->IsFilled() && other == car->PetrolCapBrickConnectivity()) EndTapNavigation();
   SoundPlayer::Instance()->PlaySoundOnTransform(SFX::gfd_drivetime_petrol_nozzle_detach, hoseHandle->GetNode());
 }
 

@@ -110,6 +110,8 @@ class DriveTimeOneShotBackgroundPetrolStation : public AbstractDriveTimeOneShotB
   void HoseAttached();
   void HoseDettached(Ref<BrickConnectivity> nozzle, Ref<BrickConnectivity> other);
   bool IsOnPump() const;
+  // Koshel no longer takes the nozzle to the car on a tap.
+  void EndTapNavigation();
 
   Ref<DriveTimeCar> car;
   bool isWobbleAvailable = false;
