@@ -1,4 +1,5 @@
 #include "content/house/HouseBearAnimations.h"
+#include "content/kit/MeshKit.h"
 #include "content/samples/Garden.h"
 #include "content/ui/UiKit.h"
 #include "engine/animation/Animator.h"
@@ -30,6 +31,23 @@ class Remote final : public Component {
   void Turn() {
     for (const Ref<Tokkel>& bear : bears) bear->GetNode()->SetRotation(bear->GetNode()->Rotation() * Euler(0, 90, 0));
   }
+  // A stick in the right paw, pointing the way that a held tool's nozzle or spout does, with a handle below the grip.
+  void ToggleTool() {
+    for (const Ref<Tokkel>& bear : bears) {
+      const Ref<Node> paw = bear->handParent_Right;
+      if (const Ref<Node> tool = paw->Find("Tool")) {
+        tool->SetActive(!tool->IsActiveSelf());
+        continue;
+      }
+      AddModel(paw, Model("HouseBearsTool",
+                          [](MeshKit& kit) {
+                            kit.Capsule({0, -0.12f, 0}, {0, 0.05f, 0}, 0.035f).Paint(Palette::Slate);
+                            kit.Capsule({0, 0.05f, 0}, {0, 0.05f, 0.36f}, 0.03f).Paint(Palette::Orange);
+                            kit.Ball(0.09f).At(0, 0.05f, 0.4f).Paint(Palette::Red);
+                          }))
+          ->SetName("Tool");
+    }
+  }
   void ToggleDizzy() {
     for (const Ref<Tokkel>& bear : bears) {
       const Ref<Animator> animator = bear->AnimationDriver();
@@ -48,6 +66,7 @@ void AddButtons(Ref<Node> stage, Ref<Remote> remote) {
   for (const char* flag : {"IsFrozen", "isBrushing", "isWashing", "isWatering", "isFalling", "isDragHanging"})
     TextButton(first, flag, flag).Grow()->onClick.Wire(remote, &Remote::Toggle, std::string(flag));
   TextButton(first, "Dizzy", "Dizzy").Grow()->onClick.Wire(remote, &Remote::ToggleDizzy);
+  TextButton(first, "Tool", "Tool").Grow()->onClick.Wire(remote, &Remote::ToggleTool);
   TextButton(first, "Turn", "Turn").Grow()->onClick.Wire(remote, &Remote::Turn);
   for (const char* trigger : {"SmallPuddleJump", "BigPuddleJump", "Fall", "Land", "FreakOut", "Cheer", "Laugh"})
     TextButton(second, trigger, trigger).Grow()->onClick.Wire(remote, &Remote::Trigger, std::string(trigger));
