@@ -23,18 +23,18 @@ constexpr Vec3 OnTheLeft(Vec3 rightPawMove) { return {-rightPawMove.x, rightPawM
 // Running, one foot off the ground and the arms swinging against the legs, turned to show it from the side.
 Clip FrozenStride() {
   return Clip("FrozenStride", 1, Clip::Loop)
-      .Turn("Stance", Still({0, 40, 0}))
-      .Turn("LegRight", Still({-50, 0, 4}))
-      .Move("LegRight", Still({0, 0.12f, 0.04f}))
-      .Turn("LegLeft", Still({36, 0, -3}))
-      .Move("ReachRight", Still(PawAt(0.56f, 0.34f, -0.34f)))
-      .Move("ReachLeft", Still(OnTheLeft(PawAt(0.56f, 0.6f, 0.4f))))
+      .Turn("Stance", Still({0, 32, 0}))
+      .Turn("LegRight", Still({-58, 0, 6}))
+      .Move("LegRight", Still({0, 0.14f, 0.04f}))
+      .Turn("LegLeft", Still({42, 0, -4}))
+      .Move("ReachRight", Still(PawAt(0.72f, 0.5f, -0.36f)))
+      .Move("ReachLeft", Still(OnTheLeft(PawAt(0.62f, 0.8f, 0.4f))))
       .Turn("Torso", Still({14, -8, 0}))
-      .Turn("Head", Still({-14, -30, -6}))
-      .Move("Body", Still({0, 0.06f, 0}))
+      .Turn("Head", Still({-14, -26, -6}))
+      .Move("Body", Still({0, 0.07f, 0}))
       .Turn("EarRight", Still({-30, 0, -10}))
       .BothSides()
-      .With(Face({.alarm = 0.3f, .open = 0.7f, .round = 1}));
+      .With(Face({.alarm = 0.3f, .open = 0.9f, .round = 1}));
 }
 
 // Hooray: up on tiptoe, both paws high and wide, leaning back.
