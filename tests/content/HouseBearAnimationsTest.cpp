@@ -84,7 +84,7 @@ TEST(HouseBearAnimations, EachParameterMovesTheBearAndLetsItGo) {
 TEST(HouseBearAnimations, EachFreezeStrikesAnotherStatue) {
   Figure figure(Bear::Ramsa, Zero);
   std::vector<Vec3> paws;
-  for (int freeze = 0; freeze < 12; ++freeze) {
+  for (int freeze = 0; freeze < 30; ++freeze) {
     Freeze(figure, true);
     StepSeconds(0.4f);
     paws.push_back(figure.FromFeet(figure.body.rightHand) + figure.FromFeet(figure.body.leftHand) * 2.f);
