@@ -59,17 +59,32 @@ class Remote final : public Component {
 
 void AddButtons(Ref<Node> stage, Ref<Remote> remote) {
   using namespace Ui;
+  constexpr Vec2 Cell{205, 76};
   const auto screen = SafeArea(Canvas(stage, "Buttons", 10));
-  const auto rows = Column(screen, "Rows", Gap / 2, Insets::All(Gap / 2));
-  rows.Dock(Anchor::Bottom, 2 * 110 + Gap);
-  const auto first = Row(rows, "Flags", Gap / 2), second = Row(rows, "Triggers", Gap / 2);
-  for (const char* flag : {"IsFrozen", "isBrushing", "isWashing", "isWatering", "isFalling", "isDragHanging"})
-    TextButton(first, flag, flag).Grow()->onClick.Wire(remote, &Remote::Toggle, std::string(flag));
-  TextButton(first, "Dizzy", "Dizzy").Grow()->onClick.Wire(remote, &Remote::ToggleDizzy);
-  TextButton(first, "Tool", "Tool").Grow()->onClick.Wire(remote, &Remote::ToggleTool);
-  TextButton(first, "Turn", "Turn").Grow()->onClick.Wire(remote, &Remote::Turn);
-  for (const char* trigger : {"SmallPuddleJump", "BigPuddleJump", "Fall", "Land", "FreakOut", "Cheer", "Laugh"})
-    TextButton(second, trigger, trigger).Grow()->onClick.Wire(remote, &Remote::Trigger, std::string(trigger));
+  // Two rows on a wide screen, three on a narrow one.
+  const auto grid = Grid(screen, "Grid", Cell, Gap / 3, Insets::All(Gap / 3));
+  grid.Dock(Anchor::Bottom, 3 * Cell.y + 3 * Gap / 3);
+  // Each is named after its parameter.
+  for (const auto& [flag, words] : {std::pair{"IsFrozen", "Freeze"},
+                                    {"isBrushing", "Brush"},
+                                    {"isWashing", "Hose"},
+                                    {"isWatering", "Water"},
+                                    {"isFalling", "Falling"},
+                                    {"isDragHanging", "Hang"}}) {
+    TextButton(grid, flag, words)->onClick.Wire(remote, &Remote::Toggle, std::string(flag));
+  }
+  TextButton(grid, "Dizzy", "Dizzy")->onClick.Wire(remote, &Remote::ToggleDizzy);
+  TextButton(grid, "Tool", "Tool")->onClick.Wire(remote, &Remote::ToggleTool);
+  for (const auto& [trigger, words] : {std::pair{"SmallPuddleJump", "Small jump"},
+                                       {"BigPuddleJump", "Big jump"},
+                                       {"Fall", "Fall"},
+                                       {"Land", "Land"},
+                                       {"FreakOut", "Fright"},
+                                       {"Cheer", "Cheer"},
+                                       {"Laugh", "Laugh"}}) {
+    TextButton(grid, trigger, words)->onClick.Wire(remote, &Remote::Trigger, std::string(trigger));
+  }
+  TextButton(grid, "Turn", "Turn")->onClick.Wire(remote, &Remote::Turn);
 }
 
 void BuildSample(Ref<Node> stage) {
