@@ -59,7 +59,8 @@ void FloorIsLavaBricksController::SetBricks(std::vector<Ref<FloorIsLavaDraggable
   bricks = std::move(list);
   for (Ref<FloorIsLavaDraggableBrick> piece : bricks) {
     Subscribe(piece);
-    if (bricksRoot) piece->GetNode()->SetParent(bricksRoot);
+    // One already seated stays under its seat, as every connection is.
+    if (bricksRoot && !piece->GetBrickConnectivity()->IsAttached()) piece->GetNode()->SetParent(bricksRoot);
     piece->SavePosition();
   }
 }
