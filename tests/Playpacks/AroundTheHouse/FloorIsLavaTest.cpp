@@ -320,6 +320,24 @@ TEST_F(FloorIsLava, TheHooverTakesEveryPieceAndItsShadowAway) {
   EXPECT_TRUE(start && end && StandsOn(zorbin, start));
 }
 
+TEST_F(FloorIsLava, TheFirstAtTheEndIsEncouragedOnItsPeg) {
+  Start();
+  MoveTo(zorbin, end, 5);
+  const Ref<Peg> spot = end->GetBrickConnectivity()->pegs.at(5);
+  characters->Encourage(zorbin);
+  StepSeconds(2);
+  EXPECT_TRUE(StandsOn(zorbin, end));
+  EXPECT_TRUE(Near(zorbin->Position(), spot->Position(), 0.01f));
+  EXPECT_LT(Angle(zorbin->GetNode()->Rotation(), Inverse(spot->GetNode()->Rotation())), 1);
+
+  // A figure taken up meanwhile is left where it is put.
+  characters->Encourage(zorbin);
+  MoveTo(zorbin, start, 1);
+  zorbin->InterruptCurrentAction();
+  StepSeconds(2);
+  EXPECT_TRUE(StandsOn(zorbin, start));
+}
+
 TEST_F(FloorIsLava, ACelebrationHoldsBothFiguresAndCallsBackAfterTheSecondCheer) {
   Start();
   Finger second(1);
