@@ -114,20 +114,14 @@ MeshPtr SudsPile() {
 
 namespace {
 
-constexpr Vec3 CottageAt{0, 0, 8.5f}, CarAt{4.4f, 0, 1.8f}, XylophoneAt{-0.8f, 0, -0.6f}, FlowerBedAt{-5.6f, 0, 2.6f};
-constexpr Vec3 RackAt{-8.6f, 0, 5.6f}, ReelAt{-4.6f, 0, 5.1f}, BucketAt{2, 0, 0.2f};
-constexpr Vec3 Puddle1At{-4, 0, -0.9f}, Puddle2At{-1.6f, 0, -3.1f}, MudAt{-4.4f, 0, -3.4f}, SudsAt{2.4f, 0, -3};
+constexpr Vec3 CottageAt{0, 0, 8.5f}, CarAt{4.4f, 0, 1.8f}, XylophoneAt{-0.8f, 0, -0.6f}, FlowerBedAt{-4.6f, 0, 2.4f};
+constexpr Vec3 RackAt{-6.3f, 0, 5.6f}, ReelAt{-4, 0, 5.2f}, BucketAt{2, 0, 0.2f};
+constexpr Vec3 Puddle1At{-4.3f, 0, -0.5f}, Puddle2At{-0.4f, 0, -3.5f}, MudAt{-3.3f, 0, -2.8f}, SudsAt{2.6f, 0, -3.2f};
 
 void LayYard(MeshKit& kit) {
   kit.Add(Content::Models::Cottage()).At(CottageAt);
-  // The patio and the drive.
   kit.Cylinder(1, 0.05f, 0.02f).Scale({4.4f, 1, 1.6f}).At(CottageAt + Vec3(0, 0, -3.3f)).Paint(Sand).Gloss(0.1f);
-  kit.Extrude(Outlines::RoundedRect({4.6f, 13}, 1.2f), 0.05f, 0.02f)
-      .Turn(90, 0, 0)
-      .At(CarAt.x + 0.4f, 0.025f, 1)
-      .Paint(Stone)
-      .Gloss(0.1f);
-  for (int i = 0; i < 6; ++i)
+  for (int i = 0; i < 3; ++i)
     kit.Add(Content::Models::SteppingStone()).Turn(0, i * 31, 0).At(-1.6f - i * 0.6f, 0, 3.8f - i * 1.1f);
   kit.Add(Content::Models::FlowerBed(Red, Yellow)).At(FlowerBedAt + Vec3(0, 0, 0.7f));
   kit.Add(Content::Models::WashingLine()).Turn(0, -8, 0).At(-7.8f, 0, 8.6f);
@@ -137,11 +131,22 @@ void LayYard(MeshKit& kit) {
   kit.Add(Content::Models::FloweringBush(Lilac)).At(-9.6f, 0, 1.3f);
   kit.Add(Content::Models::Bush()).At(9.4f, 0, 0);
   kit.Add(Content::Models::Hedge(6)).At(12, 0, 8.4f);
-  kit.Add(Content::Models::Sunflower()).At(-3.6f, 0, 4.9f);
-  kit.Add(Content::Models::Sunflower()).Turn(0, 30, 0).At(-2.9f, 0, 5.3f);
+  kit.Add(Content::Models::Sunflower()).At(-2.7f, 0, 5.1f);
+  kit.Add(Content::Models::Sunflower()).Turn(0, 30, 0).At(-2.1f, 0, 5.5f);
   kit.Add(Content::Models::Toadstool()).At(-10, 0, -3);
-  for (const Vec3& at : {Vec3{-6.6f, 0, 2.2f}, {-5.6f, 0, 2.1f}, {-4.6f, 0, 2.2f}})
-    kit.Ball({0.3f, 0.08f, 0.3f}).At(at + Vec3(0, 0.3f, 0)).Paint(Soil).Matte();
+  for (int i = 0; i < 3; ++i)
+    kit.Ball({0.3f, 0.08f, 0.3f}).At(FlowerBedAt + Vec3(i - 1.f, 0.3f, -0.4f)).Paint(Soil).Matte();
+}
+
+MeshPtr Drive() {
+  return Model("House/Drive", [](MeshKit& kit) {
+    kit.Extrude(Outlines::RoundedRect({4.6f, 13}, 1.2f), 0.05f, 0.02f)
+        .Turn(90, 0, 0)
+        .At(CarAt.x + 0.4f, 0.025f, 1)
+        .Paint(Stone)
+        .Gloss(0.1f);
+    kit.Box({0.1f, 0.03f, 0.8f}, 0.01f).At(CarAt.x + 0.4f, 0.05f, -4).Repeat(5, Forward * 1.6f).Paint(White).Matte();
+  });
 }
 
 Ref<Node> AddPart(Ref<Node> root, const char* name, MeshPtr mesh, Vec3 position, float yaw = 0) {
@@ -164,7 +169,11 @@ Ref<Node> AddBackyard(Ref<Node> parent) {
            near(FlowerBedAt + Vec3(0, 0, 0.5f), 2.2f) || (at.z > 1.5f && std::abs(at.x) < 5) || near(ReelAt, 1.2f);
   });
 
-  root->AddChild("CarSpot", CarAt, Euler(0, 70, 0));
+  // What stands on the drive moves in on narrow screens.
+  const Ref<Node> drive = AddPart(root, "Drive", Drive(), {});
+  drive->Get<MeshRenderer>()->castsShadows = false;
+  root->AddChild("DriveOnNarrowScreens", NarrowScreenOffset);
+  drive->AddChild("CarSpot", CarAt, Euler(0, 70, 0));
   const Ref<Node> xylophone = AddPart(root, "Xylophone", Models::Xylophone(), XylophoneAt);
   for (int i = 0; i < 8; ++i) xylophone->AddChild(fmt::format("Bar{}", i + 1), {-0.84f + i * 0.24f, 0.65f, 0});
   xylophone->AddChild("Sparkle", {0, 1.3f, 0});
@@ -178,7 +187,7 @@ Ref<Node> AddBackyard(Ref<Node> parent) {
 
   const Ref<Node> bed = root->AddChild("FlowerBed", FlowerBedAt);
   for (int i = 0; i < 3; ++i) bed->AddChild(fmt::format("Flower{}", i + 1), {-1.0f + i, 0.3f, -0.4f});
-  const Ref<Node> bucket = AddPart(root, "Bucket", Models::Bucket(), BucketAt);
+  const Ref<Node> bucket = AddPart(drive, "Bucket", Models::Bucket(), BucketAt);
   bucket->AddChild("Suds", {0, 0.62f, 0});
   for (std::size_t i = 0; i < PuddleRadius.size(); ++i) {
     const Ref<Node> puddle =
@@ -192,14 +201,14 @@ Ref<Node> AddBackyard(Ref<Node> parent) {
     Vec3 at, lookAt;
   };
   const std::array<Place, 5> places{{{CarAt + Vec3(-1.2f, 0, -2.4f), CarAt},
-                                     {CarAt + Vec3(1.6f, 0, -3), CarAt},
+                                     {CarAt + Vec3(1.2f, 0, -2.6f), CarAt},
                                      {FlowerBedAt + Vec3(0.4f, 0, -1.5f), FlowerBedAt},
-                                     {Puddle2At + Vec3(0, 0, -1.8f), Puddle2At},
+                                     {Puddle2At + Vec3(-2.1f, 0, 0.6f), Puddle2At},
                                      {XylophoneAt + Vec3(1.6f, 0, -0.8f), XylophoneAt}}};
   for (std::size_t i = 0; i < places.size(); ++i) {
     const Vec3 toward = places[i].lookAt - places[i].at;
     const Quat facing = LookRotation(Vec3(toward.x, 0, toward.z));
-    const Ref<Node> place = root->AddChild(fmt::format("Place{}", i + 1), places[i].at, facing);
+    const Ref<Node> place = (i < 2 ? drive : root)->AddChild(fmt::format("Place{}", i + 1), places[i].at, facing);
     place->AddChild("LookTarget", Inverse(facing) * (toward + Up * 1.2f));
   }
   return root;

@@ -4,7 +4,8 @@
 
 // The sunny backyard behind the house, where the chores are done and the magic xylophone plays. Under its root,
 // "Backyard", it has:
-// - "CarSpot": on the drive, where the family car stands, facing +z;
+// - "Drive": the drive, with "CarSpot", where the family car stands, and "Bucket", "Place1" and "Place2" below; on a
+//   screen no wider than 4:3 it moves to "DriveOnNarrowScreens", so that all of it is seen;
 // - "Xylophone": the toy on the lawn, with "Bar1" to "Bar8", the middles of its bars from the lowest note up, and
 //   "Sparkle" above it;
 // - "HoseReel", with "HoseHolder", where the hose's nozzle hangs, facing +x, and "HoseOutlet";
@@ -19,6 +20,7 @@ namespace Content::House {
 
 inline constexpr Vec3 BackyardViewpoint{0, 4.8f, -12.5f}, BackyardPivot{0, 1.2f, 0};
 inline constexpr std::array PuddleRadius{0.9f, 1.4f};
+inline constexpr Vec3 NarrowScreenOffset{-1.4f, 0, 0.6f};
 inline constexpr Rect BackyardFloor{-13, -7, 26, 11};
 
 Ref<Node> AddBackyard(Ref<Node> parent);

@@ -8,6 +8,7 @@
 #include "content/house/LivingRoom.h"
 #include "content/scenery/Outdoors.h"
 #include "content/scenery/Vehicles.h"
+#include "engine/core/Application.h"
 
 namespace Content::House {
 namespace {
@@ -18,13 +19,13 @@ Ref<Node> AddBear(Ref<Node> parent, Bear bear, Ref<Node> place, BearPose pose = 
   return root;
 }
 
-void BuildIndoors(Ref<Node> stage) {
+void BuildIndoors(Ref<Node> stage, Vec3 viewpoint, Vec3 pivot) {
   Outdoors::AddLighting(stage, Indoors());
-  Outdoors::AddCamera(stage, RoomViewpoint, RoomPivot);
+  Outdoors::AddCamera(stage, viewpoint, pivot);
 }
 
 void BuildBedroom(Ref<Node> stage) {
-  BuildIndoors(stage);
+  BuildIndoors(stage, RoomViewpoint, RoomPivot);
   const Ref<Node> room = AddBedroom(stage);
   AddBear(stage, Bear::Zorbin, room->Find("CentreStage"), BearPoses::Waving)->SetLocalPosition({-2.2f, 0, -1.4f});
   AddBear(stage, Bear::Tuvva, room->Find("CentreStage"), BearPoses::Cheering)->SetLocalPosition({2.2f, 0, -1.4f});
@@ -45,22 +46,22 @@ void BuildWindows(Ref<Node> stage) {
 }
 
 void BuildLava(Ref<Node> stage) {
-  BuildIndoors(stage);
+  BuildIndoors(stage, LivingRoomViewpoint, LivingRoomPivot);
   const Ref<Node> room = AddLivingRoom(stage);
   AddBear(stage, Bear::Zorbin, room->Find("StartPlatform"), BearPoses::Waving);
-  AddBear(stage, Bear::Tuvva, room->Find("StartPlatform"))
-      ->SetLocalPosition(room->Find("StartPlatform")->Position() + Vec3(-0.6f, 0, 1.2f));
+  AddBear(stage, Bear::Tuvva, room->Find("EndPlatform"), BearPoses::Cheering);
 }
 
 void BuildBackyard(Ref<Node> stage) {
   Outdoors::AddCountryside(stage);
   Outdoors::AddCamera(stage, BackyardViewpoint, BackyardPivot);
   const Ref<Node> yard = AddBackyard(stage);
-  const Ref<Node> spot = yard->Find("CarSpot");
+  if (Screen::Aspect() <= 1.35f) yard->Find("Drive")->SetPosition(yard->Find("DriveOnNarrowScreens")->Position());
+  const Ref<Node> spot = yard->Find("Drive/CarSpot");
   AddFamilyCar(stage, spot->Position(), spot->EulerAngles().y);
-  AddBear(stage, Bear::Koshel, yard->Find("Place1"));
+  AddBear(stage, Bear::Koshel, yard->Find("Drive/Place1"));
   AddBear(stage, Bear::Zorbin, yard->Find("Place3"), BearPoses::Waving);
-  AddBear(stage, Bear::Tuvva, yard->Find("Place4"), BearPoses::Cheering);
+  AddBear(stage, Bear::Tuvva, yard->Find("Place5"), BearPoses::Cheering);
 }
 
 }  // namespace

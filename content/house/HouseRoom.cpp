@@ -41,14 +41,18 @@ void LayWindow(MeshKit& kit, Color curtains, float x) {
         .At(at + Vec3(side * (WindowSize.x / 2 + 0.1f), 0, -0.06f))
         .Paint(White)
         .Gloss(Painted);
-    // Gathered curtains, tied back.
-    const Vec3 curtain = at + Vec3(side * (WindowSize.x / 2 + 0.3f), 0, -0.3f);
-    kit.Sweep({curtain + Vec3(-side * 0.2f, WindowSize.y / 2 + 0.4f, 0), curtain + Vec3(0, 0, 0),
-               curtain + Vec3(side * 0.1f, -WindowSize.y / 2 - 0.3f, 0)},
-              0.42f, 0.5f)
-        .Paint(curtains)
-        .Gloss(0.1f);
-    kit.Torus(0.36f, 0.06f).At(curtain + Vec3(0, -0.2f, 0)).Paint(Yellow);
+    // Gathered curtains in three folds, tied back.
+    const Vec3 curtain = at + Vec3(side * (WindowSize.x / 2 + 0.45f), 0, -0.3f);
+    for (int fold = -1; fold <= 1; ++fold) {
+      const Vec3 top = curtain + Vec3(fold * 0.34f - side * 0.25f, WindowSize.y / 2 + 0.45f, 0);
+      kit.Sweep({top, curtain + Vec3(fold * 0.1f, -0.2f, 0),
+                 curtain + Vec3(fold * 0.3f + side * 0.2f, -WindowSize.y / 2 - 0.3f, 0)},
+                0.2f, 0.26f)
+          .Scale({1, 1, 0.7f})
+          .Paint(fold ? curtains : Lighter(curtains, 0.2f))
+          .Gloss(0.1f);
+    }
+    kit.Torus(0.3f, 0.06f).Scale({1.2f, 1, 0.8f}).At(curtain + Vec3(0, -0.2f, 0)).Paint(White);
   }
   kit.Capsule(at + Vec3(-WindowSize.x / 2 - 0.9f, WindowSize.y / 2 + 0.45f, -0.35f),
               at + Vec3(WindowSize.x / 2 + 0.9f, WindowSize.y / 2 + 0.45f, -0.35f), 0.07f)
@@ -87,8 +91,9 @@ void LayWalls(MeshKit& kit, const RoomLook& look) {
   for (const float side : {-1.f, 1.f}) {
     kit.Box({0.3f, WallHeight, BackWall - FloorFront}, 0.02f)
         .At(side * (RoomHalfWidth + 0.15f), WallHeight / 2, (BackWall + FloorFront) / 2)
-        .Paint(Darker(look.wall, 0.06f), look.wall)
-        .Gloss(0.1f);
+        .Paint(look.wall, Lighter(look.wall, 0.2f))
+        .Gloss(0.1f)
+        .Glow(0.25f);
   }
 }
 

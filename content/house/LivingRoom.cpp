@@ -119,8 +119,8 @@ Ref<Node> AddLivingRoom(Ref<Node> parent) {
   const Ref<MeshRenderer> bubbles = ShowModel(lava->AddChild("Bubbles"), LavaBubbles(), BubbleMaterial());
   bubbles->castsShadows = false;
   root->AddChild("Board", LavaAt);
-  root->AddChild("StartPlatform", LavaAt + Vec3(-LavaSize.x / 2 - 0.9f, 0, 0), Euler(0, 90, 0));
-  root->AddChild("EndPlatform", LavaAt + Vec3(LavaSize.x / 2 + 0.9f, 0, 0), Euler(0, 90, 0));
+  root->AddChild("StartPlatform", LavaAt + Vec3(-LavaSize.x / 2 - 0.9f, 0, -0.4f), Euler(0, 90, 0));
+  root->AddChild("EndPlatform", LavaAt + Vec3(LavaSize.x / 2 + 0.9f, 0, -0.4f), Euler(0, 90, 0));
   root->AddChild("FurnitureSpawn", {0, 0, -3.7f});
 
   const Ref<Node> drawers = AddFrame(root, "Drawers", Models::ChestOfDrawers(Sky), DrawersAt);

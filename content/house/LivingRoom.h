@@ -2,7 +2,8 @@
 
 #include "content/Content.h"
 
-// The living room, where the floor is lava. Its camera stands at House::RoomViewpoint. Under its root, "LivingRoom",
+// The living room, where the floor is lava. Its camera stands further back than the other rooms', so that the way
+// across shows whole on the narrowest screen. Under its root, "LivingRoom",
 // it has:
 // - "Lava": the glowing pool across the middle of the floor, `LavaSize` in x and z, its surface at y = 0;
 // - "Board": the middle of the lava, where the pegged board lies;
@@ -13,7 +14,8 @@
 //   going just in front of a portrait's frame.
 namespace Content::House {
 
-inline constexpr Vec2 LavaSize{7.2f, 4.4f};
+inline constexpr Vec3 LivingRoomViewpoint{0, 5.4f, -12.5f}, LivingRoomPivot{0, 1.2f, 0.6f};
+inline constexpr Vec2 LavaSize{6.4f, 4.4f};
 inline constexpr Rect LivingRoomFloor{-13, -6, 26, 11.5f};
 
 Ref<Node> AddLivingRoom(Ref<Node> parent);

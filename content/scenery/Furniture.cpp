@@ -200,8 +200,11 @@ MeshPtr Picture(Color frame) {
 
 MeshPtr PortraitFrame(Color frame) {
   return Model(Key("Furniture/PortraitFrame", frame), [&](MeshKit& kit) {
-    kit.Extrude(Outlines::Ellipse({1.1f, 1.4f}), 0.08f, 0.03f).At(0, 0, -0.04f).Paint(frame).Gloss(Painted);
-    kit.Extrude(Outlines::Ellipse({0.86f, 1.14f}), 0.02f, 0.005f).At(0, 0, -0.09f).Paint(Butter).Matte();
+    kit.Extrude(Outlines::RoundedRect({1.1f, 1.4f}, 0.45f), 0.08f, 0.03f).At(0, 0, -0.04f).Paint(frame).Gloss(Painted);
+    kit.Extrude(Outlines::RoundedRect({0.86f, 1.14f}, 0.34f), 0.02f, 0.005f)
+        .At(0, 0, -0.09f)
+        .Paint(Lighter(frame, 0.75f))
+        .Matte();
     kit.Ball(0.14f).At(0, 0.74f, -0.06f).Paint(Rose);
   });
 }

@@ -11,7 +11,7 @@ using Models::Building::Painted;
 
 constexpr float Width = 10, Depth = 2, WallTop = 5.3f, Ridge = 8, Wall = 0.3f;
 constexpr float GroundFloor = 0.2f, UpperFloor = 2.8f;
-constexpr Vec2 WindowSize{1.3f, 1.4f}, DoorSize{1.6f, 2.7f};
+constexpr Vec2 WindowSize = HouseWindowSize, DoorSize{1.6f, 2.7f};
 constexpr Color Walls = Color::Hex(0xffe2b0), Inside = Color::Hex(0xffc7a8), Roofing = Coral;
 
 struct Opening {

@@ -10,6 +10,8 @@ namespace Content {
 inline constexpr float ShutterOpenYaw = 115;  // the left shutter's; the right one's is the negative
 inline constexpr float DoorOpenYaw = -105;    // inwards
 
+inline constexpr Vec2 HouseWindowSize{1.3f, 1.4f};
+
 // A figure behind a window stands this far below and behind its hiding place, on the floor of the room.
 inline constexpr Vec3 HiddenFigureOffset{0, -0.6f, 0.5f};
 
