@@ -52,7 +52,7 @@ void LayWindow(MeshKit& kit, Color curtains, float x) {
           .Paint(fold ? curtains : Lighter(curtains, 0.2f))
           .Gloss(0.1f);
     }
-    kit.Torus(0.3f, 0.06f).Scale({1.2f, 1, 0.8f}).At(curtain + Vec3(0, -0.2f, 0)).Paint(White);
+    kit.Ball({0.62f, 0.2f, 0.34f}).At(curtain + Vec3(0, -0.2f, -0.12f)).Paint(White).Gloss(0.3f);
   }
   kit.Capsule(at + Vec3(-WindowSize.x / 2 - 0.9f, WindowSize.y / 2 + 0.45f, -0.35f),
               at + Vec3(WindowSize.x / 2 + 0.9f, WindowSize.y / 2 + 0.45f, -0.35f), 0.07f)
