@@ -16,19 +16,21 @@ class PressEvents : public Component, public IPressReceiver {
   void OnPointerUp(PointerEvent pointer) override { onUp.Invoke(pointer); }
 };
 
-Ref<PressEvents> AddArrow(Ui::Parent screen, std::string name, const std::string& icon, Vec2 edge, float inwards) {
+// In the lower corners, where they keep clear of the middle of the screen that the activities play in: the road's car
+// stands at its left, over the middle.
+Ref<PressEvents> AddArrow(Ui::Parent screen, std::string name, const std::string& icon, Vec2 corner, float inwards) {
   return Ui::RoundFace(screen, std::move(name), icon, Palette::Blue)
-      .Pin(edge, {inwards * Ui::Margin, 0})
+      .Pin(corner, {inwards * Ui::Margin, Ui::Margin})
       .GetNode()
       ->Add<PressEvents>();
 }
 
 void AddControls(Ref<Node> stage, Ref<SceneTransitionController> carousel) {
   const auto screen = Ui::SafeArea(Ui::Canvas(stage, "CarouselHud", 10));
-  const auto left = AddArrow(screen, "LeftArrow", "arrow_left", Anchor::MiddleLeft, 1);
+  const auto left = AddArrow(screen, "LeftArrow", "arrow_left", Anchor::BottomLeft, 1);
   left->onDown.Wire(carousel, &SceneTransitionController::LeftArrowPointerDown);
   left->onUp.Wire(carousel, &SceneTransitionController::LeftArrowPointerUp);
-  const auto right = AddArrow(screen, "RightArrow", "arrow_right", Anchor::MiddleRight, -1);
+  const auto right = AddArrow(screen, "RightArrow", "arrow_right", Anchor::BottomRight, -1);
   right->onDown.Wire(carousel, &SceneTransitionController::RightArrowPointerDown);
   right->onUp.Wire(carousel, &SceneTransitionController::RightArrowPointerUp);
   Ui::IconButton(screen, "Home", "home", Palette::Orange)

@@ -3,17 +3,22 @@
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeActivities.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeCar.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeChargingUI.h"
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeHose.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeSceneController.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
+#include "Playpacks/GoForADrive/DriveTimeHoldableTapNavigation.h"
 #include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
 #include "content/SceneLayers.h"
 #include "content/common/Carousel.h"
 #include "content/drive/DriveBearAnimations.h"
 #include "content/drive/DriveTimeModels.h"
+#include "content/drive/DriveTimeStops.h"
 #include "content/effects/Reactions.h"
+#include "content/effects/WaterTools.h"
 #include "content/figures/Chairs.h"
 #include "content/figures/FigureRig.h"
 #include "content/figures/WalkableFloor.h"
+#include "content/scenery/FarmModels.h"
 #include "content/scenery/Outdoors.h"
 #include "content/scenery/Vehicles.h"
 #include "content/toybox/ToyBricks.h"
@@ -21,6 +26,7 @@
 #include "engine/animation/AnimationGraph.h"
 #include "engine/animation/Clip.h"
 #include "engine/navigation/NavigationAgent.h"
+#include "engine/navigation/NavigationObstacle.h"
 #include "engine/navigation/NavigationSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Texture.h"
@@ -36,8 +42,9 @@ using StoppingTypes = AbstractDriveTimeOneShotBackground::StoppingTypes;
 // The road runs along x. Lanes are numbered from the far one.
 constexpr std::array LaneDepths{1.75f, 0.0f, -1.75f};
 constexpr float RoadPieceLength = 12, RoadSpan = 44;
-// The car keeps to this stretch of the road, inside the view.
-constexpr Rect CarRoad{-5.5f, -2.7f, 10.5f, 5.4f};
+// The car keeps to this stretch of the road, inside the view and clear of the carousel's arrows, where it drifts back
+// to rest.
+constexpr Rect CarRoad{-3.8f, -2.7f, 8.8f, 5.4f};
 constexpr int RoadArea = 1;
 // Where the family gets out: beside the far side of the road, where nothing hides them.
 constexpr float LayByDepth = 4.4f, StopLength = 20;
@@ -74,12 +81,16 @@ Template<Effects::AbstractScrollingBackground> RoadPiece(int variant) {
 struct Scene {
   Ref<Node> root;
   Ref<DriveTimeSceneController> controller;
-  Ref<DriveTimeIdleActivity> idle;
+  FamilyActivities family;
 };
+
+// Where the car stands at a stop, in the stop's frame, and in the scene's once the stop has come to rest.
+constexpr Vec3 Parking{StopLength / 2 - 0.5f, 0, LayByDepth - 0.2f};
+constexpr Vec3 ParkingAtRest = Parking + Vec3(StopRestX, 0, 0);
 
 // What every stop has: the lay-by, the car's way in, the camera's pose and where each figure lands.
 template <std::derived_from<AbstractDriveTimeOneShotBackground> Stop>
-Ref<Stop> BuildStop(Ref<Node> root, const Scene& scene, StoppingTypes kind) {
+Ref<Stop> BuildStop(Ref<Node> root, StoppingTypes kind) {
   const auto stop = root->Add<Stop>();
   stop->type = Effects::AbstractScrollingBackground::Types::Oneshot;
   stop->stoppingType = kind;
@@ -88,23 +99,22 @@ Ref<Stop> BuildStop(Ref<Node> root, const Scene& scene, StoppingTypes kind) {
   AddModel(root, Stand::RoadStrip(StopLength));
   AddModel(root, Stand::LayBy(StopLength - 6), {StopLength / 2, 0, LayByDepth});
 
-  const Vec3 parking{StopLength / 2 - 0.5f, 0, LayByDepth - 0.2f};
+  const Vec3 parking = Parking;
   stop->wayPath = root->AddChild("WayPath")->Add<Paths::WayPath>();
   stop->wayPath->SetPoints({{3, 0, 0}, {6, 0, 0}, parking + Vec3(-5, 0, 0), parking});
   stop->cameraTarget =
       root->AddChild("CameraTarget", parking + Vec3(0, 11, -8.5f), LookRotation(Vec3(0, -10.2f, 10.5f)));
-  // The stop still creeps on for a few units after they land, which carries the car past them: so they land behind
-  // their places, beyond the car where it hides neither.
-  stop->koshelTargets = {root->AddChild("KoshelJumpOut", parking + Vec3(1.2f, 0, 2.2f)), scene.idle};
-  stop->zorbinTargets = {root->AddChild("ZorbinJumpOut", parking + Vec3(-3.6f, 0, 3.8f)), scene.idle};
+  // They land beyond the car, where it hides neither.
+  stop->koshelTargets.JumpOutTarget = root->AddChild("KoshelJumpOut", parking + Vec3(1.2f, 0, 2.2f));
+  stop->zorbinTargets.JumpOutTarget = root->AddChild("ZorbinJumpOut", parking + Vec3(-3.6f, 0, 3.8f));
   return stop;
 }
 
 Template<Effects::AbstractScrollingBackground> ToiletStop(const Scene& scene) {
   return {"StopToilet", [scene](Ref<Node> root) {
-            BuildStop<DriveTimeOneShotBackgroundToilet>(root, scene, StoppingTypes::Toilet);
-            AddModel(root, Stand::ToiletHut(), {StopLength / 2 - 4.5f, 0, LayByDepth + 3.2f}, 180);
-            AddModel(root, Stand::ToiletHut(), {StopLength / 2 + 4.5f, 0, LayByDepth + 3.2f}, 180);
+            const auto stop = BuildStop<DriveTimeOneShotBackgroundToilet>(root, StoppingTypes::Toilet);
+            stop->zorbinTargets.Activity = AddToilet(root, {StopLength / 2 + 4.5f, 0, LayByDepth + 3.4f}, scene.family);
+            stop->koshelTargets.Activity = AddWaveAtTimeout(root, scene.family);
             AddModel(root, Models::Tree(), {StopLength / 2, 0, LayByDepth + 6.5f});
             AddModel(root, Models::Bush(), {StopLength / 2 - 7, 0, LayByDepth + 2.5f});
           }};
@@ -131,14 +141,16 @@ Ref<DriveTimeTrafficLight> AddTrafficLight(Ref<Node> parent, Vec3 position) {
 
 Template<Effects::AbstractScrollingBackground> RoadworksStop(const Scene& scene) {
   return {"StopRoadworks", [scene](Ref<Node> root) {
-            const auto stop = BuildStop<DriveTimeOneShotBackgroundRoadworks>(root, scene, StoppingTypes::Roadworks);
+            const auto stop = BuildStop<DriveTimeOneShotBackgroundRoadworks>(root, StoppingTypes::Roadworks);
             const float middle = StopLength / 2;
-            stop->trafficLight = AddTrafficLight(root, {middle + 5.5f, 0, LayByDepth + 1.6f});
+            stop->koshelTargets.Activity = AddFrustration(root, Parking + Vec3(-4.4f, 0, 1.8f), scene.family);
+            stop->zorbinTargets.Activity = AddWaveAtTimeout(root, scene.family);
+            stop->trafficLight = AddTrafficLight(root, {middle - 6.5f, 0, LayByDepth + 1.6f});
             stop->fieldAnimalActivity = root->AddChild("Field")->Add<DriveTimeFieldAnimalActivity>();
             for (float x : {-4.5f, -2.5f, -0.5f, 1.5f, 3.5f}) {
               AddModel(root, Stand::TrafficCone(), {middle + x, 0, LayByDepth + 2.6f});
             }
-            AddModel(root, Stand::Barrier(), {middle - 6, 0, LayByDepth + 1.8f}, 90);
+            AddModel(root, Stand::Barrier(), {middle - 8, 0, LayByDepth + 1.8f}, 90);
             Outdoors::AddFence(root, {middle - 7, 0, LayByDepth + 4.5f}, {middle + 7, 0, LayByDepth + 4.5f},
                                Palette::Wood);
             const auto rubble = root->AddChild("Rubble")->Add<DriveTimeRubbleInteraction>();
@@ -153,8 +165,46 @@ Template<Effects::AbstractScrollingBackground> RoadworksStop(const Scene& scene)
               AddPunch(body);
               rubble->rubble.push_back(MakeTappable(piece, {0.8f, 0.6f, 0.8f}));
             }
-            AddModel(root, Stand::Cow(), {middle - 3, 0, LayByDepth + 6.5f}, 200);
-            AddModel(root, Stand::Cow(), {middle + 2.5f, 0, LayByDepth + 7.5f}, 150);
+            AddCowField(root, stop->fieldAnimalActivity, {middle + 2, 0, LayByDepth + 4.5f});
+          }};
+}
+
+// The petrol pump with its hose and nozzle, which Koshel takes to the car at a tap. It stands behind the parked car,
+// so that the hose reaches the cap on the car's near flank.
+void AddPump(Ref<Node> root, Ref<DriveTimeOneShotBackgroundPetrolStation> stop) {
+  constexpr Vec3 At{StopLength / 2 - 5.2f, 0, LayByDepth + 0.9f};
+  AddModel(root, Stand::PetrolIsland(), At + Right * 0.3f);
+  const Ref<Node> pump = AddModel(root, Models::FuelPump(false), At);
+  pump->SetName("Pump");
+  const HoseMount mount{.dock = {{0.84f, 1.38f, -0.05f}, Euler(20, 90, 0)},
+                        .outlet = {{0.62f, 0.75f, 0.05f}, Euler(30, 90, 0)},
+                        .nozzle = Stand::PetrolNozzle(),
+                        .tail = Stand::PetrolNozzleTail};
+  const auto nozzle =
+      AddHose<DriveTimeHoseHandle, DriveTimeHose>(pump, mount, {.color = Palette::Ink, .dragPlaneZ = 2.4f});
+  nozzle->GetNode()->SetName("Nozzle");
+  nozzle->GetNode()->Add<DriveTimeHoldableTapNavigation>();
+  stop->hoseHandle = nozzle;
+  stop->hoseStation = pump->Get<HoseStation>();
+}
+
+// The shop stands on the other side of the car, so that whoever goes there is clear of the pump and its hose.
+Template<Effects::AbstractScrollingBackground> PetrolStop() {
+  return {"StopPetrol", [](Ref<Node> root) {
+            const auto stop = BuildStop<DriveTimeOneShotBackgroundPetrolStation>(root, StoppingTypes::Petrol);
+            AddPump(root, stop);
+            const float middle = StopLength / 2;
+            AddModel(root, Models::Bush(), {middle - 8, 0, LayByDepth + 2.6f});
+            AddModel(root, Models::Tree(), {middle + 1, 0, LayByDepth + 7});
+
+            const auto petrol = root->AddChild("PetrolActivity")->Add<DriveTimePetrolActivity>();
+            petrol->activityTargetPosition = root->AddChild("ByThePump", Parking + Vec3(-3.9f, 0, 2.2f));
+            stop->koshelTargets.Activity = petrol;
+            const Shop shop = AddShop(root, {middle + 4.6f, 0, LayByDepth + 4.4f});
+            stop->consumableSpawners = shop.spawners;
+            stop->zorbinTargets.Activity = shop.activity;
+            // Before the counter, clear of the shop.
+            stop->zorbinTargets.JumpOutTarget->SetLocalPosition(Parking + Vec3(3.4f, 0, 1.8f));
           }};
 }
 
@@ -165,7 +215,8 @@ Ref<Effects::ScrollingBackgroundController> AddRoad(Ref<Node> parent, const Scen
   road->startBounds = node->AddChild("Start", Left * RoadSpan / 2);
   road->endBounds = node->AddChild("End", Right * RoadSpan / 2);
   road->minLoopableBackgrounds = 5;
-  road->backgroundTemplates = {RoadPiece(0), RoadPiece(1), RoadPiece(2), ToiletStop(scene), RoadworksStop(scene)};
+  road->backgroundTemplates = {RoadPiece(0),      RoadPiece(1), RoadPiece(2),
+                               ToiletStop(scene), PetrolStop(), RoadworksStop(scene)};
   return road;
 }
 
@@ -208,6 +259,68 @@ Ref<DriveTimeSpinningWheels> SpinWheels(const VehicleParts& parts) {
 
 // ---- The family car
 
+constexpr float GaugeSize = 1.35f;
+
+// Its body leans into a lane change, rears up at a boost, rocks on its wheels when it has waited long, and shakes.
+Ref<Animator> AddCarAnimator(Ref<Node> body) {
+  const AnimatorId lean("Lean");
+  const auto pose = [](const char* name, float roll) { return Clip(name).Turn("", Tracks::Still({0, -roll, roll})); };
+  AnimationGraph graph;
+  graph.Declare(lean, DriveTimeCar::leanCentre);
+  graph.Layer("Lean").Blend("Lean", lean,
+                            {{DriveTimeCar::leanLeft, pose("LeanLeft", 6)},
+                             {DriveTimeCar::leanCentre, pose("Upright", 0)},
+                             {DriveTimeCar::leanRight, pose("LeanRight", -6)}});
+  auto& actions = graph.Layer("Actions").Additive();
+  actions.Empty();
+  actions
+      .Play(Clip("Boost", 0.8f)
+                .Turn("", {{0.12f, {-9, 0, 0}, Ease::OutQuad}, {0.45f, {2, 0, 0}}, {0.8f, Zero}})
+                .Move("", {{0.12f, {0, 0.18f, -0.1f}, Ease::OutQuad}, {0.4f, Zero, Ease::InQuad}})
+                .Squash("", {{0.4f, 0}, {0.48f, -0.06f}, {0.65f, 0}}))
+      .On("Boost");
+  actions
+      .Play(Clip("Timeout", 1.6f)
+                .Move("", Tracks::Wiggle({0, 0, 0.22f}, 3, 0, 1.4f))
+                .Turn("", Tracks::Wiggle({3, 0, 0}, 3, 0, 1.4f))
+                .At(0.05f, &DriveTimeCar::TimeoutAudio))
+      .On("Timeout");
+  actions.Play(Clip("SmallWobble", 0.6f).Turn("", Tracks::Settle({0, 0, 4}, 3, 0, 0.6f))).On("SmallWobble");
+  actions
+      .Play(Clip("LargeWobble", 1)
+                .Move("", Tracks::Hops({0, 0.22f, 0}, 1))
+                .Turn("", Tracks::Settle({2, 0, 9}, 4, 0.15f, 1)))
+      .On("LargeWobble");
+  const auto animator = body->Add<Animator>();
+  animator->SetGraph(std::move(graph));
+  return animator;
+}
+
+// High over the parked car and towards the camera, clear of the roof, leaning back to face the stop's camera; with its
+// sounds beside it.
+Ref<DriveTimeChargingUI> AddPetrolGauge(Ref<Node> car) {
+  const Quat parked = Euler(0, 90, 0);
+  const Ref<Node> node =
+      car->AddChild("PetrolGauge", Inverse(parked) * Vec3(0, 4.1f, -0.8f), Inverse(parked) * Euler(38, 0, 0));
+  const auto gauge = node->Add<DriveTimeChargingUI>();
+  gauge->group = node->AddChild("Group");
+  AddModel(gauge->group, Stand::PetrolGauge(), {}, 0, GaugeSize);
+  gauge->fillPivot = gauge->group->AddChild("Fill", Vec3(Stand::GaugeBarStart, 0, -0.09f) * GaugeSize);
+  AddModel(gauge->fillPivot, Stand::PetrolGaugeBar(), {}, 0, GaugeSize);
+
+  const Ref<Node> sounds = node->AddChild("Sounds");
+  using namespace GoForADrive_AudioID::SFX;
+  auto& players = gauge->audioPlayers;
+  players.revealed = AddSound(sounds, gfd_drivetime_petrol_gauge_appears);
+  players.hidden = AddSound(sounds, gfd_drivetime_petrol_gauge_disappears);
+  players.flashOn = AddSound(sounds, gfd_drivetime_petrol_gauge_light_flash_on);
+  players.flashOff = AddSound(sounds, gfd_drivetime_petrol_gauge_light_flash_off);
+  players.startFilling = AddSound(sounds, gfd_drivetime_petrol_filling_start);
+  players.fillingLoop = AddSound(sounds, gfd_drivetime_petrol_gauge_filling_up);
+  // The pack has no sound of its own for a full tank: the family's cheer says it.
+  return gauge;
+}
+
 struct Car {
   Ref<DriveTimeCar> car;
   Ref<Chair> front, back;
@@ -220,15 +333,22 @@ Car AddCar(Ref<Node> parent, const std::vector<Ref<DriveTimeLane>>& lanes) {
     box.size = {2.2f, 1.6f, 4.9f};
     box.center = Up * 0.8f;
   });
-  node->Add<NavigationAgent>([](NavigationAgent& agent) { agent.radius = 0.5f; });
+  // Nothing on the road is in its way: the traffic holds it up by its zones.
+  node->Add<NavigationAgent>([](NavigationAgent& agent) {
+    agent.radius = 0.5f;
+    agent.avoidancePriority = 0;
+  });
   const auto car = MakeDraggable<DriveTimeCar>(node);
   car->GetDragSettings()->SetDraggingPlane(Up, Zero);
   car->areaMask.mask = 1 << RoadArea;
   car->lanes = lanes;
 
+  node->Add<DriveTimeSwipable>();  // after the car, so that a drag's end reaches the car first
+
   const FamilyCarParts parts = AddFamilyCar(node);
   car->group = parts.body;
   car->wheels = {SpinWheels(parts)};
+  car->animator = AddCarAnimator(parts.body);
 
   car->drivingColliderGroup = node->AddChild("DrivingColliders");
   const auto zone = car->drivingColliderGroup->AddChild("Zone");
@@ -240,7 +360,13 @@ Car AddCar(Ref<Node> parent, const std::vector<Ref<DriveTimeLane>>& lanes) {
     box.exitsOnDeactivation = true;
   });
   car->trigger = zone->Add<Effects::ColliderEvents>();
+  // Parked, the family walks round it.
   car->stoppingColliderGroup = node->AddChild("StoppingColliders");
+  car->stoppingColliderGroup->Add<NavigationObstacle>([](NavigationObstacle& obstacle) {
+    obstacle.form = NavigationObstacle::Form::Box;
+    obstacle.size = {2.1f, 1.6f, 4.8f};
+    obstacle.center = Up * 0.8f;
+  });
 
   car->petrolCapBrickConnectivity = parts.petrolCap->Add<BrickConnectivity>();
   AddPeg(car->petrolCapBrickConnectivity, Zero, ConnectionType::Logical);
@@ -375,21 +501,21 @@ void Build(Ref<Node> stage) {
   if (!SceneTransitionController::Instance()) AddOwnView(root);
   Outdoors::AddGround(root);
 
-  scene.idle = root->AddChild("IdleActivity")->Add<DriveTimeIdleActivity>();
-  controller->idleActivity = scene.idle;
-  controller->carActivity = root->AddChild("CarActivity")->Add<DriveTimeCarActivity>();
+  scene.family = AddFamilyActivities(root, ParkingAtRest);
+  controller->idleActivity = scene.family.idle;
+  controller->carActivity = scene.family.car;
   // The carousel only reads where it stands; the activity's own camera moves take its rotation too.
   controller->cameraRef = controller->transitionData->cameraRef;
   controller->cameraRef->SetLocalRotation(LookRotation(Activity.pivot - Activity.viewpoint));
   controller->scrollingBackgroundController = AddRoad(root, scene);
   controller->stoppingAreaTarget = root->AddChild("StoppingAreaTarget", Right * StopRestX);
-  controller->stoppingOrder = {StoppingTypes::Toilet, StoppingTypes::Roadworks};
+  controller->stoppingOrder = {StoppingTypes::Toilet, StoppingTypes::Petrol, StoppingTypes::Roadworks};
   AddGroundToWalkOn(root);
   controller->lanes = AddLanes(root);
 
   const Car car = AddCar(root, controller->lanes);
   controller->car = car.car;
-  controller->chargingUI = car.car->chargingUI = root->AddChild("PetrolGauge")->Add<DriveTimeChargingUI>();
+  controller->chargingUI = car.car->chargingUI = AddPetrolGauge(car.car->GetNode());
   controller->pathFollowerController = root->AddChild("CarPath")->Add<Paths::PathFollowerController>();
   controller->pathFollowerController->pathFollower = car.car->GetNode();
 

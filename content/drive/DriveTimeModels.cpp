@@ -1,10 +1,14 @@
 #include "content/drive/DriveTimeModels.h"
 
+#include "content/scenery/FarmModels.h"
+
 namespace Content::DriveTimeModels {
 namespace {
 
 // The road's width across its three lanes, and its dashes.
 constexpr float RoadWidth = 5.4f, DashLength = 1.2f, DashGap = 1.3f;
+// The gauge's bar, from GaugeBarStart.
+constexpr float GaugeBarLength = 1.3f, GaugeBarHeight = 0.32f;
 
 }  // namespace
 
@@ -39,15 +43,6 @@ MeshPtr LayBy(float length) {
   });
 }
 
-MeshPtr ToiletHut() {
-  return Model("DriveToiletHut", [](MeshKit& kit) {
-    kit.Box({1.8f, 2.4f, 1.8f}, 0.1f).At(0, 1.2f, 0).Paint(Palette::Wood).Gloss(0.2f);
-    kit.Box({2.2f, 0.2f, 2.2f}, 0.08f).Turn(0, 0, 8).At(0, 2.5f, 0).Paint(Palette::Teal);
-    kit.Box({0.9f, 1.8f, 0.08f}, 0.04f).At(0, 0.95f, -0.92f).Paint(Palette::Lighter(Palette::Teal, 0.3f));
-    kit.Extrude(Outlines::Heart(0.3f), 0.05f).At(0, 1.55f, -0.97f).Paint(Palette::Ivory);
-  });
-}
-
 MeshPtr TrafficCone() {
   return Model("DriveCone", [](MeshKit& kit) {
     kit.Cone(0.28f, 0.05f, 0.8f).At(0, 0.08f, 0).Paint(Palette::Orange);
@@ -71,16 +66,43 @@ MeshPtr TrafficLightPost() {
   });
 }
 
-MeshPtr Cow() {
-  return Model("DriveCow", [](MeshKit& kit) {
-    kit.Box({0.9f, 0.8f, 1.7f}, 0.35f).At(0, 1.0f, 0).Paint(Palette::White);
-    kit.Ball({0.5f, 0.45f, 0.5f}).At(0.2f, 1.25f, -0.3f).Paint(Palette::Ink);
-    kit.Ball({0.45f, 0.4f, 0.55f}).At(-0.25f, 0.9f, 0.4f).Paint(Palette::Ink);
-    kit.Box({0.6f, 0.6f, 0.65f}, 0.25f).At(0, 1.35f, 1.05f).Paint(Palette::White);
-    kit.Box({0.55f, 0.3f, 0.25f}, 0.12f).At(0, 1.2f, 1.4f).Paint(Palette::Rose);
-    kit.Capsule({0.3f, 1.7f, 1.0f}, {0.38f, 1.82f, 0.95f}, 0.06f).Mirror().Paint(Palette::Cream);
-    kit.Cylinder(0.12f, 0.7f).At(0.3f, 0, 0.6f).Mirror().Paint(Palette::White);
-    kit.Cylinder(0.12f, 0.7f).At(0.3f, 0, -0.6f).Mirror().Paint(Palette::White);
+MeshPtr PetrolIsland() {
+  return Model("DrivePetrolIsland", [](MeshKit& kit) {
+    kit.Box({2.6f, 0.16f, 1.5f}, 0.06f).At(0, 0.08f, 0).Paint(Palette::Yellow).Gloss(0.3f);
+    kit.Box({2.3f, 0.04f, 1.2f}, 0.02f).At(0, 0.17f, 0).Paint(Palette::Stone).Matte();
+  });
+}
+
+MeshPtr PetrolNozzle() {
+  return Model("DrivePetrolNozzle", [](MeshKit& kit) { kit.Add(Models::Nozzle()).Turn(0, 90, 0).Scale(1.4f); });
+}
+
+MeshPtr PetrolGauge() {
+  return Model("DrivePetrolGauge", [](MeshKit& kit) {
+    kit.Extrude(Outlines::RoundedRect({2.25f, 0.9f}, 0.3f), 0.16f, 0.06f).Paint(Palette::Yellow);
+    kit.Extrude(Outlines::RoundedRect({2.05f, 0.7f}, 0.22f), 0.04f).At(0, 0, -0.08f).Paint(Palette::White).Gloss(0.4f);
+    // A little red pump.
+    kit.Box({0.3f, 0.42f, 0.08f}, 0.06f).At(-0.72f, -0.03f, -0.12f).Paint(Palette::Red);
+    kit.Box({0.2f, 0.12f, 0.04f}, 0.02f).At(-0.72f, 0.07f, -0.17f).Paint(Palette::Sky).Glow(0.4f);
+    kit.Sweep({{-0.57f, 0.1f, -0.12f}, {-0.5f, 0.05f, -0.13f}, {-0.5f, -0.2f, -0.13f}}, 0.03f).Paint(Palette::Ink);
+    // The bar's slot, with a mark at each quarter.
+    kit.Extrude(Outlines::RoundedRect({GaugeBarLength + 0.1f, GaugeBarHeight + 0.1f}, 0.12f), 0.03f, 0.01f)
+        .At(GaugeBarStart + GaugeBarLength / 2, 0, -0.1f)
+        .Paint(Palette::Slate)
+        .Matte();
+    kit.Box({0.03f, 0.08f, 0.02f}, 0.01f)
+        .At(GaugeBarStart + GaugeBarLength / 4, GaugeBarHeight / 2 + 0.09f, -0.1f)
+        .Repeat(3, Right * GaugeBarLength / 4)
+        .Paint(Palette::Slate);
+  });
+}
+
+MeshPtr PetrolGaugeBar() {
+  return Model("DrivePetrolGaugeBar", [](MeshKit& kit) {
+    kit.Box({GaugeBarLength, GaugeBarHeight, 0.06f}, 0.03f)
+        .At(GaugeBarLength / 2, 0, 0)
+        .Paint(Palette::Green, Palette::Lighter(Palette::Green, 0.25f))
+        .Glow(0.35f);
   });
 }
 

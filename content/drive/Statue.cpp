@@ -14,12 +14,14 @@
 #include "bricks/utils/VisibilityChangeHandler.h"
 #include "content/common/Carousel.h"
 #include "content/effects/Flourishes.h"
+#include "content/effects/MovingProps.h"
 #include "content/effects/Particles.h"
 #include "content/figures/FigureRig.h"
 #include "content/figures/WalkableFloor.h"
 #include "content/kit/MeshKit.h"
 #include "content/scenery/GardenModels.h"
 #include "content/scenery/Outdoors.h"
+#include "content/scenery/Vehicles.h"
 #include "content/toybox/BrickModel.h"
 #include "content/toybox/DispenserPanel.h"
 #include "content/ui/UiKit.h"
@@ -28,6 +30,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/canvas/UiCanvas.h"
 #include "engine/ui/controls/UiButton.h"
+#include "figures/navigation/FallsWhenStranded.h"
 
 namespace Content::Drive {
 namespace {
@@ -40,17 +43,26 @@ using Brick = BuildBigThingDraggableBrick;
 // ---- The layout, from the activity's origin. The camera looks along +z from in front.
 
 constexpr float BrickDragDepth = -1.5f;  // bricks are carried, and fall, in front of the statue
-constexpr Vec2 LawnSize{13, 6.6f};
+// Where the figures walk and land: all of it in sight at 4:3 as well, though the car stands partly beyond its left end.
+constexpr Vec2 LawnSize{9.2f, 6.6f};
+constexpr Vec3 LawnCentre{1, 0, 0};
 constexpr Vec3 PlinthPlace{1.2f, 0, 1.4f};
 constexpr int PlinthWidth = 12, PlinthDepth = 1;
 // In line with the statue, so that what falls behind the car lies behind the plinth too, and is brought back.
 constexpr Vec3 CarStart{-7.2f, 0, PlinthPlace.z};
 // The car's rear bumper is this far behind its pivot, which the intro stops 4 short of the statue.
-constexpr float CarRearOffset = 3.6f, CarLength = 4.6f;
+constexpr float CarRearOffset = 3.6f;
 constexpr Vec3 ZorbinHome{-1.9f, 0, -1.6f}, KoshelHome{4.2f, 0, -1.3f};
 constexpr Vec3 CenterStagePlace{1.2f, 0, -1.8f};
 constexpr Vec3 SignPlace{5.4f, 0, 2.6f};
-constexpr float WallHeight = 30, WallDepth = 20;
+// The walls lie along the sides of the view, their inner face half a unit beyond it: less than any brick is deep, so
+// that one wholly out of sight is touching its wall. Each reaches from short of the camera to far behind the stage.
+constexpr float WallHeight = 30, WallDepth = 40, WallThickness = 1, WallOffset = 1, WallTowardsCamera = 10;
+// Just below the bottom of the view, in front of the lawn: see AddFrontKerb.
+constexpr float KerbFront = -3.5f, KerbHeight = 12, KerbDepth = 3, KerbLength = 80;
+
+// What a brick or figure of this stage must not be seated inside.
+using Scenery = std::vector<Ref<Collider>>;
 
 const Color Shell = Honey, ShellDark = Wood;
 
@@ -74,18 +86,18 @@ BrickModel FreeBuild() {
 }
 
 // A brick of this stage: figures carry it by a grip at its front, and it is never seated inside the lawn.
-void RigBrick(Ref<Brick> brick, const BrickKind& kind, Ref<Collider> ground) {
+void RigBrick(Ref<Brick> brick, const BrickKind& kind, const Scenery& ground) {
   const Vec3 grip = kind.size.Extent() * Vec3{0, 0.5f, -0.3f};
   const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
   brick->holdableHole = AddHole(connectivity, grip, ConnectionType::Logical);
   // First already, where waking would move it: the blueprint, written before, counts the holes as they are then.
   std::ranges::rotate(connectivity->holes, connectivity->holes.end() - 1);
-  connectivity->environmentColliders = {ground};
+  connectivity->environmentColliders = ground;
 }
 
 constexpr BrickPlay StatuePlay{.falls = false, .dragPlaneZ = BrickDragDepth};
 
-Template<BaseDraggableBrick> StatueBrick(const BrickKind& kind, Ref<Collider> ground) {
+Template<BaseDraggableBrick> StatueBrick(const BrickKind& kind, const Scenery& ground) {
   const Template<Brick> typed =
       BrickTemplate<Brick>(kind, StatuePlay, [kind, ground](Ref<Brick> brick) { RigBrick(brick, kind, ground); });
   return typed;
@@ -95,42 +107,39 @@ SpritePtr TrayPicture(const BrickKind& kind) { return DispenserPanel::ItemPictur
 
 // ---- The scenery
 
-MeshPtr CarModel() {
-  return Model("Drive/StatueCar", [](MeshKit& kit) {
-    constexpr float Wheel = 0.46f;
-    kit.Box({CarLength, 0.9f, 2}, 0.3f).At(0, Wheel + 0.35f, 0).Paint(Red).Gloss(0.5f);
-    kit.Box({2.4f, 0.8f, 1.8f}, 0.3f).At(0.3f, Wheel + 1.15f, 0).Paint(Red).Gloss(0.5f);
-    kit.Box({2.2f, 0.6f, 1.84f}, 0.2f).At(0.3f, Wheel + 1.2f, 0).Paint(Sky).Glow(0.3f);
-    for (float x : {-1.5f, 1.5f}) {
-      kit.Cylinder(Wheel, 0.35f).Turn(90, 0, 0).At(x, Wheel, -0.9f).Paint(Ink).Matte();
-      kit.Cylinder(Wheel, 0.35f).Turn(90, 0, 0).At(x, Wheel, 1.25f).Paint(Ink).Matte();
-      kit.Cylinder(0.2f, 0.37f).Turn(90, 0, 0).At(x, Wheel, -0.91f).Paint(Tin);
-    }
-    kit.Box({0.2f, 0.3f, 1.8f}, 0.1f).At(CarLength / 2, Wheel + 0.2f, 0).Paint(Tin);
-    kit.Box({0.2f, 0.3f, 1.8f}, 0.1f).At(-CarLength / 2, Wheel + 0.2f, 0).Paint(Tin);
-    kit.Ball(0.3f).At(-CarLength / 2, Wheel + 0.6f, -0.7f).Paint(Butter).Glow(0.8f);
-  });
-}
-
+// The family's own car, facing -x so that it backs into the statue. Its pivot is what the intro moves, and its rear
+// bumper is CarRearOffset ahead of it; the seats face where the car does.
 Ref<BuildBigThingCarController> AddCar(Ref<Node> root) {
+  constexpr float Length = 5, Width = 2.1f, Yaw = -90;
   const Ref<Node> car = root->AddChild("Car", CarStart);
-  // The body sits ahead of the pivot, so that its rear is where the intro stops the pivot short of the statue.
-  const Ref<Node> pivot = car->AddChild("Pivot", Right * (CarRearOffset - CarLength / 2));
-  AddModel(pivot, CarModel());
-  const auto box = pivot->Add<BoxCollider>();
-  box->size = {CarLength, 1.8f, 2};
-  box->center = Up * 1.1f;
+  const Ref<Node> pivot = car->AddChild("Pivot");
+  const Ref<Node> body = pivot->AddChild("Body", Right * (CarRearOffset - Length / 2));
+  const FamilyCarParts familyCar = AddFamilyCar(body, {}, Yaw);
+  const auto wheels = familyCar.root->Add<SpinningWheels>();
+  wheels->wheelTransforms = familyCar.wheels;
+  wheels->wheelRadius = VehicleWheelRadius;
+  // Below the windows only, so that a finger finds a figure on board.
+  constexpr float Sill = 0.4f, Waist = 1.4f;
+  const auto box = body->Add<BoxCollider>();
+  box->size = {Length, Waist - Sill, Width};
+  box->center = Up * (Sill + Waist) / 2;
+  const auto obstacle = body->Add<NavigationObstacle>();
+  obstacle->form = NavigationObstacle::Form::Box;
+  obstacle->size = {Length, 2, Width + 0.1f};
+
   const auto connectivity = pivot->Add<BrickConnectivity>();
   const auto controller = car->Add<BuildBigThingCarController>();
   controller->carTransform = car;
   controller->pivotTransform = pivot;
   controller->connectivity = connectivity;
-  controller->frontSeat = AddPeg(connectivity, {-0.5f, 1.05f, -0.2f}, ConnectionType::Logical);
-  controller->backSeat = AddPeg(connectivity, {0.9f, 1.05f, -0.2f}, ConnectionType::Logical);
-  controller->input = pivot->Add<TouchInput>();
-  const auto obstacle = pivot->Add<NavigationObstacle>();
-  obstacle->form = NavigationObstacle::Form::Box;
-  obstacle->size = {CarLength, 2, 2.2f};
+  const auto seat = [&](Ref<Node> place) {
+    const Ref<Peg> peg = AddPeg(connectivity, pivot->InverseTransformPoint(place->Position()), ConnectionType::Logical);
+    peg->GetNode()->SetLocalRotation(Euler(0, Yaw, 0));
+    return peg;
+  };
+  controller->frontSeat = seat(familyCar.frontSeat);
+  controller->backSeat = seat(familyCar.rearSeat);
+  controller->input = body->Add<TouchInput>();
   return controller;
 }
 
@@ -181,7 +190,7 @@ void BuildTrail(Ref<Node> root) {
 
 // ---- The panel: every brick and colour of the statue, and some more to build with afterwards
 
-void AddPanelItems(const DispenserPanel& panel, Ref<BuildBigThingBricksController> bricks, Ref<Collider> ground) {
+void AddPanelItems(const DispenserPanel& panel, Ref<BuildBigThingBricksController> bricks, const Scenery& ground) {
   const auto keep = [&](Ref<Node> item) { bricks->dragOutElementButtons.push_back(item->Get<UiButton>()); };
   const auto addPlain = [&](const BrickKind& kind) {
     keep(panel.AddItem<BuildBigThingDraggableBrickDragOutElement>(StatueBrick(kind, ground))->GetNode());
@@ -235,7 +244,7 @@ struct StatueParts {
   BlueprintText blueprint;
 };
 
-StatueParts AddStatue(Ref<Node> root, Ref<Collider> ground) {
+StatueParts AddStatue(Ref<Node> root, const Scenery& ground) {
   StatueParts parts;
   parts.plinth = AddBasePlate(root, PlinthWidth, PlinthDepth, Stone, PlinthPlace);
   const auto obstacle = root->AddChild("PlinthFoot", PlinthPlace)->Add<NavigationObstacle>();
@@ -264,25 +273,40 @@ StatueParts AddStatue(Ref<Node> root, Ref<Collider> ground) {
 
 // ---- The stage
 
+// A brick that tumbles off the lawn rolls towards the camera, and would come to rest below the bottom of the view,
+// where no wall takes it. This stops it there, in sight; a finger's ray passes through it. It is deep, so that what a
+// heap shoves into it goes back out onto the lawn, and nothing is seated inside it.
+Ref<Collider> AddFrontKerb(Ref<Node> root) {
+  const Ref<Node> kerb = root->AddChild("FrontKerb", {0, KerbHeight / 2 - 1, KerbFront - KerbDepth / 2});
+  kerb->SetLayer(Layers::IgnoreRaycast);
+  const auto box = kerb->Add<BoxCollider>();
+  box->size = {KerbLength, KerbHeight, KerbDepth};
+  return box;
+}
+
 void AddWalls(Ref<Node> root, Ref<BuildBigThingSceneController> scene) {
   for (const bool isLeft : {true, false}) {
     const Ref<Node> node = root->AddChild(isLeft ? "LeftWall" : "RightWall", {0, WallHeight / 2 - 2, 0});
     const auto box = node->Add<BoxCollider>();
-    box->size = {1, WallHeight, WallDepth};
+    box->size = {WallThickness, WallHeight, WallDepth};
+    box->center = Forward * (WallDepth / 2 - WallTowardsCamera);
     box->isTrigger = true;
     box->SetEnabled(false);
     const auto wall = node->Add<BuildBigThingBrickDestroyer>();
     wall->bController = scene->bController;
     wall->col = box;
     wall->isAlignedWithLeftSide = isLeft;
+    wall->offset = WallOffset;
     scene->walls.push_back(wall);
   }
 }
 
-Ref<KanvoZorbinTokkel> AddBear(Ref<Node> root, Bear bear, Vec3 position, Ref<Collider> ground) {
+Ref<KanvoZorbinTokkel> AddBear(Ref<Node> root, Bear bear, Vec3 position, const Scenery& ground) {
   const auto figure = AddFigure(root, bear, position);
-  figure->GetBrickConnectivity()->environmentColliders = {ground};
+  figure->GetBrickConnectivity()->environmentColliders = ground;
   figure->GetNode()->Add<VisibilityChangeHandler>()->visibleMesh = figure->GetBrickConnectivity()->meshesParent;
+  // The reset button stops both figures, one falling from a finger too.
+  figure->GetNode()->Add<FallsWhenStranded>();
   return figure;
 }
 
@@ -308,7 +332,7 @@ void BuildStatueScene(Ref<Node> stage) {
     Outdoors::AddGround(root);
   }
 
-  const Ref<Collider> ground = AddWalkableFloor(root, LawnSize)->Get<Collider>();
+  const Scenery ground{AddWalkableFloor(root, LawnSize, {}, LawnCentre)->Get<Collider>(), AddFrontKerb(root)};
   const Ref<Node> fields = root->AddChild("Fields", Down * 1.005f);
   fields->SetLayer(SceneLayers::Floor);
   fields->Add<BoxCollider>()->size = {80, 2, 30};

@@ -262,7 +262,9 @@ Ref<WindowGamesArm> AddArm(Ref<Node> root) {
 // Everywhere on the screen that is not the arm, far behind the farm.
 void AddTapAnywhere(Ref<Node> root, Ref<WindowGamesArm> arm) {
   const Ref<Node> node = root->AddChild("TapAnywhere", {ArmX, 5, BandZ + 40});
-  node->Add<BoxCollider>([](BoxCollider& box) { box.size = {400, 200, 1}; });
+  // Wider than the widest screen, but no wider than the activity's own stretch of the carousel, or it would catch the
+  // taps meant for what lies behind it in the neighbours' views.
+  node->Add<BoxCollider>([](BoxCollider& box) { box.size = {GoForADrive::ActivityGap, 200, 1}; });
   node->Add<TouchInput>([](TouchInput& input) { input.isDraggable = false; });
   node->Add<WindowGamesArmTapHandler>()->arm = arm;
 }

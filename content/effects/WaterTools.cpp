@@ -25,7 +25,7 @@ struct ToolShape {
 
 constexpr float TouchMargin = 0.15f;
 constexpr Vec3 CanRose{0, 0.92f, 1.02f}, PitcherLip{0, 0.98f, 0.5f};
-constexpr Vec3 NozzleTip{0, 0, 0.55f}, NozzleTail{0, 0, -0.4f};
+constexpr Vec3 NozzleTip{0, 0, 0.55f};
 constexpr float RoseTilt = 40;  // degrees above the horizontal
 
 MeshPtr WateringCanMesh(Color color) {
@@ -203,7 +203,7 @@ void RigHose(Ref<Node> station, const HoseMount& mount, Ref<HoseHandle> handle, 
   MakeDraggable<HoseStation>(station)->GetTouchInput()->isDraggable = false;
 
   const Ref<Node> node = handle->GetNode();
-  handle->group = RigTool(node, {NozzleMesh()}, play);
+  handle->group = RigTool(node, {mount.nozzle ? mount.nozzle : NozzleMesh()}, play);
   node->SetPositionAndRotation(dock->Position(), dock->GetNode()->Rotation());
   node->Get<DragSettings>()->minDragHeight = 0.7f;
   handle->hole->AddPotentialLogicalPeg(dock);
@@ -215,7 +215,7 @@ void RigHose(Ref<Node> station, const HoseMount& mount, Ref<HoseHandle> handle, 
       feedback, [feedback, click = std::exchange(feedback->clickSound, "")] { feedback->clickSound = click; });
 
   hose->GetNode()->SetParent(handle->group);
-  hose->GetNode()->SetLocalPosition(NozzleTail);
+  hose->GetNode()->SetLocalPosition(mount.tail);
   const auto line = hose->GetNode()->Add<LineRenderer>();
   line->material = EffectMaterials::Tube();
   line->colors = Gradient::Between(play.color, play.color);

@@ -56,8 +56,10 @@ Ref<LiquidStreamPouringProp> AddPitcher(Ref<Node> parent, Vec3 position, Color l
 
 // Where a hose hangs, in its station's space.
 struct HoseMount {
-  Pose dock;    // of the handle, whose nozzle points along +z
-  Pose outlet;  // the hose leaves along +z
+  Pose dock;               // of the handle, whose nozzle points along +z
+  Pose outlet;             // the hose leaves along +z
+  MeshPtr nozzle;          // pointing along +z; none for the garden hose's
+  Vec3 tail{0, 0, -0.4f};  // where the hose joins the nozzle
 };
 
 // Makes the dormant `station`, whatever it looks like, the home of `handle` and `hose`, which are on nodes of their

@@ -147,8 +147,8 @@ MeshPtr WheatField(Vec2 size) {
   });
 }
 
-MeshPtr FuelPump() {
-  return Model("FuelPump", [](MeshKit& kit) {
+MeshPtr FuelPump(bool withHose) {
+  return Model(Key("FuelPump", withHose), [=](MeshKit& kit) {
     kit.Box({1.6f, 0.25f, 1.1f}, 0.08f).At(0, 0.12f, 0).Paint(Stone);
     kit.Box({1.2f, 2.1f, 0.8f}, 0.2f).At(0, 1.25f, 0).Paint(Red, Lighter(Red, 0.1f));
     kit.Box({0.95f, 0.6f, 0.1f}, 0.06f).At(0, 1.85f, -0.4f).Paint(White);
@@ -158,6 +158,7 @@ MeshPtr FuelPump() {
     kit.Ball({0.55f, 0.4f, 0.55f}).At(0, 2.6f, 0).Paint(Yellow).Glow(0.3f);
     // The holder on the right side, and the hose that loops down from it.
     kit.Box({0.24f, 0.5f, 0.5f}, 0.08f).At(0.68f, 1.4f, -0.05f).Paint(Slate);
+    if (!withHose) return;
     kit.Sweep({{0.6f, 0.7f, 0.1f}, {0.85f, 0.45f, 0.05f}, {0.95f, 0.9f, -0.1f}, {0.8f, 1.25f, -0.1f}}, 0.07f)
         .Paint(Ink)
         .Gloss(0.3f);

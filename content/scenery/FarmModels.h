@@ -16,11 +16,11 @@ MeshPtr Field(Vec2 size, Color soil, Color crop);  // rows of a crop along x, fl
 MeshPtr WheatField(Vec2 size);                     // golden and tufted, 0.5 high
 
 // The petrol station
-MeshPtr FuelPump();       // 1.4 x 2.6; the hose hangs on its right
-MeshPtr Nozzle();         // the pump's handle, held at its origin with the spout to -x
-MeshPtr Canopy();         // 7.7 x 4.6, on two posts
-MeshPtr Kiosk();          // 5 x 3.6, a shop with an awning and a counter in front
-MeshPtr Snack(int kind);  // 0.35, on the counter: an apple, a biscuit or a juice box
+MeshPtr FuelPump(bool withHose = true);  // 1.4 x 2.6; the hose hangs on its right
+MeshPtr Nozzle();                        // the pump's handle, held at its origin with the spout to -x
+MeshPtr Canopy();                        // 7.7 x 4.6, on two posts
+MeshPtr Kiosk();                         // 5 x 3.6, a shop with an awning and a counter in front
+MeshPtr Snack(int kind);                 // 0.35, on the counter: an apple, a biscuit or a juice box
 
 // The lay-by
 MeshPtr Outhouse();      // 1.9 x 3.1, with a doorway on -z

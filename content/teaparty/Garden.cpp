@@ -19,6 +19,7 @@
 #include "engine/navigation/NavigationSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
+#include "figures/navigation/FallsWhenStranded.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "input/touch/MultiTouchInput.h"
 

@@ -37,6 +37,10 @@ class Activity : public AbstractSceneController<Activity<Index>> {
                         AddBrickRig(brick, {});
                         Ui::Canvas(controller->GetNode(), fmt::format("Hud{}", Index));
                         controller->toys = {MakeDraggable(brick)};
+                        // One that the controller does not know of.
+                        const auto loose = controller->GetNode()->AddChild(fmt::format("Loose{}", Index), {2, 1, 0});
+                        AddBrickRig(loose, {});
+                        MakeDraggable(loose);
                       }});
     Base::SceneChangeObservable().Subscribe(Unowned, [](SceneChangeState state) {
       if (state != SceneChangeState::None) Note(std::array{"", "in", "complete", "out"}[static_cast<int>(state)]);
@@ -128,6 +132,20 @@ TEST_F(Carousel, DrawsOnlyTheScreenOfTheActivityOnShow) {
   EXPECT_THAT(drawn(), ElementsAre("Hud1"));
   WaitForRest();
   EXPECT_THAT(drawn(), ElementsAre("Hud1"));
+}
+
+TEST_F(Carousel, LetsGoOfWhatAFingerHoldsInTheActivityItLeaves) {
+  const auto brick = Scenes::FindNode("Loose0")->Get<BaseDraggableBrick>();
+  Drive::Finger& holder = app.GetFinger(0);
+  holder.Down(brick->GetNode());
+  holder.MoveBy({0, 40}, 0.3f);
+  ASSERT_TRUE(brick->IsDragging());
+  app.GetFinger(1).Tap("RightArrow");
+  app.StepOnce();
+  EXPECT_FALSE(brick->IsDragging());
+  WaitForRest();
+  EXPECT_LT(brick->Position().x, CarouselGap / 2);
+  holder.Up();
 }
 
 TEST_F(Carousel, SettlingMidSlideStillCompletesTheActivityOnce) {

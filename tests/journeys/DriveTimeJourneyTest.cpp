@@ -1,4 +1,7 @@
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeActivities.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeCar.h"
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeChargingUI.h"
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeConsumables.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeSceneController.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
 #include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
@@ -42,11 +45,12 @@ class DriveTimeJourney : public testing::Test {
              vehicle->Position().x < carX + 10;
     });
   }
-  // Drags the car into a lane that is clear ahead, when its own is not.
+  // Drags the car into a lane that is clear ahead, when its own is not, or when it is held up between two.
   void Steer() {
+    WatchThePassing();
     const Vec3 car = scene->Car()->Position();
     const int lane = LaneAt(car.z);
-    if (!IsAhead(lane, car.x)) return app->Step(0.25f);
+    if (!IsAhead(lane, car.x) && !scene->Car()->IsCursed()) return app->Step(0.25f);
     for (int other = 0; other < CountOf(scene->lanes); ++other) {
       if (other == lane || IsAhead(other, car.x)) continue;
       app->Drag(scene->Car(), Vec3{car.x + 1, 0, scene->lanes.at(other)->ZOverride()}, 1.6f);
@@ -74,22 +78,70 @@ class DriveTimeJourney : public testing::Test {
         },
         120);
     EXPECT_EQ(mostFilled, 2);
-    app->WaitUntil([&] { return scene->GameState() == States::Stopped; }, 40);
+    Wait([&] { return scene->GameState() == States::Stopped; }, 40);
     EXPECT_EQ(scene->ActiveStoppingBackground()->StoppingType(), scene->stoppingOrder.at(0));
-    app->WaitUntil([&] { return std::ranges::none_of(scene->Tokkels(), [](auto f) { return f->IsInCar(); }); }, 5);
+    Wait([&] { return std::ranges::none_of(scene->Tokkels(), [](auto f) { return f->IsInCar(); }); }, 5);
   }
-  // Once the road is clear, a tap on the car calls them back, and they drive on.
+  // Once the road is clear, a tap on the car calls them back, and they drive on to a longer wave.
   void DriveOn() {
+    const auto& waves = scene->difficultyScale;
+    const int nextWave = waves.at(std::min(++stopsLeft, CountOf(waves) - 1));
     app->WaitUntil([&] { return !scene->IsNPCVehicleBlocking() && Slots(true) == 0; }, 60);
     app->Tap(scene->Car());
     app->WaitUntil([&] { return scene->GameState() == States::Driving; }, 20);
     EXPECT_TRUE(SeatedAll());
-    app->WaitUntil([&] { return scene->Car()->IsInteractive() && Slots(false) == 4; }, 6);
+    app->WaitUntil([&] { return scene->Car()->IsInteractive() && Slots(false) == nextWave; }, 6);
     EXPECT_EQ(app->ErrorCount(), 0);
+  }
+
+  // Drives through the next wave to the stop after it.
+  void DriveToTheNextStop() {
+    DriveUntil([&] { return scene->GameState() == States::Stopping; }, 240);
+    Wait([&] { return scene->GameState() == States::Stopped; }, 40);
+  }
+
+  // The vehicles that pass the car as it pulls in and stands, once the road is clear again.
+  int VehiclesPassingTheStop() {
+    app->WaitUntil(
+        [&] {
+          WatchThePassing();
+          return passed > 0 && !scene->IsNPCVehicleBlocking();
+        },
+        60);
+    return std::exchange(passed, 0);
+  }
+  // Those that take to the road once the car has been taken over. Each comes from the pool, so one vehicle may pass
+  // twice, and may start again at the back in the step it has left the road.
+  void WatchThePassing() {
+    for (auto vehicle : scene->NPCVehiclePool()) {
+      const std::optional<float> x = vehicle->IsActive ? std::optional(vehicle->Position().x) : std::nullopt;
+      const std::optional<float> was = std::exchange(passing[vehicle], x);
+      if (x && (!was || *x < *was - 5) && !scene->Car()->IsInteractive()) ++passed;
+    }
+  }
+  void Pass(float seconds) {
+    const float until = Time::Now() + seconds;
+    Wait([&] { return Time::Now() >= until; }, seconds + 1);
+  }
+  // Waits, keeping count of the vehicles that pass.
+  void Wait(const std::function<bool()>& condition, float limit) {
+    app->WaitUntil(
+        [&] {
+          WatchThePassing();
+          return condition();
+        },
+        limit);
+  }
+  template <class Activity>
+  bool IsIn(Ref<DriveTimeTokkel> figure) const {
+    return static_cast<bool>(figure->CurrentActivity().As<Activity>());
   }
 
   std::unique_ptr<Drive::Driver> app;
   Ref<DriveTimeSceneController> scene;
+  int stopsLeft = 0;
+  std::map<DriveTimeSceneController::Vehicle, std::optional<float>> passing;
+  int passed = 0;
 };
 
 class DriveTimeOnItsOwn : public DriveTimeJourney {
@@ -107,6 +159,15 @@ TEST_F(DriveTimeOnItsOwn, PassesAWaveStopsAndDrivesOnWithALongerRow) {
   DriveOn();
 }
 
+// A figure pulled out of the moving car was left on the road, where the campers that queue behind the car hid it.
+TEST_F(DriveTimeOnItsOwn, NoFingerTakesAFigureOutOfTheCarOnTheRoad) {
+  app->Step(1);
+  for (auto figure : scene->Tokkels()) {
+    app->Drag(figure, Vec3{figure->Position().x - 1, 0, scene->lanes.back()->ZOverride()}, 1);
+    EXPECT_TRUE(figure->IsInCar());
+  }
+}
+
 TEST_F(DriveTimeInCarousel, SoundsAsItIsPlayed) {
   const Drive::JournalPage start = app->TakeJournal();
   EXPECT_THAT(start.sounds, testing::Contains(GoForADrive_AudioID::SFX::gfd_drivetime_fennick_car_engine_loop));
@@ -119,6 +180,175 @@ TEST_F(DriveTimeInCarousel, SoundsAsItIsPlayed) {
   EXPECT_THAT(drive.events, testing::Contains(DriveTimeSceneController::startDriveTimeLaybyMusic));
   DriveOn();
   EXPECT_THAT(app->TakeJournal().events, testing::Contains(DriveTimeSceneController::stopDriveTimeLaybyMusic));
+}
+
+TEST_F(DriveTimeInCarousel, TheCarLeapsAndChangesLanesAndFillsUpAtThePetrolStation) {
+  using namespace GoForADrive_AudioID::SFX;
+  const Ref<DriveTimeCar> car = scene->Car();
+  PassTheFirstWave();
+  DriveOn();
+
+  // A quick stroke up takes the car into the far lane; a tap makes it leap ahead.
+  Drive::Finger& finger = app->GetFinger();
+  finger.Down(car);
+  finger.MoveBy({0, 300}, 0.1f);
+  finger.Up();
+  app->Step(1.5f);
+  EXPECT_EQ(LaneAt(car->Position().z), 0);
+  const float x = car->Position().x;
+  app->Step(1);
+  app->Tap(car);
+  app->Step(1);
+  EXPECT_GT(car->Position().x, x + 1.5f);
+
+  DriveToTheNextStop();
+  using Stops = AbstractDriveTimeOneShotBackground::StoppingTypes;
+  ASSERT_THAT(scene->stoppingOrder, testing::Contains(Stops::Petrol));
+  while (scene->ActiveStoppingBackground()->StoppingType() != Stops::Petrol) {
+    DriveOn();
+    DriveToTheNextStop();
+  }
+  const auto petrol = scene->ActiveStoppingBackground().As<DriveTimeOneShotBackgroundPetrolStation>();
+  const Ref<DriveTimeChargingUI> gauge = scene->chargingUI;
+  app->Step(2.8f);
+  EXPECT_FALSE(gauge->IsActive);
+  app->Step(0.4f);
+  EXPECT_TRUE(gauge->IsActive);
+  EXPECT_FLOAT_EQ(gauge->FillAmount(), 0.3f);
+
+  // While nobody holds the nozzle, a tap on the car only wobbles it on the pump.
+  app->TakeJournal();
+  app->Tap(car);
+  app->Step(0.15f);
+  EXPECT_FALSE(Approximately(petrol->hoseHandle->group->LocalRotation(), Identity));
+  app->Step(1);
+  EXPECT_TRUE(petrol->hoseHandle->GetBrickConnectivity()->IsConnectedTo(petrol->hoseStation->GetBrickConnectivity()));
+  EXPECT_FLOAT_EQ(gauge->FillAmount(), 0.3f);
+  EXPECT_EQ(scene->GameState(), States::Stopped);
+
+  app->Drag(petrol->hoseHandle, car->PetrolCapBrickConnectivity()->GetNode()->Position());
+  const Drive::JournalPage attached = app->TakeJournal();
+  EXPECT_THAT(attached.sounds, testing::Contains(gfd_drivetime_petrol_nozzle_attach));
+  EXPECT_THAT(attached.events, testing::Contains(DriveTimeCar::resumePetrolRefill));
+  EXPECT_TRUE(petrol->hoseHandle->GetBrickConnectivity()->IsConnectedTo(car->PetrolCapBrickConnectivity()));
+  // It fills at a steady pace, from 0.3 in 3.15 s: the rest takes (1 - fill) x 4.5 s.
+  const float fill = gauge->FillAmount();
+  EXPECT_GT(fill, 0.3f);
+  float left = 0;
+  for (; !gauge->IsFilled(); left += Time::Delta()) app->StepOnce();
+  EXPECT_NEAR(left, (1 - fill) * 4.5f, 0.05f);
+  EXPECT_TRUE(scene->ActiveStoppingBackground()->IsComplete);
+  app->Step(0.3f);
+  for (auto figure : scene->Tokkels()) {
+    const Ref<Animator> animator = figure->AnimationDriver();
+    EXPECT_EQ(animator->CurrentState(animator->LayerIndex("Actions")).name, AnimatorId("Cheer")) << figure->Name();
+  }
+  app->Step(1);
+  EXPECT_FALSE(gauge->IsActive);
+
+  // Full, a tap on the car has Koshel take the nozzle out, and the next one takes the family off.
+  app->WaitUntil([&] { return !scene->IsNPCVehicleBlocking() && Slots(true) == 0; }, 60);
+  app->Tap(car);
+  app->WaitUntil([&] { return Contains(scene->Koshel()->HeldBricks(), petrol->hoseHandle->GetBrickConnectivity()); },
+                 10);
+  DriveOn();
+  EXPECT_TRUE(petrol->hoseHandle->GetBrickConnectivity()->IsConnectedTo(petrol->hoseStation->GetBrickConnectivity()));
+}
+
+TEST_F(DriveTimeInCarousel, AtEachStopTheFamilyGetsOutAndDoesWhatTheStopIsFor) {
+  using Kinds = DriveTimeSceneController::StoppingTypes;
+  const auto zorbin = scene->Zorbin(), koshel = scene->Koshel();
+  ASSERT_EQ(scene->stoppingOrder, (std::vector{Kinds::Toilet, Kinds::Petrol, Kinds::Roadworks}));
+
+  // The toilet: Zorbin goes in, and the sound comes a second into the peeing.
+  PassTheFirstWave();
+  Wait([&] { return IsIn<DriveTimeToiletActivity>(zorbin); }, 3);
+  const Ref<Animator> animator = zorbin->AnimationDriver();
+  const int actions = animator->LayerIndex("Actions");
+  Wait([&] { return animator->CurrentState(actions).name == AnimatorId("Peeing"); }, 15);
+  app->TakeJournal();
+  const float peeing = Time::Now();
+  app->WaitForSound(GoForADrive_AudioID::SFX::gfd_drivetime_zorbin_urinating, 3);
+  EXPECT_NEAR(Time::Now() - peeing, DriveTimeTokkel::peeingSoundDelay, 0.1f);
+  Wait([&] { return !IsIn<DriveTimeToiletActivity>(zorbin); }, PeeingAction::Seconds);
+  EXPECT_TRUE(IsIn<DriveTimeWaveTimeoutActivity>(zorbin));
+  EXPECT_EQ(VehiclesPassingTheStop(), 5);
+  DriveOn();
+
+  // The petrol station: a snack that is tapped is fetched, and a tap on whoever holds it eats it up.
+  DriveToTheNextStop();
+  const auto station = scene->ActiveStoppingBackground().As<DriveTimeOneShotBackgroundPetrolStation>();
+  ASSERT_TRUE(station);
+  // A figure fetches a snack from where it stood at the tap, so the stop has to have come to rest.
+  Wait([&] { return scene->scrollingBackgroundController->SpeedMultiplier == 0; }, 30);
+  const auto spawner = station->consumableSpawners.at(0);
+  const auto food = spawner->GetNode()->GetInChildren<DriveTimeFood>();
+  ASSERT_TRUE(food);
+  app->Tap(food->GetNode());
+  Ref<Tokkels::Tokkel> holder;
+  Wait([&] { return static_cast<bool>(holder = HolderOf(food->Get<BrickConnectivity>())); }, 15);
+  Pass(1);
+  const Ref<ParticleSystem> crumbs = holder->breadcrumbsParticleSystem;
+  const Ref<Node> eaten = food->GetNode();
+  int puffs = 0, last = crumbs->ParticleCount();
+  const auto countPuffs = [&] {
+    if (crumbs->ParticleCount() >= last + DriveTimeFood::crumbsPerPuff) ++puffs;
+    last = crumbs->ParticleCount();
+  };
+  // Some snacks take two bites; crumbs fly at the first.
+  float bitten = 0;
+  while (food && food->Bits() > 0) {
+    Wait([&] { return food->Get<TouchInput>()->IsTouchable(); }, 2);
+    app->Tap(holder);
+    bitten = Time::Now();
+    for (countPuffs(); food && Time::Now() - bitten < 2 && !food->Get<TouchInput>()->IsTouchable(); app->StepOnce()) {
+      countPuffs();
+    }
+  }
+  EXPECT_EQ(puffs, DriveTimeFood::nomnomAmount);
+  EXPECT_FALSE(food);
+  EXPECT_NEAR(Time::Now() - bitten, DriveTimeFood::eatDuration, 0.1f);
+  app->StepOnce();
+  const auto next = spawner->GetNode()->GetInChildren<IConsumable>();
+  ASSERT_TRUE(next);
+  EXPECT_NE(next->transform(), eaten);
+
+  // Filled up, the family drives on.
+  app->Drag(station->hoseHandle, scene->Car()->PetrolCapBrickConnectivity()->GetNode()->Position());
+  Wait([&] { return station->IsComplete; }, 10);
+  EXPECT_EQ(VehiclesPassingTheStop(), 5);
+  app->Tap(scene->Car());
+  Wait([&] { return Contains(koshel->HeldBricks(), station->hoseHandle->GetBrickConnectivity()); }, 10);
+  DriveOn();
+
+  // The roadworks: the light is green as the car parks, and a cow that is tapped moos and draws the family.
+  DriveUntil([&] { return scene->GameState() == States::Stopping; }, 240);
+  const auto works = scene->ActiveStoppingBackground().As<DriveTimeOneShotBackgroundRoadworks>();
+  ASSERT_TRUE(works);
+  Wait(
+      [&] {
+        EXPECT_TRUE(scene->GameState() == States::Stopped || works->trafficLight->IsStopped());
+        return scene->GameState() == States::Stopped;
+      },
+      40);
+  EXPECT_FALSE(works->trafficLight->IsStopped());
+  Wait([&] { return std::ranges::none_of(scene->Tokkels(), [](auto f) { return f->IsInCar(); }); }, 5);
+  Pass(2);
+  app->TakeJournal();
+  const auto field = works->fieldAnimalActivity;
+  app->Tap(field->animalTouchInputs.at(0));
+  EXPECT_THAT(app->TakeJournal().sounds, testing::Contains(GoForADrive_AudioID::SFX::gfd_drivetime_cow_moo));
+  EXPECT_TRUE(IsIn<DriveTimeFieldAnimalActivity>(zorbin) && IsIn<DriveTimeFieldAnimalActivity>(koshel));
+  const auto wavesAtACow = [&](Ref<DriveTimeTokkel> figure) {
+    const Ref<Node> looked = figure->GetLookingController()->ObjectOfInterest();
+    return std::ranges::any_of(field->animalTouchInputs, [&](auto cow) { return looked == cow->GetNode(); });
+  };
+  Wait([&] { return wavesAtACow(zorbin) && wavesAtACow(koshel); }, 10);
+  EXPECT_TRUE(std::ranges::all_of(std::span(field->queuePositions).first(2), [](auto p) { return p->IsOccupied(); }));
+  EXPECT_EQ(VehiclesPassingTheStop(), 5);
+  DriveOn();
+
+  EXPECT_EQ(app->ErrorCount(), 0);
 }
 
 }  // namespace

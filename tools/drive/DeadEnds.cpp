@@ -1,6 +1,7 @@
 #include "tools/drive/DeadEnds.h"
 
 #include "Playpacks/00_TeaParty/table/TeaPartyChest.h"
+#include "activity/carousel/SceneTransitionController.h"
 #include "devtools/screenshots/ScreenshotUtility.h"
 #include "devtools/window/DebugService.h"
 #include "engine/assets/Assets.h"
@@ -8,6 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/controls/UiButton.h"
 #include "figures/Tokkel.h"
+#include "figures/seats/Chair.h"
+#include "foundation/utils/Utils.h"
 #include "input/camera/CameraController.h"
 #include "input/touch/MultiTouchInput.h"
 #include "shell/ShellScenes.h"
@@ -56,6 +59,13 @@ std::string Surroundings(const Driver& app) {
 // Not one of a template's many, such as a tray's bricks or a restaurant's guests.
 bool IsOneOfAKind(Ref<Node> node) { return !node->Source(); }
 
+// Seated out of reach, as a family rides in its car between stops: the game lets it out again where the ride stops.
+bool IsRiding(Ref<Tokkel> figure) {
+  const Ref<Peg> seat = figure->GetBrickConnectivity()->holes.at(0)->attachedPeg;
+  const auto chair = seat ? seat->Brick()->Get<Chair>() : nullptr;
+  return !figure->IsTouchable() && chair && chair->SitPeg() == seat;
+}
+
 // Whether the view shows the point, or would if it were panned there.
 bool CanBeSeen(Vec3 point) {
   const Ref<Camera> camera = Camera::Main();
@@ -74,10 +84,15 @@ bool CanBeFetched(Ref<BaseDraggableBrick> toy) {
   });
 }
 
+// Whether it belongs to the scene at that address, or to any when it is empty.
+bool IsIn(Ref<Node> node, const std::string& scene) { return scene.empty() || node->GetScene()->Address() == scene; }
+
 // What a dispenser hands out may be out of sight, since there is always more, but not under the ground.
-void CheckNoToyIsLost(Driver& app) {
+void CheckNoToyIsLost(Driver& app, const std::string& scene) {
   for (Ref<BaseDraggableBrick> toy : Scenes::FindAll<BaseDraggableBrick>()) {
-    if (!toy || !toy->IsDraggable() || toy->GetTouchInput()->InputCamera() != Camera::Main()) continue;
+    if (!toy || !IsIn(toy->GetNode(), scene) || !toy->IsDraggable() ||
+        toy->GetTouchInput()->InputCamera() != Camera::Main())
+      continue;
     const auto isAstray = [&] { return toy && IsOneOfAKind(toy->GetNode()) && !CanBeFetched(toy); };
     if (isAstray() && CameraInput::CameraController::Instance()) app.PanTo(toy->Position().x);
     if (isAstray() || (toy && toy->Position().y < Buried))
@@ -182,6 +197,64 @@ void CheckFigure(Driver& app, Ref<Tokkel> figure) {
                             Surroundings(app)));
 }
 
+void LeaveTheActivity(Driver& app) {
+  for (int level = 0; level < MostTries && TakeWayOut(app, WayOut::Activity); ++level) app.Step(PauseSeconds);
+}
+
+void CheckWhatIsIn(Driver& app, const std::string& scene) {
+  LeaveTheActivity(app);
+  for (Ref<Tokkel> figure : Snapshot(Tokkel::AllTokkels())) {
+    if (figure && IsIn(figure->GetNode(), scene) && IsOneOfAKind(figure->GetNode()) &&
+        app.WasEverOffered(figure.Id()) && !IsRiding(figure))
+      CheckFigure(app, figure);
+  }
+  CheckNoToyIsLost(app, scene);
+}
+
+// By its arrows, the shorter way round, as a child would.
+void SlideTo(Driver& app, int activity) {
+  const auto carousel = [] { return SceneTransitionController::Instance(); };
+  const auto isBusy = [&] {
+    return carousel() && (carousel()->IsTransitionInProgress() || carousel()->IsLoadingScenes());
+  };
+  for (int slide = 0; carousel() && carousel()->CurrentTransitionIndex() != activity; ++slide) {
+    if (slide == MostTries) throw Failure(fmt::format("the carousel cannot be slid to activity {}", activity));
+    app.WaitUntil([&] { return !isBusy(); }, Driver::Patience, "the carousel to settle");
+    const int count = carousel()->SceneCount(),
+              right = Utils::Mod(activity - carousel()->CurrentTransitionIndex(), count);
+    app.Tap(right <= count - right ? "RightArrow" : "LeftArrow");
+    app.StepOnce();
+  }
+  app.WaitUntil([&] { return !isBusy(); }, Driver::Patience, "the carousel to settle");
+}
+
+// The one on show first, then the lowest loaded one, of those not yet checked.
+std::optional<int> NextToCheck(const std::vector<int>& checked) {
+  const auto carousel = SceneTransitionController::Instance();
+  if (!carousel) return std::nullopt;
+  if (!Contains(checked, carousel->CurrentTransitionIndex())) return carousel->CurrentTransitionIndex();
+  for (int i = 0; i < carousel->SceneCount(); ++i) {
+    if (carousel->Transitions().at(i) && !Contains(checked, i)) return i;
+  }
+  return std::nullopt;
+}
+
+// Only the activity on show can be reached, so each loaded one is brought on show in turn and checked there. A slide
+// may load another, which is checked too; one that it unloads takes its figures and toys with it.
+void CheckEachActivity(Driver& app) {
+  std::vector<int> checked;
+  while (const auto next = NextToCheck(checked)) {
+    // One that comes on show now plays its opening first, as the first did before the check began.
+    if (!checked.empty()) {
+      SlideTo(app, *next);
+      app.Step(CalmSeconds);
+    }
+    checked.push_back(*next);
+    const auto carousel = SceneTransitionController::Instance();
+    if (const auto data = carousel ? carousel->Transitions().at(*next) : nullptr) CheckWhatIsIn(app, data->sceneName);
+  }
+}
+
 bool IsAtHome(const Driver& app) {
   const auto isCover = [](const Touchable& touchable) { return bool(touchable.node->Get<AbstractCoverFlowCell>()); };
   return app.LoadedScenes() == std::vector<std::string>{ShellScenes::Home} &&
@@ -222,11 +295,11 @@ void CheckForDeadEnds(Driver& app) {
   PutBackTheDeveloperTools();
   app.Step(CalmSeconds);
   CheckNothingAwaitsALiftedFinger();
-  for (int level = 0; level < MostTries && TakeWayOut(app, WayOut::Activity); ++level) app.Step(PauseSeconds);
-  for (Ref<Tokkel> figure : Snapshot(Tokkel::AllTokkels())) {
-    if (figure && IsOneOfAKind(figure->GetNode()) && app.WasEverOffered(figure.Id())) CheckFigure(app, figure);
+  if (SceneTransitionController::Instance()) {
+    CheckEachActivity(app);
+  } else {
+    CheckWhatIsIn(app, {});
   }
-  CheckNoToyIsLost(app);
   GoHome(app);
 }
 

@@ -2,6 +2,7 @@
 
 #include "activity/carousel/SceneTransitionController.h"
 #include "engine/ui/canvas/UiCanvas.h"
+#include "input/touch/TouchInput.h"
 
 namespace KanvoVesko {
 
@@ -27,6 +28,11 @@ void TransitionData::HandleTransitionIn() {
 
 void TransitionData::HandleTransitionAway() {
   onTransitionAway.Invoke();
+  // A finger that holds something in its scene lets go of it, or would carry it on into the next activity. A dragged
+  // toy need not be below this node.
+  for (Ref<TouchInput> input : Scenes::FindAll<TouchInput>()) {
+    if (input && input->TouchData() && input->GetNode()->GetScene() == GetNode()->GetScene()) input->CancelTouch(true);
+  }
   audioPlayer->StopBackgroundMusic(musicLoop);
   audioPlayer->StopAmbientLoop(ambientLoop);
   ShowCanvases(false);

@@ -1,7 +1,14 @@
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeActivities.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeCar.h"
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeChargingUI.h"
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeConsumables.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeSceneController.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
+#include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
 #include "activity/sound/SoundPlayer.h"
+#include "content/toybox/Holdables.h"
+#include "foundation/extensions/MiscExtensions.h"
+#include "tests/support/Fingers.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
 
@@ -24,6 +31,37 @@ class DriveTimeTest : public testing::Test {
     for (auto vehicle : Snapshot(scene->ActiveNPCVehicles())) {
       if (vehicle->IsActive) vehicle->Remove();
     }
+  }
+
+  // The traffic, sent far up the road, where it keeps out of the car's way for a minute and the stop away.
+  void SendTheTrafficAhead() {
+    for (auto vehicle : scene->ActiveNPCVehicles()) {
+      if (vehicle->IsActive && vehicle->Position().x < 150) vehicle->GetNode()->Translate(Right * 200);
+    }
+  }
+  // Lets time pass on a road kept clear so.
+  void StepOnAClearRoad(float seconds) {
+    for (float t = 0; t < seconds; t += 0.1f) {
+      SendTheTrafficAhead();
+      app.Step(std::min(0.1f, seconds - t));
+    }
+  }
+  int CarLane() const {
+    const auto& lanes = scene->lanes;
+    return static_cast<int>(
+        std::ranges::min_element(lanes, {},
+                                 [&](auto lane) { return std::abs(lane->ZOverride() - scene->Car()->Position().z); }) -
+        lanes.begin());
+  }
+  // A stroke that starts on the car; whether it was a swipe, which moves the car at once.
+  bool Stroke(Vec2 offset, float seconds) {
+    Drive::Finger& finger = app.GetFinger();
+    finger.Down(scene->Car());
+    finger.MoveBy(offset, seconds);
+    finger.Up();
+    const bool swiped = scene->Car()->DrivingState() == DriveTimeCar::DrivingStates::Tapping;
+    StepOnAClearRoad(1.5f);
+    return swiped;
   }
 
   Drive::Driver app{"SCN_GoForADrive_DriveTime"};
@@ -165,6 +203,313 @@ TEST_F(DriveTimeTest, AVehicleTakenOffTheRoadWhileItHoldsUpTheCarLetsItGo) {
   vehicle->Remove();
   app.Step(0.2f);
   EXPECT_FALSE(car->IsCursed());
+}
+
+TEST_F(DriveTimeTest, QuickStrokesUpAndDownChangeLanesAndOneToTheRightLeapsAhead) {
+  const Ref<DriveTimeCar> car = scene->Car();
+  StepOnAClearRoad(1);
+  ASSERT_EQ(CarLane(), 1);
+  struct Case {
+    Vec2 offset;
+    float seconds;
+    int lane;  // after it, for a swipe
+    bool leaps;
+  };
+  for (const Case& stroke : std::vector<Case>{
+           {{0, 320}, 0.1f, 0, false},   // up
+           {{0, 320}, 0.1f, 0, false},   // and no further than the first lane
+           {{0, -320}, 0.1f, 1, false},  // down
+           {{0, -320}, 0.1f, 2, false},  // down again
+           {{0, -320}, 0.1f, 2, false},  // and no further than the last
+           {{-320, 0}, 0.1f, 2, false},  // left: nothing
+           {{360, 300}, 0.1f, 2, true},  // more across than up: to the right
+           {{0, 320}, 0.6f, -1, false},  // too slow: a drag
+           {{0, 150}, 0.1f, -1, false},  // too short
+       }) {
+    const std::string what = fmt::format("{},{} in {} s", stroke.offset.x, stroke.offset.y, stroke.seconds);
+    const float x = car->Position().x;
+    const int lane = CarLane();
+    EXPECT_EQ(Stroke(stroke.offset, stroke.seconds), stroke.leaps || (stroke.lane >= 0 && stroke.lane != lane)) << what;
+    if (stroke.lane >= 0) EXPECT_EQ(CarLane(), stroke.lane) << what;
+    EXPECT_EQ(car->Position().x > x + 1, stroke.leaps) << what;
+    StepOnAClearRoad(2);  // the boost cools down
+  }
+}
+
+TEST_F(DriveTimeTest, ATapOnALaneDrivesIntoItAndADragThatStartsOnTheRoadDragsTheCar) {
+  const Ref<DriveTimeCar> car = scene->Car();
+  StepOnAClearRoad(1);
+  const Vec3 start = car->Position();
+  app.Tap(Vec3{start.x + 3, 0, scene->lanes.at(2)->ZOverride()});
+  EXPECT_EQ(car->DrivingState(), DriveTimeCar::DrivingStates::Tapping);
+  StepOnAClearRoad(2);
+  EXPECT_EQ(CarLane(), 2);
+  // It drives to the tapped point's x, less 2.
+  EXPECT_NEAR(car->Position().x, start.x + 1, 0.6f);
+
+  Drive::Finger& finger = app.GetFinger();
+  finger.Down(Vec3{car->Position().x + 2.5f, 0, scene->lanes.at(0)->ZOverride()});
+  finger.MoveTo(Vec3{car->Position().x + 2.5f, 0, scene->lanes.at(1)->ZOverride() + 0.5f}, 0.5f);
+  EXPECT_TRUE(car->IsDragging());
+  EXPECT_EQ(car->DrivingState(), DriveTimeCar::DrivingStates::Dragging);
+  finger.Hold(1.5f);
+  finger.Up();
+  EXPECT_EQ(CarLane(), 1);
+}
+
+TEST_F(DriveTimeTest, ATapOnTheNozzleThenOnTheCarHasKoshelFillItUp) {
+  scene->stoppingOrder = {DriveTimeSceneController::StoppingTypes::Petrol};
+  app.WaitUntil(
+      [&] {
+        if (scene->GameState() == States::Driving) ClearTheRoad();
+        return scene->GameState() == States::Stopped;
+      },
+      60);
+  const auto petrol = scene->ActiveStoppingBackground().As<DriveTimeOneShotBackgroundPetrolStation>();
+  ASSERT_TRUE(petrol);
+  const Ref<BrickConnectivity> nozzle = petrol->hoseHandle->GetBrickConnectivity();
+  app.Step(3.2f);
+  ASSERT_TRUE(scene->chargingUI->IsActive);
+
+  app.Tap(petrol->hoseHandle);
+  app.WaitUntil([&] { return Contains(scene->Koshel()->HeldBricks(), nozzle); }, 10);
+  app.TakeJournal();
+  app.Tap(scene->Car());
+  app.WaitUntil([&] { return nozzle->IsConnectedTo(scene->Car()->PetrolCapBrickConnectivity()); }, 10);
+  EXPECT_THAT(app.TakeJournal().sounds,
+              testing::Contains(GoForADrive_AudioID::SFX::gfd_drivetime_petrol_nozzle_attach));
+  app.WaitUntil([&] { return petrol->IsComplete; }, 3.3f);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+TEST_F(DriveTimeTest, ATapLeapsAheadOnlyOnceTheBoostHasCooledDown) {
+  const Ref<DriveTimeCar> car = scene->Car();
+  StepOnAClearRoad(2);
+  const float start = car->Position().x;
+  app.Tap(car);
+  EXPECT_EQ(car->DrivingState(), DriveTimeCar::DrivingStates::Tapping);
+  StepOnAClearRoad(1.2f);
+  const float leapt = car->Position().x;
+  EXPECT_GT(leapt, start + 2);
+
+  app.Tap(car);
+  EXPECT_EQ(car->DrivingState(), DriveTimeCar::DrivingStates::Idle);
+  StepOnAClearRoad(0.9f);
+  EXPECT_LE(car->Position().x, leapt);
+
+  const float drifted = car->Position().x;
+  app.Tap(car);
+  StepOnAClearRoad(1.2f);
+  EXPECT_GT(car->Position().x, drifted + 1.5f);
+}
+
+TEST_F(DriveTimeTest, TheCarRocksOnItsWheelsAtTheTimeoutOnlyWhileTheSceneSteersIt) {
+  const Ref<DriveTimeCar> car = scene->Car();
+  const Ref<Animator> animator = car->animator;
+  const auto rocking = [&] {
+    return animator->CurrentState(animator->LayerIndex("Actions")).name == AnimatorId("Timeout");
+  };
+  car->HandleTimeout();
+  app.Step(0.2f);
+  EXPECT_FALSE(rocking());
+
+  car->CancelMovement();
+  const Ref<Node> wheel = car->wheels.at(0)->wheelTransforms.at(0);
+  app.Step(0.5f);
+  const Quat still = wheel->LocalRotation();
+  car->HandleTimeout();
+  app.Step(0.3f);
+  EXPECT_TRUE(rocking());
+  EXPECT_FALSE(Approximately(wheel->LocalRotation(), still));
+}
+
+TEST_F(DriveTimeTest, TheGaugeFillsOnFromWhereItIsAndFlashesWhileItWaits) {
+  const Ref<DriveTimeChargingUI> gauge = scene->chargingUI;
+  EXPECT_FALSE(gauge->group->IsActiveSelf());
+  gauge->SetFillAmount(0.3f);
+  gauge->Reveal({});
+  app.Step(0.4f);
+  EXPECT_TRUE(gauge->IsActive);
+  EXPECT_TRUE(Approximately(gauge->group->LocalScale(), One));
+  bool flashed = false;
+  for (float t = 0; t < 1.2f; t += 0.1f, app.Step(0.1f)) flashed |= !gauge->fillPivot->IsActiveSelf();
+  EXPECT_TRUE(flashed);
+
+  // From 0.3 it takes 0.7 of the 4.5 s that a full fill takes.
+  bool done = false;
+  gauge->StartFilling(1, {Unowned, [&] { done = true; }});
+  app.Step(3.05f);
+  EXPECT_FALSE(done);
+  EXPECT_TRUE(gauge->fillPivot->IsActiveSelf());
+  app.Step(0.15f);
+  EXPECT_TRUE(done);
+  EXPECT_FLOAT_EQ(gauge->FillAmount(), 1);
+
+  // Full, it neither pauses nor flashes.
+  gauge->StopFilling();
+  gauge->Reveal({});
+  for (float t = 0; t < 1.2f; t += 0.1f, app.Step(0.1f)) EXPECT_TRUE(gauge->fillPivot->IsActiveSelf());
+  gauge->HideUI();
+  EXPECT_FALSE(gauge->IsActive);
+  app.Step(0.5f);
+  EXPECT_FALSE(gauge->group->IsActiveSelf());
+}
+
+TEST_F(DriveTimeTest, AFigureOutOfItsSeatLooksAroundAndTheDriverLetsGoOfTheWheel) {
+  const auto koshel = scene->Koshel();
+  const Ref<Animator> animator = koshel->AnimationDriver();
+  ASSERT_TRUE(koshel->IsSitting());
+  ASSERT_TRUE(animator->GetBool(AnimatorId("isDriving")));
+  EXPECT_FALSE(koshel->IsTouchable());
+  koshel->GetLookingController()->Stop();
+
+  koshel->GetBrickConnectivity()->Disconnect(true);
+  EXPECT_FALSE(koshel->IsSitting());
+  EXPECT_FALSE(animator->GetBool(AnimatorId("isDriving")));
+  EXPECT_TRUE(koshel->GetLookingController()->IsEnabled());
+}
+
+// A snack of two bites, in Zorbin's paw.
+class DriveTimeSnackTest : public DriveTimeTest {
+ protected:
+  DriveTimeSnackTest() {
+    const Template<DriveTimeFood> snack("Snack", [](Ref<Node> root) {
+      const auto item = Content::MakeHeldItem(root, Content::ItemShapes::Food(Content::Snack::Apple));
+      const auto food = root->Add<DriveTimeFood>();
+      food->snapHole = item->hole;
+      food->bits = 2;
+    });
+    food = snack.Instantiate(zorbin->Position() + Right, Identity, scene->GetNode());
+    food->OnConsumed().Add(food, [this] { ++consumed; });
+    EXPECT_TRUE(zorbin->TryGrabItem(food->Get<IHoldable>()));
+    app.Step(0.5f);
+  }
+
+  Ref<DriveTimeTokkel> zorbin = scene->Zorbin();
+  Ref<DriveTimeFood> food;
+  int consumed = 0;
+};
+
+TEST_F(DriveTimeSnackTest, ABiteLeavesTheSnackAloneForItsTimeAndTheLastUsesItUp) {
+  ASSERT_EQ(HolderOf(food->Get<BrickConnectivity>()), zorbin);
+  const Ref<TouchInput> touch = food->Get<TouchInput>();
+  food->Consume(zorbin->GetNode());
+  EXPECT_FALSE(touch->IsTouchable());
+  app.Step(DriveTimeFood::eatDuration + 0.05f);
+  ASSERT_TRUE(food);
+  EXPECT_TRUE(touch->IsTouchable());
+  EXPECT_EQ(food->Bits(), 1);
+  EXPECT_EQ(food->NomnomCount(), DriveTimeFood::nomnomAmount);
+
+  // Crumbs fly at the first bite only.
+  const int crumbs = zorbin->breadcrumbsParticleSystem->ParticleCount();
+  food->Consume(zorbin->GetNode());
+  app.Step(0.1f);
+  EXPECT_LE(zorbin->breadcrumbsParticleSystem->ParticleCount(), crumbs);
+  app.Step(DriveTimeFood::eatDuration);
+  EXPECT_FALSE(food);
+  EXPECT_EQ(consumed, 1);
+  EXPECT_TRUE(zorbin->HeldBricks().empty());
+}
+
+TEST_F(DriveTimeSnackTest, AFigureWithSomethingInItsPawOnlyEatsWhenTapped) {
+  int reactions = 0;
+  zorbin->PerformDefaultTapReaction({zorbin, [&] { ++reactions; }});
+  app.Step(4);
+  EXPECT_EQ(reactions, 0);
+
+  // A bite with the food in no paw takes its time all the same.
+  int bites = 0;
+  zorbin->PerformAction(std::make_shared<EatingAction>(nullptr, true), {zorbin, [&] { ++bites; }});
+  app.Step(EatingAction::eatDuration + 0.05f);
+  EXPECT_EQ(bites, 1);
+}
+
+// The family out of the car, on the road beside it.
+class DriveTimeOutOfTheCarTest : public DriveTimeTest {
+ protected:
+  DriveTimeOutOfTheCarTest() {
+    for (auto figure : {zorbin, koshel}) {
+      figure->SetCurrentActivity(nullptr);
+      figure->JumpOutOfCar(WithY(figure->Position() + Backward * 3, 0), Identity, {});
+    }
+    app.Step(1.5f);
+  }
+
+  Ref<DriveTimeTokkel> zorbin = scene->Zorbin(), koshel = scene->Koshel();
+};
+
+TEST_F(DriveTimeOutOfTheCarTest, AFigureWaitingToWaveWavesAtTheNextTimeOutOrWhenAnotherComes) {
+  const auto wave = scene->GetNode()->AddChild("Wave")->Add<DriveTimeWaveTimeoutActivity>();
+  wave->finishedActivity = scene->idleActivity;
+  zorbin->SetCurrentActivity(wave);
+  app.Step(wave->timeOutDuration - 0.5f);
+  EXPECT_TRUE(wave->IsInThisActivity(zorbin));
+  app.WaitUntil([&] { return zorbin->CurrentActivity() == scene->idleActivity; }, 3);
+
+  zorbin->SetCurrentActivity(wave);
+  app.Step(1);
+  koshel->SetCurrentActivity(wave);
+  app.WaitUntil([&] { return zorbin->CurrentActivity() == scene->idleActivity; }, 3);
+  EXPECT_TRUE(wave->IsInThisActivity(koshel));
+}
+
+// Let go over the fields behind the fence, a figure falls back to the lay-by, and only then walks to its place: the
+// walk cut its fall short and left it hanging in the air.
+TEST_F(DriveTimeOutOfTheCarTest, AFigureLetGoInTheAirLandsBeforeItWalksOff) {
+  app.Drag(zorbin, zorbin->Position() + Forward * 16, 0.8f);
+  ASSERT_TRUE(zorbin->IsAboveTheGround());
+  app.Step(4);
+  EXPECT_FALSE(zorbin->IsAboveTheGround());
+  EXPECT_EQ(zorbin->CurrentActivity(), scene->idleActivity);
+}
+
+// The snacks of a stop that is coming up are in view, and can be tapped, while the family drives on.
+TEST_F(DriveTimeSnackTest, NobodyLeavesTheMovingCarToFetchASnack) {
+  food->Get<BrickConnectivity>()->Disconnect(true);
+  app.Step(1);
+  ASSERT_TRUE(zorbin->HeldBricks().empty());
+  const auto pickup = food->GetNode()->Add<DriveTimeTapPlayPickup>();
+  pickup->tokkels = {scene->Zorbin(), scene->Koshel()};
+  pickup->MakeTokkelPickup();
+  app.Step(2);
+  for (auto figure : scene->Tokkels()) EXPECT_TRUE(figure->IsInCar()) << figure->Name();
+}
+
+TEST_F(DriveTimeOutOfTheCarTest, AFullQueueTakesNoMoreFiguresAndADragFreesAPlace) {
+  const auto field = scene->GetNode()->AddChild("Field")->Add<DriveTimeFieldAnimalActivity>();
+  field->queuePositions = {
+      scene->GetNode()->AddChild("Place", scene->Car()->Position() + Backward * 2)->Add<DriveTimeQueuePosition>()};
+  zorbin->SetCurrentActivity(field);
+  koshel->SetCurrentActivity(field);
+  EXPECT_TRUE(field->IsInThisActivity(zorbin));
+  EXPECT_FALSE(field->IsInThisActivity(koshel));
+  EXPECT_EQ(field->queuePositions[0]->Customer(), zorbin->GetNode());
+
+  app.Step(2);
+  app.Drag(zorbin, scene->Car()->Position() + Backward * 4, 0.6f);
+  EXPECT_FALSE(field->queuePositions[0]->IsOccupied());
+  EXPECT_FALSE(field->IsInThisActivity(zorbin));
+}
+
+TEST_F(DriveTimeTest, ACowMoosNowAndThenAndATapStartsItsWaitAgain) {
+  const Template<DriveTimeCow> cowTemplate("Cow", [](Ref<Node> root) {
+    root->Add<TouchInput>();
+    const auto cow = root->Add<DriveTimeCow>();
+    cow->audioPlayer = root->Add<Audio::AudioPlayer>();
+    cow->audioPlayer->oneshotSFX = "sfx_gfd_drivetime_cow_moo";
+  });
+  const auto cow = cowTemplate.Instantiate(scene->GetNode());
+  const auto moos = [&] { return CountOf(app.TakeJournal().sounds); };
+  app.TakeJournal();
+  app.Step(DriveTimeCow::minWait - 0.5f);
+  EXPECT_EQ(moos(), 0);
+  cow->TapReact();
+  EXPECT_EQ(moos(), 1);
+  app.Step(DriveTimeCow::minWait - 0.5f);
+  EXPECT_EQ(moos(), 0);
+  app.Step(DriveTimeCow::maxWait - DriveTimeCow::minWait + 1);
+  EXPECT_EQ(moos(), 1);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "content/Palette.h"
 #include "content/drive/Statue.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "foundation/utils/Utils.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
 
@@ -97,6 +99,61 @@ TEST_F(Statue, BricksFallenBehindThePlinthComeBackButOneGoneMeanwhileIsSkipped) 
   Bricks()->DestroyBrick(second);
   app.Step(1);
   EXPECT_LT(first->Position().z, Bricks()->Plinth().front()->Position().z);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// The seat of a throw is chosen before the flight; the brick it is on may be flicked away or pushed through a wall
+// before the thrown one lands.
+TEST_F(Statue, AThrowOntoABrickThatIsGoneInTheFlightJustFalls) {
+  WaitForPlay();
+  const Brick target = TakeFromPanel(), thrown = TakeFromPanel();
+  target->GetNode()->SetPosition(Scene()->CenterStage()->Position() + Right * 2);
+  app.Step(0.5f);
+  const Ref<Peg> peg = target->GetBrickConnectivity()->pegs.at(0);
+  thrown->ThrowTo(peg->Position() + Up * 0.5f, Identity, peg, FirstStudHole(thrown));
+  Bricks()->DestroyBrick(target);
+  app.Step(1);
+  EXPECT_FALSE(thrown->GetBrickConnectivity()->IsAttached());
+  const auto body = thrown->Get<RigidBody>();
+  ASSERT_TRUE(body);
+  EXPECT_FALSE(body->IsKinematic());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// The view widens away from the camera: a brick that leaves it at a side, near the camera or far from it, meets a wall
+// before it can come to rest out of sight, and one that rolls towards the camera stops in sight.
+TEST_F(Statue, ABrickThatRollsOutOfSightAtASideMeetsAWallAndOneThatRollsTowardsTheCameraStopsInSight) {
+  WaitForPlay();
+  const Ref<Camera> camera = Camera::Main();
+  const Vec3 stage = Scene()->GetNode()->Position();
+  for (const float z : {-3.2f, 0.f, 3.f}) {
+    for (const bool left : {true, false}) {
+      const Vec3 ground = stage + Vec3{0, 0.5f, z};
+      const Vec3 edge = left ? Utils::ScreenLeftPosition(camera, ground) : Utils::ScreenRightPosition(camera, ground);
+      const Brick brick = TakeFromPanel();
+      brick->GetNode()->SetPosition(edge + (left ? Left : Right) * 0.9f);
+      app.Step(0.2f);
+      EXPECT_FALSE(brick) << "at z " << z << (left ? " on the left" : " on the right");
+    }
+  }
+
+  const Brick rolling = TakeFromPanel();
+  rolling->GetNode()->SetPosition(Scene()->CenterStage()->Position() + Up * 0.5f);
+  rolling->Get<RigidBody>()->SetVelocity({0, 2, -12});
+  app.Step(4);
+  ASSERT_TRUE(rolling);
+  EXPECT_TRUE(Utils::IsVisibleByCamera(rolling->Position(), camera));
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// The reset button stops both figures, whatever they are doing: one falling from where a finger let him go too.
+TEST_F(Statue, AFigureLetGoHighUpStillLandsWhenTheResetButtonStopsHimOnTheWayDown) {
+  WaitForPlay();
+  const auto koshel = Figures()->Koshel();
+  app.Drag(koshel, "0.55,0.9");
+  app.Tap("Hoover");
+  app.Step(3);
+  EXPECT_LT(koshel->Position().y, 0.1f);
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 

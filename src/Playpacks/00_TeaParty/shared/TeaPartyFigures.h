@@ -19,19 +19,4 @@ void PutBackOnTheGround(Ref<Tokkel> figure);
 bool IsImmobile(Ref<Tokkel> figure);
 // Neither in such an animation nor on its way into one.
 bool CanFollowFinger(Ref<Tokkel> figure);
-
-// A turn or a pause ends a figure's jump wherever it has got to. This brings it down from there. It is no action of the
-// figure's, so whatever cut the jump short goes on.
-class FallsWhenStranded : public Component {
- protected:
-  void OnLateTick() override;
-
- private:
-  bool IsUnsupported() const;
-
-  Vec3 lastPosition;
-  std::optional<Vec3> landing;  // while it falls
-  float speed = 0;
-};
-
 }  // namespace KanvoVesko::TeaParty

@@ -10,23 +10,54 @@ class DriveTimeLane;
 class DriveTimeSpinningWheels;
 class DriveTimeChargingUI;
 
-// The family car. A finger drags it along the road, keeping it between the outer lanes; let go, it drifts back. Any
-// vehicle whose zone it stays in holds it up.
-//
-// So far it only drives by drag: the tap and swipe moves, the boost's forward jump, the drag's trailing offset, the
-// refuelling and the idle reaction are still to come.
+// Tells swipes from a draggable's drags: a drag that ends within a moment of its touch, having gone far enough.
+class DriveTimeSwipable : public Component {
+ public:
+  static constexpr float tapAndSwipeDetectionTime = 0.3f;  // seconds
+  static constexpr float swipeThreshold = 200;             // pixels
+
+  Event<PointerEvent, float, TouchInput::SwipeDirection> OnSwipe;  // with the distance in pixels
+
+  void DispatchSwipe(PointerEvent data, float distance, TouchInput::SwipeDirection direction) {
+    OnSwipe.Invoke(data, distance, direction);
+  }
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void HandleTouchBegin(PointerEvent pointer);
+  void HandleTouchEnd(PointerEvent pointer);
+  void HandleDragEnd(PointerEvent pointer);
+
+  PointerEvent touchData;
+  float pointerDownTime = 0;
+  Vec2 pointerDownPosition;
+};
+
+// The family car. A finger drags it along the road, keeping it between the outer lanes, and trailing now and then
+// behind the finger; let go, it drifts back. A tap makes it leap ahead with a boost, a swipe up or down takes it into
+// the next lane, a swipe right leaps too, and a tap on a lane drives into it. Any vehicle whose zone it stays in
+// holds it up: no boosts and no leaps then. At a petrol stop its cap takes the pump's nozzle and fills the gauge.
 class DriveTimeCar : public Bricks::BaseDraggable3DVehicle {
  public:
   enum class DrivingStates { Idle, Tapping, Dragging, Override, Stopped };
   static constexpr float boostThreshold = 3.85f;
   static constexpr float boostCooldown = 2;
   static constexpr float leanThreshold = 1.5f, leanSpeed = 2;
+  static constexpr float leanLeft = 0, leanCentre = 0.5f, leanRight = 1;
+  static constexpr float rotaionTargetOffset = 15;
+  static constexpr float fastPitch = 1.8f;
+  static constexpr const char* enginePitchBus = "FennickCarEngine";
   static constexpr const char* VehicleTag = "Vehicle";
+  static constexpr const char* resumePetrolRefill = "resumePetrolRefill";
+  static constexpr const char* pausePetrolRefill = "pausePetrolRefill";
 
   Ref<Animator> animator;  // triggers "Boost", "Timeout", "SmallWobble", "LargeWobble"; float "Lean"
-  Ref<Node> group;
+  Ref<Node> group;         // the body, which the wheels follow in the idle reaction
   float maxSpeed = 1.4f;
   Vec3 baseRotation{0, 90, 0};
+  Vec2 verticalRange{-0.5f, 0.5f};
   std::vector<Ref<DriveTimeSpinningWheels>> wheels;
   std::vector<Ref<DriveTimeLane>> lanes;  // the first has the largest zOverride
   Ref<Node> drivingColliderGroup, stoppingColliderGroup;
@@ -40,9 +71,12 @@ class DriveTimeCar : public Bricks::BaseDraggable3DVehicle {
   bool IsInteractive() const { return drivingState <= DrivingStates::Dragging; }
   bool IsCursed() const { return isCursed; }
   float MovementIntention() const { return movementIntention; }
-  bool IsVerticalMovement() const { return false; }
+  float DragDirection() const { return dragDirection; }
+  // Never, as the direction is only ever +1 or -1.
+  bool IsVerticalMovement() const { return dragDirection >= verticalRange.x && dragDirection <= verticalRange.y; }
   bool IsFilled() const;
   Ref<BrickConnectivity> PetrolCapBrickConnectivity() const { return petrolCapBrickConnectivity; }
+  float PositionOffset() const { return positionOffset; }
 
   void EnableMovement();
   void CancelMovement();
@@ -53,10 +87,15 @@ class DriveTimeCar : public Bricks::BaseDraggable3DVehicle {
   void ChangePitch(const std::string& busName, float targetPitch, float duration, Callback<> completion = {});
   void ApplyLeanAnimation(Vec3 targetPosition);
   void ResetLeanAnimation();
+  void ResetRotation();
   void SmallWobble();
   void LargeWobble();
+  // For the car's animations.
+  void TimeoutAudio();
+  void ChargingUITimeout();
   Vec3 GetClosestPositionOnNavMesh(Vec3 position, float maxDistance) const;
 
+  void HandleTap(PointerEvent pointer) override;
   void HandleDragBegin(PointerEvent pointer) override;
   void HandleDragUpdate(PointerEvent pointer) override;
   void HandleDragEnd(PointerEvent pointer) override;
@@ -69,20 +108,41 @@ class DriveTimeCar : public Bricks::BaseDraggable3DVehicle {
 
  private:
   void Boost();
+  void ForwardTap();
+  void TapPlayMovement(Vec3 target);
+  void MoveToLane(Vec3 point, Ref<DriveTimeLane> lane);
+  int CurrentLane() const;
   Vec3 ClampToLanes(Vec3 position) const;
+  void StopMoving();
+  void HandleLaneTapped(Ref<ITappable> lane, PointerEvent pointer);
+  void HandleLaneDragBegin(Ref<IDraggable> lane, PointerEvent pointer);
+  void HandleSwipe(PointerEvent data, float distance, TouchInput::SwipeDirection direction);
+  void HandlePetrolHoseConnected(Ref<BrickConnectivity> cap, Ref<BrickConnectivity> other);
+  void HandlePetrolHoseDisconnected(Ref<BrickConnectivity> cap, Ref<BrickConnectivity> other);
+  void HandleFilledComplete();
   void HandleTriggerStay(Ref<Collider> other);
   void HandleTriggerExit(Ref<Collider> other);
   void SetColliders(bool driving);
+  void RotateTo(Quat target, float duration, Callback<> completion);
+  Routine MovementRoutine(Vec3 target, Callback<> completion);
+  Routine RotationRoutine(Quat target, float duration, Callback<> completion);
+  Routine OffsetCycleRoutine();
+  Routine OffsetRoutine(float target, float duration);
   Routine PitchRoutine(std::string busName, float targetPitch, float duration, Callback<> completion);
   Routine LeanResetRoutine();
 
+  Ref<DriveTimeSwipable> swippable;
   DrivingStates drivingState = DrivingStates::Idle;
   bool isCursed = false;
   bool isBoostAvailable = true;
+  bool isSwippableMovement = false;
   float movementIntention = 0;
+  float dragDirection = 1;
+  float positionOffset = 0;
   float pullbackSpeed = 1;
   float currentPitch = 1;
-  RoutineHandle pitchRoutine, leanResetRoutine, boostCooldownRoutine;
+  RoutineHandle pitchRoutine, leanResetRoutine, boostCooldownRoutine, movementRoutine, rotationRoutine, offsetRoutine,
+      gaugeRoutine;
 };
 
 }  // namespace KanvoVesko::GoForADrive

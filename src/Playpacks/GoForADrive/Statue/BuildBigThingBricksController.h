@@ -81,7 +81,9 @@ class BuildBigThingBrickDestroyer final : public Component, public ITriggerListe
   bool isAlignedWithLeftSide = true;
   float offset = 3;
 
-  // Stands it at its edge of the screen, the first time only.
+  // Stands it at its edge of the screen, the first time only, along that side of the view with its forward away from
+  // the camera. Its collider must not reach behind the camera, where every line of sight from the stage goes on out of
+  // the view.
   void HandleTransitionInComplete();
   void OnTriggerEnter(Ref<Collider> other) override;
 
