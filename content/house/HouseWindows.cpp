@@ -86,9 +86,7 @@ Ref<Node> AddFrontGarden(Ref<Node> parent) {
   for (std::size_t i = 0; i < Homes.size(); ++i) {
     root->AddChild(fmt::format("Home{}", i + 1), Homes[i], Euler(0, 180 - Homes[i].x * 4, 0));
   }
-  root->AddChild("Trip1", {-1.6f, 0, -0.6f});
-  root->AddChild("Trip2", {-0.3f, 0, 1.2f});
-  root->AddChild("Trip3", HouseAt + Vec3(0, 0, -1.4f));
+  root->AddChild("SpinnerExit", SpinnerAt + Vec3(1.2f, 0, -2), Euler(0, 180, 0));
   return root;
 }
 

@@ -8,7 +8,8 @@
 // - "Spinner": its stand, with "Turntable", the part that turns about y, and on it "SeatPeg", where a figure sits;
 //   the turntable is painted in three boards, each a third of the way round, centred on 60, 180 and 300 degrees;
 // - "Home1" to "Home4": where the four figures stand, facing the camera;
-// - "Trip1" to "Trip3": the way from the lawn to the door, the last on the doorstep.
+// - "SpinnerExit": on the lawn in front of the spinner, where a figure jumps down from its seat.
+// The way into the house is the house's own: from its "Doorstep" a figure jumps into its "Hallway".
 namespace Content::House {
 
 inline constexpr Vec3 FrontGardenViewpoint{0, 4.4f, -15.5f}, FrontGardenPivot{0, 3, 0};

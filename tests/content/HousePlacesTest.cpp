@@ -35,7 +35,7 @@ const Place Places[] = {
      FrontGardenViewpoint,
      FrontGardenPivot,
      {"Window1", "Window2", "Window3", "Window4", "Window5", "Window6", "Door", "Spinner", "SeatPeg", "Home1", "Home2",
-      "Home3", "Home4", "Trip1", "Trip2", "Trip3"},
+      "Home3", "Home4", "Doorstep", "SpinnerExit"},
      {}},
     {"living room",
      AddLivingRoom,
