@@ -40,8 +40,8 @@ MeshPtr Xylophone() {
 
 MeshPtr HoseReel() {
   return Model("House/HoseReel", [](MeshKit& kit) {
-    kit.Capsule({-0.55f, 0, -0.3f}, {-0.5f, 1.2f, 0}, 0.06f).Mirror().Paint(Blue);
-    kit.Capsule({-0.55f, 0, 0.3f}, {-0.5f, 1.2f, 0}, 0.06f).Mirror().Paint(Blue);
+    kit.Capsule({-0.55f, 0.06f, -0.3f}, {-0.5f, 1.2f, 0}, 0.06f).Mirror().Paint(Blue);
+    kit.Capsule({-0.55f, 0.06f, 0.3f}, {-0.5f, 1.2f, 0}, 0.06f).Mirror().Paint(Blue);
     kit.Cylinder(0.5f, 0.08f, 0.03f).Turn(0, 0, 90).At(0.42f, 0.75f, 0).Mirror().Paint(Yellow);
     kit.Cylinder(0.16f, 0.9f).Turn(0, 0, 90).At(0.45f, 0.75f, 0).Paint(Blue);
     for (int i = 0; i < 5; ++i) kit.Torus(0.32f, 0.07f).Turn(0, 0, 90).At(-0.28f + i * 0.14f, 0.75f, 0).Paint(Green);
@@ -93,7 +93,7 @@ MeshPtr MudPile() {
     kit.Dome({1.4f, 0.5f, 1.1f}).Paint(Darker(Soil, 0.1f), Soil).Gloss(0.5f);
     kit.Ball({0.5f, 0.34f, 0.5f}).At(0.35f, 0.28f, 0.1f).Paint(Soil).Gloss(0.6f);
     kit.Ball({0.44f, 0.3f, 0.4f}).At(-0.3f, 0.26f, -0.15f).Paint(Lighter(Soil, 0.1f)).Gloss(0.6f);
-    kit.Ball(0.18f).At(0.6f, 0.05f, -0.5f).Repeat(3, {-0.5f, 0, 0.1f}).Paint(Soil);
+    kit.Ball(0.18f).At(0.6f, 0.09f, -0.5f).Repeat(3, {-0.5f, 0, 0.1f}).Paint(Soil);
   });
 }
 

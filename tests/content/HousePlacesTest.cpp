@@ -4,6 +4,7 @@
 #include "content/house/HouseRoom.h"
 #include "content/house/HouseWindows.h"
 #include "content/house/LivingRoom.h"
+#include "content/scenery/Furniture.h"
 #include "content/scenery/Outdoors.h"
 #include "engine/core/Application.h"
 #include "engine/render/Graphics.h"
@@ -122,6 +123,37 @@ TEST(HousePlaces, AFigureHiddenBehindAWindowLooksOutOfItOnceItsShuttersOpen) {
   house.door->SetLocalEulerAngles({0, DoorOpenYaw, 0});
   EXPECT_GT(middleZ(house.door), shut + 0.5f);
   DestroyNow(stage);
+}
+
+TEST(HousePlaces, FurnitureStandsOnTheFloorAndFramesHangOnTheWall) {
+  using namespace Content::Models;
+  const Color color = Palette::Teal;
+  const std::pair<const char*, MeshPtr> standing[] = {
+      {"sofa", Sofa(color)},
+      {"armchair", Armchair(color)},
+      {"pouf", Pouf(color)},
+      {"table", RoundTable(color)},
+      {"bed", Bed(color)},
+      {"toy chest", ToyChest(color)},
+      {"bookcase", Bookcase()},
+      {"lamp", FloorLamp(color)},
+      {"plant", PottedPlant(color)},
+      {"chest of drawers", ChestOfDrawers(color)},
+      {"rug", Rug(color, color)},
+      {"xylophone", House::Models::Xylophone()},
+      {"hose reel", House::Models::HoseReel()},
+      {"bucket", House::Models::Bucket()},
+      {"mud", House::Models::MudPile()},
+      {"suds", House::Models::SudsPile()},
+  };
+  for (const auto& [name, mesh] : standing) EXPECT_NEAR(mesh->GetBounds().min.y, 0, 0.02f) << name;
+  // A frame's back is on its origin and the rest stands out in front, towards -z.
+  for (const MeshPtr& frame : {Picture(color), PortraitFrame(color)}) {
+    EXPECT_NEAR(frame->GetBounds().max.z, 0, 0.02f);
+    EXPECT_LT(frame->GetBounds().min.z, -0.05f);
+  }
+  // The drawer fits its slot: it is no wider than the chest's sides leave free.
+  EXPECT_LT(Drawer(color)->GetBounds().Size().x, ChestOfDrawers(color)->GetBounds().Size().x - 0.2f);
 }
 
 }  // namespace
