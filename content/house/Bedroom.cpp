@@ -53,7 +53,7 @@ void LayFurniture(MeshKit& kit) {
 
 Ref<Node> AddBedroom(Ref<Node> parent) {
   const Ref<Node> root = parent->AddChild("Bedroom");
-  AddRoom(root, {.wall = Color::Hex(0xcfe6ff), .stripe = Color::Hex(0xb6d8fb), .floor = Wood, .curtains = Yellow});
+  AddRoom(root, {.wall = Color::Hex(0xf0e2ff), .stripe = Color::Hex(0xdfcbfb), .floor = Wood, .curtains = Yellow});
   AddModel(root, Model("House/BedroomFurniture", LayFurniture))->SetName("Furniture");
   root->AddChild("Plinth", {0, 0, 0.6f});
   root->AddChild("CentreStage", {0, 0, -1.6f}, Euler(0, 180, 0));

@@ -41,7 +41,7 @@ void LayWindow(MeshKit& kit, Color curtains, float x) {
         .At(at + Vec3(side * (WindowSize.x / 2 + 0.1f), 0, -0.06f))
         .Paint(White)
         .Gloss(Painted);
-    // Gathered curtains in three folds, tied back.
+    // Curtains gathered in three folds.
     const Vec3 curtain = at + Vec3(side * (WindowSize.x / 2 + 0.45f), 0, -0.3f);
     for (int fold = -1; fold <= 1; ++fold) {
       const Vec3 top = curtain + Vec3(fold * 0.34f - side * 0.25f, WindowSize.y / 2 + 0.45f, 0);
@@ -52,7 +52,6 @@ void LayWindow(MeshKit& kit, Color curtains, float x) {
           .Paint(fold ? curtains : Lighter(curtains, 0.2f))
           .Gloss(0.1f);
     }
-    kit.Ball({0.62f, 0.2f, 0.34f}).At(curtain + Vec3(0, -0.2f, -0.12f)).Paint(White).Gloss(0.3f);
   }
   kit.Capsule(at + Vec3(-WindowSize.x / 2 - 0.9f, WindowSize.y / 2 + 0.45f, -0.35f),
               at + Vec3(WindowSize.x / 2 + 0.9f, WindowSize.y / 2 + 0.45f, -0.35f), 0.07f)
@@ -71,14 +70,16 @@ void LayWalls(MeshKit& kit, const RoomLook& look) {
   kit.Box({2 * RoomHalfWidth, WallHeight, 0.3f}, 0.02f)
       .At(0, WallHeight / 2, BackWall + 0.15f)
       .Paint(look.wall, Lighter(look.wall, 0.25f))
-      .Gloss(0.1f);
+      .Gloss(0.1f)
+      .Glow(0.2f);
   // Wallpaper of stripes with dots between them, above a painted dado.
   for (float x = -RoomHalfWidth + 0.6f; x < RoomHalfWidth; x += 1.2f) {
     if (std::abs(x - look.windowX) < WindowSize.x / 2 + 0.7f) continue;
     kit.Box({0.34f, WallHeight - 1.3f, 0.02f}, 0.005f)
         .At(x, 1.3f + (WallHeight - 1.3f) / 2, BackWall - 0.01f)
         .Paint(look.stripe)
-        .Matte();
+        .Matte()
+        .Glow(0.2f);
     kit.Disc(0.09f).Turn(-90, 0, 0).At(x + 0.6f, 2.2f, BackWall - 0.01f).Repeat(5, Up * 1.1f).Paint(White).Matte();
   }
   kit.Box({2 * RoomHalfWidth, 1.3f, 0.12f}, 0.02f)
