@@ -20,8 +20,9 @@ struct Place {
   const char* name;
   Ref<Node> (*add)(Ref<Node> parent);
   Vec3 viewpoint, pivot;
+  Rect floor;
   std::vector<std::string> seen;    // whole on every screen, for a finger to reach
-  std::vector<std::string> unseen;  // beyond the edges of every screen
+  std::vector<std::string> unseen;  // beyond the edges of every screen, but on the floor that figures walk on
 };
 
 const Place Places[] = {
@@ -29,12 +30,14 @@ const Place Places[] = {
      AddBedroom,
      RoomViewpoint,
      RoomPivot,
+     BedroomFloor,
      {"Plinth", "CentreStage", "Sign", "Picture"},
      {"EntryLeft", "EntryRight", "WallLeft", "WallRight"}},
     {"front garden",
      AddFrontGarden,
      FrontGardenViewpoint,
      FrontGardenPivot,
+     FrontGardenFloor,
      {"Window1", "Window2", "Window3", "Window4", "Window5", "Window6", "Door", "Spinner", "SeatPeg", "Home1", "Home2",
       "Home3", "Home4", "Doorstep", "SpinnerExit"},
      {}},
@@ -42,6 +45,7 @@ const Place Places[] = {
      AddLivingRoom,
      LivingRoomViewpoint,
      LivingRoomPivot,
+     LivingRoomFloor,
      {"Lava", "Board", "StartPlatform", "EndPlatform", "FurnitureSpawn", "Drawer", "Picture", "PortraitLeft",
       "PortraitRight"},
      {}},
@@ -49,6 +53,7 @@ const Place Places[] = {
      AddBackyard,
      BackyardViewpoint,
      BackyardPivot,
+     BackyardFloor,
      {"CarSpot", "Xylophone", "Bar1", "Bar8", "HoseHolder", "BrushPeg", "WateringCanSpot", "Flower1", "Flower3",
       "Bucket", "Puddle1", "Puddle2", "MudPile", "SudsPile", "Place1", "Place2", "Place3", "Place4", "Place5"},
      {}},
@@ -75,7 +80,11 @@ TEST(HousePlaces, EachShowsWhatItsActivityReachesOnEveryScreenInFewDrawCalls) {
         return at.z > 0 && at.x > margin && at.x < size.x - margin && at.y > margin && at.y < size.y - margin;
       };
       for (const std::string& name : place.seen) EXPECT_TRUE(onScreen(name, size.y * 0.05f)) << name;
-      for (const std::string& name : place.unseen) EXPECT_FALSE(onScreen(name, -size.y * 0.1f)) << name;
+      for (const std::string& name : place.unseen) {
+        EXPECT_FALSE(onScreen(name, -size.y * 0.1f)) << name;
+        const Vec3 at = root->FindDescendant(name)->Position();
+        EXPECT_TRUE(place.floor.Contains({at.x, at.z})) << name;
+      }
 
       Graphics::Capture().value();
       EXPECT_LE(Graphics::Statistics().drawCalls, 45);
