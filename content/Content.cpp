@@ -9,6 +9,7 @@
 #include "content/drive/WindowGames.h"
 #include "content/effects/EffectYards.h"
 #include "content/effects/LearningGoalScreens.h"
+#include "content/house/HouseBearAnimations.h"
 #include "content/house/HousePlaces.h"
 #include "content/samples/SampleScenes.h"
 #include "content/scenery/Showcase.h"
@@ -53,6 +54,7 @@ void RegisterAll() {
   Drive::RegisterStatue();
   WindowGames::Register();
   House::RegisterSamples();
+  HouseBears::Register();
   Shell::Register();
   Scenes::Register({Ui::GalleryScene, Ui::BuildGallery});
 }

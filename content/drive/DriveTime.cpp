@@ -521,7 +521,7 @@ void Build(Ref<Node> stage) {
 
   for (auto [bear, seat] : {std::pair{Bear::Koshel, car.front}, {Bear::Zorbin, car.back}}) {
     const auto figure = AddFigure<DriveTimeTokkel>(root, bear, car.car->Position() + Forward * 3, 0);
-    figure->carSeat = seat;
+    figure->carAttachPoint = seat;
     AddDriveAnimations(figure->AnimationDriver(), bear);
     controller->tokkels.push_back(figure);
   }

@@ -33,11 +33,11 @@ void DriveTimeTokkel::OnCreate() {
 void DriveTimeTokkel::OnStart() {
   KanvoZorbinTokkel::OnStart();
   SetTouchable(false);
-  if (!carSeat || carSeat->IsOccupied()) return;
+  if (!carAttachPoint || carAttachPoint->IsOccupied()) return;
   const Ref<BrickConnectivity> body = GetBrickConnectivity();
-  const Pose seat = body->EvaluateAttachedPositionAndRotation(carSeat->SitPeg(), body->holes.at(0));
+  const Pose seat = body->EvaluateAttachedPositionAndRotation(carAttachPoint->SitPeg(), body->holes.at(0));
   GetNode()->SetPositionAndRotation(seat.position, seat.rotation);
-  body->Connect(carSeat->SitPeg(), body->holes.at(0), true);
+  body->Connect(carAttachPoint->SitPeg(), body->holes.at(0), true);
 }
 
 void DriveTimeTokkel::OnLateTick() {
@@ -74,7 +74,7 @@ void DriveTimeTokkel::OnDestroy() {
 // ---- The seat
 
 bool DriveTimeTokkel::IsSeat(Ref<BrickConnectivity> brick) const {
-  return carSeat && brick && brick == carSeat->GetBrickConnectivity();
+  return carAttachPoint && brick && brick == carAttachPoint->GetBrickConnectivity();
 }
 
 bool DriveTimeTokkel::IsSitting() const { return AnimationDriver()->GetBool(Tokkels::AnimationId::IsSitting); }
@@ -84,7 +84,7 @@ void DriveTimeTokkel::SetIsSitting(bool value) {
 }
 
 bool DriveTimeTokkel::IsInCar() const {
-  return carSeat && carSeat->SitPeg()->AttachedBrick() == GetBrickConnectivity();
+  return carAttachPoint && carAttachPoint->SitPeg()->AttachedBrick() == GetBrickConnectivity();
 }
 
 bool DriveTimeTokkel::IsAvailable() const {
@@ -116,16 +116,16 @@ void DriveTimeTokkel::JumpOutOfCar(Vec3 point, Quat rotation, Callback<> callbac
 
 void DriveTimeTokkel::JumpIntoCar(Callback<> callback) {
   // A seat that the child has filled with another figure is no place to land.
-  if (!carSeat || carSeat->IsOccupied()) return;
+  if (!carAttachPoint || carAttachPoint->IsOccupied()) return;
   SetNavigating(false);
   const Ref<BrickConnectivity> body = GetBrickConnectivity();
-  const Pose seat = body->EvaluateAttachedPositionAndRotation(carSeat->SitPeg(), body->holes.at(0));
+  const Pose seat = body->EvaluateAttachedPositionAndRotation(carAttachPoint->SitPeg(), body->holes.at(0));
   JumpTo(seat.position, seat.rotation, {this, [this, callback] {
                                           callback();
                                           // The child may have seated it by hand on the way.
-                                          if (IsInCar() || carSeat->IsOccupied()) return;
+                                          if (IsInCar() || carAttachPoint->IsOccupied()) return;
                                           const Ref<BrickConnectivity> body = GetBrickConnectivity();
-                                          body->Connect(carSeat->SitPeg(), body->holes.at(0), true);
+                                          body->Connect(carAttachPoint->SitPeg(), body->holes.at(0), true);
                                         }});
 }
 

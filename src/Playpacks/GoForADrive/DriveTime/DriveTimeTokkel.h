@@ -12,8 +12,8 @@ class DriveTimeTokkel : public Tokkels::KanvoZorbinTokkel {
  public:
   static constexpr float peeingSoundDelay = 1;
 
-  Ref<Chair> carSeat;       // its first hole goes on the seat's peg
-  Ref<Node> carLookTarget;  // where the driver looks after a wave
+  Ref<Chair> carAttachPoint;  // its first hole goes on the seat's peg
+  Ref<Node> carLookTarget;    // where the driver looks after a wave
 
   bool IsSitting() const;
   void SetIsSitting(bool value);
