@@ -10,6 +10,7 @@
 #include "content/effects/EffectYards.h"
 #include "content/effects/LearningGoalScreens.h"
 #include "content/house/HouseBearAnimations.h"
+#include "content/house/HousePlaces.h"
 #include "content/samples/SampleScenes.h"
 #include "content/scenery/Showcase.h"
 #include "content/services/ServiceAssets.h"
@@ -52,6 +53,7 @@ void RegisterAll() {
   Drive::RegisterDriveTime();
   Drive::RegisterStatue();
   WindowGames::Register();
+  House::RegisterSamples();
   HouseBears::Register();
   Shell::Register();
   Scenes::Register({Ui::GalleryScene, Ui::BuildGallery});
