@@ -54,7 +54,7 @@ class DizzyWindowsTappableWindow : public Effects::TappableWindowOrDoor {
 class DizzyWindowsHouse : public Component {
  public:
   std::vector<Ref<DizzyWindowsTappableWindow>> windows;  // in a fixed order
-  Ref<Effects::TappableWindowOrDoor> door;                // opened and shut only by the game
+  Ref<Effects::TappableWindowOrDoor> door;               // opened and shut only by the game
   std::vector<Ref<DizzyWindowsHousePlacementPoint>> placementPoints;
   // Whose idle timer a tap on the door or a window restarts: the scene's.
   Ref<ITimeOutController> idleTimer;
