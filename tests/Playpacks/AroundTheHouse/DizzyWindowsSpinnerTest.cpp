@@ -198,6 +198,8 @@ TEST_F(Spinner, SomethingElseOnItClosesTheSeatUntilItLeaves) {
   Start();
   brick->Connect(spare, brick->holes.at(0));
   EXPECT_FALSE(spinner->sitPeg->IsEnabled());
+  EXPECT_TRUE(spinner->IsAvailable());  // a brick is nobody to spin
+  spinner->Spin(+1);
   EXPECT_THAT(heard.Take(), IsEmpty());
   brick->Disconnect();
   EXPECT_TRUE(spinner->sitPeg->IsEnabled());

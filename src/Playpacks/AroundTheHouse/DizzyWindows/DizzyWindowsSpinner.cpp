@@ -41,7 +41,7 @@ void DizzyWindowsSpinner::OnDestroy() {
   brickConnectivity->onOtherBrickDisconnected.Remove(this, &DizzyWindowsSpinner::HandleOtherBrickDisconnected);
 }
 
-bool DizzyWindowsSpinner::IsAvailable() const { return !brickConnectivity->HasPegConnections(); }
+bool DizzyWindowsSpinner::IsAvailable() const { return !TryGetAttachedFigComponent<Tokkel>(); }
 
 void DizzyWindowsSpinner::Spin(int direction) {
   if (IsDragging() || IsAvailable()) return;

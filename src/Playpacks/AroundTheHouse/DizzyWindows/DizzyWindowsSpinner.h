@@ -29,7 +29,7 @@ class DizzyWindowsSpinner : public Bricks::RotatingTouchable {
   Event<Ref<Tokkel>> onTokkelAttached, onTokkelDetached;
 
   bool IsSpinning() const { return isSpinning; }
-  // Nothing rests on it.
+  // No figure rests on it.
   bool IsAvailable() const;
   // In the order of its boards: bricks, figures, Koshel, food.
   const std::array<Ref<Renderer>, 4>& Boards() const { return boards; }
