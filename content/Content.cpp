@@ -9,6 +9,7 @@
 #include "content/drive/WindowGames.h"
 #include "content/effects/EffectYards.h"
 #include "content/effects/LearningGoalScreens.h"
+#include "content/house/HouseBearAnimations.h"
 #include "content/samples/SampleScenes.h"
 #include "content/scenery/Showcase.h"
 #include "content/services/ServiceAssets.h"
@@ -51,6 +52,7 @@ void RegisterAll() {
   Drive::RegisterDriveTime();
   Drive::RegisterStatue();
   WindowGames::Register();
+  HouseBears::Register();
   Shell::Register();
   Scenes::Register({Ui::GalleryScene, Ui::BuildGallery});
 }

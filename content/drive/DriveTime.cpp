@@ -12,6 +12,7 @@
 #include "content/common/Carousel.h"
 #include "content/drive/DriveBearAnimations.h"
 #include "content/drive/DriveTimeModels.h"
+#include "content/drive/DriveTimeStops.h"
 #include "content/effects/Reactions.h"
 #include "content/effects/WaterTools.h"
 #include "content/figures/Chairs.h"
@@ -80,12 +81,16 @@ Template<Effects::AbstractScrollingBackground> RoadPiece(int variant) {
 struct Scene {
   Ref<Node> root;
   Ref<DriveTimeSceneController> controller;
-  Ref<DriveTimeIdleActivity> idle;
+  FamilyActivities family;
 };
+
+// Where the car stands at a stop, in the stop's frame, and in the scene's once the stop has come to rest.
+constexpr Vec3 Parking{StopLength / 2 - 0.5f, 0, LayByDepth - 0.2f};
+constexpr Vec3 ParkingAtRest = Parking + Vec3(StopRestX, 0, 0);
 
 // What every stop has: the lay-by, the car's way in, the camera's pose and where each figure lands.
 template <std::derived_from<AbstractDriveTimeOneShotBackground> Stop>
-Ref<Stop> BuildStop(Ref<Node> root, const Scene& scene, StoppingTypes kind) {
+Ref<Stop> BuildStop(Ref<Node> root, StoppingTypes kind) {
   const auto stop = root->Add<Stop>();
   stop->type = Effects::AbstractScrollingBackground::Types::Oneshot;
   stop->stoppingType = kind;
@@ -94,23 +99,22 @@ Ref<Stop> BuildStop(Ref<Node> root, const Scene& scene, StoppingTypes kind) {
   AddModel(root, Stand::RoadStrip(StopLength));
   AddModel(root, Stand::LayBy(StopLength - 6), {StopLength / 2, 0, LayByDepth});
 
-  const Vec3 parking{StopLength / 2 - 0.5f, 0, LayByDepth - 0.2f};
+  const Vec3 parking = Parking;
   stop->wayPath = root->AddChild("WayPath")->Add<Paths::WayPath>();
   stop->wayPath->SetPoints({{3, 0, 0}, {6, 0, 0}, parking + Vec3(-5, 0, 0), parking});
   stop->cameraTarget =
       root->AddChild("CameraTarget", parking + Vec3(0, 11, -8.5f), LookRotation(Vec3(0, -10.2f, 10.5f)));
-  // The stop still creeps on for a few units after they land, which carries the car past them: so they land behind
-  // their places, beyond the car where it hides neither.
-  stop->koshelTargets = {root->AddChild("KoshelJumpOut", parking + Vec3(1.2f, 0, 2.2f)), scene.idle};
-  stop->zorbinTargets = {root->AddChild("ZorbinJumpOut", parking + Vec3(-3.6f, 0, 3.8f)), scene.idle};
+  // They land beyond the car, where it hides neither.
+  stop->koshelTargets.JumpOutTarget = root->AddChild("KoshelJumpOut", parking + Vec3(1.2f, 0, 2.2f));
+  stop->zorbinTargets.JumpOutTarget = root->AddChild("ZorbinJumpOut", parking + Vec3(-3.6f, 0, 3.8f));
   return stop;
 }
 
 Template<Effects::AbstractScrollingBackground> ToiletStop(const Scene& scene) {
   return {"StopToilet", [scene](Ref<Node> root) {
-            BuildStop<DriveTimeOneShotBackgroundToilet>(root, scene, StoppingTypes::Toilet);
-            AddModel(root, Stand::ToiletHut(), {StopLength / 2 - 4.5f, 0, LayByDepth + 3.2f}, 180);
-            AddModel(root, Stand::ToiletHut(), {StopLength / 2 + 4.5f, 0, LayByDepth + 3.2f}, 180);
+            const auto stop = BuildStop<DriveTimeOneShotBackgroundToilet>(root, StoppingTypes::Toilet);
+            stop->zorbinTargets.Activity = AddToilet(root, {StopLength / 2 + 4.5f, 0, LayByDepth + 3.4f}, scene.family);
+            stop->koshelTargets.Activity = AddWaveAtTimeout(root, scene.family);
             AddModel(root, Models::Tree(), {StopLength / 2, 0, LayByDepth + 6.5f});
             AddModel(root, Models::Bush(), {StopLength / 2 - 7, 0, LayByDepth + 2.5f});
           }};
@@ -137,14 +141,16 @@ Ref<DriveTimeTrafficLight> AddTrafficLight(Ref<Node> parent, Vec3 position) {
 
 Template<Effects::AbstractScrollingBackground> RoadworksStop(const Scene& scene) {
   return {"StopRoadworks", [scene](Ref<Node> root) {
-            const auto stop = BuildStop<DriveTimeOneShotBackgroundRoadworks>(root, scene, StoppingTypes::Roadworks);
+            const auto stop = BuildStop<DriveTimeOneShotBackgroundRoadworks>(root, StoppingTypes::Roadworks);
             const float middle = StopLength / 2;
-            stop->trafficLight = AddTrafficLight(root, {middle + 5.5f, 0, LayByDepth + 1.6f});
+            stop->koshelTargets.Activity = AddFrustration(root, Parking + Vec3(-4.4f, 0, 1.8f), scene.family);
+            stop->zorbinTargets.Activity = AddWaveAtTimeout(root, scene.family);
+            stop->trafficLight = AddTrafficLight(root, {middle - 6.5f, 0, LayByDepth + 1.6f});
             stop->fieldAnimalActivity = root->AddChild("Field")->Add<DriveTimeFieldAnimalActivity>();
             for (float x : {-4.5f, -2.5f, -0.5f, 1.5f, 3.5f}) {
               AddModel(root, Stand::TrafficCone(), {middle + x, 0, LayByDepth + 2.6f});
             }
-            AddModel(root, Stand::Barrier(), {middle - 6, 0, LayByDepth + 1.8f}, 90);
+            AddModel(root, Stand::Barrier(), {middle - 8, 0, LayByDepth + 1.8f}, 90);
             Outdoors::AddFence(root, {middle - 7, 0, LayByDepth + 4.5f}, {middle + 7, 0, LayByDepth + 4.5f},
                                Palette::Wood);
             const auto rubble = root->AddChild("Rubble")->Add<DriveTimeRubbleInteraction>();
@@ -159,8 +165,7 @@ Template<Effects::AbstractScrollingBackground> RoadworksStop(const Scene& scene)
               AddPunch(body);
               rubble->rubble.push_back(MakeTappable(piece, {0.8f, 0.6f, 0.8f}));
             }
-            AddModel(root, Stand::Cow(), {middle - 3, 0, LayByDepth + 6.5f}, 200);
-            AddModel(root, Stand::Cow(), {middle + 2.5f, 0, LayByDepth + 7.5f}, 150);
+            AddCowField(root, stop->fieldAnimalActivity, {middle + 2, 0, LayByDepth + 4.5f});
           }};
 }
 
@@ -183,14 +188,23 @@ void AddPump(Ref<Node> root, Ref<DriveTimeOneShotBackgroundPetrolStation> stop) 
   stop->hoseStation = pump->Get<HoseStation>();
 }
 
-Template<Effects::AbstractScrollingBackground> PetrolStop(const Scene& scene) {
-  return {"StopPetrol", [scene](Ref<Node> root) {
-            const auto stop = BuildStop<DriveTimeOneShotBackgroundPetrolStation>(root, scene, StoppingTypes::Petrol);
+// The shop stands on the other side of the car, so that whoever goes there is clear of the pump and its hose.
+Template<Effects::AbstractScrollingBackground> PetrolStop() {
+  return {"StopPetrol", [](Ref<Node> root) {
+            const auto stop = BuildStop<DriveTimeOneShotBackgroundPetrolStation>(root, StoppingTypes::Petrol);
             AddPump(root, stop);
             const float middle = StopLength / 2;
             AddModel(root, Models::Bush(), {middle - 8, 0, LayByDepth + 2.6f});
-            AddModel(root, Models::FloweringBush(Palette::Butter), {middle + 6.5f, 0, LayByDepth + 2.8f});
             AddModel(root, Models::Tree(), {middle + 1, 0, LayByDepth + 7});
+
+            const auto petrol = root->AddChild("PetrolActivity")->Add<DriveTimePetrolActivity>();
+            petrol->activityTargetPosition = root->AddChild("ByThePump", Parking + Vec3(-3.9f, 0, 2.2f));
+            stop->koshelTargets.Activity = petrol;
+            const Shop shop = AddShop(root, {middle + 4.6f, 0, LayByDepth + 4.4f});
+            stop->consumableSpawners = shop.spawners;
+            stop->zorbinTargets.Activity = shop.activity;
+            // Before the counter, clear of the shop.
+            stop->zorbinTargets.JumpOutTarget->SetLocalPosition(Parking + Vec3(3.4f, 0, 1.8f));
           }};
 }
 
@@ -201,8 +215,8 @@ Ref<Effects::ScrollingBackgroundController> AddRoad(Ref<Node> parent, const Scen
   road->startBounds = node->AddChild("Start", Left * RoadSpan / 2);
   road->endBounds = node->AddChild("End", Right * RoadSpan / 2);
   road->minLoopableBackgrounds = 5;
-  road->backgroundTemplates = {RoadPiece(0),      RoadPiece(1),      RoadPiece(2),
-                               ToiletStop(scene), PetrolStop(scene), RoadworksStop(scene)};
+  road->backgroundTemplates = {RoadPiece(0),      RoadPiece(1), RoadPiece(2),
+                               ToiletStop(scene), PetrolStop(), RoadworksStop(scene)};
   return road;
 }
 
@@ -487,15 +501,15 @@ void Build(Ref<Node> stage) {
   if (!SceneTransitionController::Instance()) AddOwnView(root);
   Outdoors::AddGround(root);
 
-  scene.idle = root->AddChild("IdleActivity")->Add<DriveTimeIdleActivity>();
-  controller->idleActivity = scene.idle;
-  controller->carActivity = root->AddChild("CarActivity")->Add<DriveTimeCarActivity>();
+  scene.family = AddFamilyActivities(root, ParkingAtRest);
+  controller->idleActivity = scene.family.idle;
+  controller->carActivity = scene.family.car;
   // The carousel only reads where it stands; the activity's own camera moves take its rotation too.
   controller->cameraRef = controller->transitionData->cameraRef;
   controller->cameraRef->SetLocalRotation(LookRotation(Activity.pivot - Activity.viewpoint));
   controller->scrollingBackgroundController = AddRoad(root, scene);
   controller->stoppingAreaTarget = root->AddChild("StoppingAreaTarget", Right * StopRestX);
-  controller->stoppingOrder = {StoppingTypes::Toilet, StoppingTypes::Roadworks, StoppingTypes::Petrol};
+  controller->stoppingOrder = {StoppingTypes::Toilet, StoppingTypes::Petrol, StoppingTypes::Roadworks};
   AddGroundToWalkOn(root);
   controller->lanes = AddLanes(root);
 
@@ -507,7 +521,7 @@ void Build(Ref<Node> stage) {
 
   for (auto [bear, seat] : {std::pair{Bear::Koshel, car.front}, {Bear::Zorbin, car.back}}) {
     const auto figure = AddFigure<DriveTimeTokkel>(root, bear, car.car->Position() + Forward * 3, 0);
-    figure->carSeat = seat;
+    figure->carAttachPoint = seat;
     AddDriveAnimations(figure->AnimationDriver(), bear);
     controller->tokkels.push_back(figure);
   }

@@ -43,15 +43,6 @@ MeshPtr LayBy(float length) {
   });
 }
 
-MeshPtr ToiletHut() {
-  return Model("DriveToiletHut", [](MeshKit& kit) {
-    kit.Box({1.8f, 2.4f, 1.8f}, 0.1f).At(0, 1.2f, 0).Paint(Palette::Wood).Gloss(0.2f);
-    kit.Box({2.2f, 0.2f, 2.2f}, 0.08f).Turn(0, 0, 8).At(0, 2.5f, 0).Paint(Palette::Teal);
-    kit.Box({0.9f, 1.8f, 0.08f}, 0.04f).At(0, 0.95f, -0.92f).Paint(Palette::Lighter(Palette::Teal, 0.3f));
-    kit.Extrude(Outlines::Heart(0.3f), 0.05f).At(0, 1.55f, -0.97f).Paint(Palette::Ivory);
-  });
-}
-
 MeshPtr TrafficCone() {
   return Model("DriveCone", [](MeshKit& kit) {
     kit.Cone(0.28f, 0.05f, 0.8f).At(0, 0.08f, 0).Paint(Palette::Orange);
@@ -72,19 +63,6 @@ MeshPtr TrafficLightPost() {
   return Model("DriveLightPost", [](MeshKit& kit) {
     kit.Cylinder(0.08f, 2.2f).Paint(Palette::Slate);
     kit.Cylinder(0.3f, 0.1f).Paint(Palette::Slate);
-  });
-}
-
-MeshPtr Cow() {
-  return Model("DriveCow", [](MeshKit& kit) {
-    kit.Box({0.9f, 0.8f, 1.7f}, 0.35f).At(0, 1.0f, 0).Paint(Palette::White);
-    kit.Ball({0.5f, 0.45f, 0.5f}).At(0.2f, 1.25f, -0.3f).Paint(Palette::Ink);
-    kit.Ball({0.45f, 0.4f, 0.55f}).At(-0.25f, 0.9f, 0.4f).Paint(Palette::Ink);
-    kit.Box({0.6f, 0.6f, 0.65f}, 0.25f).At(0, 1.35f, 1.05f).Paint(Palette::White);
-    kit.Box({0.55f, 0.3f, 0.25f}, 0.12f).At(0, 1.2f, 1.4f).Paint(Palette::Rose);
-    kit.Capsule({0.3f, 1.7f, 1.0f}, {0.38f, 1.82f, 0.95f}, 0.06f).Mirror().Paint(Palette::Cream);
-    kit.Cylinder(0.12f, 0.7f).At(0.3f, 0, 0.6f).Mirror().Paint(Palette::White);
-    kit.Cylinder(0.12f, 0.7f).At(0.3f, 0, -0.6f).Mirror().Paint(Palette::White);
   });
 }
 

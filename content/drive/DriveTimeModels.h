@@ -8,12 +8,10 @@ namespace Content::DriveTimeModels {
 
 MeshPtr RoadStrip(float length);  // three lanes, along x
 MeshPtr LayBy(float length);
-MeshPtr ToiletHut();
 MeshPtr TrafficCone();
 MeshPtr Barrier();
 MeshPtr TrafficLightPost();  // the lamp brick goes on top, at 2.2
-MeshPtr Cow();
-MeshPtr PetrolIsland();  // the kerbed base that a pump stands on
+MeshPtr PetrolIsland();      // the kerbed base that a pump stands on
 // The pump's nozzle with its spout along +z, about its grip; its hose leaves at PetrolNozzleTail.
 inline constexpr Vec3 PetrolNozzleTail{0, -0.56f, -0.14f};
 MeshPtr PetrolNozzle();

@@ -188,11 +188,11 @@ Ref<ImperfectPackingHouse> AddHouse(Ref<Node> root, Ref<Controller> controller) 
   const Ref<Node> node = root->AddChild("House", HousePlace);
   AddModel(node, PackingModels::House());
   const float front = -HouseSize.z / 2;
-  for (const float x : {-1.6f, 1.6f}) {
-    const auto wall = node->AddChild("Wall", {x, 0, 0})->Add<NavigationObstacle>();
-    wall->form = NavigationObstacle::Form::Box;
-    wall->size = {1.8f, 2, HouseSize.z};
-  }
+  // Solid, the doorway too: a figure that a finger carried over the roof was set down on the nearest ground, inside
+  // the door, where nobody could see him or reach him.
+  const auto walls = node->Add<NavigationObstacle>();
+  walls->form = NavigationObstacle::Form::Box;
+  walls->size = {HouseSize.x, 2, HouseSize.z};
   controller->houseDoor = AddDoor<ImperfectPackingHouseDoor>(node, {0, 0, front - 0.02f}, Red);
   const auto house = node->Add<ImperfectPackingHouse>();
   house->firstWindow = AddWindow(node, {-1.55f, 1.1f, front - 0.02f}, Sky);
@@ -212,7 +212,8 @@ Ref<ImperfectPackingHouse> AddHouse(Ref<Node> root, Ref<Controller> controller) 
        {std::pair{house->firstWindowTokkelHolder, Bear::Tuvva}, {house->secondWindowTokkelHolder, Bear::Ramsa}}) {
     AddPosedBear(place->AddChild(FigureName(bear), {}, Euler(0, 180, 0)), bear, BearPoses::Waving);
   }
-  controller->homeRestockSpot = node->AddChild("HomeRestockSpot", {0, 0, front + 0.6f});
+  // On the doorstep, where the set is handed out to him.
+  controller->homeRestockSpot = node->AddChild("HomeRestockSpot", {0, 0, front - 0.9f});
   return house;
 }
 

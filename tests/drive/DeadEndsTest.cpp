@@ -52,6 +52,17 @@ TEST(DeadEnds, AreLookedForInEachActivityOfACarousel) {
   EXPECT_THAT(app.LoadedScenes(), ElementsAre(ShellScenes::Home));
 }
 
+// Between stops the road's family ride in their seats out of reach: one that a finger took at a stop is none.
+TEST(DeadEnds, AFigureRidingInItsSeatIsNone) {
+  Drive::Driver app(Content::GoForADrive::DriveTime.address);
+  const Ref<Tokkels::Tokkel> figure = Tokkels::Tokkel::AllTokkels().back();
+  figure->SetTouchable(true);
+  app.Step(1);
+  figure->SetTouchable(false);
+  Drive::CheckForDeadEnds(app);
+  EXPECT_THAT(app.LoadedScenes(), ElementsAre(ShellScenes::Home));
+}
+
 // Held far above the view, it comes along with the figure.
 TEST(DeadEnds, AHeldToyIsFetchedWithItsHolder) {
   Drive::Driver app("SCN_TeaParty");

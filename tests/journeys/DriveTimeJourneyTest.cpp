@@ -1,5 +1,7 @@
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeActivities.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeCar.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeChargingUI.h"
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeConsumables.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeSceneController.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
 #include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
@@ -45,6 +47,7 @@ class DriveTimeJourney : public testing::Test {
   }
   // Drags the car into a lane that is clear ahead, when its own is not, or when it is held up between two.
   void Steer() {
+    WatchThePassing();
     const Vec3 car = scene->Car()->Position();
     const int lane = LaneAt(car.z);
     if (!IsAhead(lane, car.x) && !scene->Car()->IsCursed()) return app->Step(0.25f);
@@ -75,9 +78,9 @@ class DriveTimeJourney : public testing::Test {
         },
         120);
     EXPECT_EQ(mostFilled, 2);
-    app->WaitUntil([&] { return scene->GameState() == States::Stopped; }, 40);
+    Wait([&] { return scene->GameState() == States::Stopped; }, 40);
     EXPECT_EQ(scene->ActiveStoppingBackground()->StoppingType(), scene->stoppingOrder.at(0));
-    app->WaitUntil([&] { return std::ranges::none_of(scene->Tokkels(), [](auto f) { return f->IsInCar(); }); }, 5);
+    Wait([&] { return std::ranges::none_of(scene->Tokkels(), [](auto f) { return f->IsInCar(); }); }, 5);
   }
   // Once the road is clear, a tap on the car calls them back, and they drive on to a longer wave.
   void DriveOn() {
@@ -94,12 +97,51 @@ class DriveTimeJourney : public testing::Test {
   // Drives through the next wave to the stop after it.
   void DriveToTheNextStop() {
     DriveUntil([&] { return scene->GameState() == States::Stopping; }, 240);
-    app->WaitUntil([&] { return scene->GameState() == States::Stopped; }, 40);
+    Wait([&] { return scene->GameState() == States::Stopped; }, 40);
+  }
+
+  // The vehicles that pass the car as it pulls in and stands, once the road is clear again.
+  int VehiclesPassingTheStop() {
+    app->WaitUntil(
+        [&] {
+          WatchThePassing();
+          return passed > 0 && !scene->IsNPCVehicleBlocking();
+        },
+        60);
+    return std::exchange(passed, 0);
+  }
+  // Those that take to the road once the car has been taken over. Each comes from the pool, so one vehicle may pass
+  // twice, and may start again at the back in the step it has left the road.
+  void WatchThePassing() {
+    for (auto vehicle : scene->NPCVehiclePool()) {
+      const std::optional<float> x = vehicle->IsActive ? std::optional(vehicle->Position().x) : std::nullopt;
+      const std::optional<float> was = std::exchange(passing[vehicle], x);
+      if (x && (!was || *x < *was - 5) && !scene->Car()->IsInteractive()) ++passed;
+    }
+  }
+  void Pass(float seconds) {
+    const float until = Time::Now() + seconds;
+    Wait([&] { return Time::Now() >= until; }, seconds + 1);
+  }
+  // Waits, keeping count of the vehicles that pass.
+  void Wait(const std::function<bool()>& condition, float limit) {
+    app->WaitUntil(
+        [&] {
+          WatchThePassing();
+          return condition();
+        },
+        limit);
+  }
+  template <class Activity>
+  bool IsIn(Ref<DriveTimeTokkel> figure) const {
+    return static_cast<bool>(figure->CurrentActivity().As<Activity>());
   }
 
   std::unique_ptr<Drive::Driver> app;
   Ref<DriveTimeSceneController> scene;
   int stopsLeft = 0;
+  std::map<DriveTimeSceneController::Vehicle, std::optional<float>> passing;
+  int passed = 0;
 };
 
 class DriveTimeOnItsOwn : public DriveTimeJourney {
@@ -115,6 +157,15 @@ class DriveTimeInCarousel : public DriveTimeJourney {
 TEST_F(DriveTimeOnItsOwn, PassesAWaveStopsAndDrivesOnWithALongerRow) {
   PassTheFirstWave();
   DriveOn();
+}
+
+// A figure pulled out of the moving car was left on the road, where the campers that queue behind the car hid it.
+TEST_F(DriveTimeOnItsOwn, NoFingerTakesAFigureOutOfTheCarOnTheRoad) {
+  app->Step(1);
+  for (auto figure : scene->Tokkels()) {
+    app->Drag(figure, Vec3{figure->Position().x - 1, 0, scene->lanes.back()->ZOverride()}, 1);
+    EXPECT_TRUE(figure->IsInCar());
+  }
 }
 
 TEST_F(DriveTimeInCarousel, SoundsAsItIsPlayed) {
@@ -202,6 +253,102 @@ TEST_F(DriveTimeInCarousel, TheCarLeapsAndChangesLanesAndFillsUpAtThePetrolStati
                  10);
   DriveOn();
   EXPECT_TRUE(petrol->hoseHandle->GetBrickConnectivity()->IsConnectedTo(petrol->hoseStation->GetBrickConnectivity()));
+}
+
+TEST_F(DriveTimeInCarousel, AtEachStopTheFamilyGetsOutAndDoesWhatTheStopIsFor) {
+  using Kinds = DriveTimeSceneController::StoppingTypes;
+  const auto zorbin = scene->Zorbin(), koshel = scene->Koshel();
+  ASSERT_EQ(scene->stoppingOrder, (std::vector{Kinds::Toilet, Kinds::Petrol, Kinds::Roadworks}));
+
+  // The toilet: Zorbin goes in, and the sound comes a second into the peeing.
+  PassTheFirstWave();
+  Wait([&] { return IsIn<DriveTimeToiletActivity>(zorbin); }, 3);
+  const Ref<Animator> animator = zorbin->AnimationDriver();
+  const int actions = animator->LayerIndex("Actions");
+  Wait([&] { return animator->CurrentState(actions).name == AnimatorId("Peeing"); }, 15);
+  app->TakeJournal();
+  const float peeing = Time::Now();
+  app->WaitForSound(GoForADrive_AudioID::SFX::gfd_drivetime_zorbin_urinating, 3);
+  EXPECT_NEAR(Time::Now() - peeing, DriveTimeTokkel::peeingSoundDelay, 0.1f);
+  Wait([&] { return !IsIn<DriveTimeToiletActivity>(zorbin); }, PeeingAction::Seconds);
+  EXPECT_TRUE(IsIn<DriveTimeWaveTimeoutActivity>(zorbin));
+  EXPECT_EQ(VehiclesPassingTheStop(), 5);
+  DriveOn();
+
+  // The petrol station: a snack that is tapped is fetched, and a tap on whoever holds it eats it up.
+  DriveToTheNextStop();
+  const auto station = scene->ActiveStoppingBackground().As<DriveTimeOneShotBackgroundPetrolStation>();
+  ASSERT_TRUE(station);
+  // A figure fetches a snack from where it stood at the tap, so the stop has to have come to rest.
+  Wait([&] { return scene->scrollingBackgroundController->SpeedMultiplier == 0; }, 30);
+  const auto spawner = station->consumableSpawners.at(0);
+  const auto food = spawner->GetNode()->GetInChildren<DriveTimeFood>();
+  ASSERT_TRUE(food);
+  app->Tap(food->GetNode());
+  Ref<Tokkels::Tokkel> holder;
+  Wait([&] { return static_cast<bool>(holder = HolderOf(food->Get<BrickConnectivity>())); }, 15);
+  Pass(1);
+  const Ref<ParticleSystem> crumbs = holder->breadcrumbsParticleSystem;
+  const Ref<Node> eaten = food->GetNode();
+  int puffs = 0, last = crumbs->ParticleCount();
+  const auto countPuffs = [&] {
+    if (crumbs->ParticleCount() >= last + DriveTimeFood::crumbsPerPuff) ++puffs;
+    last = crumbs->ParticleCount();
+  };
+  // Some snacks take two bites; crumbs fly at the first.
+  float bitten = 0;
+  while (food && food->Bits() > 0) {
+    Wait([&] { return food->Get<TouchInput>()->IsTouchable(); }, 2);
+    app->Tap(holder);
+    bitten = Time::Now();
+    for (countPuffs(); food && Time::Now() - bitten < 2 && !food->Get<TouchInput>()->IsTouchable(); app->StepOnce()) {
+      countPuffs();
+    }
+  }
+  EXPECT_EQ(puffs, DriveTimeFood::nomnomAmount);
+  EXPECT_FALSE(food);
+  EXPECT_NEAR(Time::Now() - bitten, DriveTimeFood::eatDuration, 0.1f);
+  app->StepOnce();
+  const auto next = spawner->GetNode()->GetInChildren<IConsumable>();
+  ASSERT_TRUE(next);
+  EXPECT_NE(next->transform(), eaten);
+
+  // Filled up, the family drives on.
+  app->Drag(station->hoseHandle, scene->Car()->PetrolCapBrickConnectivity()->GetNode()->Position());
+  Wait([&] { return station->IsComplete; }, 10);
+  EXPECT_EQ(VehiclesPassingTheStop(), 5);
+  app->Tap(scene->Car());
+  Wait([&] { return Contains(koshel->HeldBricks(), station->hoseHandle->GetBrickConnectivity()); }, 10);
+  DriveOn();
+
+  // The roadworks: the light is green as the car parks, and a cow that is tapped moos and draws the family.
+  DriveUntil([&] { return scene->GameState() == States::Stopping; }, 240);
+  const auto works = scene->ActiveStoppingBackground().As<DriveTimeOneShotBackgroundRoadworks>();
+  ASSERT_TRUE(works);
+  Wait(
+      [&] {
+        EXPECT_TRUE(scene->GameState() == States::Stopped || works->trafficLight->IsStopped());
+        return scene->GameState() == States::Stopped;
+      },
+      40);
+  EXPECT_FALSE(works->trafficLight->IsStopped());
+  Wait([&] { return std::ranges::none_of(scene->Tokkels(), [](auto f) { return f->IsInCar(); }); }, 5);
+  Pass(2);
+  app->TakeJournal();
+  const auto field = works->fieldAnimalActivity;
+  app->Tap(field->animalTouchInputs.at(0));
+  EXPECT_THAT(app->TakeJournal().sounds, testing::Contains(GoForADrive_AudioID::SFX::gfd_drivetime_cow_moo));
+  EXPECT_TRUE(IsIn<DriveTimeFieldAnimalActivity>(zorbin) && IsIn<DriveTimeFieldAnimalActivity>(koshel));
+  const auto wavesAtACow = [&](Ref<DriveTimeTokkel> figure) {
+    const Ref<Node> looked = figure->GetLookingController()->ObjectOfInterest();
+    return std::ranges::any_of(field->animalTouchInputs, [&](auto cow) { return looked == cow->GetNode(); });
+  };
+  Wait([&] { return wavesAtACow(zorbin) && wavesAtACow(koshel); }, 10);
+  EXPECT_TRUE(std::ranges::all_of(std::span(field->queuePositions).first(2), [](auto p) { return p->IsOccupied(); }));
+  EXPECT_EQ(VehiclesPassingTheStop(), 5);
+  DriveOn();
+
+  EXPECT_EQ(app->ErrorCount(), 0);
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ TEST_F(PackingJourney, PacksTheCarForADriveAndTipsOverAnOverloadedOne) {
   app.TakeJournal();
   app.Drag(loose, PileTop(0, 2));
   app.WaitForSound(SFX::emb_brick_click_01, 1);
+  app.Step(0.5f);
   app.Tap(held);
   app.WaitUntil([&] { return car->NumAttachedPackingItems() == 3; }, 3);
 

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/controls/UiButton.h"
 #include "figures/Tokkel.h"
+#include "figures/seats/Chair.h"
 #include "foundation/utils/Utils.h"
 #include "input/camera/CameraController.h"
 #include "input/touch/MultiTouchInput.h"
@@ -57,6 +58,13 @@ std::string Surroundings(const Driver& app) {
 
 // Not one of a template's many, such as a tray's bricks or a restaurant's guests.
 bool IsOneOfAKind(Ref<Node> node) { return !node->Source(); }
+
+// Seated out of reach, as a family rides in its car between stops: the game lets it out again where the ride stops.
+bool IsRiding(Ref<Tokkel> figure) {
+  const Ref<Peg> seat = figure->GetBrickConnectivity()->holes.at(0)->attachedPeg;
+  const auto chair = seat ? seat->Brick()->Get<Chair>() : nullptr;
+  return !figure->IsTouchable() && chair && chair->SitPeg() == seat;
+}
 
 // Whether the view shows the point, or would if it were panned there.
 bool CanBeSeen(Vec3 point) {
@@ -196,7 +204,8 @@ void LeaveTheActivity(Driver& app) {
 void CheckWhatIsIn(Driver& app, const std::string& scene) {
   LeaveTheActivity(app);
   for (Ref<Tokkel> figure : Snapshot(Tokkel::AllTokkels())) {
-    if (figure && IsIn(figure->GetNode(), scene) && IsOneOfAKind(figure->GetNode()) && app.WasEverOffered(figure.Id()))
+    if (figure && IsIn(figure->GetNode(), scene) && IsOneOfAKind(figure->GetNode()) &&
+        app.WasEverOffered(figure.Id()) && !IsRiding(figure))
       CheckFigure(app, figure);
   }
   CheckNoToyIsLost(app, scene);

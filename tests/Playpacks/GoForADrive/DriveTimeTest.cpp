@@ -1,9 +1,13 @@
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeActivities.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeCar.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeChargingUI.h"
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeConsumables.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeSceneController.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
 #include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
 #include "activity/sound/SoundPlayer.h"
+#include "content/toybox/Holdables.h"
+#include "foundation/extensions/MiscExtensions.h"
 #include "tests/support/Fingers.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
@@ -349,6 +353,163 @@ TEST_F(DriveTimeTest, TheGaugeFillsOnFromWhereItIsAndFlashesWhileItWaits) {
   EXPECT_FALSE(gauge->IsActive);
   app.Step(0.5f);
   EXPECT_FALSE(gauge->group->IsActiveSelf());
+}
+
+TEST_F(DriveTimeTest, AFigureOutOfItsSeatLooksAroundAndTheDriverLetsGoOfTheWheel) {
+  const auto koshel = scene->Koshel();
+  const Ref<Animator> animator = koshel->AnimationDriver();
+  ASSERT_TRUE(koshel->IsSitting());
+  ASSERT_TRUE(animator->GetBool(AnimatorId("isDriving")));
+  EXPECT_FALSE(koshel->IsTouchable());
+  koshel->GetLookingController()->Stop();
+
+  koshel->GetBrickConnectivity()->Disconnect(true);
+  EXPECT_FALSE(koshel->IsSitting());
+  EXPECT_FALSE(animator->GetBool(AnimatorId("isDriving")));
+  EXPECT_TRUE(koshel->GetLookingController()->IsEnabled());
+}
+
+// A snack of two bites, in Zorbin's paw.
+class DriveTimeSnackTest : public DriveTimeTest {
+ protected:
+  DriveTimeSnackTest() {
+    const Template<DriveTimeFood> snack("Snack", [](Ref<Node> root) {
+      const auto item = Content::MakeHeldItem(root, Content::ItemShapes::Food(Content::Snack::Apple));
+      const auto food = root->Add<DriveTimeFood>();
+      food->snapHole = item->hole;
+      food->bits = 2;
+    });
+    food = snack.Instantiate(zorbin->Position() + Right, Identity, scene->GetNode());
+    food->OnConsumed().Add(food, [this] { ++consumed; });
+    EXPECT_TRUE(zorbin->TryGrabItem(food->Get<IHoldable>()));
+    app.Step(0.5f);
+  }
+
+  Ref<DriveTimeTokkel> zorbin = scene->Zorbin();
+  Ref<DriveTimeFood> food;
+  int consumed = 0;
+};
+
+TEST_F(DriveTimeSnackTest, ABiteLeavesTheSnackAloneForItsTimeAndTheLastUsesItUp) {
+  ASSERT_EQ(HolderOf(food->Get<BrickConnectivity>()), zorbin);
+  const Ref<TouchInput> touch = food->Get<TouchInput>();
+  food->Consume(zorbin->GetNode());
+  EXPECT_FALSE(touch->IsTouchable());
+  app.Step(DriveTimeFood::eatDuration + 0.05f);
+  ASSERT_TRUE(food);
+  EXPECT_TRUE(touch->IsTouchable());
+  EXPECT_EQ(food->Bits(), 1);
+  EXPECT_EQ(food->NomnomCount(), DriveTimeFood::nomnomAmount);
+
+  // Crumbs fly at the first bite only.
+  const int crumbs = zorbin->breadcrumbsParticleSystem->ParticleCount();
+  food->Consume(zorbin->GetNode());
+  app.Step(0.1f);
+  EXPECT_LE(zorbin->breadcrumbsParticleSystem->ParticleCount(), crumbs);
+  app.Step(DriveTimeFood::eatDuration);
+  EXPECT_FALSE(food);
+  EXPECT_EQ(consumed, 1);
+  EXPECT_TRUE(zorbin->HeldBricks().empty());
+}
+
+TEST_F(DriveTimeSnackTest, AFigureWithSomethingInItsPawOnlyEatsWhenTapped) {
+  int reactions = 0;
+  zorbin->PerformDefaultTapReaction({zorbin, [&] { ++reactions; }});
+  app.Step(4);
+  EXPECT_EQ(reactions, 0);
+
+  // A bite with the food in no paw takes its time all the same.
+  int bites = 0;
+  zorbin->PerformAction(std::make_shared<EatingAction>(nullptr, true), {zorbin, [&] { ++bites; }});
+  app.Step(EatingAction::eatDuration + 0.05f);
+  EXPECT_EQ(bites, 1);
+}
+
+// The family out of the car, on the road beside it.
+class DriveTimeOutOfTheCarTest : public DriveTimeTest {
+ protected:
+  DriveTimeOutOfTheCarTest() {
+    for (auto figure : {zorbin, koshel}) {
+      figure->SetCurrentActivity(nullptr);
+      figure->JumpOutOfCar(WithY(figure->Position() + Backward * 3, 0), Identity, {});
+    }
+    app.Step(1.5f);
+  }
+
+  Ref<DriveTimeTokkel> zorbin = scene->Zorbin(), koshel = scene->Koshel();
+};
+
+TEST_F(DriveTimeOutOfTheCarTest, AFigureWaitingToWaveWavesAtTheNextTimeOutOrWhenAnotherComes) {
+  const auto wave = scene->GetNode()->AddChild("Wave")->Add<DriveTimeWaveTimeoutActivity>();
+  wave->finishedActivity = scene->idleActivity;
+  zorbin->SetCurrentActivity(wave);
+  app.Step(wave->timeOutDuration - 0.5f);
+  EXPECT_TRUE(wave->IsInThisActivity(zorbin));
+  app.WaitUntil([&] { return zorbin->CurrentActivity() == scene->idleActivity; }, 3);
+
+  zorbin->SetCurrentActivity(wave);
+  app.Step(1);
+  koshel->SetCurrentActivity(wave);
+  app.WaitUntil([&] { return zorbin->CurrentActivity() == scene->idleActivity; }, 3);
+  EXPECT_TRUE(wave->IsInThisActivity(koshel));
+}
+
+// Let go over the fields behind the fence, a figure falls back to the lay-by, and only then walks to its place: the
+// walk cut its fall short and left it hanging in the air.
+TEST_F(DriveTimeOutOfTheCarTest, AFigureLetGoInTheAirLandsBeforeItWalksOff) {
+  app.Drag(zorbin, zorbin->Position() + Forward * 16, 0.8f);
+  ASSERT_TRUE(zorbin->IsAboveTheGround());
+  app.Step(4);
+  EXPECT_FALSE(zorbin->IsAboveTheGround());
+  EXPECT_EQ(zorbin->CurrentActivity(), scene->idleActivity);
+}
+
+// The snacks of a stop that is coming up are in view, and can be tapped, while the family drives on.
+TEST_F(DriveTimeSnackTest, NobodyLeavesTheMovingCarToFetchASnack) {
+  food->Get<BrickConnectivity>()->Disconnect(true);
+  app.Step(1);
+  ASSERT_TRUE(zorbin->HeldBricks().empty());
+  const auto pickup = food->GetNode()->Add<DriveTimeTapPlayPickup>();
+  pickup->tokkels = {scene->Zorbin(), scene->Koshel()};
+  pickup->MakeTokkelPickup();
+  app.Step(2);
+  for (auto figure : scene->Tokkels()) EXPECT_TRUE(figure->IsInCar()) << figure->Name();
+}
+
+TEST_F(DriveTimeOutOfTheCarTest, AFullQueueTakesNoMoreFiguresAndADragFreesAPlace) {
+  const auto field = scene->GetNode()->AddChild("Field")->Add<DriveTimeFieldAnimalActivity>();
+  field->queuePositions = {
+      scene->GetNode()->AddChild("Place", scene->Car()->Position() + Backward * 2)->Add<DriveTimeQueuePosition>()};
+  zorbin->SetCurrentActivity(field);
+  koshel->SetCurrentActivity(field);
+  EXPECT_TRUE(field->IsInThisActivity(zorbin));
+  EXPECT_FALSE(field->IsInThisActivity(koshel));
+  EXPECT_EQ(field->queuePositions[0]->Customer(), zorbin->GetNode());
+
+  app.Step(2);
+  app.Drag(zorbin, scene->Car()->Position() + Backward * 4, 0.6f);
+  EXPECT_FALSE(field->queuePositions[0]->IsOccupied());
+  EXPECT_FALSE(field->IsInThisActivity(zorbin));
+}
+
+TEST_F(DriveTimeTest, ACowMoosNowAndThenAndATapStartsItsWaitAgain) {
+  const Template<DriveTimeCow> cowTemplate("Cow", [](Ref<Node> root) {
+    root->Add<TouchInput>();
+    const auto cow = root->Add<DriveTimeCow>();
+    cow->audioPlayer = root->Add<Audio::AudioPlayer>();
+    cow->audioPlayer->oneshotSFX = "sfx_gfd_drivetime_cow_moo";
+  });
+  const auto cow = cowTemplate.Instantiate(scene->GetNode());
+  const auto moos = [&] { return CountOf(app.TakeJournal().sounds); };
+  app.TakeJournal();
+  app.Step(DriveTimeCow::minWait - 0.5f);
+  EXPECT_EQ(moos(), 0);
+  cow->TapReact();
+  EXPECT_EQ(moos(), 1);
+  app.Step(DriveTimeCow::minWait - 0.5f);
+  EXPECT_EQ(moos(), 0);
+  app.Step(DriveTimeCow::maxWait - DriveTimeCow::minWait + 1);
+  EXPECT_EQ(moos(), 1);
 }
 
 }  // namespace

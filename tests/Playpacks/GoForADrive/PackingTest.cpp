@@ -197,6 +197,19 @@ TEST_F(Packing, AThrowOntoAPieceThatIsGoneInTheFlightJustFalls) {
   EXPECT_TRUE(thrown->IsTouchable());
 }
 
+// A finger can carry a piece to the edge of the screen and a little past it: it goes out of view while it is held, and
+// it is let go there.
+TEST_F(Packing, APieceLetGoOutOfViewComesBackFromTheTop) {
+  const auto piece = Loose().front();
+  auto& finger = app.GetFinger(1);
+  finger.Down(piece);
+  finger.MoveTo(Vec2{0.9f, 0.3f} * Screen::Size(), 0.3f);
+  ASSERT_TRUE(piece->IsDragging());
+  piece->Get<KanvoVesko::Utilities::VisibilityChangeHandler>()->HandleVisibilityChanged(false);
+  finger.Up();
+  app.WaitUntil([&] { return piece->Position().y > 4; }, 2);
+}
+
 class Neighbour : public AbstractSceneController<Neighbour> {
  public:
   void HandleTimeOut() override {}

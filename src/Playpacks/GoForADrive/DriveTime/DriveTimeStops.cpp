@@ -2,6 +2,7 @@
 
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeActivities.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeCar.h"
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeConsumables.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeSceneController.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
 #include "Playpacks/GoForADrive/DriveTimeHoldableTapNavigation.h"
@@ -19,6 +20,16 @@ using namespace GoForADrive_AudioID;
 using Audio::SoundPlayer;
 
 Ref<DriveTimeSceneController> Scene() { return DriveTimeSceneController::Instance(); }
+
+// Zorbin and Koshel, once each.
+void AddFamily(std::vector<Ref<Tokkels::Tokkel>>& figures) {
+  const auto scene = Scene();
+  if (!scene) return;
+  for (const Ref<Tokkels::Tokkel> figure :
+       {Ref<Tokkels::Tokkel>(scene->Zorbin()), Ref<Tokkels::Tokkel>(scene->Koshel())}) {
+    if (figure && !Contains(figures, figure)) figures.push_back(figure);
+  }
+}
 
 void Shake(Ref<Node> piece) {
   if (const auto hop = piece->GetInChildren<HopInteraction>()) hop->Play();
@@ -76,10 +87,22 @@ void DriveTimeOneShotBackgroundRoadworks::Entering() {
 // ---- Petrol station
 
 void DriveTimeOneShotBackgroundPetrolStation::OnStart() {
-  const Ref<BrickConnectivity> nozzle = hoseHandle->GetBrickConnectivity();
-  nozzle->onConnectedToOther.Add(this, &DriveTimeOneShotBackgroundPetrolStation::HoseAttached);
-  nozzle->onDisconnectedFromOther.Add(this, &DriveTimeOneShotBackgroundPetrolStation::HoseDettached);
+  if (hoseHandle) {
+    const Ref<BrickConnectivity> nozzle = hoseHandle->GetBrickConnectivity();
+    nozzle->onConnectedToOther.Add(this, &DriveTimeOneShotBackgroundPetrolStation::HoseAttached);
+    nozzle->onDisconnectedFromOther.Add(this, &DriveTimeOneShotBackgroundPetrolStation::HoseDettached);
+  }
   if (const auto scene = Scene()) car = scene->Car();
+  for (Ref<DriveTimeConsumableSpawner> spawner : consumableSpawners) {
+    AddFamily(spawner->Tokkels());
+    spawner->OnSpawned.Add(this, &DriveTimeOneShotBackgroundPetrolStation::HandleConsumableSpawned);
+    spawner->SpawnNewConsumable();
+  }
+}
+
+void DriveTimeOneShotBackgroundPetrolStation::HandleConsumableSpawned(Ref<IConsumable> consumable) {
+  activeConsumable = consumable;
+  if (const auto pickup = consumable->transform()->Get<DriveTimeTapPlayPickup>()) AddFamily(pickup->Tokkels());
 }
 
 bool DriveTimeOneShotBackgroundPetrolStation::IsOnPump() const {
@@ -87,6 +110,7 @@ bool DriveTimeOneShotBackgroundPetrolStation::IsOnPump() const {
 }
 
 void DriveTimeOneShotBackgroundPetrolStation::Entering() {
+  if (!hoseHandle) return;
   const Ref<Hole> hole = hoseHandle->GetBrickConnectivity()->holes.at(0);
   if (car && car->PetrolCapBrickConnectivity())
     hole->AddPotentialLogicalPeg(car->PetrolCapBrickConnectivity()->pegs.at(0));
@@ -118,6 +142,14 @@ void DriveTimeOneShotBackgroundPetrolStation::EndTapNavigation() {
 }
 
 void DriveTimeOneShotBackgroundPetrolStation::Exiting() {
+  if (activeConsumable) {
+    if (const auto touch = activeConsumable->transform()->Get<TouchInput>()) {
+      touch->CancelTouch(true);
+      touch->SetTouchable(false);
+    }
+  }
+  for (Ref<DriveTimeConsumableSpawner> spawner : consumableSpawners) spawner->TakeBack();
+  if (!hoseHandle) return;
   hoseHandle->GetTouchInput()->CancelTouch(true);
   hoseHandle->SetTouchable(false);
   if (!IsOnPump()) {
@@ -128,7 +160,7 @@ void DriveTimeOneShotBackgroundPetrolStation::Exiting() {
 
 void DriveTimeOneShotBackgroundPetrolStation::HandleTimeout() {
   const auto scene = Scene();
-  if (!scene) return;
+  if (!scene || !hoseHandle) return;
   const Ref<BrickConnectivity> nozzle = hoseHandle->GetBrickConnectivity();
   for (Ref<DriveTimeTokkel> figure : scene->Tokkels()) {
     if (Contains(figure->HeldBricks(), nozzle)) return figure->WaveAt(Camera::Main()->GetNode());

@@ -11,6 +11,8 @@ namespace KanvoVesko::GoForADrive {
 
 class DriveTimeCar;
 class DriveTimeTokkel;
+class DriveTimeConsumableSpawner;
+class IConsumable;
 class DriveTimeFieldAnimalActivity;
 
 // A stop along the road: a one-shot piece that carries the lay-by, where the camera looks, and where each figure
@@ -98,6 +100,8 @@ class DriveTimeOneShotBackgroundPetrolStation : public AbstractDriveTimeOneShotB
 
   Ref<HoseHandle> hoseHandle;
   Ref<HoseStation> hoseStation;
+  // The shop's: each puts out its first snack as the stop comes, and the family may fetch what they put out.
+  std::vector<Ref<DriveTimeConsumableSpawner>> consumableSpawners;
 
   void Entering() override;
   void Exiting() override;
@@ -112,10 +116,12 @@ class DriveTimeOneShotBackgroundPetrolStation : public AbstractDriveTimeOneShotB
   bool IsOnPump() const;
   // Koshel no longer takes the nozzle to the car on a tap.
   void EndTapNavigation();
+  void HandleConsumableSpawned(Ref<IConsumable> consumable);
 
   Ref<DriveTimeCar> car;
   bool isWobbleAvailable = false;
   bool isFirstAttachment = true;
+  Ref<IConsumable> activeConsumable;
 };
 
 // A prop that sends a figure standing idle at the stop into an activity.

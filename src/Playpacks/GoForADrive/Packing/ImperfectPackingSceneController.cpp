@@ -628,6 +628,7 @@ void ImperfectPackingSceneController::AddBrickListeners(const std::vector<Ref<Ba
         this, &ImperfectPackingSceneController::HandleBrickReleasedOnSomething);
     if (const auto visibility = brick->Get<VisibilityChangeHandler>()) {
       visibility->onVisibilityChanged.Add(this, &ImperfectPackingSceneController::HandleBrickVisibilityChanged);
+      brick->onDragEnd.Add(this, &ImperfectPackingSceneController::HandleBrickDragEnd);
     }
     if (const auto item = brick.As<ImperfectPackingPackingItem>()) {
       item->onTap.Add(this, &ImperfectPackingSceneController::HandleBrickTapped);
@@ -644,6 +645,9 @@ void ImperfectPackingSceneController::RemoveBrickListeners(const std::vector<Ref
     connectivity->onConnectedToOther.Remove(this, &ImperfectPackingSceneController::HandleBrickConnectedToSomething);
     connectivity->onDisconnectedFromOther.Remove(
         this, &ImperfectPackingSceneController::HandleBrickDisconnectedFromSomething);
+    connectivity->onConnectedToOtherAndDragReleased.Remove(
+        this, &ImperfectPackingSceneController::HandleBrickReleasedOnSomething);
+    brick->onDragEnd.Remove(this, &ImperfectPackingSceneController::HandleBrickDragEnd);
     if (const auto visibility = brick->Get<VisibilityChangeHandler>()) {
       visibility->onVisibilityChanged.Remove(this, &ImperfectPackingSceneController::HandleBrickVisibilityChanged);
     }
@@ -710,6 +714,18 @@ void ImperfectPackingSceneController::HandleBrickVisibilityChanged(Ref<Node> own
     if (member->bodyCollider) member->bodyCollider->GetNode()->SetActive(true);
     fallingBricks.Emit(member);
   }
+}
+
+void ImperfectPackingSceneController::HandleBrickDragEnd(Ref<IDraggable> draggable, PointerEvent) {
+  const Ref<Node> owner = NodeOf(draggable);
+  const auto visibility = owner->Get<VisibilityChangeHandler>();
+  if (visibility && !visibility->IsVisible()) StartRoutine(DropIfLetGoOutOfView(owner));
+}
+
+Routine ImperfectPackingSceneController::DropIfLetGoOutOfView(Ref<Node> owner) {
+  co_await NextFrame();
+  const auto visibility = owner ? owner->Get<VisibilityChangeHandler>() : nullptr;
+  if (visibility && !visibility->IsVisible()) HandleBrickVisibilityChanged(owner, false);
 }
 
 bool ImperfectPackingSceneController::ShouldDropRecursive(Ref<BrickConnectivity> brick, BrickList& list) const {

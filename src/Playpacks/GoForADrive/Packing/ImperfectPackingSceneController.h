@@ -74,6 +74,8 @@ class ImperfectPackingSceneController : public AbstractSceneController<Imperfect
   void HandleBrickDisconnectedFromSomething(Ref<BrickConnectivity> brick, Ref<BrickConnectivity> other);
   void HandleBrickReleasedOnSomething(Ref<BrickConnectivity> brick, Ref<BrickConnectivity> other);
   void HandleBrickVisibilityChanged(Ref<Node> owner, bool isVisible);
+  // One let go out of view is as one that went out of view: while a finger held it, that was passed over.
+  void HandleBrickDragEnd(Ref<IDraggable> draggable, PointerEvent pointer);
 
   // The pick-up reports whether the figure has the item.
   using PickUpCallback = std::function<void(bool picked, Ref<ImperfectPackingTokkel>, Ref<BaseDraggableBrick>)>;
@@ -112,6 +114,8 @@ class ImperfectPackingSceneController : public AbstractSceneController<Imperfect
   bool IsLiveItem(Ref<BaseDraggableBrick> item) const;
   void QueueFallingBrick(Ref<BrickConnectivity> brick);
   Routine DropFallingBricksRoutine();
+  // Once the finger's brick has finished letting it go.
+  Routine DropIfLetGoOutOfView(Ref<Node> owner);
   std::vector<Ref<ImperfectPackingTokkel>> Figures() const { return {zorbinTokkel, koshelTokkel}; }
   std::vector<Ref<AbstractTappable>> Touchables(const std::vector<Ref<BaseDraggableBrick>>& bricks) const;
 
