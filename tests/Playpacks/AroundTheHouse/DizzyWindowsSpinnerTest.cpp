@@ -171,7 +171,8 @@ TEST_F(Spinner, AFigureOnTheSeatSitsInItsActivityAndATapOnItSpins) {
   spinner->onTokkelAttached.Add(Unowned, [&](Ref<Tokkel> figure) { seat.Add("on " + figure->Name()); });
   spinner->onTokkelDetached.Add(Unowned, [&](Ref<Tokkel> figure) { seat.Add("off " + figure->Name()); });
   Start();
-  Seat();
+  finger.Drag(zorbin, Place + Up * 0.3f);  // onto the seat by hand
+  Step();
   EXPECT_THAT(seat.Take(), ElementsAre("on " + zorbin->Name()));
   EXPECT_EQ(zorbin->CurrentActivity(), seated);
   EXPECT_TRUE(Flag(Tokkels::AnimationId::IsSitting));
