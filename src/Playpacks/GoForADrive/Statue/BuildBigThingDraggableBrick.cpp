@@ -54,10 +54,12 @@ void BuildBigThingDraggableBrick::HandleOtherConnected(Ref<BrickConnectivity>, R
   if (rider && GetNode()->GetInParent<KanvoZorbinTokkel>()) StartRoutine(StepOffWhileCarried(rider));
 }
 
-// Once the connection that seated him is done with.
+// Once the connection that seated him is done with, and the finger that may have seated him has let go.
 Routine BuildBigThingDraggableBrick::StepOffWhileCarried(Ref<Tokkel> rider) {
-  co_await NextFrame();
-  if (rider && !rider->IsDragging() && GetNode()->GetInParent<KanvoZorbinTokkel>())
+  do {
+    co_await NextFrame();
+  } while (rider && rider->IsDragging());
+  if (rider && GetNode()->GetInParent<KanvoZorbinTokkel>())
     TokkelExtensions::JumpFromBrick(rider, GetBrickConnectivity(), {}, TokkelExtensions::StepOffDistance);
 }
 
@@ -86,7 +88,10 @@ void BuildBigThingDraggableBrick::SendFigureFor(Ref<BuildBigThingDraggableBrick>
   const auto characters = Characters();
   const auto figure = GetNearestTokkel(true);
   if (!characters || !figure) return;
-  const Callback<bool> faceCamera{figure, [figure, this] { figure->TurnTo(mainCamera->Position()); }};
+  // The brick that was tapped may be gone by the time he has turned: this keeps the camera, not the brick.
+  const Callback<bool> faceCamera{figure, [figure, camera = mainCamera] {
+                                    if (camera) figure->TurnTo(camera->Position());
+                                  }};
   characters->TrySeekBrick(figure, brick, faceCamera);
 }
 
