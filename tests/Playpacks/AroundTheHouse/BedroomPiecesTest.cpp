@@ -5,6 +5,7 @@
 #include "content/sounds/SoundAssets.h"
 #include "content/toybox/ToyBricks.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Texture.h"
 #include "tests/figures/FigureStage.h"
 #include "tests/support/TouchStage.h"
 
@@ -317,6 +318,25 @@ TEST_F(BedroomPanels, TheSlotsFillOneByOneAndTheDoneButtonSpeaksOnlyWhenAllowed)
   panel->ResetCount();
   EXPECT_EQ(panel->Count(), 0);
   EXPECT_EQ(panel->collectibleImages.at(0)->Alpha(), 0);
+}
+
+TEST_F(BedroomPanels, TheSignWobblesForEachNewPictureAndEachSignal) {
+  const Ref<Node> node = stage->AddChild("Sign");
+  node->Add<TouchInput>();
+  const auto sign = node->Add<BedroomInspirationSign>(
+      [](BedroomInspirationSign& it) { it.signRenderer = it.GetNode()->AddChild("Picture")->Add<SpriteRenderer>(); });
+  const auto bed = std::make_shared<Sprite>();
+  sign->SetInspiration(bed);
+  EXPECT_EQ(sign->signRenderer->sprite, bed);
+  // A wobble hops the sign on the spot.
+  StepSeconds(0.25f);
+  EXPECT_GT(node->Position().y, 0.2f);
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Near(node->Position(), Zero));
+  sign->Signal();
+  StepSeconds(0.25f);
+  EXPECT_GT(node->Position().y, 0.2f);
+  EXPECT_EQ(sign->signRenderer->sprite, bed);
 }
 
 }  // namespace
