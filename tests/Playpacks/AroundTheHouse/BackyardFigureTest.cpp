@@ -1,8 +1,11 @@
 #include "Playpacks/AroundTheHouse/Backyard/MagicXylophoneTokkel.h"
+#include "bricks/behaviours/ReturnToOrigin.h"
 #include "content/effects/Foam.h"
+#include "content/toybox/Holdables.h"
 #include "engine/animation/AnimationGraph.h"
 #include "engine/particles/ParticleSystem.h"
 #include "figures/actions/Gestures.h"
+#include "figures/activities/IdleActivity.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "input/touch/DragSettings.h"
 #include "tests/figures/FigureStage.h"
@@ -16,13 +19,14 @@ namespace BackyardId = BackyardAnimationId;
 // Counts what it is asked to do, done or dropped.
 class CountingFigure : public MagicXylophoneTokkel {
  public:
-  int freakOuts = 0, falls = 0, laughs = 0, cheers = 0;
+  int freakOuts = 0, falls = 0, laughs = 0, cheers = 0, waves = 0;
 
   void PerformAction(std::shared_ptr<ITokkelAction> action, Callback<> callback = {}) override {
     freakOuts += dynamic_cast<FreakOutAction*>(action.get()) != nullptr;
     falls += dynamic_cast<MagicXylophoneBasicFallAction*>(action.get()) != nullptr;
     laughs += dynamic_cast<LaughAction*>(action.get()) != nullptr;
     cheers += dynamic_cast<CheerAction*>(action.get()) != nullptr;
+    waves += dynamic_cast<WaveAction*>(action.get()) != nullptr;
     MagicXylophoneTokkel::PerformAction(std::move(action), callback);
   }
 };
@@ -86,7 +90,10 @@ TEST_F(BackyardFigure, FrozenOnItsWayItStopsThereAndGoesBackToWorkWhenTimeRuns) 
   const Vec3 stoppedAt = koshel->Position();
   ASSERT_GT(stoppedAt.x, -3.5f) << "it set off for its chore as the yard started";
 
+  int frozenCalls = 0;
+  koshel->OnFrozen.Add(Unowned, [&](Ref<MagicXylophoneTokkel> figure) { frozenCalls += figure == koshel; });
   koshel->Freeze(true);
+  EXPECT_EQ(frozenCalls, 1);
   EXPECT_TRUE(koshel->AnimationDriver()->GetBool(BackyardId::IsFrozen));
   EXPECT_EQ(FrozenTime(), 0);
   StepSeconds(4);
@@ -98,6 +105,31 @@ TEST_F(BackyardFigure, FrozenOnItsWayItStopsThereAndGoesBackToWorkWhenTimeRuns) 
   EXPECT_TRUE(StepUntil([&] { return JoinedTheChore(); }, 10));
   EXPECT_EQ(koshel->falls + koshel->freakOuts, 1);
   EXPECT_TRUE(Near(koshel->Position(), ChorePlace, 0.3f));
+}
+
+TEST_F(BackyardFigure, ItJoinsOnlyAChoreItWalksToAndLetsGoOfWhatItHoldsOnTheWay) {
+  const auto spade = Content::MakeHeldItem(stage->AddChild("Spade", {2, 0, -2}), {});
+  spade->GetNode()->Add<ReturnToOrigin>();
+  const Ref<IdleActivity> idle = stage->AddChild("Idle")->Add<IdleActivity>();
+  Start();
+  ASSERT_TRUE(StepUntil([&] { return JoinedTheChore(); }, 10));
+
+  ASSERT_TRUE(koshel->TryGrabItem(spade));
+  ASSERT_TRUE(StepUntil([&] { return koshel->HeldBricks().size() == 1; }, 3));
+  // Holding a tool, it goes on with the tool's chore where it is.
+  koshel->GoToActivity();
+  StepSeconds(1);
+  EXPECT_EQ(koshel->HeldBricks().size(), 1u);
+
+  // An activity that is no place to walk to is not joined; with none it turns to the camera and waves.
+  koshel->GoToActivity(idle, false);
+  StepSeconds(1);
+  EXPECT_EQ(koshel->CurrentActivity(), chore);
+  koshel->GoToActivity(nullptr, true);
+  StepSeconds(2.5f);
+  EXPECT_EQ(koshel->waves, 1);
+  EXPECT_TRUE(koshel->HeldBricks().empty());
+  EXPECT_TRUE(Near(spade->Position(), {2, 0, -2}, 0.05f)) << "what it let go of went home";
 }
 
 TEST_F(BackyardFigure, InTheAirItWobblesWithoutHoppingAndKeepsTheWobbleOffItsPose) {
@@ -225,12 +257,23 @@ TEST_F(BackyardFigure, FrozenItIsPosedByTheFingerAndKeepsThePoseItIsLetGoIn) {
   EXPECT_TRUE(NearRotation(koshel->GetNode()->Rotation(), dragPose)) << "back to its pose, with no wobble";
 }
 
-TEST_F(BackyardFigure, ItsMudCountWrapsWhileItsPartsStayMuddyUntilTheyFade) {
+TEST_F(BackyardFigure, ItsFootprintsLastAfterAPuddleAndItsMudCountWrapsWhileItsPartsStayMuddy) {
   const Ref<MagicXylophoneMuddyComponent> coat =
       koshel->GetNode()->AddChild("Coat")->Add<MagicXylophoneMuddyComponent>();
   coat->mudAmount.resize(3);
   koshel->muddyComponents = {coat};
+  koshel->footstepSplash = koshel->GetNode()->AddChild("Foot")->Add<MagicXylophoneFootSplashCollider>();
+  koshel->footstepTrail = koshel->GetNode()->AddChild("Footprints")->Add<MagicXylophoneFootstepTrail>();
   Start();
+
+  // Footprints follow it for 2.6 s after the last step out of a puddle.
+  koshel->footstepSplash->OnColliderExit.Invoke();
+  StepSeconds(2);
+  koshel->footstepSplash->OnColliderExit.Invoke();
+  StepSeconds(2.5f);
+  EXPECT_TRUE(koshel->footstepTrail->IsActive());
+  StepSeconds(0.2f);
+  EXPECT_FALSE(koshel->footstepTrail->IsActive());
 
   for (const int expected : {1, 2, 0}) {
     koshel->IncreaseMuddyLevel();

@@ -64,14 +64,13 @@ float MagicXylophoneTokkel::MinDragHeight() const { return GetDragSettings()->mi
 
 void MagicXylophoneTokkel::GoToActivity(Ref<AbstractActivityController> activity, bool shouldDropItems) {
   if (isFrozenNow || IsDragging() || IsInAir()) return;
-  if (!activity) {
-    const Ref<Camera> camera = GetTouchInput()->InputCamera() ? GetTouchInput()->InputCamera() : MainCam();
-    if (!camera) return;
+  const Ref<Camera> camera = GetTouchInput()->InputCamera() ? GetTouchInput()->InputCamera() : MainCam();
+  if (!activity && camera) {
     const Ref<Node> eye = camera->GetNode();
     TurnTo(eye->Position(), {this, [this, eye] { WaveAt(eye); }});
-    return;
   }
   if (shouldDropItems) DropHeldItems(true);
+  if (!activity) return;
   const auto* destination = dynamic_cast<const IDestinationActivity*>(&*activity);
   if (!destination) return;
   const Ref<Node> target = destination->ActivityTargetPosition();
