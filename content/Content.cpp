@@ -9,6 +9,8 @@
 #include "content/drive/WindowGames.h"
 #include "content/effects/EffectYards.h"
 #include "content/effects/LearningGoalScreens.h"
+#include "content/house/HouseBearAnimations.h"
+#include "content/house/HousePlaces.h"
 #include "content/samples/SampleScenes.h"
 #include "content/scenery/Showcase.h"
 #include "content/services/ServiceAssets.h"
@@ -51,6 +53,8 @@ void RegisterAll() {
   Drive::RegisterDriveTime();
   Drive::RegisterStatue();
   WindowGames::Register();
+  House::RegisterSamples();
+  HouseBears::Register();
   Shell::Register();
   Scenes::Register({Ui::GalleryScene, Ui::BuildGallery});
 }

@@ -218,6 +218,24 @@ Ref<ImperfectPackingHouse> AddHouse(Ref<Node> root, Ref<Controller> controller) 
 }
 
 // The lawn before the house: the drive, the path, hedges and beds, trees and flowers, and a fence at the back.
+// The view widens away from the camera, and is narrowest at 4:3: there the lawn's front corners lie beyond its sides.
+// A figure that walked or was set down there could be neither seen nor picked up, so the walkable ground keeps a
+// figure's width inside the sides of the narrowest view.
+void KeepWalkersInView(Ref<Node> root) {
+  constexpr float FrontZ = -4.5f, FrontEdgeX = 4.4f, Widening = 0.418f;  // the 4:3 view's side at ground level
+  constexpr float Margin = 0.9f, Thickness = 4, Length = 24;
+  const float angle = std::atan(Widening);
+  for (const float side : {-1.f, 1.f}) {
+    const Vec3 onSide{side * (FrontEdgeX - Margin + Widening * (1 - FrontZ)), 0, 1};
+    const Vec3 outwards{side * std::cos(angle), 0, -std::sin(angle)};
+    const Ref<Node> node = root->AddChild(side < 0 ? "LeftViewSide" : "RightViewSide",
+                                          onSide + outwards * (Thickness / 2), Euler(0, side * glm::degrees(angle), 0));
+    const auto obstacle = node->Add<NavigationObstacle>();
+    obstacle->form = NavigationObstacle::Form::Box;
+    obstacle->size = {Thickness, 2, Length};
+  }
+}
+
 void AddFrontGarden(Ref<Node> root) {
   AddModel(root, FrontGarden())->Get<MeshRenderer>()->castsShadows = false;
   AddModel(root, Models::FruitTree(), {-10.5f, 0, 7.5f}, 20);
@@ -255,6 +273,7 @@ void BuildPacking(Ref<Node> stage) {
   }
   AddFrontGarden(root);
   AddWalkableFloor(root, {16, 11}, {}, {0, 0, 1});
+  KeepWalkersInView(root);
 
   const auto [car, seats] = AddCar(root);
   controller->car = car;

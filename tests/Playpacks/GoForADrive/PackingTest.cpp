@@ -6,7 +6,10 @@
 #include "content/drive/Packing.h"
 #include "content/toybox/BrickRig.h"
 #include "engine/core/Scene.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "foundation/utils/Utils.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
 
@@ -168,6 +171,23 @@ TEST_F(Packing, AfterABuckarooBothFiguresCanBeTouchedAndNeitherIsLeftFetching) {
   EXPECT_FALSE(zorbin->IsRestockingBricks);
 }
 
+// The lawn sends the active figure where it is tapped: never the one fetching the next set, which would stand there
+// for good, untouchable and still marked as fetching.
+TEST_F(Packing, ATapOnTheLawnDoesNotCutAFetchShort) {
+  const auto buckaroo = [&] {
+    scene->HandleBalancingActivityBuckaroo();
+    app.WaitUntil([&] { return !scene->IsBuckarooHappening(); }, 3);
+  };
+  buckaroo();
+  Tokkel::SetActiveTokkel(zorbin);
+  buckaroo();
+  ASSERT_TRUE(zorbin->IsRestockingBricks);
+  app.Step(0.3f);
+  app.Tap(scene->GetNode()->Position() + Vec3{3, 0, -2});
+  app.WaitUntil([&] { return !zorbin->IsRestockingBricks; }, 15);
+  EXPECT_TRUE(zorbin->IsTouchable());
+}
+
 TEST_F(Packing, APickUpOrADropOfAPieceThatIsGoneDoesNothing) {
   const auto item = Loose().front();
   std::vector<bool> reports;
@@ -249,6 +269,24 @@ TEST(PackingInTheCarousel, APieceThatFellWhileAwayIsDroppedBackOnReturn) {
   app.WaitUntil([&] { return scene->PendingFallingBricks() == 0; }, 5);
   EXPECT_TRUE(RigidBody::On(piece->GetNode()));
   EXPECT_TRUE(Contains(scene->allSceneBricks, piece));
+}
+
+// The view is narrowest at 4:3, where the lawn's front corners lie beyond its sides: a figure must not be able to stand
+// there, where no finger could find it.
+TEST(PackingAtFourToThree, EveryPlaceAFigureCanStandIsInView) {
+  Drive::Driver app(App::Options{.scene = Content::Drive::PackingScene, .size = {1024, 768}});
+  app.Step(1);
+  const Ref<Camera> camera = Camera::Main();
+  const Vec3 stage = Controller::Instance()->GetNode()->Position();
+  for (const float x : {-9.f, -6.f, 6.f, 9.f}) {
+    for (const float z : {-5.f, -3.f, 0.f, 3.f}) {
+      const auto standing = NavMesh::NearestPoint(stage + Vec3{x, 0, z});
+      ASSERT_TRUE(standing);
+      for (const Vec3& part : {*standing, *standing + Up * 1.2f}) {  // feet and head
+        EXPECT_TRUE(Utils::IsVisibleByCamera(part, camera)) << "near " << x << ", " << z;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -157,6 +157,22 @@ TEST_F(Statue, AFigureLetGoHighUpStillLandsWhenTheResetButtonStopsHimOnTheWayDow
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// A finger may let one figure go onto the brick that the other carries.
+TEST_F(Statue, AFigureSetDownOnTheBrickTheOtherCarriesStepsDownOntoTheLawn) {
+  WaitForPlay();
+  const auto zorbin = Figures()->Zorbin(), koshel = Figures()->Koshel();
+  const Brick brick = TakeFromPanel();
+  brick->GetBrickConnectivity()->Connect(koshel->VirtualBrick_BothHands()->pegs.at(0),
+                                         brick->GetBrickConnectivity()->holes.at(0), true);
+  ASSERT_TRUE(Figures()->IsHolding(koshel));
+  const Ref<BrickConnectivity> rider = zorbin->GetBrickConnectivity();
+  rider->Connect(brick->GetBrickConnectivity()->pegs.at(0), rider->holes.at(0), true);
+  app.Step(2);
+  EXPECT_FALSE(zorbin->GetNode()->IsWithin(koshel->GetNode()));
+  EXPECT_NEAR(zorbin->Position().y, 0, 0.1f);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 TEST_F(Statue, TheLastBrickLocksThePanelUntilOneIsGone) {
   WaitForPlay();
   const auto rainbow =

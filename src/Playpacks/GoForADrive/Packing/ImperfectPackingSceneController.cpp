@@ -147,6 +147,8 @@ void ImperfectPackingSceneController::RestockNewItems(bool shouldPlaceItemOnCar)
   const Ref<ImperfectPackingTokkel> helper = figure == zorbinTokkel ? koshelTokkel : zorbinTokkel;
   figure->SetTouchable(false);
   figure->IsRestockingBricks = true;
+  // A tap on the lawn sends the active figure: it would cut this fetch short and leave the fetcher untouchable.
+  if (Tokkel::ActiveTokkel() == figure) Tokkel::SetActiveTokkel(helper);
   houseDoor->Open();
 
   const auto thrown = [this, figure, helper, shouldPlaceItemOnCar] {
@@ -184,6 +186,14 @@ void ImperfectPackingSceneController::RestockNewItems(bool shouldPlaceItemOnCar)
     figure->GoToDestination(throwingSpot->Position(), {this, thrown});
   };
   figure->GoToDestination(homeRestockSpot->Position(), {this, arrived});
+}
+
+void ImperfectPackingSceneController::ForgetCutShortRestock() {
+  for (Ref<ImperfectPackingTokkel> figure : Figures()) {
+    figure->IsRestockingBricks = false;
+    figure->SetTouchable(true);
+  }
+  houseDoor->Close();
 }
 
 void ImperfectPackingSceneController::IncreaseBrickSetIndex() {
@@ -540,6 +550,8 @@ Routine ImperfectPackingSceneController::DriveOffAndIn(bool increaseDifficulty) 
   koshelTokkel->JumpTo(frontDoorCarSpot->Position(), LookRotation(Backward));
   co_await WaitForSeconds(BackOutPause);
 
+  // The celebration may have come while a figure was fetching the next set.
+  ForgetCutShortRestock();
   SetFiguresTouchable(true, true);
   increaseDifficulty ? difficultyManager->StartIncreasedDifficultyLevel()
                      : difficultyManager->StartCurrentDifficultyLevel();
@@ -572,11 +584,7 @@ Routine ImperfectPackingSceneController::CleanupActivity() {
 
   buckarooHappening = false;
   difficultyManager->StartCurrentDifficultyLevel();
-  // The laugh may have cut a fetch short, leaving its figure untouchable and still marked as fetching.
-  for (Ref<ImperfectPackingTokkel> figure : Figures()) {
-    figure->IsRestockingBricks = false;
-    figure->SetTouchable(true);
-  }
+  ForgetCutShortRestock();
   RestockNewItems(false);
   car->StartCarBalancing(true);
 }

@@ -90,6 +90,8 @@ class ImperfectPackingSceneController : public AbstractSceneController<Imperfect
  private:
   void RefreshActivity();
   void RestockNewItems(bool shouldPlaceItemOnCar);
+  // A fetch cut short, by a laugh or by the drive off, leaves its figure untouchable and marked as fetching for good.
+  void ForgetCutShortRestock();
   void ThrowItemsToDedicatedSpots(const BrickList& items);
   Ref<BaseDraggableBrick> FindNearestItem(Ref<ImperfectPackingTokkel> figure, const BrickList& items) const;
   void PlaceItemOnCar(Ref<ImperfectPackingTokkel> figure, Ref<BaseDraggableBrick> item, Callback<> callback);

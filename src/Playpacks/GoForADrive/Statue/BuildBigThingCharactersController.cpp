@@ -132,6 +132,11 @@ void BuildBigThingCharactersController::TrySeekBrick(Ref<KanvoZorbinTokkel> figu
                                return completion(false);
                              }
                              const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
+                             // Whoever stands on it steps down first, as before a throw.
+                             const BrickList group = connectivity->PopulatedAllAttachedBricksList();
+                             for (Ref<KanvoZorbinTokkel> other : Tokkels()) {
+                               if (other != figure && Contains(group, other->GetBrickConnectivity())) JumpOff(other);
+                             }
                              if (connectivity->IsAttached()) connectivity->Disconnect(true);
                              DestroyNow(brick->Get<RigidBody>());
                              Tweens::Kill(brick->GetNode());

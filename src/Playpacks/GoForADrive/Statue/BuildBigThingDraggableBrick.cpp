@@ -21,6 +21,7 @@ void BuildBigThingDraggableBrick::OnStart() {
   const Ref<BrickConnectivity> connectivity = GetBrickConnectivity();
   connectivity->onConnectedToOtherAndDragReleased.Add(this, &BuildBigThingDraggableBrick::HandleConnected);
   connectivity->onDisconnectedFromOther.Add(this, &BuildBigThingDraggableBrick::HandleDisconnected);
+  connectivity->onOtherBrickConnected.Add(this, &BuildBigThingDraggableBrick::HandleOtherConnected);
   if (const auto characters = Characters()) {
     for (Ref<KanvoZorbinTokkel> figure : characters->Tokkels()) {
       if (figure) connectivity->holes.at(0)->AddPotentialLogicalPeg(figure->VirtualBrick_BothHands()->pegs.at(0));
@@ -33,6 +34,7 @@ void BuildBigThingDraggableBrick::OnDestroy() {
   if (connectivity) {
     connectivity->onConnectedToOtherAndDragReleased.RemoveAllOf(this);
     connectivity->onDisconnectedFromOther.RemoveAllOf(this);
+    connectivity->onOtherBrickConnected.RemoveAllOf(this);
   }
   BeforeDiscard();
   HoldableBrick::OnDestroy();
@@ -45,6 +47,20 @@ void BuildBigThingDraggableBrick::HandleConnected(Ref<BrickConnectivity>, Ref<Br
 void BuildBigThingDraggableBrick::HandleDisconnected(Ref<BrickConnectivity>, Ref<BrickConnectivity> other) {
   const auto scene = BuildBigThingSceneController::Instance();
   if (scene && other) scene->CheckBlueprintBuildCompletion(other->Get<BaseDraggableBrick>());
+}
+
+void BuildBigThingDraggableBrick::HandleOtherConnected(Ref<BrickConnectivity>, Ref<BrickConnectivity> other) {
+  const auto rider = other ? other->Get<Tokkel>() : nullptr;
+  if (rider && GetNode()->GetInParent<KanvoZorbinTokkel>()) StartRoutine(StepOffWhileCarried(rider));
+}
+
+// Once the connection that seated him is done with, and the finger that may have seated him has let go.
+Routine BuildBigThingDraggableBrick::StepOffWhileCarried(Ref<Tokkel> rider) {
+  do {
+    co_await NextFrame();
+  } while (rider && rider->IsDragging());
+  if (rider && GetNode()->GetInParent<KanvoZorbinTokkel>())
+    TokkelExtensions::JumpFromBrick(rider, GetBrickConnectivity(), {}, TokkelExtensions::StepOffDistance);
 }
 
 void BuildBigThingDraggableBrick::BeforeDiscard() { Tweens::Kill(GetNode()); }
@@ -72,7 +88,10 @@ void BuildBigThingDraggableBrick::SendFigureFor(Ref<BuildBigThingDraggableBrick>
   const auto characters = Characters();
   const auto figure = GetNearestTokkel(true);
   if (!characters || !figure) return;
-  const Callback<bool> faceCamera{figure, [figure, this] { figure->TurnTo(mainCamera->Position()); }};
+  // The brick that was tapped may be gone by the time he has turned: this keeps the camera, not the brick.
+  const Callback<bool> faceCamera{figure, [figure, camera = mainCamera] {
+                                    if (camera) figure->TurnTo(camera->Position());
+                                  }};
   characters->TrySeekBrick(figure, brick, faceCamera);
 }
 

@@ -29,6 +29,9 @@ class BuildBigThingDraggableBrick : public HoldableBrick {
   Ref<BuildBigThingCharactersController> Characters() const;
   void HandleConnected(Ref<BrickConnectivity> self, Ref<BrickConnectivity> other);
   void HandleDisconnected(Ref<BrickConnectivity> self, Ref<BrickConnectivity> other);
+  // A figure let go onto it while the other carries it steps down at once: carried along, he ended up under the lawn.
+  void HandleOtherConnected(Ref<BrickConnectivity> self, Ref<BrickConnectivity> other);
+  Routine StepOffWhileCarried(Ref<Tokkel> rider);
   void SendFigureFor(Ref<BuildBigThingDraggableBrick> brick);
 
   Ref<Camera> mainCamera;

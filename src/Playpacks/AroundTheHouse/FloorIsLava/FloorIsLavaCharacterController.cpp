@@ -1,0 +1,207 @@
+#include "Playpacks/AroundTheHouse/FloorIsLava/FloorIsLavaCharacterController.h"
+
+#include <algorithm>
+
+#include "Playpacks/AroundTheHouse/FloorIsLava/FloorIsLavaBricksController.h"
+#include "Playpacks/AroundTheHouse/FloorIsLava/FloorIsLavaFollowingObject.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+
+namespace KanvoVesko::AroundTheHouse {
+namespace {
+
+Ref<Hole> FirstHole(Ref<Tokkel> figure) { return figure->GetBrickConnectivity()->holes.at(0); }
+
+bool IsFree(Ref<Peg> peg) { return peg && !peg->attachedHole; }
+bool IsUsable(Ref<Peg> peg) { return IsFree(peg) && peg->IsActiveAndEnabled(); }
+
+}  // namespace
+
+Ref<Peg> FloorIsLavaCharacterController::PegUnder(Ref<Tokkel> figure) {
+  for (Ref<Hole> hole : figure->GetBrickConnectivity()->holes) {
+    if (hole && hole->attachedPeg) return hole->attachedPeg;
+  }
+  return nullptr;
+}
+
+void FloorIsLavaCharacterController::OnCreate() { jumpingDistance = initialJumpingDistance; }
+
+void FloorIsLavaCharacterController::OnStart() {
+  for (Ref<KanvoZorbinTokkel> figure : tokkels) {
+    if (figure) figure->onTap.Add(this, &FloorIsLavaCharacterController::HandleCharacterTap);
+  }
+  if (!tokkels.empty() && tokkels.front()) SetActiveCharacter(tokkels.front());
+  cam = Camera::Main();
+}
+
+void FloorIsLavaCharacterController::OnDestroy() {
+  for (Ref<KanvoZorbinTokkel> figure : tokkels) {
+    if (figure) figure->onTap.RemoveAllOf(this);
+  }
+}
+
+void FloorIsLavaCharacterController::SetActiveCharacter(Ref<KanvoZorbinTokkel> figure) {
+  activeCharacter = figure;
+  if (figure && jumpingRadiusObject) jumpingRadiusObject->SetTarget(FirstHole(figure)->GetNode(), figure->character);
+}
+
+bool FloorIsLavaCharacterController::StandsOnEndPlatform(Ref<KanvoZorbinTokkel> figure) const {
+  const auto end = bController ? bController->EndBrick() : nullptr;
+  return end && figure->GetBrickConnectivity()->IsConnectedTo(end->GetBrickConnectivity());
+}
+
+void FloorIsLavaCharacterController::HandleCharacterTap(Ref<ITappable> tappable, PointerEvent) {
+  const auto figure = tappable ? NodeOf(tappable)->Get<KanvoZorbinTokkel>() : nullptr;
+  if (!figure) return;
+  if (figure == activeCharacter || StandsOnEndPlatform(figure)) {
+    figure->WaveAt(cam ? cam->GetNode() : nullptr);
+    return;
+  }
+  SetActiveCharacter(figure);
+}
+
+// ---- Reach and pegs
+
+bool FloorIsLavaCharacterController::ActiveCharacterIsCloseTo(Ref<FloorIsLavaDraggableBrick> piece) const {
+  if (!activeCharacter || !piece) return false;
+  const Ref<Node> node = piece->GetNode();
+  return std::ranges::any_of(Physics::OverlapSphere(activeCharacter->Position(), jumpingDistance, bricksLayer),
+                             [&](Ref<Collider> collider) { return collider->GetNode()->IsWithin(node); });
+}
+
+bool FloorIsLavaCharacterController::CanConnectTo(Ref<FloorIsLavaDraggableBrick> piece) const {
+  return piece && std::ranges::any_of(piece->GetBrickConnectivity()->pegs,
+                                      [&](Ref<Peg> peg) { return IsUsable(peg) && peg != jumpTarget; });
+}
+
+bool FloorIsLavaCharacterController::CanConnectWithDirection(Ref<FloorIsLavaDraggableBrick> piece,
+                                                             Vec3 direction) const {
+  return piece && std::ranges::any_of(piece->GetBrickConnectivity()->pegs, [&](Ref<Peg> peg) {
+           return IsUsable(peg) && Angle(direction, peg->GetNode()->Forward()) < MaxPegAngle;
+         });
+}
+
+Ref<Peg> FloorIsLavaCharacterController::GetAvailablePeg(Ref<FloorIsLavaDraggableBrick> piece,
+                                                         Quat& lookRotation) const {
+  lookRotation = LookRotation(Right);
+  if (!activeCharacter || !piece) return nullptr;
+  Vec3 direction = piece->Position() - activeCharacter->Position();
+  direction.y = 0;
+
+  struct Candidate {
+    Ref<Peg> peg;
+    float angle, distance;
+  };
+  const Vec3 camera = cam ? cam->Position() : Vec3{};
+  const Vec3 ahead = FirstHole(activeCharacter)->Position() + activeCharacter->GetNode()->Forward() * HoleLookAhead;
+  std::vector<Candidate> candidates;
+  for (Ref<Peg> peg : piece->GetBrickConnectivity()->pegs) {
+    if (!IsFree(peg)) continue;
+    // Farthest from the camera first on a platform, so that a figure steps to the back; elsewhere nearest first.
+    const float distance = piece->IsPlatform() ? -Distance(peg->Position(), camera) : Distance(peg->Position(), ahead);
+    candidates.push_back({peg, Angle(direction, peg->GetNode()->Forward()), distance});
+  }
+  std::ranges::stable_sort(candidates, [](const Candidate& a, const Candidate& b) {
+    return a.angle != b.angle ? a.angle < b.angle : a.distance < b.distance;
+  });
+
+  const Ref<BrickConnectivity> body = activeCharacter->GetBrickConnectivity();
+  for (const Candidate& candidate : candidates) {
+    const Pose pose = body->EvaluateAttachedPositionAndRotation(candidate.peg, FirstHole(activeCharacter));
+    if (!body->TestPhysicalFitment(pose.position, pose.rotation, false, body)) continue;
+    lookRotation = LookRotation(candidate.peg->GetNode()->Forward());
+    return candidate.peg;
+  }
+  return nullptr;
+}
+
+// ---- The jump
+
+void FloorIsLavaCharacterController::ActiveCharacterJumpTo(Ref<FloorIsLavaDraggableBrick> piece) {
+  const Ref<KanvoZorbinTokkel> figure = activeCharacter;
+  // In a finger's hold it stays there.
+  if (!figure || !piece || figure->IsDragging()) return;
+  Quat lookRotation;
+  const Ref<Peg> peg = GetAvailablePeg(piece, lookRotation);
+  if (!peg) return;
+
+  figure->InterruptCurrentAction();
+  isJumping = true;
+  // Neither figure can be picked up until it lands: a drag would cut the jump short, and its landing with it.
+  SetLocked(true);
+  figure->GetBrickConnectivity()->Disconnect(true);
+  piece->SetDraggable(false);
+  if (jumpingRadiusObject) jumpingRadiusObject->MoveTo(peg->Position());
+  jumpTarget = peg;
+  figure->JumpTo(peg->Position(), lookRotation, {this, [this, figure, peg] { Land(figure, peg); }});
+}
+
+void FloorIsLavaCharacterController::Land(Ref<KanvoZorbinTokkel> figure, Ref<Peg> peg) {
+  if (IsFree(peg)) figure->GetBrickConnectivity()->Connect(peg, FirstHole(figure), true);
+  isJumping = false;
+  SetLocked(false);
+  onJumpingFinished.Invoke();
+}
+
+void FloorIsLavaCharacterController::SetLocked(bool value) {
+  isLocked = value;
+  for (Ref<KanvoZorbinTokkel> figure : tokkels) {
+    if (!figure) continue;
+    if (value && figure->IsDragging()) figure->GetTouchInput()->CancelTouch(true);
+    figure->SetDraggable(!value);
+  }
+}
+
+void FloorIsLavaCharacterController::ActiveCharacterPlayWobble() {
+  if (jumpingRadiusObject) jumpingRadiusObject->PlayUnsafeDistance();
+}
+
+// ---- Between jumps and levels
+
+void FloorIsLavaCharacterController::Encourage(Ref<KanvoZorbinTokkel> figure) {
+  if (!figure || !figure->GetBrickConnectivity()->IsRooted()) return;
+  const Ref<Peg> spot = PegUnder(figure);
+  if (!spot) return;
+  const Callback<> wave{this, [this, figure] { figure->WaveAt(cam ? cam->GetNode() : nullptr); }};
+  RotateTo(figure, spot->Position(), Inverse(spot->GetNode()->Rotation()), wave);
+}
+
+void FloorIsLavaCharacterController::RotateTo(Ref<KanvoZorbinTokkel> figure, Vec3 position, Quat rotation,
+                                              Callback<> callback) {
+  const Callback<> afterJump{this, [=] { figure->DoAfter(EncourageWait, callback, true); }};
+  figure->DoAfter(EncourageWait, {this, [=] { figure->JumpTo(position, rotation, afterJump); }}, true);
+}
+
+void FloorIsLavaCharacterController::UpdateForNextLevel(const std::vector<Ref<FloorIsLavaDraggableBrick>>& pieces) {
+  UpdatePotentialBrickPegs(pieces);
+  if (jumpingRadiusObject) jumpingRadiusObject->SetVisible(true);
+}
+
+void FloorIsLavaCharacterController::UpdatePotentialBrickPegs(
+    const std::vector<Ref<FloorIsLavaDraggableBrick>>& pieces) {
+  for (Ref<KanvoZorbinTokkel> figure : tokkels) {
+    if (!figure) continue;
+    const Ref<Hole> hole = FirstHole(figure);
+    hole->ClearPotentialLogicalPegs();
+    for (Ref<FloorIsLavaDraggableBrick> piece : pieces) {
+      if (!piece) continue;
+      for (Ref<Peg> peg : piece->GetBrickConnectivity()->pegs) hole->AddPotentialLogicalPeg(peg);
+    }
+  }
+}
+
+void FloorIsLavaCharacterController::SetJumpingRadiusModifier(float modifier) {
+  jumpingDistance = initialJumpingDistance * modifier;
+  if (jumpingRadiusObject && jumpingRadiusObject->Circle())
+    jumpingRadiusObject->Circle()->SetLocalScale(One * (initialRadiusSpriteScale * modifier));
+}
+
+void FloorIsLavaCharacterController::Celebrate(Callback<> callback) {
+  SetLocked(true);
+  const Ref<KanvoZorbinTokkel> first = tokkels.at(0), second = tokkels.at(1);
+  first->Cheer(true);
+  second->Cheer(true, callback);
+  if (jumpingRadiusObject) jumpingRadiusObject->SetVisible(false);
+}
+
+}  // namespace KanvoVesko::AroundTheHouse
