@@ -1,8 +1,8 @@
 #include "Playpacks/AroundTheHouse/Backyard/MagicXylophoneTokkel.h"
 #include "bricks/behaviours/ReturnToOrigin.h"
 #include "content/effects/Foam.h"
+#include "content/house/HouseBearAnimations.h"
 #include "content/toybox/Holdables.h"
-#include "engine/animation/AnimationGraph.h"
 #include "engine/particles/ParticleSystem.h"
 #include "figures/actions/Gestures.h"
 #include "figures/activities/IdleActivity.h"
@@ -60,8 +60,7 @@ class BackyardFigure : public testing::Test {
 
   BackyardFigure() {
     rig->GetNode()->Add<CameraEffects>()->camTransform = rig->GetNode()->Find("Main Camera");
-    koshel->AnimationDriver()->ExtendGraph(
-        [](AnimationGraph& graph) { graph.Declare(BackyardId::IsFrozen).Declare(BackyardId::FrozenTime, 1); });
+    Content::AddHouseAnimations(koshel->AnimationDriver(), Content::Bear::Koshel);
     chore->target = stage->AddChild("Chore place", ChorePlace);
     yard->chore = chore;
     yard->figure = koshel;
