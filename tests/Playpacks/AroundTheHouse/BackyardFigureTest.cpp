@@ -9,6 +9,7 @@
 #include "foundation/extensions/MiscExtensions.h"
 #include "input/touch/DragSettings.h"
 #include "tests/figures/FigureStage.h"
+#include "tools/drive/Driver.h"
 
 namespace Testing {
 namespace {
@@ -295,6 +296,36 @@ TEST_F(BackyardFigure, ItsFootprintsLastAfterAPuddleAndItsMudCountWrapsWhileItsP
   koshel->SetMuddyLevel(3);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Invalid muddy level: 3")));
   EXPECT_EQ(coat->MuddyAmount(), 0);
+}
+
+TEST(BackyardFigures, FingersEverywhereWhileTimeStopsAndRunsLeaveEveryBearStandingOnTheLawn) {
+  std::vector<Ref<MagicXylophoneTokkel>> bears;
+  Drive::Driver app([&](Ref<Node> stage) {
+    const auto rig = Content::AddPanRig(stage, {.minX = -2, .maxX = 2});
+    rig->GetNode()->Add<CameraEffects>()->camTransform = rig->GetNode()->Find("Main Camera");
+    Content::AddWalkableFloor(stage, {14, 8}, rig);
+    const auto chore = stage->AddChild("Chore")->Add<Chore>();
+    chore->target = stage->AddChild("Chore place", {3, 0, 1});
+    for (const auto bear : {Content::Bear::Koshel, Content::Bear::Tuvva, Content::Bear::Zorbin}) {
+      const auto figure = Content::AddFigure<MagicXylophoneTokkel>(stage, bear, {-3 + 2.f * CountOf(bears), 0, -1});
+      Content::AddHouseAnimations(figure->AnimationDriver(), bear);
+      const auto yard = figure->GetNode()->AddChild("Yard")->Add<OneChoreYard>();
+      yard->chore = chore;
+      yard->figure = figure;
+      figure->backyard = yard;
+      bears.push_back(figure);
+    }
+  });
+  for (int round = 0; round < 6; ++round) {
+    for (Ref<MagicXylophoneTokkel> bear : bears) bear->Freeze(round % 2 == 0);
+    app.Monkey(8, 5);
+  }
+  app.Step(6);
+  EXPECT_THAT(app.TakeJournal().missing, IsEmpty());
+  for (Ref<MagicXylophoneTokkel> bear : bears) {
+    EXPECT_FALSE(bear->IsFrozen());
+    EXPECT_NEAR(bear->Position().y, 0, 0.06f) << bear->Name();
+  }
 }
 
 }  // namespace
