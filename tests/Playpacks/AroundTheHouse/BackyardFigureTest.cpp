@@ -3,6 +3,7 @@
 #include "content/effects/Foam.h"
 #include "content/house/HouseBearAnimations.h"
 #include "content/toybox/Holdables.h"
+#include "content/toybox/ToyBricks.h"
 #include "engine/particles/ParticleSystem.h"
 #include "figures/actions/Gestures.h"
 #include "figures/activities/IdleActivity.h"
@@ -255,6 +256,19 @@ TEST_F(BackyardFigure, FrozenItIsPosedByTheFingerAndKeepsThePoseItIsLetGoIn) {
 
   koshel->Freeze(false);
   EXPECT_TRUE(NearRotation(koshel->GetNode()->Rotation(), dragPose)) << "back to its pose, with no wobble";
+}
+
+TEST_F(BackyardFigure, FrozenAndPutOnABrickItStaysThere) {
+  const Ref<BrickConnectivity> plate = Content::AddBasePlate(stage, 2, 2, Content::Palette::Yellow, {1, 0, -1});
+  Start();
+  koshel->Freeze(true);
+  StepSeconds(0.5f);
+  finger.Down(koshel);
+  finger.MoveTo(plate->pegs.at(0)->Position() + Vec3{0, 0.6f, 0}, 0.6f);
+  finger.Up();
+  StepSeconds(2);
+  EXPECT_TRUE(Contains(plate->DirectlyAttachedBricksToPegs(), koshel->GetBrickConnectivity()));
+  EXPECT_FALSE(koshel->NavAgent()->IsEnabled());
 }
 
 TEST_F(BackyardFigure, ItsFootprintsLastAfterAPuddleAndItsMudCountWrapsWhileItsPartsStayMuddy) {
