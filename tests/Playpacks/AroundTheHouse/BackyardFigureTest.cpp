@@ -258,7 +258,7 @@ TEST_F(BackyardFigure, FrozenItIsPosedByTheFingerAndKeepsThePoseItIsLetGoIn) {
   EXPECT_TRUE(NearRotation(koshel->GetNode()->Rotation(), dragPose)) << "back to its pose, with no wobble";
 }
 
-TEST_F(BackyardFigure, FrozenAndPutOnABrickItStaysThere) {
+TEST_F(BackyardFigure, FrozenAndPutOnABrickItStaysThereAndHopsOnIt) {
   const Ref<BrickConnectivity> plate = Content::AddBasePlate(stage, 2, 2, Content::Palette::Yellow, {1, 0, -1});
   Start();
   koshel->Freeze(true);
@@ -269,6 +269,19 @@ TEST_F(BackyardFigure, FrozenAndPutOnABrickItStaysThere) {
   StepSeconds(2);
   EXPECT_TRUE(Contains(plate->DirectlyAttachedBricksToPegs(), koshel->GetBrickConnectivity()));
   EXPECT_FALSE(koshel->NavAgent()->IsEnabled());
+
+  // Frozen again there, it hops on the brick.
+  const float seated = koshel->Position().y;
+  ASSERT_GT(seated, 0.1f);
+  koshel->Freeze(false);
+  koshel->Freeze(true);
+  float lowest = seated;
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    lowest = std::min(lowest, koshel->Position().y);
+  }
+  EXPECT_NEAR(lowest, seated, 1e-3f);
+  EXPECT_TRUE(Contains(plate->DirectlyAttachedBricksToPegs(), koshel->GetBrickConnectivity()));
 }
 
 TEST_F(BackyardFigure, ItsFootprintsLastAfterAPuddleAndItsMudCountWrapsWhileItsPartsStayMuddy) {

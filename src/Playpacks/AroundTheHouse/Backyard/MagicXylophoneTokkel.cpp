@@ -181,7 +181,8 @@ void MagicXylophoneTokkel::ReactToUnfreezing() {
 
 Routine MagicXylophoneTokkel::HopRoutine(Callback<> callback) {
   const float duration = Random::Range(0.2f, 0.4f);
-  const Vec3 base = WithY(Position(), MinDragHeight());
+  // On a brick it hops on the brick: from the ground's height it would sink into it, still attached.
+  const Vec3 base = GetBrickConnectivity()->IsAttached() ? Position() : WithY(Position(), MinDragHeight());
   for (float t = 0; t <= duration; t += Time::Delta()) {
     GetNode()->SetPosition(base + Up * Utils::Sin(t / duration, 1, HopHeight));
     co_await NextFrame();
