@@ -7,6 +7,7 @@
 #include "bricks/blueprints/Blueprint.h"
 #include "bricks/dispenser/BYODispenser.h"
 #include "content/drive/GoForADriveScenes.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/controls/UiButton.h"
 #include "tests/journeys/DriveJourney.h"
@@ -82,6 +83,15 @@ class StatueJourney : public testing::Test {
 };
 
 TEST_F(StatueJourney, TheCarKnocksItDownTheChildBuildsItAgainFlicksABrickAwayAndClearsEverything) {
+  const auto kept = [] {
+    std::map<std::string, std::string> values;
+    for (const std::string& key : Preferences::Keys()) {
+      values[key] =
+          fmt::format("{} {} {}", Preferences::GetString(key), Preferences::GetInt(key), Preferences::GetFloat(key));
+    }
+    return values;
+  };
+  const auto before = kept();
   app.WaitForSound("sfx_gfd_buildbigthing_car_reversing", 1);
   app.WaitForSound("sfx_gfd_buildbigthing_car_crashing_peanut", 2);
   app.Step(0.3f);
@@ -124,11 +134,11 @@ TEST_F(StatueJourney, TheCarKnocksItDownTheChildBuildsItAgainFlicksABrickAwayAnd
   }
   app.Drag("Rainbow", "0.3,0.4");
   app.Step(1);
-  const int before = CountOf(Bricks()->Bricks());
+  const int count = CountOf(Bricks()->Bricks());
   app.Flick(Bricks()->Bricks().back(), "0.3,0.85");
   app.WaitForSound("sfx_emb_item_transition", 1);
   app.Step(0.5f);
-  EXPECT_EQ(CountOf(Bricks()->Bricks()), before - 1);
+  EXPECT_EQ(CountOf(Bricks()->Bricks()), count - 1);
 
   app.TakeJournal();
   app.Tap("Hoover");
@@ -137,6 +147,8 @@ TEST_F(StatueJourney, TheCarKnocksItDownTheChildBuildsItAgainFlicksABrickAwayAnd
   app.Step(3);
   EXPECT_THAT(Scene()->statue->Bricks(), testing::Each(testing::IsFalse()));
   EXPECT_EQ(app.ErrorCount(), 0);
+  // Nothing of what was built is kept.
+  EXPECT_EQ(kept(), before);
 }
 
 }  // namespace

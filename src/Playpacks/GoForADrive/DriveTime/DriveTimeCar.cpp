@@ -30,39 +30,6 @@ Ref<DriveTimeSceneController> Scene() { return DriveTimeSceneController::Instanc
 
 }  // namespace
 
-// ---- Swipes
-
-void DriveTimeSwipable::OnCreate() {
-  const auto input = Get<TouchInput>();
-  input->onTouchBegin.Add(this, &DriveTimeSwipable::HandleTouchBegin);
-  input->onTouchEnd.Add(this, &DriveTimeSwipable::HandleTouchEnd);
-  input->onDragEnd.Add(this, &DriveTimeSwipable::HandleDragEnd);
-}
-
-void DriveTimeSwipable::HandleTouchBegin(PointerEvent pointer) {
-  if (touchData) return;
-  touchData = pointer;
-  pointerDownTime = Time::Now();
-  pointerDownPosition = pointer->position;
-}
-
-void DriveTimeSwipable::HandleTouchEnd(PointerEvent pointer) {
-  if (pointer == touchData) touchData = nullptr;
-}
-
-// The touch input ends a drag before the touch, so the finger is still known here.
-void DriveTimeSwipable::HandleDragEnd(PointerEvent pointer) {
-  if (pointer != touchData || Time::Now() - pointerDownTime > tapAndSwipeDetectionTime) return;
-  const Vec2 delta = pointer->position - pointerDownPosition;
-  if (std::abs(delta.x) < swipeThreshold && std::abs(delta.y) < swipeThreshold) return;
-  using Direction = TouchInput::SwipeDirection;
-  if (std::abs(delta.y) > std::abs(delta.x)) {
-    DispatchSwipe(pointer, std::abs(delta.y), delta.y <= 0 ? Direction::Down : Direction::Up);
-  } else {
-    DispatchSwipe(pointer, std::abs(delta.x), delta.x > 0 ? Direction::Right : Direction::Left);
-  }
-}
-
 // ---- Lifetime
 
 void DriveTimeCar::OnCreate() {
@@ -75,7 +42,7 @@ void DriveTimeCar::OnCreate() {
     lane->onTap.Add(this, &DriveTimeCar::HandleLaneTapped);
     lane->onDragBegin.Add(this, &DriveTimeCar::HandleLaneDragBegin);
   }
-  if (swippable) swippable->OnSwipe.Add(this, &DriveTimeCar::HandleSwipe);
+  if (swippable) swippable->onSwipe.Add(this, &DriveTimeCar::HandleSwipe);
   if (petrolCapBrickConnectivity) {
     petrolCapBrickConnectivity->onOtherBrickConnected.Add(this, &DriveTimeCar::HandlePetrolHoseConnected);
     petrolCapBrickConnectivity->onOtherBrickDisconnected.Add(this, &DriveTimeCar::HandlePetrolHoseDisconnected);

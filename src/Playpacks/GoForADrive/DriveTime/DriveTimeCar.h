@@ -2,6 +2,7 @@
 
 #include "activity/props/ColliderEvents.h"
 #include "bricks/behaviours/BaseDraggable3DVehicle.h"
+#include "bricks/behaviours/Flicks.h"
 #include "engine/animation/Animator.h"
 
 namespace KanvoVesko::GoForADrive {
@@ -10,29 +11,12 @@ class DriveTimeLane;
 class DriveTimeSpinningWheels;
 class DriveTimeChargingUI;
 
-// Tells swipes from a draggable's drags: a drag that ends within a moment of its touch, having gone far enough.
-class DriveTimeSwipable : public Component {
+// Tells the car's swipes from its drags, as any draggable's are told: a drag that ends within a moment of its touch,
+// having gone far enough. It wakes after the car, so that the car hears a drag end first.
+class DriveTimeSwipable : public AdditionalTouch::AdditionalSwipeable {
  public:
-  static constexpr float tapAndSwipeDetectionTime = 0.3f;  // seconds
-  static constexpr float swipeThreshold = 200;             // pixels
-
-  Event<PointerEvent, float, TouchInput::SwipeDirection> OnSwipe;  // with the distance in pixels
-
-  void DispatchSwipe(PointerEvent data, float distance, TouchInput::SwipeDirection direction) {
-    OnSwipe.Invoke(data, distance, direction);
-  }
-
- protected:
-  void OnCreate() override;
-
- private:
-  void HandleTouchBegin(PointerEvent pointer);
-  void HandleTouchEnd(PointerEvent pointer);
-  void HandleDragEnd(PointerEvent pointer);
-
-  PointerEvent touchData;
-  float pointerDownTime = 0;
-  Vec2 pointerDownPosition;
+  static constexpr float tapAndSwipeDetectionTime = TouchInput::TapAndSwipeDetectionTime;  // seconds
+  static constexpr float swipeThreshold = TouchInput::SwipeThreshold;                      // pixels
 };
 
 // The family car. A finger drags it along the road, keeping it between the outer lanes, and trailing now and then
