@@ -10,12 +10,7 @@ using Wenmoor::UI::Advance;
 using Wenmoor::UI::IAlternatingDragOutElement;
 
 // Always the same brick.
-class DraggableBrickDragOutElement : public Wenmoor::UI::AbstractDragOutElement<BaseDraggableBrick> {
- public:
-  Template<BaseDraggableBrick> template_;
-
-  Template<BaseDraggableBrick> GetTemplate() override { return template_; }
-};
+class DraggableBrickDragOutElement : public Wenmoor::UI::TemplateDragOutElement<BaseDraggableBrick> {};
 
 // The same brick in one colour after another. The pictures run one ahead, to show what comes next.
 class AlternatingDraggableBrickDragOutElement : public DraggableBrickDragOutElement,

@@ -36,16 +36,14 @@ class TeaPartyTreeDraggableBrick : public BaseDraggableBrick {
 };
 
 // An item of the tree's brick list.
-class TeaPartyTreeDraggableBrickDragOutElement : public Wenmoor::UI::AbstractDragOutElement<BaseDraggableBrick> {
+class TeaPartyTreeDraggableBrickDragOutElement : public Wenmoor::UI::TemplateDragOutElement<BaseDraggableBrick> {
  public:
-  Template<BaseDraggableBrick> GetTemplate() override { return template_; }
   void SetTemplate(Template<BaseDraggableBrick> value) { template_ = std::move(value); }
   void SetColorSettings(DragOutColours settings);
   void ShowLocked(bool value);
 
  private:
   DragOutColours dragOutElementSettings;
-  Template<BaseDraggableBrick> template_;
 };
 
 // The list of bricks that slides in from the left while the tree is built. It shows each template's own model, so it
