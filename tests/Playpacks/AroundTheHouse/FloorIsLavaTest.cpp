@@ -6,6 +6,7 @@
 #include "Playpacks/AroundTheHouse/FloorIsLava/FloorIsLavaTappableProps.h"
 #include "activity/scenery/BlobShadows.h"
 #include "activity/sound/AudioPlayer.h"
+#include "content/effects/Reactions.h"
 #include "content/sounds/SoundAssets.h"
 #include "content/toybox/ToyBricks.h"
 #include "engine/physics/Collider.h"
@@ -446,9 +447,11 @@ TEST_F(FloorIsLavaLevels, ALevelEndsWithBothAtTheEndAndTheNextSlidesInWhileNoFin
   EXPECT_FLOAT_EQ(characters->JumpingDistance(), 2.5f);
   EXPECT_EQ(level->CurrentPresetIndex(), 0);
 
-  // And the new piece takes a jump.
+  // And the new piece, put on the board, takes a jump of the figure whose turn it was.
+  Content::StartSeated(fresh->GetBrickConnectivity(), plate, PlatePeg(1));
+  ASSERT_EQ(characters->ActiveCharacter(), tuvva);
   JumpTo(fresh);
-  EXPECT_TRUE(StandsOn(zorbin, fresh));
+  EXPECT_TRUE(StandsOn(tuvva, fresh));
 }
 
 TEST_F(FloorIsLavaLevels, TheReachShrinksSetBySetUntilTheLastAndStaysHardThereafter) {
@@ -466,11 +469,14 @@ TEST_F(FloorIsLavaLevels, WithOneSetTheFirstNewLevelIsAlreadyHard) {
 
 TEST_F(FloorIsLavaLevels, TheDrawerAndThePictureReactToATapOneMoveAtATime) {
   const Ref<Node> chest = stage->AddChild("Chest", {0, 1, 3});
+  Content::MakeTappable(chest, One);
   const auto drawer = chest->Add<FloorIsLavaTappableDrawer>();
   drawer->box = chest->AddChild("Box");
   drawer->audioPlayer = chest->Add<KanvoVesko::Audio::AudioPlayer>();
   drawer->audioPlayer->oneshotSFX = "sfx_ath_floorislava_drawers_incidental";
-  const auto picture = stage->AddChild("Picture", {2, 1, 3})->Add<FloorIsLavaTappablePicture>();
+  const Ref<Node> frame = stage->AddChild("Picture", {2, 1, 3});
+  Content::MakeTappable(frame, One);
+  const auto picture = frame->Add<FloorIsLavaTappablePicture>();
   StartLevel();
 
   drawer->HandleTap({});
