@@ -415,6 +415,10 @@ TEST_F(FloorIsLavaLevels, ALevelEndsWithBothAtTheEndAndTheNextSlidesInWhileNoFin
   const auto pegs = start->GetBrickConnectivity()->pegs;
   EXPECT_EQ(FloorIsLavaCharacterController::PegUnder(zorbin), pegs.at(1));
   EXPECT_EQ(FloorIsLavaCharacterController::PegUnder(tuvva), pegs.at(3));
+  // Standing up there, not pulled down onto the floor's paths.
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Near(zorbin->Position(), pegs.at(1)->Position(), 0.01f));
+  EXPECT_TRUE(Near(tuvva->Position(), pegs.at(3)->Position(), 0.01f));
   EXPECT_FLOAT_EQ(characters->JumpingDistance(), 2.5f);
 
   ReachTheEnd();

@@ -26,8 +26,14 @@ Ref<FloorIsLavaCharacterController> Figures() {
 
 Ref<Hole> FirstHole(Ref<Tokkel> figure) { return figure->GetBrickConnectivity()->holes.at(0); }
 
+// Set on it, standing as the peg has it stand, and off the floor's paths: an agent would pull it down onto them.
 void ConnectOnto(Ref<Tokkel> figure, Ref<Peg> peg) {
-  if (peg && !peg->attachedHole) figure->GetBrickConnectivity()->Connect(peg, FirstHole(figure), true);
+  if (!peg || peg->attachedHole) return;
+  figure->NavAgent()->SetEnabled(false);
+  const Ref<BrickConnectivity> body = figure->GetBrickConnectivity();
+  const Pose pose = body->EvaluateAttachedPositionAndRotation(peg, FirstHole(figure));
+  figure->GetNode()->SetPositionAndRotation(pose.position, pose.rotation);
+  body->Connect(peg, FirstHole(figure), true);
 }
 
 }  // namespace
