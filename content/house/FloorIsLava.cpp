@@ -39,6 +39,8 @@ using Piece = Ref<FloorIsLavaDraggableBrick>;
 // The board's studs cover the lava, one every stud pitch.
 constexpr int BoardStuds = 16, BoardRows = 11;
 constexpr int PlatformStuds = 4;
+// The tutorial's seats, on the row that both figures reach from the start.
+constexpr int TutorialRow = 3;
 constexpr float CarryHeight = 0.6f, ShadowSize = 1.1f;
 // Where a set waits before it slides in, from the front of the room.
 constexpr Vec3 SetStart{0, 0, -4};
@@ -203,11 +205,11 @@ void BuildFloorIsLava(Ref<Node> stage) {
       {{Stool, Yellow, -2.6f}, {Pouffe, Rose, -1.3f}, {Bench, Teal, 0}, {Stool, Orange, 1.3f}, {Pouffe, Violet, 2.6f}}};
   for (const auto& [kind, color, x] : first) board->bricks.push_back(AddFurniture(firstSet, kind, color, {x, 0, 0}));
   const BrickSize studs{BoardStuds, BoardRows, 0};
-  for (const auto& [index, cell, skipped] : {std::tuple{0, 2, false}, {1, 5, true}}) {
+  for (const auto& [index, cell, skipped] : {std::tuple{0, 1, false}, {1, 5, true}}) {
     const Piece piece = board->bricks.at(index);
     piece->isTutorialBrick = true;
     const auto seat = piece->GetNode()->Add<FloorIsLavaTutorialBrickConnection>();
-    seat->peg = board->plinth->pegs.at(studs.width * 6 + cell);
+    seat->peg = board->plinth->pegs.at(studs.width * TutorialRow + cell);
     seat->hole = piece->GetBrickConnectivity()->holes.at(0);
     seat->brick = piece->GetBrickConnectivity();
     seat->isSkippedOnStart = skipped;
