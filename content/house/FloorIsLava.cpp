@@ -38,7 +38,10 @@ using Piece = Ref<FloorIsLavaDraggableBrick>;
 
 // The board's studs cover the lava, one every stud pitch.
 constexpr int BoardStuds = 16, BoardRows = 11;
-constexpr int PlatformStuds = 4;
+// Four studs across the way and two along it: the figures start on the row next to the lava.
+constexpr int PlatformStuds = 4, PlatformRows = 2;
+// Close enough to the lava that five pieces take a figure across at the shortest reach.
+constexpr float PlatformPull = 0.35f;
 // The tutorial's seats, on the row that both figures reach from the start.
 constexpr int TutorialRow = 3;
 constexpr float CarryHeight = 0.6f, ShadowSize = 1.1f;
@@ -67,20 +70,27 @@ Piece AddFurniture(Ref<Node> parent, FurnitureKind kind, Color color, Vec3 posit
   return piece;
 }
 
-// Five pieces in a row in front of the board: enough to cross at the shortest reach.
-Template<Node> FurnitureSet(const std::string& name, std::array<Color, 5> colors, std::array<FurnitureKind, 5> kinds) {
+// Six pieces in a row in front of the board: enough to cross at the shortest reach, whose jumps land on the near
+// edge of a piece.
+constexpr int SetSize = 6;
+
+Template<Node> FurnitureSet(const std::string& name, std::array<Color, SetSize> colors,
+                            std::array<FurnitureKind, SetSize> kinds) {
   return {name, [=](Ref<Node> root) {
             root->SetLocalPosition(SetStart);
-            for (int i = 0; i < 5; ++i) AddFurniture(root, kinds.at(i), colors.at(i), {-2.6f + 1.3f * i, 0, 0});
+            for (int i = 0; i < SetSize; ++i) {
+              AddFurniture(root, kinds.at(i), colors.at(i), {-2.75f + 1.1f * i, 0, 0});
+            }
           }};
 }
 
 std::vector<Template<Node>> FurnitureSets() {
   return {
-      FurnitureSet("Stools", {Yellow, Teal, Rose, Lime, Sky}, {Stool, Pouffe, Stool, Bench, Stool}),
-      FurnitureSet("Pouffes", {Violet, Orange, Blue, Pink, Yellow}, {Pouffe, Stool, Pouffe, Pouffe, Bench}),
-      FurnitureSet("Tables", {Green, Coral, Sky, Butter, Teal}, {TableTop, Stool, Bench, Pouffe, Stool}),
-      FurnitureSet("Benches", {Red, Lime, Violet, Orange, Blue}, {Bench, Pouffe, Bench, Stool, Pouffe}),
+      FurnitureSet("Stools", {Yellow, Teal, Rose, Lime, Sky, Orange}, {Stool, Pouffe, Stool, Bench, Stool, Pouffe}),
+      FurnitureSet("Pouffes", {Violet, Orange, Blue, Pink, Yellow, Teal},
+                   {Pouffe, Stool, Pouffe, Bench, Pouffe, Stool}),
+      FurnitureSet("Tables", {Green, Coral, Sky, Butter, Teal, Rose}, {TableTop, Stool, Bench, Pouffe, Stool, Pouffe}),
+      FurnitureSet("Benches", {Red, Lime, Violet, Orange, Blue, Yellow}, {Bench, Pouffe, Bench, Stool, Pouffe, Stool}),
   };
 }
 
@@ -102,10 +112,12 @@ Ref<BrickConnectivity> AddBoard(Ref<Node> place) {
 // Where a place of the room lies under the activity's own root, which stands at its place in the carousel.
 Vec3 InRoot(Ref<Node> root, Ref<Node> place) { return place->Position() - root->Position(); }
 
-Piece AddPlatform(Ref<Node> parent, Ref<Node> place, Color color) {
-  const Ref<Node> node = parent->AddDormantChild(place->Name(), InRoot(parent, place), place->Rotation());
+// Pulled `towardsLava` along the way across from the room's place for it, onto the lava's rim.
+Piece AddPlatform(Ref<Node> parent, Ref<Node> place, float towardsLava, Color color) {
+  const Vec3 position = InRoot(parent, place) + Right * towardsLava;
+  const Ref<Node> node = parent->AddDormantChild(place->Name(), position, place->Rotation());
   const Piece platform =
-      MakeToyBrick<FloorIsLavaDraggableBrick>(node, {{PlatformStuds, PlatformStuds}, color}, {.falls = false});
+      MakeToyBrick<FloorIsLavaDraggableBrick>(node, {{PlatformStuds, PlatformRows}, color}, {.falls = false});
   platform->isPlatform = true;
   platform->GetBrickConnectivity()->isGroundBrick = true;
   platform->model = platform->GetBrickConnectivity()->meshesParent;
@@ -195,8 +207,8 @@ void BuildFloorIsLava(Ref<Node> stage) {
   const auto board = root->Add<FloorIsLavaBricksController>();
   board->plinth = AddBoard(room->Find("Board"));
   board->bricksRoot = root->AddChild("Furniture");
-  board->startPlatform = AddPlatform(root, room->Find("StartPlatform"), Sky);
-  board->endPlatform = AddPlatform(root, room->Find("EndPlatform"), Lime);
+  board->startPlatform = AddPlatform(root, room->Find("StartPlatform"), PlatformPull, Sky);
+  board->endPlatform = AddPlatform(root, room->Find("EndPlatform"), -PlatformPull, Lime);
 
   // The first level's furniture: a stool already on its seat, a second that a tap puts on its own, and three to lay.
   const Ref<Node> spawn = room->Find("FurnitureSpawn");
@@ -217,8 +229,8 @@ void BuildFloorIsLava(Ref<Node> stage) {
 
   const auto characters = root->Add<FloorIsLavaCharacterController>();
   const Ref<Node> startPlace = room->Find("StartPlatform");
-  characters->tokkels = {AddBear(root, Bear::Zorbin, InRoot(root, startPlace) + Vec3(0, 0, 0.4f)),
-                         AddBear(root, Bear::Tuvva, InRoot(root, startPlace) + Vec3(0, 0, -0.4f))};
+  characters->tokkels = {AddBear(root, Bear::Zorbin, InRoot(root, startPlace) + Vec3(PlatformPull, 0, 0.4f)),
+                         AddBear(root, Bear::Tuvva, InRoot(root, startPlace) + Vec3(PlatformPull, 0, -0.4f))};
   characters->jumpingRadiusObject = AddReachCircle(root);
   characters->bController = board;
   board->characters = characters;
