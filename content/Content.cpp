@@ -9,6 +9,7 @@
 #include "content/drive/WindowGames.h"
 #include "content/effects/EffectYards.h"
 #include "content/effects/LearningGoalScreens.h"
+#include "content/house/FloorIsLava.h"
 #include "content/house/HouseBearAnimations.h"
 #include "content/house/HousePlaces.h"
 #include "content/samples/SampleScenes.h"
@@ -54,6 +55,7 @@ void RegisterAll() {
   Drive::RegisterStatue();
   WindowGames::Register();
   House::RegisterSamples();
+  House::RegisterFloorIsLava();
   HouseBears::Register();
   Shell::Register();
   Scenes::Register({Ui::GalleryScene, Ui::BuildGallery});

@@ -168,6 +168,14 @@ TEST(TweenExtensions, AWobbleHopsRocksAndEndsWhereItBegan) {
   EXPECT_NEAR(widest, 25, 3);
   EXPECT_TRUE(Near(toy->Position(), Zero));
   EXPECT_TRUE(NearRotation(toy->Rotation(), Identity));
+
+  // The look of a brick that is put on a seat mid-hop lands on the brick, not where the brick was.
+  const Ref<Node> look = toy->AddChild("Look");
+  TweenUtilityExtensions::Wobble(look);
+  Step(3);
+  toy->SetPosition({2, 0, 5});
+  StepSeconds(1);
+  EXPECT_TRUE(Near(look->Position(), {2, 0, 5}));
 }
 
 TEST(TweenExtensions, AConditionOrADisposalKillsATween) {

@@ -18,7 +18,7 @@ TweenHandle Wobble(Ref<Node> node, std::optional<Vec3> direction) {
   constexpr float HopHeight = 0.4f, Degrees = 25, Seconds = 0.5f;
   const Vec3 axis = Normalized(direction.value_or(node->Forward()));
   return Tweens::Sequence()
-      .Append(Tweens::Jump(node, node->Position(), HopHeight, 1, Seconds))
+      .Append(Tweens::JumpLocal(node, node->LocalPosition(), HopHeight, 1, Seconds))
       .Join(Tweens::PunchRotation(node, axis * Degrees, Seconds, {.vibrato = 10, .elasticity = 1, .additive = true}));
 }
 

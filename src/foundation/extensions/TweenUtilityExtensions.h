@@ -13,7 +13,8 @@ class UiRect;
 // A wobble is how idle prompts point the child at something to play with.
 namespace Wenmoor::GameUtils::TweenUtilityExtensions {
 
-// Hops on the spot and rocks about `direction`, by default its own forward axis.
+// Hops on the spot in its parent, wherever that goes meanwhile, and rocks about `direction`, by default its own
+// forward axis.
 TweenHandle Wobble(Ref<Node> node, std::optional<Vec3> direction = {});
 // These only rock; -1 starts the other way.
 TweenHandle Wobble(Ref<UiImage> image);

@@ -1,7 +1,12 @@
 #include "Playpacks/AroundTheHouse/FloorIsLava/FloorIsLavaBricksController.h"
 #include "Playpacks/AroundTheHouse/FloorIsLava/FloorIsLavaCharacterController.h"
 #include "Playpacks/AroundTheHouse/FloorIsLava/FloorIsLavaFollowingObject.h"
+#include "Playpacks/AroundTheHouse/FloorIsLava/FloorIsLavaLevel.h"
+#include "Playpacks/AroundTheHouse/FloorIsLava/FloorIsLavaSceneController.h"
+#include "Playpacks/AroundTheHouse/FloorIsLava/FloorIsLavaTappableProps.h"
 #include "activity/scenery/BlobShadows.h"
+#include "activity/sound/AudioPlayer.h"
+#include "content/effects/Reactions.h"
 #include "content/sounds/SoundAssets.h"
 #include "content/toybox/ToyBricks.h"
 #include "engine/physics/Collider.h"
@@ -352,6 +357,150 @@ TEST_F(FloorIsLava, ACelebrationHoldsBothFiguresAndCallsBackAfterTheSecondCheer)
   EXPECT_EQ(calls, 1);
   characters->SetLocked(false);
   EXPECT_TRUE(tuvva->IsDraggable() && zorbin->IsDraggable());
+}
+
+// The whole activity on the same stage: the scene controller and the levels, whose furniture sets each hold one piece
+// that slides in from the front.
+class FloorIsLavaLevels : public FloorIsLava {
+ protected:
+  FloorIsLavaLevels() {
+    scene->characters = characters;
+    scene->level = level;
+    level->bController = board;
+    level->bricksSpawnRoot = stage->AddChild("Spawn", {0, 0, -2.5f});
+  }
+
+  void SetPresets(int count) {
+    level->furnitureBrickPresets.clear();
+    for (int i = 0; i < count; ++i) {
+      level->furnitureBrickPresets.emplace_back("Set" + std::to_string(i), [](Ref<Node> root) {
+        root->SetLocalPosition({0, 0, -3});
+        Content::AddToyBrick<FloorIsLavaDraggableBrick>(root, {{2, 2}, Palette::Lime}, {-2.4f, 0, 0}, {.falls = false});
+      });
+    }
+  }
+
+  void StartLevel() {
+    FigureStage::Start();
+    Step();
+    TakeJournal(Journal::Kind::Sound);
+  }
+
+  // Both at the end: the first hands the turn over, the second ends the level.
+  void ReachTheEnd() {
+    MoveTo(zorbin, end, 5);
+    level->CheckEndReached();
+    EXPECT_EQ(characters->ActiveCharacter(), tuvva);
+    MoveTo(tuvva, end, 7);
+    level->CheckEndReached();
+  }
+
+  // Each set spawned in turn, straight after the last has arrived.
+  void ExpectReach(const std::vector<float>& reach) {
+    for (const float expected : reach) {
+      level->SpawnNewBricks();
+      StepSeconds(1);
+      EXPECT_FLOAT_EQ(characters->JumpingDistance(), expected);
+    }
+    EXPECT_TRUE(level->IsHardModeOn());
+  }
+
+  Ref<FloorIsLavaSceneController> scene = stage->Add<FloorIsLavaSceneController>();
+  Ref<FloorIsLavaLevel> level = stage->Add<FloorIsLavaLevel>();
+};
+
+TEST_F(FloorIsLavaLevels, ALevelEndsWithBothAtTheEndAndTheNextSlidesInWhileNoFingerCanCarryThemOff) {
+  SetPresets(2);
+  StartLevel();
+  const auto pegs = start->GetBrickConnectivity()->pegs;
+  EXPECT_EQ(FloorIsLavaCharacterController::PegUnder(zorbin), pegs.at(1));
+  EXPECT_EQ(FloorIsLavaCharacterController::PegUnder(tuvva), pegs.at(3));
+  // Standing up there, not pulled down onto the floor's paths.
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Near(zorbin->Position(), pegs.at(1)->Position(), 0.01f));
+  EXPECT_TRUE(Near(tuvva->Position(), pegs.at(3)->Position(), 0.01f));
+  EXPECT_FLOAT_EQ(characters->JumpingDistance(), 2.5f);
+
+  ReachTheEnd();
+  EXPECT_TRUE(characters->IsLocked());
+  // A finger at a figure while it cheers, and again on its way back, takes nothing: dropped, it would never get back
+  // to its peg, and no furniture would come.
+  Finger second(1);
+  for (float wait : {1.f, 2.5f}) {
+    StepSeconds(wait);
+    second.Down(Head(tuvva));
+    second.MoveBy({0, -150}, 0.2f);
+    EXPECT_FALSE(tuvva->IsDragging());
+    second.Up();
+  }
+  const Piece old = a;
+  StepSeconds(12);
+  const Strings sounds = TakeJournal(Journal::Kind::Sound);
+  EXPECT_THAT(sounds, Contains("sfx_ath_common_large_confetti"));
+  EXPECT_THAT(sounds, Contains("sfx_emb_hoover_oneshot"));
+  EXPECT_EQ(CountOf(sounds, "sfx_ath_floorislava_new_furniture"), 1);
+  EXPECT_FALSE(old);
+  EXPECT_EQ(FloorIsLavaCharacterController::PegUnder(zorbin), pegs.at(1));
+  EXPECT_EQ(FloorIsLavaCharacterController::PegUnder(tuvva), pegs.at(3));
+  ASSERT_EQ(board->Bricks().size(), 1u);
+  const Piece fresh = board->Bricks().front();
+  EXPECT_TRUE(fresh->IsTouchable());
+  EXPECT_TRUE(fresh->GetNode()->IsWithin(board->bricksRoot));
+  EXPECT_FALSE(characters->IsLocked());
+  EXPECT_TRUE(zorbin->IsDraggable() && tuvva->IsDraggable());
+  EXPECT_FLOAT_EQ(characters->JumpingDistance(), 2.5f);
+  EXPECT_EQ(level->CurrentPresetIndex(), 0);
+
+  // And the new piece, put on the board, takes a jump of the figure whose turn it was.
+  Content::StartSeated(fresh->GetBrickConnectivity(), plate, PlatePeg(1));
+  ASSERT_EQ(characters->ActiveCharacter(), tuvva);
+  JumpTo(fresh);
+  EXPECT_TRUE(StandsOn(tuvva, fresh));
+}
+
+TEST_F(FloorIsLavaLevels, TheReachShrinksSetBySetUntilTheLastAndStaysHardThereafter) {
+  SetPresets(4);
+  StartLevel();
+  ExpectReach({2.5f, 2.1875f, 1.875f, 1.40625f, 1.40625f, 1.40625f});
+  EXPECT_EQ(level->CurrentPresetIndex(), 1);
+}
+
+TEST_F(FloorIsLavaLevels, WithOneSetTheFirstNewLevelIsAlreadyHard) {
+  SetPresets(1);
+  StartLevel();
+  ExpectReach({1.40625f, 1.40625f});
+}
+
+TEST_F(FloorIsLavaLevels, TheDrawerAndThePictureReactToATapOneMoveAtATime) {
+  const Ref<Node> chest = stage->AddChild("Chest", {0, 1, 3});
+  Content::MakeTappable(chest, One);
+  const auto drawer = chest->Add<FloorIsLavaTappableDrawer>();
+  drawer->box = chest->AddChild("Box");
+  drawer->audioPlayer = chest->Add<KanvoVesko::Audio::AudioPlayer>();
+  drawer->audioPlayer->oneshotSFX = "sfx_ath_floorislava_drawers_incidental";
+  const Ref<Node> frame = stage->AddChild("Picture", {2, 1, 3});
+  Content::MakeTappable(frame, One);
+  const auto picture = frame->Add<FloorIsLavaTappablePicture>();
+  StartLevel();
+
+  drawer->HandleTap({});
+  StepSeconds(0.5f);
+  EXPECT_NEAR(drawer->box->LocalPosition().z, 0.35f, 0.01f);
+  drawer->HandleTap({});
+  StepSeconds(0.6f);
+  EXPECT_NEAR(drawer->box->LocalPosition().z, 0, 0.01f);
+  EXPECT_FALSE(drawer->IsMoving());
+
+  picture->HandleTap({});
+  StepSeconds(0.25f);
+  EXPECT_NEAR(picture->GetNode()->EulerAngles().z, 45, 1);
+  picture->HandleTap({});
+  StepSeconds(1.5f);
+  EXPECT_FALSE(picture->IsSwinging());
+  EXPECT_LT(Angle(picture->GetNode()->Rotation(), Identity), 0.5f);
+  const Strings sounds = TakeJournal(Journal::Kind::Sound);
+  EXPECT_EQ(CountOf(sounds, "sfx_ath_floorislava_drawers_incidental"), 2);
+  EXPECT_EQ(CountOf(sounds, "sfx_ath_floorislava_picture_frame_incidental"), 1);
 }
 
 }  // namespace
