@@ -1,44 +1,16 @@
 #include "content/drive/DriveBearAnimations.h"
 
 #include "content/figures/bear/BearSkeleton.h"
-#include "engine/animation/Animator.h"
-#include "tests/support/Testing.h"
+#include "tests/support/PosedBear.h"
 
 namespace Testing {
 namespace {
 
 using namespace Content;
 
-struct Figure {
-  Figure(Bear bear, Vec3 at) {
-    root = Node::CreateDormant("Figure");
-    root->SetPosition(at);
-    body = AddBearBody(root, bear);
-    AddDriveAnimations(body.animator, bear);
-    root->Wake();
-    // Breathing and glancing about start at a place of each bear's own.
-    body.animator->SetLayerWeight(body.animator->LayerIndex("Life"), 0);
-  }
-
-  Vec3 FromFeet(const Ref<Node>& node) const { return node->Position() - root->Position(); }
-  // How far apart two bears stand in the same place: the largest turn of a joint, in degrees, or the largest move of a
-  // paw or the head, in tenths of a unit.
-  float Unlike(const Figure& other) const {
-    float most = 0;
-    for (const char* joint : {"Body", "Stance", "Torso", "Head", "LegLeft", "LegRight", "ReachLeft", "ReachRight"}) {
-      most = std::max(most, Angle(root->FindDescendant(joint)->LocalRotation(),
-                                  other.root->FindDescendant(joint)->LocalRotation()));
-    }
-    for (const auto& [mine, theirs] : {std::pair{body.leftHand, other.body.leftHand},
-                                       {body.rightHand, other.body.rightHand},
-                                       {body.head, other.body.head}}) {
-      most = std::max(most, 10 * Distance(FromFeet(mine), other.FromFeet(theirs)));
-    }
-    return most;
-  }
-
-  Ref<Node> root;
-  BearBody body;
+// A bear with this pack's animations.
+struct Figure : PosedBear {
+  Figure(Bear bear, Vec3 at) : PosedBear(bear, at, AddDriveAnimations) {}
 };
 
 TEST(DriveBearAnimations, EachParameterMovesTheBearAndLetsItGo) {

@@ -1,8 +1,7 @@
 #include "content/house/HouseBearAnimations.h"
 
-#include "engine/animation/Animator.h"
 #include "figures/AnimationId.h"
-#include "tests/support/Testing.h"
+#include "tests/support/PosedBear.h"
 
 namespace Testing {
 namespace {
@@ -10,37 +9,9 @@ namespace {
 using namespace Content;
 namespace Id = KanvoVesko::Tokkels::AnimationId;
 
-struct Figure {
-  Figure(Bear bear, Vec3 at) {
-    root = Node::CreateDormant("Figure");
-    root->SetPosition(at);
-    body = AddBearBody(root, bear);
-    AddHouseAnimations(body.animator, bear);
-    root->Wake();
-    // Breathing and glancing about start at a place of each bear's own.
-    body.animator->SetLayerWeight(body.animator->LayerIndex("Life"), 0);
-  }
-
-  Ref<Animator> Animator() const { return body.animator; }
-  Vec3 FromFeet(const Ref<Node>& node) const { return node->Position() - root->Position(); }
-  // How far apart two bears stand in the same place: the largest turn of a joint, in degrees, or the largest move of a
-  // paw or the head, in tenths of a unit.
-  float Unlike(const Figure& other) const {
-    float most = 0;
-    for (const char* joint : {"Body", "Stance", "Torso", "Head", "LegLeft", "LegRight", "ReachLeft", "ReachRight"}) {
-      most = std::max(most, Angle(root->FindDescendant(joint)->LocalRotation(),
-                                  other.root->FindDescendant(joint)->LocalRotation()));
-    }
-    for (const auto& [mine, theirs] : {std::pair{body.leftHand, other.body.leftHand},
-                                       {body.rightHand, other.body.rightHand},
-                                       {body.head, other.body.head}}) {
-      most = std::max(most, 10 * Distance(FromFeet(mine), other.FromFeet(theirs)));
-    }
-    return most;
-  }
-
-  Ref<Node> root;
-  BearBody body;
+// A bear with this pack's animations.
+struct Figure : PosedBear {
+  Figure(Bear bear, Vec3 at) : PosedBear(bear, at, AddHouseAnimations) {}
 };
 
 void Freeze(const Figure& figure, bool isFrozen) {

@@ -1,7 +1,6 @@
 #include "Playpacks/AroundTheHouse/AroundTheHouse_AudioID.h"
 
-#include "engine/assets/Assets.h"
-#include "engine/formats/Json.h"
+#include "tests/support/BakedSounds.h"
 #include "tests/support/Testing.h"
 
 namespace Testing {
@@ -94,14 +93,9 @@ constexpr const char* Ids[] = {
     Music::ath_dizzywindows_win_stinger,
 };
 
-Json Catalogue() {
-  std::ifstream file(Assets::Folder() / "sounds/catalogue.json");
-  return Json::Parse(std::string(std::istreambuf_iterator<char>(file), {}));
-}
-
 // A name that the baked sounds lack plays nothing at all, so each must be there.
 TEST(HouseSounds, EveryIdIsBaked) {
-  const Json catalogue = Catalogue();
+  const Json catalogue = BakedSoundCatalogue();
   for (const char* id : Ids) EXPECT_TRUE(catalogue["groups"].Has(id)) << id;
   // The chores start and stop these on their tools, and the bucket fizzes all through the backyard.
   for (const char* loop : {SFX::ath_magicxylophone_watering_can_loop, SFX::ath_magicxylophone_squirting_water_hose_loop,
@@ -115,7 +109,7 @@ TEST(HouseSounds, EveryIdIsBaked) {
 
 // Each event the scenes fire must reach the sound it names, or a loop plays on after it should have stopped.
 TEST(HouseSounds, EventsActOnTheirSounds) {
-  const Json catalogue = Catalogue();
+  const Json catalogue = BakedSoundCatalogue();
   const struct {
     const char* event;
     const char* action;

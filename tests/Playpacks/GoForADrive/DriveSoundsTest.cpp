@@ -1,7 +1,6 @@
 #include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
 
-#include "engine/assets/Assets.h"
-#include "engine/formats/Json.h"
+#include "tests/support/BakedSounds.h"
 #include "tests/support/Testing.h"
 
 namespace Testing {
@@ -160,8 +159,7 @@ constexpr const char* Events[] = {
 
 // A name that the baked sounds lack plays nothing at all, so each must be there.
 TEST(DriveSounds, EveryIdAndEventIsBaked) {
-  std::ifstream file(Assets::Folder() / "sounds/catalogue.json");
-  const Json catalogue = Json::Parse(std::string(std::istreambuf_iterator<char>(file), {}));
+  const Json catalogue = BakedSoundCatalogue();
   for (const char* id : Ids) EXPECT_TRUE(catalogue["groups"].Has(id)) << id;
   for (const char* event : Events) EXPECT_TRUE(catalogue["events"].Has(event)) << event;
 
