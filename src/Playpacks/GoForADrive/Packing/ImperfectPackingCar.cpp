@@ -62,7 +62,7 @@ void ImperfectPackingCar::RecalculateImportantNumbers() {
   attachedBricks = brickConnectivity->PopulatedAllAttachedBricksList();
   if (attachedBricks.size() == previousCount) return;
 
-  const float z = baseFullCarRotation.z + GetAnimatorCarBalanceAngle();
+  const float z = GetAnimatorCarBalanceRotation().z;
   const float old = actualTargetLeftRightTiltValue;
   actualTargetLeftRightTiltValue = (maxCarRotationAngle - z) / (2 * maxCarRotationAngle);
   targetLeftRightTiltValue = Clamp01(actualTargetLeftRightTiltValue);
@@ -84,7 +84,7 @@ void ImperfectPackingCar::RecalculateImportantNumbers() {
   onTargetLeftRightValueChanged.Invoke(targetLeftRightTiltValue);
 }
 
-float ImperfectPackingCar::GetAnimatorCarBalanceAngle() {
+Vec3 ImperfectPackingCar::GetAnimatorCarBalanceRotation() {
   float angle = 0;
   const float carX = Position().x;
   for (Ref<BrickConnectivity> brick : attachedBricks) angle += 2 * (carX - brick->Position().x);
@@ -94,7 +94,7 @@ float ImperfectPackingCar::GetAnimatorCarBalanceAngle() {
     suspensionBounceRoutine.Stop();
     suspensionBounceRoutine = StartRoutine(AnimatorSinkCarBodyBrickOverTime(1));
   }
-  return angle;
+  return baseFullCarRotation + Vec3(0, 0, angle);
 }
 
 Routine ImperfectPackingCar::CarBalancingRoutine() {

@@ -49,7 +49,8 @@ class ImperfectPackingCar : public Component {
 
  private:
   void RecalculateImportantNumbers();
-  float GetAnimatorCarBalanceAngle();
+  // The car's rotation under its load: each piece tips it towards its side. A new load also sinks the car.
+  Vec3 GetAnimatorCarBalanceRotation();
   Routine CarBalancingRoutine();
   Routine DoPrecariousBounceRoutine(bool goingLeft);
   Routine AnimatorSinkCarBodyBrickOverTime(float duration);
