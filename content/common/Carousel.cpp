@@ -52,6 +52,19 @@ void AddLearningGoals(Ref<TransitionData> data, const CarouselActivity& activity
   data->onTransitionIn.Wire(node, &Node::SetActive, true);
 }
 
+// The master scene's light, faded to the activity's own while the carousel slides to it.
+class ActivityLighting : public Component {
+ public:
+  Lighting lighting;
+
+  void HandleTransitionIn() {
+    if (const auto light = SceneLighting::Latest()) light->FadeTo(lighting, FadeTime);
+  }
+
+ private:
+  static constexpr float FadeTime = 0.9f;
+};
+
 }  // namespace
 
 Ref<SceneTransitionController> AddCarousel(Ref<Node> stage, std::vector<std::string> activityAddresses, float gap) {
@@ -98,6 +111,11 @@ Ref<TransitionData> WireActivity(Ref<SceneControllerBase> controller, const Caro
   data->onTransitionIn.Wire(switcher, &SceneEnvironmentAudioSwitcher::HandleTransitionIn);
   data->onTransitionComplete.Wire(controller, &SceneControllerBase::HandleTransitionInComplete);
   data->onTransitionAway.Wire(controller, &SceneControllerBase::HandleTransitionAway);
+  if (activity.lighting) {
+    const auto lighting = root->Add<ActivityLighting>();
+    lighting->lighting = *activity.lighting;
+    data->onTransitionIn.Wire(lighting, &ActivityLighting::HandleTransitionIn);
+  }
   if (!activity.playIdeaId.empty()) AddLearningGoals(data, activity);
   return data;
 }

@@ -4,6 +4,7 @@
 #include "activity/carousel/SceneTransitionController.h"
 #include "activity/ui/LearningGoals.h"
 #include "content/Content.h"
+#include "engine/render/Lighting.h"
 
 // The two kinds of scene that a carousel playpack is made of.
 namespace Content {
@@ -27,6 +28,8 @@ struct CarouselActivity {
   // They must differ from its neighbours', or they fade out as it slides in.
   std::string ambientLoop, musicLoop;
   bool indoors = false;
+  // What the master scene's light fades to as it slides in; none keeps the light as it is.
+  std::optional<Lighting> lighting;
   // The term of what to play at home, and the two goals, for the pop-up of the first visit. None without a term.
   std::string playIdeaId;
   std::array<Effects::LearningGoal, 2> learningGoals{};

@@ -16,6 +16,7 @@
 #include "content/effects/Reactions.h"
 #include "content/figures/FigureRig.h"
 #include "content/figures/WalkableFloor.h"
+#include "content/house/HouseActivity.h"
 #include "content/house/HouseBearAnimations.h"
 #include "content/house/HouseRoom.h"
 #include "content/house/LivingRoom.h"
@@ -179,18 +180,16 @@ Ref<KanvoZorbinTokkel> AddBear(Ref<Node> root, Bear bear, Vec3 position) {
 
 void BuildFloorIsLava(Ref<Node> stage) {
   const CarouselActivity activity{.address = FloorIsLavaScene,
-                                  .index = FloorIsLavaIndex,
+                                  .index = AroundTheHouse::FloorIsLava.index,
+                                  .gap = AroundTheHouse::ActivityGap,
                                   .viewpoint = LivingRoomViewpoint,
                                   .pivot = LivingRoomPivot,
                                   .musicLoop = AroundTheHouse_AudioID::Music::ath_floorislava_loop,
-                                  .indoors = true};
-  const bool alone = !KanvoVesko::SceneTransitionController::Instance();
+                                  .indoors = true,
+                                  .lighting = LightingOf(true)};
   const auto controller = AddActivity<FloorIsLavaSceneController>(stage, activity);
   const Ref<Node> root = controller->GetNode();
-  if (alone) {
-    Outdoors::AddLighting(root, Indoors());
-    Outdoors::AddCamera(root, activity.viewpoint, activity.pivot);
-  }
+  AddViewWhenAlone(root, activity);
   const Ref<Node> room = AddLivingRoom(root);
   AddTappableProps(room);
 

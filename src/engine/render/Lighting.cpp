@@ -18,6 +18,8 @@ const Lighting& Lighting::Current() {
   return EnabledLightings().empty() ? defaults : EnabledLightings().back()->lighting;
 }
 
+Ref<SceneLighting> SceneLighting::Latest() { return EnabledLightings().empty() ? nullptr : EnabledLightings().back(); }
+
 Lighting Lerp(const Lighting& from, const Lighting& to, float t) {
   Lighting result;
   const auto blend = [&](auto... members) { ((result.*members = Lerp(from.*members, to.*members, t)), ...); };

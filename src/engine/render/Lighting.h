@@ -32,6 +32,9 @@ Lighting Lerp(const Lighting& from, const Lighting& to, float t);
 // Gives a scene its lighting.
 class SceneLighting : public Component {
  public:
+  // The one that Lighting::Current reads, or none.
+  static Ref<SceneLighting> Latest();
+
   Lighting lighting;
 
   // In scaled time; replaces a fade that is under way.

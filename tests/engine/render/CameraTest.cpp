@@ -116,6 +116,7 @@ TEST(SceneLighting, FadesAndGivesWayToTheOneBefore) {
   first->lighting.hazeStart = 10;
   const Ref<SceneLighting> second = Node::Create("Night")->Add<SceneLighting>();
   second->lighting.hazeStart = 0;
+  EXPECT_EQ(SceneLighting::Latest(), second);
   second->FadeTo({.hazeStart = 100}, 1);
   StepSeconds(0.5f);
   EXPECT_NEAR(Lighting::Current().hazeStart, 50, 6);
@@ -123,6 +124,7 @@ TEST(SceneLighting, FadesAndGivesWayToTheOneBefore) {
   EXPECT_EQ(Lighting::Current().hazeStart, 100);
   DestroyNow(second);
   EXPECT_EQ(Lighting::Current().hazeStart, 10);
+  EXPECT_EQ(SceneLighting::Latest(), first);
 }
 
 TEST(Texture, DecodesAJpegTheRightWayUp) {
