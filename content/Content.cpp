@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/SceneLayers.h"
+#include "content/beach/BeachPlaces.h"
 #include "content/devtools/DeveloperTools.h"
 #include "content/drive/DriveTime.h"
 #include "content/drive/GoForADrive.h"
@@ -56,6 +57,7 @@ void RegisterAll() {
   Drive::RegisterStatue();
   WindowGames::Register();
   House::RegisterSamples();
+  Beach::RegisterSamples();
   House::RegisterFloorIsLava();
   House::RegisterBackyardScene();
   HouseBears::Register();
