@@ -103,7 +103,7 @@ void AddFreePlay(Ref<Node> beach) {
   AddModel(root, Model("Beach/FreePlay", LayFreePlay))->SetName("Grounds");
   root->AddChild("CarPark", CarParkAt, Euler(0, 35, 0))->AddChild("CarSpot", {0.4f, 0, -0.2f}, Euler(0, 90, 0));
 
-  const Ref<Node> coolBox = AddPart(root, "CoolBox", Models::CoolBox(), {-2.7f, 0, 0.4f}, 18);
+  const Ref<Node> coolBox = AddPart(root, "CoolBox", Models::CoolBox(), {-3.3f, 0, -0.5f}, 25);
   AddPart(coolBox, "Lid", Models::CoolBoxLid(), {0, 0.52f, 0.36f});
   coolBox->AddChild("SpawnPoint1", {-0.22f, 0.6f, 0});
   coolBox->AddChild("SpawnPoint2", {0.22f, 0.6f, 0});

@@ -36,6 +36,10 @@ void BuildFreePlay(Ref<Node> stage) {
   const Ref<Node> play = beach->Find("FreePlay");
   const Ref<Node> spot = play->Find("CarPark/CarSpot");
   AddFamilyCar(stage, spot->Position(), spot->EulerAngles().y);
+  // The cool box stands open, with its two treats come up.
+  play->Find("CoolBox/Lid")->SetLocalEulerAngles({105, 0, 0});
+  AddProp(stage, Models::Banana(), play->Find("CoolBox/SpawnPoint1"), 30);
+  AddProp(stage, Models::IceLolly(), play->Find("CoolBox/SpawnPoint2"), 10);
   AddProp(stage, Models::LotionBottle(), play->Find("LotionSpot"), 20);
   AddProp(stage, Models::CoffeeCup(), play->Find("CoffeeSpot"));
   AddProp(stage, Models::BoomBox(), play->Find("BoomBoxSpot"), -25);
