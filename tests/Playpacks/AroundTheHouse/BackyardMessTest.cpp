@@ -89,6 +89,9 @@ class BackyardMess : public FigureStage {
                                 root->Add<SphereCollider>();
                                 const auto blob = root->Add<Particle>();
                                 blob->disappearParticle = root->AddChild("Poof")->Add<ParticleSystem>();
+                                if constexpr (std::same_as<Particle, MagicXylophoneDraggableParticleSudsBubble>) {
+                                  blob->layerMask = Layers::Bit(KanvoVesko::SceneLayers::Washable);
+                                }
                               }};
     return pile;
   }
@@ -261,6 +264,41 @@ TEST_F(BackyardMess, WaterFadesTheCarsMudInThreeSpraysAndPopsOneBubbleAHit) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Invalid muddy level: 2. Must be between 0 and 1.")));
   EXPECT_EQ(paint->MuddyAmount(), 0);
   EXPECT_EQ(muddified, 2) << "setting a level above 0 says so, even one refused";
+}
+
+TEST_F(BackyardMess, ASudsBubbleDraggedOverTheCarLeavesSudsOnItAndNoneOverTheSky) {
+  const Ref<Node> body = car->GetNode()->AddChild("Washable", Up);
+  body->Add<BoxCollider>([](BoxCollider& box) { box.size = {2, 1.4f, 3}; });
+  const auto surface = Content::MakeSoapable<MagicXylophoneSudsBubbleSpawner>(body, car->customSudsParticleSpawner);
+  Start();
+  EXPECT_EQ(surface->tiltRange, MagicXylophoneSudsBubbleSpawner::BackyardTilt);
+  const auto left = [&] {
+    return std::ranges::count_if(car->customSudsParticleSpawner->Particles(),
+                                 [](auto bubble) { return bubble->IsActive(); });
+  };
+  finger.Down(suds);
+  finger.MoveTo(Vec2{0.98f, 0.95f} * Screen::Size(), 0.4f);
+  finger.MoveTo(Vec2{0.6f, 0.95f} * Screen::Size(), 0.4f);
+  EXPECT_EQ(left(), 0);
+  finger.MoveTo(CarAt + Vec3{-0.8f, 1, 0}, 0.4f);
+  finger.MoveTo(CarAt + Vec3{0.8f, 1, 0}, 0.4f);
+  finger.Up();
+  EXPECT_GE(left(), 3);
+}
+
+TEST(BackyardProps, WaterPopsTheSudsBubbleItHits) {
+  const Ref<Node> stage = Node::CreateDormant("Stage");
+  const Ref<Node> node = stage->AddChild("Bubble");
+  const auto bubble = node->Add<MagicXylophoneCustomSudsParticle>();
+  Content::AddFoamLooks(bubble);
+  const auto hit = node->Add<PouringTargetCollision>();
+  node->Add<MagicXylophonePouringCollisionParticle>();
+  stage->Wake();
+  bubble->Spawn();
+  EXPECT_EQ(bubble->minMaxScale, MagicXylophoneCustomSudsParticle::BackyardScale);
+  StepSeconds(0.5f);
+  hit->HandleHitByWater(stage);
+  EXPECT_EQ(bubble->State(), CustomSudsParticle::LifetimeState::Hiding);
 }
 
 TEST_F(BackyardMess, AFadeThatEndsAboveTheCleanLineLeavesFaintMudThatNewMudRestores) {
