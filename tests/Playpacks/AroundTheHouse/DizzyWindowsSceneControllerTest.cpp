@@ -1,0 +1,89 @@
+#include "Playpacks/AroundTheHouse/DizzyWindows/DizzyWindowsSceneController.h"
+#include "content/house/DizzyWindowsScene.h"
+#include "tests/support/Testing.h"
+#include "tools/drive/Driver.h"
+
+namespace Testing {
+namespace {
+
+using namespace KanvoVesko::AroundTheHouse;
+using State = DizzyWindowsSceneController::GameState;
+
+// The moments of spin-and-find that a finger hits only by luck, in its own scene.
+class DizzyWindowsScene : public testing::Test {
+ protected:
+  static Ref<DizzyWindowsSceneController> Scene() { return DizzyWindowsSceneController::Instance(); }
+  static Ref<Tokkel> Figure(int index) { return Scene()->sceneFigs.at(index); }
+  static bool InHouse(Ref<Tokkel> figure) {
+    return figure->CurrentActivity() == Ref<Tokkels::AbstractActivityController>(Scene()->activity.inHouse);
+  }
+  void Seat(Ref<Tokkel> figure) {
+    app.Tap(figure);
+    app.WaitUntil([&] { return !Scene()->spinner->IsAvailable(); }, 8);
+  }
+
+  Drive::Driver app{Content::House::DizzyWindowsScene};
+};
+
+TEST_F(DizzyWindowsScene, TapsOnAFigureOnItsWayInAreIgnoredSoThatItArrives) {
+  app.Step(2);
+  Seat(Figure(0));
+  // Every traveller is tapped again and again as it walks; none turns away from the door.
+  for (int i = 0; i < 12; ++i) {
+    for (int f = 1; f < 4; ++f) {
+      if (!InHouse(Figure(f)) && Figure(f)->IsTouchable()) app.Tap(Figure(f));
+    }
+    app.Step(0.25f);
+  }
+  app.WaitUntil([&] { return InHouse(Figure(1)) && InHouse(Figure(2)) && InHouse(Figure(3)); }, 10);
+  app.WaitUntil([&] { return Scene()->State() == State::Spinning; }, 6);
+  EXPECT_TRUE(Scene()->spinner->IsTouchable());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+TEST_F(DizzyWindowsScene, ASpinThatEndsAfterItsFigureWasCarriedOffAsksForNothing) {
+  app.Step(2);
+  const Ref<Tokkel> seated = Figure(0);
+  Seat(seated);
+  app.WaitUntil([&] { return Scene()->State() == State::Spinning; }, 20);
+  app.Drag(seated, Scene()->exitSpinnerPoint + Vec3{2, 0, -1});
+  EXPECT_TRUE(Scene()->spinner->IsAvailable());
+  EXPECT_EQ(Scene()->State(), State::None);
+  app.Step(6);
+  EXPECT_EQ(Scene()->State(), State::None);
+  EXPECT_EQ(Scene()->ObjectToFind(), DizzyWindowsId::None);
+  EXPECT_FALSE(Scene()->popup->IsShown());
+  // Everyone came back out of the house.
+  app.WaitUntil([&] { return !InHouse(Figure(1)) && !InHouse(Figure(2)) && !InHouse(Figure(3)); }, 6);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+TEST_F(DizzyWindowsScene, EachGameHidesThreeDifferentToysAndNeverAsksForTheSeatedFigureOrAFind) {
+  app.Step(2);
+  const Ref<Tokkel> seated = Figure(1);
+  Seat(seated);
+  const DizzyWindowsId own = seated->Get<DizzyWindowsObject>()->Id();
+  std::set<DizzyWindowsId> asked;
+  for (int find = 0; find < 6; ++find) {
+    app.WaitUntil([&] { return Scene()->State() == State::Spinning; }, 20);
+    app.WaitUntil([&] { return Scene()->State() == State::Searching; }, 6);
+    const DizzyWindowsId target = Scene()->ObjectToFind();
+    EXPECT_NE(target, own);
+    EXPECT_TRUE(asked.insert(target).second);
+    const auto& findable = Scene()->FindableObjects();
+    ASSERT_EQ(findable.size(), 7u);
+    EXPECT_TRUE(std::ranges::equal(findable | std::views::take(4), Scene()->FindableFigIds()));
+    EXPECT_EQ(std::set(findable.begin(), findable.end()).size(), 7u);
+    app.Step(0.8f);
+    const int found = Scene()->FoundObjects().Count();
+    for (Ref<DizzyWindowsTappableWindow> window : Scene()->house->windows) {
+      if (!window->IsFound() && window->PlacementPoint()->OccupantId() == target) app.Tap(window);
+    }
+    app.WaitUntil([&] { return Scene()->FoundObjects().Count() > found || Scene()->State() == State::None; }, 2);
+  }
+  EXPECT_EQ(Scene()->State(), State::None);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace Testing
