@@ -15,9 +15,11 @@
 #include "content/kit/Shapes.h"
 #include "content/toybox/BrickRig.h"
 #include "content/toybox/ToyBricks.h"
+#include "engine/core/Application.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Portrait.h"
 #include "engine/render/Renderer.h"
+#include "figures/seats/Chair.h"
 #include "figures/seats/TokkelSnapTarget.h"
 #include "input/touch/DragSettings.h"
 
@@ -116,6 +118,8 @@ class ShutterPair : public Component {
   void OnLateTick() override { right->SetLocalEulerAngles({0, -left->LocalEulerAngles().y, 0}); }
 };
 
+constexpr float NarrowAspect = 1.35f, NarrowHomeX = 4;
+
 struct Toy {
   DizzyWindowsId id;
   const char* name;
@@ -123,12 +127,12 @@ struct Toy {
   Vec3 at;  // on the lawn, where it lies at the start
 };
 
-const std::array<Toy, 6> Toys{{{Bunny, "Bunny", Models::ToyBunny, {-6.6f, 0, -1.2f}},
-                               {Xylophone, "Xylophone", Models::ToyXylophone, {-4, 0, -4.6f}},
-                               {Drawing, "Drawing", Models::ChildsDrawing, {-1.9f, 0, -4.9f}},
-                               {Salad, "Salad", Models::SaladBowl, {1.9f, 0, -4.9f}},
-                               {Pavlova, "Pavlova", Models::Pavlova, {4, 0, -4.6f}},
-                               {Cupcakes, "Cupcakes", Models::CupcakePlate, {6.6f, 0, -1.2f}}}};
+const std::array<Toy, 6> Toys{{{Bunny, "Bunny", Models::ToyBunny, {-4.6f, 0, -0.6f}},
+                               {Xylophone, "Xylophone", Models::ToyXylophone, {-3.4f, 0, -4.6f}},
+                               {Drawing, "Drawing", Models::ChildsDrawing, {-1.7f, 0, -4.8f}},
+                               {Salad, "Salad", Models::SaladBowl, {2.7f, 0, -4.8f}},
+                               {Pavlova, "Pavlova", Models::Pavlova, {4.1f, 0, -4.4f}},
+                               {Cupcakes, "Cupcakes", Models::CupcakePlate, {4.6f, 0, -0.6f}}}};
 
 struct Figure {
   DizzyWindowsId id;
@@ -237,6 +241,17 @@ Ref<DizzyWindowsSpinnerPopup> AddPopup(Ref<Node> root, Vec3 over) {
   return popup;
 }
 
+// Things are put on the sill; a figure sits on the seat below and behind it, out of reach until it is found.
+Ref<DizzyWindowsHousePlacementPoint> AddHidingPlace(Ref<Node> node) {
+  const auto place = node->Add<DizzyWindowsHousePlacementPoint>();
+  const auto seat = node->Add<BrickConnectivity>();
+  seat->isGroundBrick = true;
+  place->seat = AddPeg(seat, node->InverseTransformDirection(DizzyWindowsHousePlacementPoint::FigureOffset),
+                       ConnectionType::Logical);
+  node->Add<Chair>()->sitPeg = place->seat;
+  return place;
+}
+
 Ref<DizzyWindowsHouse> RigHouse(Ref<Node> houseNode) {
   const auto house = houseNode->Add<DizzyWindowsHouse>([&](DizzyWindowsHouse& built) {
     // The door opens and shuts only for the game: it waits for the last figure in.
@@ -268,7 +283,7 @@ Ref<DizzyWindowsHouse> RigHouse(Ref<Node> houseNode) {
       window->doAutoClose = false;
       window->openSFX = AddSound(node, "sfx_emb_brick_window_open");
       window->closeSFX = AddSound(node, "sfx_emb_brick_window_close");
-      window->placementPoint = node->Find("HidingPlace")->Add<DizzyWindowsHousePlacementPoint>();
+      window->placementPoint = AddHidingPlace(node->Find("HidingPlace"));
       built.windows.push_back(window);
       built.placementPoints.push_back(window->placementPoint);
     }
@@ -317,11 +332,19 @@ void BuildDizzyWindows(Ref<Node> stage) {
   controller->activity = {onSpinner, inHouse};
   controller->spinner = AddSpinner(garden, onSpinner);
   controller->house = RigHouse(garden->Find("House"));
+  controller->house->idleTimer = controller;
   controller->popup = AddPopup(root, InRoot(root, garden->Find("Spinner")));
   controller->jumpToDoorPoint = garden->Find("House/Doorstep")->Position();
   controller->jumpInsideHousePoint = garden->Find("House/Hallway")->Position();
   controller->exitSpinnerPoint = garden->Find("SpinnerExit")->Position();
 
+  // On a narrow screen the outer two live nearer the middle, in full view.
+  if (Screen::Aspect() <= NarrowAspect) {
+    for (const char* outer : {"Home1", "Home4"}) {
+      const Ref<Node> home = garden->Find(outer);
+      home->SetLocalPosition(home->LocalPosition() * Vec3{NarrowHomeX / std::abs(home->LocalPosition().x), 1, 1});
+    }
+  }
   for (const Figure& figure : Figures) {
     const Ref<Node> home = garden->Find(figure.home);
     const auto bear = AddFigure(root, figure.bear, InRoot(root, home), home->EulerAngles().y);

@@ -85,5 +85,26 @@ TEST_F(DizzyWindowsScene, EachGameHidesThreeDifferentToysAndNeverAsksForTheSeate
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+TEST_F(DizzyWindowsScene, AClearingBegunWhileAnotherLiftsTheToysHidesEachOfItsThreeAtItsPlace) {
+  app.Step(2);
+  const Subject<int> first, second;
+  Scene()->ResetFindableObjects(first);
+  app.Step(0.3f);
+  Scene()->ResetFindableObjects(second);
+  app.WaitUntil([&] { return first.HasEnded() && second.HasEnded(); }, 5);
+  app.Step(2);
+  int hidden = 0;
+  for (Ref<DizzyWindowsHousePlacementPoint> place : Scene()->house->placementPoints) {
+    if (!place->IsOccupied()) continue;
+    ++hidden;
+    EXPECT_TRUE(Near(NodeOf(place->Occupant())->Position(), place->Position(), 0.01f)) << int(place->OccupantId());
+  }
+  EXPECT_EQ(hidden, 3);
+  // The rest are out of sight, and out of reach.
+  for (Ref<Tokkels::Accessories::HoldableBrick> toy : Scene()->findableBricks) {
+    EXPECT_EQ(toy->IsDraggable(), toy->Get<DizzyWindowsObject>()->IsPlaced()) << toy->GetNode()->Name();
+  }
+}
+
 }  // namespace
 }  // namespace Testing

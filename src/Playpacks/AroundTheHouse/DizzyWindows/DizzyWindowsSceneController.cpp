@@ -10,6 +10,7 @@
 #include "engine/navigation/NavigationObstacle.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
 #include "figures/TokkelExtensions.h"
 #include "foundation/collections/CoreExtensions.h"
 #include "foundation/collections/DistanceUtils.h"
@@ -83,10 +84,14 @@ std::vector<Ref<Tokkel>> DizzyWindowsSceneController::GetTokkels(
   return figures;
 }
 
+bool DizzyWindowsSceneController::IsOnItsWayIn(Ref<Tokkel> figure) const {
+  return entryTrip && entryTrip->IsUnderway(figure);
+}
+
 std::vector<Ref<Tokkel>> DizzyWindowsSceneController::FreeTokkels() const {
   std::vector<Ref<Tokkel>> free;
   for (Ref<Tokkel> figure : sceneFigs) {
-    if (IsFree(figure)) free.push_back(figure);
+    if (IsFree(figure) && !IsOnItsWayIn(figure)) free.push_back(figure);
   }
   return free;
 }
@@ -123,7 +128,6 @@ void DizzyWindowsSceneController::HandleTransitionIn() {
   house->onOccupantTapped.Add(this, &DizzyWindowsSceneController::HandleHouseOccupantTapped);
 
   AddTimeoutHandlers(Touchables());
-  house->idleTimer = this;
   house->AddTimeoutHandlers();
   for (Ref<HoldableBrick> brick : findableBricks) {
     brick->onDragBegin.Add(this, &DizzyWindowsSceneController::HandleBrickDragBegin);
@@ -191,7 +195,7 @@ void DizzyWindowsSceneController::HandleTimeOut() {
 void DizzyWindowsSceneController::AllTokkelsWave() {
   waves.Dispose();
   waves = IEnumerableExtensions::SetInterval(FreeTokkels(), WaveInterval).Subscribe(this, [this](Ref<Tokkel> figure) {
-    if (IsFree(figure)) figure->PerformDefaultTapReaction();
+    if (IsFree(figure) && !IsOnItsWayIn(figure)) figure->PerformDefaultTapReaction();
   });
 }
 
@@ -289,9 +293,8 @@ void DizzyWindowsSceneController::DoBigCelebration() {
 
 void DizzyWindowsSceneController::HandleTokkelTap(Ref<ITappable> tapped, PointerEvent) {
   const Ref<Tokkel> figure = tapped.As<Tokkel>();
-  if (!IsFree(figure)) return;
   // On its way into the house: a turn would take over its walk, and its arrival would never be heard.
-  if (entryTrip && entryTrip->IsUnderway(figure)) return;
+  if (!IsFree(figure) || IsOnItsWayIn(figure)) return;
   if (spinner->IsAvailable()) {
     SendTokkelToSpinner(figure);
   } else {
@@ -301,9 +304,7 @@ void DizzyWindowsSceneController::HandleTokkelTap(Ref<ITappable> tapped, Pointer
 
 void DizzyWindowsSceneController::HandleSpinnerTap(Ref<ITappable>, PointerEvent) {
   if (!spinner->IsAvailable()) return;
-  std::vector<Ref<Tokkel>> free = FreeTokkels();
-  if (entryTrip) std::erase_if(free, [this](Ref<Tokkel> figure) { return entryTrip->IsUnderway(figure); });
-  if (const Ref<Tokkel> nearest = DistanceUtils::GetNearestObject(spinner->Position(), free)) {
+  if (const Ref<Tokkel> nearest = DistanceUtils::GetNearestObject(spinner->Position(), FreeTokkels())) {
     SendTokkelToSpinner(nearest);
   }
 }
@@ -336,10 +337,6 @@ void DizzyWindowsSceneController::HandleTokkelAttachedToSpinner(Ref<Tokkel> figu
   });
   if (travellers.empty()) return;
 
-  StartRoutine(Utils::DoNextFrame({this, [this, figure] {
-                                     spinner->SetTouchable(false);
-                                     if (figure) figure->SetTouchable(false);
-                                   }}));
   house->SetInteractive(false);
   house->CloseAllWindows();
   house->OpenDoor({});
@@ -356,6 +353,10 @@ void DizzyWindowsSceneController::HandleTokkelAttachedToSpinner(Ref<Tokkel> figu
     }));
   }
   entryTrip = trip;
+  // Unless the trip has ended already.
+  StartRoutine(Utils::DoNextFrame({this, [this, trip] {
+                                     if (entryTrip == trip) SetSeatTouchable(false);
+                                   }}));
   onEnterHouse.Invoke();
   trip->cancelled = false;
 
@@ -402,12 +403,17 @@ void DizzyWindowsSceneController::FinishEntry(std::shared_ptr<EntryTrip> trip, b
     JumpFromSpinner();
     return;
   }
-  house->CloseDoor({this, [this] {
-                      SetSeatTouchable(true);
-                      Do(SpinAgainSeconds, [this] {
-                        if (!spinner->IsSpinning()) SpinInRandomDirection();
-                      });
-                    }});
+  house->CloseDoor({});
+  // Not by the door's callback: the way out may open the door again before it has shut, or shut it first.
+  doorWait.Stop();
+  doorWait = StartRoutine(WaitForTheDoor());
+}
+
+Routine DizzyWindowsSceneController::WaitForTheDoor() {
+  const Ref<Effects::TappableWindowOrDoor> door = house->door;
+  while (door && (door->IsOpen() || Tweens::IsTweening(door->swingingTransform))) co_await NextFrame();
+  SetSeatTouchable(true);
+  SpinLater();
 }
 
 // ---- Hiding the things
@@ -416,9 +422,11 @@ void DizzyWindowsSceneController::ResetFindableObjects(Subject<int> onHooverComp
   for (Ref<HoldableBrick> brick : findableBricks) {
     if (!RigidBody::On(brick->GetNode())) brick->GetNode()->Add<RigidBody>();
   }
-  std::vector<Ref<HoldableBrick>> hoovered;
+  std::vector<Ref<HoldableBrick>> hooveredBricks;
   for (Ref<HoldableBrick> brick : findableBricks) {
     brick->SetTouchable(false);
+    // Out of sight until the next clearing, unless it is hidden in the house.
+    brick->SetDraggable(false);
     const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
     for (Ref<Tokkel> figure : sceneFigs) {
       if (figure) TokkelExtensions::JumpFromBrick(figure, connectivity, {}, TokkelExtensions::StepOffDistance);
@@ -432,23 +440,28 @@ void DizzyWindowsSceneController::ResetFindableObjects(Subject<int> onHooverComp
     if (object && object->IsPlaced()) {
       brick->GetNode()->SetPosition(brick->Position() + Up * 100);
     } else {
-      hoovered.push_back(brick);
+      hooveredBricks.push_back(brick);
     }
     house->RemoveOccupant(brick);
   }
-  BrickUtils::HooverUpBricks(hoovered, this, mainCamera ? mainCamera : Camera::Main(), false,
-                             {this, [this, onHooverComplete] { AfterTheHoover(onHooverComplete); }});
+  const int clearing = ++clearings;
+  const auto hoovered = [this, onHooverComplete, clearing] {
+    // Only the newest clearing hides things: an older one would hide what the newer is still lifting away.
+    if (clearing == clearings) AfterTheHoover();
+    onHooverComplete.Complete();
+  };
+  BrickUtils::HooverUpBricks(hooveredBricks, this, mainCamera ? mainCamera : Camera::Main(), false, {this, hoovered});
 }
 
-void DizzyWindowsSceneController::AfterTheHoover(Subject<int> onHooverComplete) {
+void DizzyWindowsSceneController::AfterTheHoover() {
   CoreExtensions::Shuffle(findableBricks);
   findableObjects = findableFigIds;
   for (int i = 0; i < std::min(FindableCount, CountOf(findableBricks)); ++i) {
     const Ref<HoldableBrick> brick = findableBricks.at(i);
+    brick->SetDraggable(true);
     house->AddOccupant(brick);
     if (const auto object = ObjectOf(brick)) findableObjects.push_back(object->Id());
   }
-  onHooverComplete.Complete();
 }
 
 // ---- Off the spinner and out of the house
@@ -477,7 +490,9 @@ void DizzyWindowsSceneController::JumpFromSpinner() {
                   }});
 }
 
-void DizzyWindowsSceneController::HandleTokkelDetachedFromSpinner(Ref<Tokkel>) {
+void DizzyWindowsSceneController::HandleTokkelDetachedFromSpinner(Ref<Tokkel> figure) {
+  // Whatever trip it was waiting for, it is off the seat now.
+  if (figure && !figure->CurrentActivity()) figure->SetTouchable(true);
   ResetSearch();
   popup->Hide();
   const Ref<DizzyWindowsInHouseActivity> inHouse = activity.InHouse();
@@ -519,31 +534,33 @@ void DizzyWindowsSceneController::ComeOutOfHouse(std::shared_ptr<ExitTrip> trip,
   const Vec3 towards = jumpToDoorPoint - jumpInsideHousePoint;
   const Quat facing = SqrMagnitude(towards) > 0 ? LookRotation(towards) : Quat{};
   figure->GetNode()->SetPositionAndRotation(jumpInsideHousePoint, facing);
-  figure->JumpTo(jumpToDoorPoint, facing, {this, [this, trip, figure] {
-                                             trip->Next();
-                                             if (!figure) return;
-                                             figure->SetCurrentActivity(nullptr);
-                                             GoHome(figure,
-                                                    veskoConfettiCelebration && veskoConfettiCelebration->IsPlaying());
-                                           }});
+  // Caught in the air, it is out all the same.
+  const auto out = std::make_shared<bool>(false);
+  const ListenerToken caught = figure->onDragBegin.Add(this, [trip, out](Ref<IDraggable>, PointerEvent) {
+    if (!std::exchange(*out, true)) trip->Next();
+  });
+  const auto landed = [this, trip, figure, out, caught] {
+    if (!figure) return;
+    figure->onDragBegin.Remove(caught);
+    if (std::exchange(*out, true)) return;
+    trip->Next();
+    figure->SetCurrentActivity(nullptr);
+    GoHome(figure, true);
+  };
+  figure->JumpTo(jumpToDoorPoint, facing, {this, landed});
 }
 
 void DizzyWindowsSceneController::GoHome(Ref<Tokkel> figure, bool cheer) {
   const Ref<DizzyWindowsTokkel> dizzy = figure->Get<DizzyWindowsTokkel>();
   if (!dizzy || !dizzy->scenePoint) return;
-  figure->GoToDestination(dizzy->ScenePosition(),
-                          {this,
-                           [this, figure, cheer] {
-                             const Ref<Node> camera = CameraNode();
-                             if (!figure || !camera) return;
-                             figure->TurnTo(camera->Position(),
-                                            {this, [this, figure, cheer] {
-                                               if (!figure || !cheer) return;
-                                               if (veskoConfettiCelebration && veskoConfettiCelebration->IsPlaying())
-                                                 figure->Cheer(true);
-                                             }});
-                           }},
-                          0);
+  const auto cheerIfStillCelebrating = [this, figure, cheer] {
+    if (figure && cheer && veskoConfettiCelebration && veskoConfettiCelebration->IsPlaying()) figure->Cheer(true);
+  };
+  const auto faceCamera = [this, figure, cheerIfStillCelebrating] {
+    const Ref<Node> camera = CameraNode();
+    if (figure && camera) figure->TurnTo(camera->Position(), {this, cheerIfStillCelebrating});
+  };
+  figure->GoToDestination(dizzy->ScenePosition(), {this, faceCamera}, 0);
 }
 
 void DizzyWindowsSceneController::HandleHouseOccupantTapped(Ref<DizzyWindowsObject> object) {
@@ -564,9 +581,9 @@ void DizzyWindowsSceneController::HandleHouseOccupantTapped(Ref<DizzyWindowsObje
 void DizzyWindowsSceneController::HandleBrickTap(Ref<ITappable> tapped, PointerEvent) {
   const Ref<HoldableBrick> brick = tapped.As<HoldableBrick>();
   if (!brick || brick->GetBrickConnectivity()->HasConnections() || brick->Position().y > LyingHeight) return;
-  const auto fetcher = [](Ref<Tokkel> figure) {
-    return !figure->CurrentActivity() && !figure->IsDragging() && !figure->GetBrickConnectivity()->HasConnections() &&
-           figure->HeldBricks().empty();
+  const auto fetcher = [this](Ref<Tokkel> figure) {
+    return IsFree(figure) && !IsOnItsWayIn(figure) && !figure->IsDragging() &&
+           !figure->GetBrickConnectivity()->HasConnections() && figure->HeldBricks().empty();
   };
   const Ref<Tokkel> figure =
       DistanceUtils::GetNearestObject(brick->Position(), GetTokkels(DizzyWindowsId::None, fetcher));

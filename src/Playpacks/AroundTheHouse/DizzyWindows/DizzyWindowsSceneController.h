@@ -116,12 +116,15 @@ class DizzyWindowsSceneController : public AbstractSceneController<DizzyWindowsS
 
   static Ref<DizzyWindowsObject> ObjectOf(Ref<Component> component);
   bool IsFree(Ref<Tokkel> figure) const { return figure && !figure->CurrentActivity(); }
+  bool IsOnItsWayIn(Ref<Tokkel> figure) const;
+  // Free and not on its way in.
   std::vector<Ref<Tokkel>> FreeTokkels() const;
   std::vector<Ref<AbstractTappable>> Touchables() const;
   Ref<Node> CameraNode() const;
   Ref<Tokkel> SeatedTokkel() const;
   void SpinInRandomDirection();
   void SpinLater();
+  Routine WaitForTheDoor();
   void AllTokkelsWave();
   void SetSeatTouchable(bool value);
   void SetOffIntoHouse(std::shared_ptr<EntryTrip> trip, int index);
@@ -129,7 +132,7 @@ class DizzyWindowsSceneController : public AbstractSceneController<DizzyWindowsS
   void RemoveDragListeners(const std::shared_ptr<EntryTrip>& trip);
   void ComeOutOfHouse(std::shared_ptr<ExitTrip> trip, Ref<Tokkel> figure);
   void GoHome(Ref<Tokkel> figure, bool cheer);
-  void AfterTheHoover(Subject<int> onHooverComplete);
+  void AfterTheHoover();
   void CelebrateFind();
   void Do(float delay, std::function<void()> action);
 
@@ -142,6 +145,8 @@ class DizzyWindowsSceneController : public AbstractSceneController<DizzyWindowsS
   GameState gameState = GameState::None;
   Subscription foundCount, waves;
   std::shared_ptr<EntryTrip> entryTrip;
+  int clearings = 0;
+  RoutineHandle doorWait;
 };
 
 }  // namespace KanvoVesko::AroundTheHouse
