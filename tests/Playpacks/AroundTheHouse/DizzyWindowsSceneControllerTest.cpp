@@ -58,6 +58,20 @@ TEST_F(DizzyWindowsScene, ASpinThatEndsAfterItsFigureWasCarriedOffAsksForNothing
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+TEST_F(DizzyWindowsScene, ASpinBeforeAnythingIsHiddenAsksForNothing) {
+  app.Step(2);
+  Seat(Figure(2));
+  // In the step it sits down, before the seat goes out of reach.
+  Scene()->spinner->Spin(+1);
+  EXPECT_EQ(Scene()->ObjectToFind(), DizzyWindowsId::None);
+  app.Step(5);
+  EXPECT_FALSE(Scene()->popup->IsShown());
+  EXPECT_EQ(app.ErrorCount(), 0);
+  // The game itself goes on: its own spin asks for something.
+  app.WaitUntil([&] { return Scene()->State() == State::Searching; }, 20);
+  EXPECT_NE(Scene()->ObjectToFind(), DizzyWindowsId::None);
+}
+
 TEST_F(DizzyWindowsScene, EachGameHidesThreeDifferentToysAndNeverAsksForTheSeatedFigureOrAFind) {
   app.Step(2);
   const Ref<Tokkel> seated = Figure(1);

@@ -217,12 +217,17 @@ void DizzyWindowsSceneController::HandleSpinBegin() {
     if (id != seated->Id() && !Contains(foundObjects.Items(), id)) left.push_back(id);
   }
   objectToFind = RandomElement(left, DizzyWindowsId::None);
-  spinner->SetTargetSection(objectToFind);
+  // Before the first hiding there is nothing to look for, and the spinner shows no board.
+  if (objectToFind != DizzyWindowsId::None) spinner->SetTargetSection(objectToFind);
 }
 
 void DizzyWindowsSceneController::HandleSpinComplete() {
   // A figure dragged off mid-spin, or a spin begun after a win, ends with nothing to look for.
   if (gameState != GameState::Spinning) return;
+  if (objectToFind == DizzyWindowsId::None) {
+    gameState = GameState::None;
+    return;
+  }
   ResetTimeout();
   gameState = GameState::Searching;
   popup->Show(objectToFind);
