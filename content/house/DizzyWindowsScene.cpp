@@ -160,39 +160,77 @@ SpritePtr ToyPicture(MeshPtr model) {
   return portrait.ToSprite();
 }
 
+// What can be asked for, as the spinner's boards and the pop-up show it.
+struct Pictures {
+  SpritePtr zorbin = BearPicture(Bear::Zorbin), tuvva = BearPicture(Bear::Tuvva), ramsa = BearPicture(Bear::Ramsa),
+            koshel = BearPicture(Bear::Koshel);
+  SpritePtr bunny = ToyPicture(Models::ToyBunny()), xylophone = ToyPicture(Models::ToyXylophone()),
+            drawing = ToyPicture(Models::ChildsDrawing()), salad = ToyPicture(Models::SaladBowl()),
+            pavlova = ToyPicture(Models::Pavlova()), cupcakes = ToyPicture(Models::CupcakePlate());
+};
+
 // Where a picture on the turntable must stand to face the viewer when the spinner stops at `yaw`.
 Vec3 SectionFront(float yaw, float radius) {
   return Vec3{std::sin(yaw * Deg2Rad), 0, -std::cos(yaw * Deg2Rad)} * radius;
 }
 
-// A board: upright cards round the turntable's rim in the board's colour, each holding its picture's emblem, at the
-// sections that a spin can stop in.
-Ref<Renderer> AddBoard(Ref<Node> turntable, const char* name, Color color, std::array<bool, 3> sections) {
+// The pictures on a board's cards come and go with the board.
+class BoardPictures : public Component {
+ public:
+  Ref<Renderer> board;
+  std::vector<Ref<SpriteRenderer>> pictures;
+
+ protected:
+  void OnLateTick() override {
+    const float alpha = board->material ? board->material->MainColor().a : 1;
+    for (Ref<SpriteRenderer> picture : pictures) picture->color = Color::White.WithAlpha(alpha);
+  }
+};
+
+constexpr float CardRadius = 1.05f, CardHeight = 1.05f;
+
+// A board: upright cards round the turntable's rim in the board's colour, one at each section that it has a picture
+// for, facing the viewer when the spinner stops there. Only the first board is seen at the start.
+Ref<Renderer> AddBoard(Ref<Node> turntable, const char* name, Color color, std::array<SpritePtr, 3> sections) {
   const MeshPtr cards = Model(Key("House/SpinnerBoard", name), [&](MeshKit& kit) {
     for (int i = 0; i < 3; ++i) {
       if (!sections.at(i)) continue;
       const float yaw = 60 + 120.f * i;
-      const Vec3 at = SectionFront(yaw, 1.05f) + Up * 1.05f;
-      const float facing = -yaw + 180;
-      kit.Box({0.9f, 0.8f, 0.06f}, 0.05f).Turn(0, facing, 0).At(at).Paint(color).Gloss(0.4f);
-      kit.Box({0.74f, 0.64f, 0.02f}, 0.02f)
+      const Vec3 at = SectionFront(yaw, CardRadius) + Up * CardHeight;
+      const float facing = 180 - yaw;
+      kit.Box({0.9f, 0.86f, 0.06f}, 0.05f).Turn(0, facing, 0).At(at).Paint(color).Gloss(0.4f);
+      kit.Box({0.76f, 0.72f, 0.02f}, 0.02f)
           .Turn(0, facing, 0)
-          .At(at + SectionFront(yaw, 0.04f))
-          .Paint(Lighter(color, 0.75f))
+          .At(at + SectionFront(yaw, 0.035f))
+          .Paint(Lighter(color, 0.8f))
           .Matte();
-      kit.Extrude(Outlines::Star(5, 0.22f, 0.1f), 0.04f, 0.01f)
-          .Turn(0, facing, 0)
-          .At(at + SectionFront(yaw, 0.07f))
-          .Paint(color);
-      kit.Cylinder(0.04f, 0.5f).At(SectionFront(yaw, 1.05f) + Up * 0.55f).Paint(Butter);
+      kit.Cylinder(0.04f, CardHeight - 0.4f).At(SectionFront(yaw, CardRadius) + Up * 0.3f).Paint(Butter);
     }
   });
   const Ref<Node> node = AddModel(turntable, cards);
   node->SetName(name);
-  return node->Get<MeshRenderer>();
+  const auto board = node->Get<MeshRenderer>();
+  // Blended, to fade; drawn before its pictures.
+  board->OwnMaterial()->state = {RenderQueue::Transparent, BlendMode::Alpha, CullMode::Back, true, true};
+  board->castsShadows = false;
+  const auto pictures = node->Add<BoardPictures>();
+  pictures->board = board;
+  for (int i = 0; i < 3; ++i) {
+    if (!sections.at(i)) continue;
+    const float yaw = 60 + 120.f * i;
+    const auto picture =
+        node->AddChild("Picture", SectionFront(yaw, CardRadius + 0.06f) + Up * CardHeight, Euler(0, -yaw, 0))
+            ->Add<SpriteRenderer>();
+    picture->sprite = sections.at(i);
+    picture->size = Vec2(0.7f);
+    picture->sortingOrder = 1;
+    pictures->pictures.push_back(picture);
+  }
+  return board;
 }
 
-Ref<DizzyWindowsSpinner> AddSpinner(Ref<Node> garden, Ref<DizzyWindowsOnSpinnerActivity> seated) {
+Ref<DizzyWindowsSpinner> AddSpinner(Ref<Node> garden, Ref<DizzyWindowsOnSpinnerActivity> seated,
+                                    const Pictures& pictures) {
   const Ref<Node> turntable = garden->Find("Spinner/Turntable");
   turntable->SetLayer(Content::SceneLayers::Props);
   turntable->Add<BoxCollider>([](BoxCollider& shape) {
@@ -206,33 +244,36 @@ Ref<DizzyWindowsSpinner> AddSpinner(Ref<Node> garden, Ref<DizzyWindowsOnSpinnerA
   const auto spinner = turntable->Add<DizzyWindowsSpinner>([&](DizzyWindowsSpinner& spin) {
     spin.spinnerTransform = turntable;
     spin.sitPeg = AddPeg(connectivity, seat->LocalPosition(), ConnectionType::Logical);
-    spin.brickBoard = AddBoard(turntable, "BrickBoard", Orange, {true, true, true});
-    spin.tokkelBoard = AddBoard(turntable, "TokkelBoard", Sky, {true, true, true});
-    spin.koshelBoard = AddBoard(turntable, "KoshelBoard", Rose, {false, false, true});
-    spin.foodBoard = AddBoard(turntable, "FoodBoard", Lime, {true, true, true});
+    spin.brickBoard = AddBoard(turntable, "BrickBoard", Orange, {pictures.xylophone, pictures.drawing, pictures.bunny});
+    spin.tokkelBoard = AddBoard(turntable, "TokkelBoard", Sky, {pictures.zorbin, pictures.ramsa, pictures.tuvva});
+    spin.koshelBoard = AddBoard(turntable, "KoshelBoard", Rose, {nullptr, nullptr, pictures.koshel});
+    spin.foodBoard = AddBoard(turntable, "FoodBoard", Lime, {pictures.pavlova, pictures.cupcakes, pictures.salad});
+    for (Ref<Renderer> hidden : {spin.brickBoard, spin.koshelBoard, spin.foodBoard}) {
+      hidden->OwnMaterial()->SetMainColor(hidden->material->MainColor().WithAlpha(0));
+    }
     spin.onSpinnerActivity = seated;
   });
   turntable->Add<TokkelSnapTarget>()->tokkelSnapPeg = spinner->sitPeg;
   return spinner;
 }
 
-Ref<DizzyWindowsSpinnerPopup> AddPopup(Ref<Node> root, Vec3 over) {
+Ref<DizzyWindowsSpinnerPopup> AddPopup(Ref<Node> root, Vec3 over, const Pictures& pictures) {
   const Ref<Node> node = root->AddDormantChild("Popup", over + Vec3{0, 3.7f, -0.4f});
   node->SetLayer(Content::SceneLayers::Props);
   node->Add<BoxCollider>()->size = {1.6f, 1.6f, 0.2f};
   node->Add<TouchInput>();
   node->Add<SpriteRenderer>()->size = Vec2(1.7f);
   const auto popup = node->Add<DizzyWindowsSpinnerPopup>();
-  popup->zorbinSprite = BearPicture(Bear::Zorbin);
-  popup->tuvvaSprite = BearPicture(Bear::Tuvva);
-  popup->ramsaSprite = BearPicture(Bear::Ramsa);
-  popup->koshelSprite = BearPicture(Bear::Koshel);
-  popup->bunnySprite = ToyPicture(Models::ToyBunny());
-  popup->xylophoneSprite = ToyPicture(Models::ToyXylophone());
-  popup->drawingSprite = ToyPicture(Models::ChildsDrawing());
-  popup->saladSprite = ToyPicture(Models::SaladBowl());
-  popup->pavlovaSprite = ToyPicture(Models::Pavlova());
-  popup->cupcakesSprite = ToyPicture(Models::CupcakePlate());
+  popup->zorbinSprite = pictures.zorbin;
+  popup->tuvvaSprite = pictures.tuvva;
+  popup->ramsaSprite = pictures.ramsa;
+  popup->koshelSprite = pictures.koshel;
+  popup->bunnySprite = pictures.bunny;
+  popup->xylophoneSprite = pictures.xylophone;
+  popup->drawingSprite = pictures.drawing;
+  popup->saladSprite = pictures.salad;
+  popup->pavlovaSprite = pictures.pavlova;
+  popup->cupcakesSprite = pictures.cupcakes;
   node->AddChild("Bubble", {0, 0, 0.05f})->Add<SpriteRenderer>([](SpriteRenderer& bubble) {
     bubble.sprite = Sprite::Load("house/popup_bubble");
     bubble.size = Vec2(2.1f);
@@ -330,10 +371,11 @@ void BuildDizzyWindows(Ref<Node> stage) {
   const auto onSpinner = root->AddChild("OnSpinner")->Add<DizzyWindowsOnSpinnerActivity>();
   const auto inHouse = root->AddChild("InHouse")->Add<DizzyWindowsInHouseActivity>();
   controller->activity = {onSpinner, inHouse};
-  controller->spinner = AddSpinner(garden, onSpinner);
+  const Pictures pictures;
+  controller->spinner = AddSpinner(garden, onSpinner, pictures);
   controller->house = RigHouse(garden->Find("House"));
   controller->house->idleTimer = controller;
-  controller->popup = AddPopup(root, InRoot(root, garden->Find("Spinner")));
+  controller->popup = AddPopup(root, InRoot(root, garden->Find("Spinner")), pictures);
   controller->jumpToDoorPoint = garden->Find("House/Doorstep")->Position();
   controller->jumpInsideHousePoint = garden->Find("House/Hallway")->Position();
   controller->exitSpinnerPoint = garden->Find("SpinnerExit")->Position();
