@@ -127,12 +127,12 @@ struct Toy {
   Vec3 at;  // on the lawn, where it lies at the start
 };
 
-const std::array<Toy, 6> Toys{{{Bunny, "Bunny", Models::ToyBunny, {-4.6f, 0, -0.6f}},
+const std::array<Toy, 6> Toys{{{Bunny, "Bunny", Models::ToyBunny, {-3.9f, 0, -3.1f}},
                                {Xylophone, "Xylophone", Models::ToyXylophone, {-3.4f, 0, -4.6f}},
                                {Drawing, "Drawing", Models::ChildsDrawing, {-1.7f, 0, -4.8f}},
                                {Salad, "Salad", Models::SaladBowl, {2.7f, 0, -4.8f}},
                                {Pavlova, "Pavlova", Models::Pavlova, {4.1f, 0, -4.4f}},
-                               {Cupcakes, "Cupcakes", Models::CupcakePlate, {4.6f, 0, -0.6f}}}};
+                               {Cupcakes, "Cupcakes", Models::CupcakePlate, {3.8f, 0, -3.1f}}}};
 
 struct Figure {
   DizzyWindowsId id;
