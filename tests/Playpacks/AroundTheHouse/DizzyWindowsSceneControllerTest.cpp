@@ -58,6 +58,31 @@ TEST_F(DizzyWindowsScene, ASpinThatEndsAfterItsFigureWasCarriedOffAsksForNothing
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+TEST_F(DizzyWindowsScene, ATapOnAToyHasTheNearestFigureFetchItAndOneOnTheEmptySpinnerSeatsTheNearest) {
+  app.Step(2);
+  Ref<Tokkels::Accessories::HoldableBrick> salad;
+  for (auto toy : Scene()->findableBricks) {
+    if (toy->Get<DizzyWindowsObject>()->Id() == DizzyWindowsId::Salad) salad = toy;
+  }
+  app.Tap(salad);
+  app.WaitUntil([&] { return salad->GetBrickConnectivity()->IsAttached(); }, 10);
+  const Ref<Tokkel> tuvva = Figure(1);  // her home is the nearest
+  EXPECT_TRUE(tuvva->HeldBricks() == BrickList{salad->GetBrickConnectivity()});
+
+  const Ref<Tokkel> ramsa = Figure(2);
+  // Dropped where her middle is carried, beside the spinner.
+  app.Drag(ramsa, Scene()->spinner->Position() + Vec3{-2, 1, 0});
+  app.Step(1);
+  EXPECT_LT(Magnitude(ramsa->Position() - Scene()->spinner->Position()), 2.5f);
+  app.Tap(Scene()->spinner);
+  app.WaitUntil([&] { return !Scene()->spinner->IsAvailable(); }, 8);
+  EXPECT_EQ(Scene()->spinner->TryGetAttachedFigComponent<Tokkel>(), ramsa);
+  // The clearing takes the salad out of her paws.
+  app.WaitForSound("sfx_emb_door_close", 15);
+  EXPECT_TRUE(tuvva->HeldBricks().empty());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 TEST_F(DizzyWindowsScene, ASpinBeforeAnythingIsHiddenAsksForNothing) {
   app.Step(2);
   Seat(Figure(2));
