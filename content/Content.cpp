@@ -9,6 +9,7 @@
 #include "content/drive/WindowGames.h"
 #include "content/effects/EffectYards.h"
 #include "content/effects/LearningGoalScreens.h"
+#include "content/house/BackyardScene.h"
 #include "content/house/DizzyWindowsScene.h"
 #include "content/house/FloorIsLava.h"
 #include "content/house/HouseBearAnimations.h"
@@ -58,6 +59,7 @@ void RegisterAll() {
   House::RegisterSamples();
   House::RegisterFloorIsLava();
   House::RegisterDizzyWindows();
+  House::RegisterBackyardScene();
   HouseBears::Register();
   Shell::Register();
   Scenes::Register({Ui::GalleryScene, Ui::BuildGallery});
