@@ -83,6 +83,17 @@ TEST_F(DizzyWindowsScene, ATapOnAToyHasTheNearestFigureFetchItAndOneOnTheEmptySp
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+TEST_F(DizzyWindowsScene, LeavingStopsTheWinMusicAndLetsGoOfEveryFigure) {
+  app.Step(2);
+  app.TakeJournal();
+  Scene()->HandleTransitionAway();
+  app.WaitForEvent(DizzyWindowsSceneController::stopDizzyWindowsWinMusic, 0.1f);
+  app.Tap(Figure(0));
+  app.Step(4);
+  EXPECT_TRUE(Scene()->spinner->IsAvailable());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 TEST_F(DizzyWindowsScene, ASpinBeforeAnythingIsHiddenAsksForNothing) {
   app.Step(2);
   Seat(Figure(2));
