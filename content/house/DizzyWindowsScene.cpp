@@ -119,6 +119,8 @@ class ShutterPair : public Component {
 };
 
 constexpr float NarrowAspect = 1.35f, NarrowHomeX = 4;
+// A toy is carried upright across the lawn at this depth, and falls onto the lawn in view when it is let go.
+constexpr float CarryDepth = -4;
 
 struct Toy {
   DizzyWindowsId id;
@@ -335,7 +337,7 @@ Ref<DizzyWindowsHouse> RigHouse(Ref<Node> houseNode) {
 Ref<HoldableBrick> AddToy(Ref<Node> root, const Toy& toy) {
   const BrickKind kind{
       .size = {2, 2}, .color = White, .shape = BrickShape::Tile, .body = toy.model(), .name = toy.name};
-  const auto brick = AddToyBrick<HoldableBrick>(root, kind, toy.at, {.falls = false, .dragPlaneZ = -6});
+  const auto brick = AddToyBrick<HoldableBrick>(root, kind, toy.at, {.falls = false, .dragPlaneZ = CarryDepth});
   brick->GetNode()->SetName(toy.name);
   brick->GetNode()->SetEulerAngles({0, 180, 0});
   brick->holdableHole = AddHole(brick->GetBrickConnectivity(), {0, 0.3f, 0.3f}, ConnectionType::Logical);
