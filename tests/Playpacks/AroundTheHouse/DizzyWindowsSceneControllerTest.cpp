@@ -83,6 +83,31 @@ TEST_F(DizzyWindowsScene, ATapOnAToyHasTheNearestFigureFetchItAndOneOnTheEmptySp
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+TEST_F(DizzyWindowsScene, AFoundFigureTappedInItsWindowJumpsOutAndGoesHome) {
+  app.Step(2);
+  Seat(Figure(3));
+  Ref<Tokkel> found;
+  while (!found) {
+    app.WaitUntil([&] { return Scene()->State() == State::Spinning; }, 20);
+    app.WaitUntil([&] { return Scene()->State() == State::Searching; }, 6);
+    app.Step(0.8f);
+    for (Ref<DizzyWindowsTappableWindow> window : Scene()->house->windows) {
+      if (window->IsFound() || window->PlacementPoint()->OccupantId() != Scene()->ObjectToFind()) continue;
+      found = window->PlacementPoint()->Occupant().As<Tokkel>();
+      app.Tap(window);
+    }
+  }
+  app.Step(1);
+  ASSERT_TRUE(found->IsTouchable());
+  const Vec3 inside = found->Position();
+  app.Tap(found);
+  app.WaitUntil([&] { return found->Position().z < inside.z - 1.5f && !found->IsAboveTheGround(); }, 3);
+  EXPECT_FALSE(found->CurrentActivity());
+  const Vec3 home = found->Get<DizzyWindowsTokkel>()->ScenePosition();
+  app.WaitUntil([&] { return Magnitude(found->Position() - home) < 1; }, 10);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 TEST_F(DizzyWindowsScene, LeavingStopsTheWinMusicAndLetsGoOfEveryFigure) {
   app.Step(2);
   app.TakeJournal();
