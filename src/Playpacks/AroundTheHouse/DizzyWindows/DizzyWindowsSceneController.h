@@ -57,8 +57,8 @@ class DizzyWindowsSceneController : public AbstractSceneController<DizzyWindowsS
   const std::vector<DizzyWindowsId>& FindableFigIds() const { return findableFigIds; }
   const WatchedList<DizzyWindowsId>& FoundObjects() const { return foundObjects; }
   bool IsCorrectObject(DizzyWindowsId id) const { return objectToFind != DizzyWindowsId::None && objectToFind == id; }
-  // Those not excluded by id, in the list's order, that pass the condition if there is one. A figure without an id is
-  // skipped only when None is excluded.
+  // Those whose id is not the excluded one, in the list's order, that pass the condition if there is one. A figure
+  // without a DizzyWindowsObject is never excluded.
   std::vector<Ref<Tokkel>> GetTokkels(DizzyWindowsId excluded,
                                       const std::function<bool(Ref<Tokkel>)>& condition = {}) const;
 
