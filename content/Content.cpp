@@ -10,6 +10,7 @@
 #include "content/effects/EffectYards.h"
 #include "content/effects/LearningGoalScreens.h"
 #include "content/house/BackyardScene.h"
+#include "content/house/DizzyWindowsScene.h"
 #include "content/house/FloorIsLava.h"
 #include "content/house/HouseBearAnimations.h"
 #include "content/house/HousePlaces.h"
@@ -57,6 +58,7 @@ void RegisterAll() {
   WindowGames::Register();
   House::RegisterSamples();
   House::RegisterFloorIsLava();
+  House::RegisterDizzyWindows();
   House::RegisterBackyardScene();
   HouseBears::Register();
   Shell::Register();
