@@ -68,6 +68,8 @@ Piece AddFurniture(Ref<Node> parent, FurnitureKind kind, Color color, Vec3 posit
   const BrickKind brick{
       .size = kind.size, .color = color, .shape = kind.shape, .body = kind.body(kind.size.Extent()), .name = kind.name};
   const Piece piece = MakeToyBrick<FloorIsLavaDraggableBrick>(node, brick, {.falls = false});
+  // Its studs face along the way across, as the platforms' do, so that a bear on it looks where it is going.
+  for (Ref<Peg> peg : piece->GetBrickConnectivity()->pegs) peg->GetNode()->SetLocalRotation(Euler(0, 90, 0));
   const auto drag = node->Get<DragSettings>();
   drag->dragPlaneNormal = Up;
   drag->dragPlanePoint = Up * CarryHeight;
