@@ -9,6 +9,7 @@
 #include "content/drive/WindowGames.h"
 #include "content/effects/EffectYards.h"
 #include "content/effects/LearningGoalScreens.h"
+#include "content/house/BedroomScene.h"
 #include "content/house/FloorIsLava.h"
 #include "content/house/HouseBearAnimations.h"
 #include "content/house/HousePlaces.h"
@@ -56,6 +57,7 @@ void RegisterAll() {
   WindowGames::Register();
   House::RegisterSamples();
   House::RegisterFloorIsLava();
+  House::RegisterBedroomScene();
   HouseBears::Register();
   Shell::Register();
   Scenes::Register({Ui::GalleryScene, Ui::BuildGallery});

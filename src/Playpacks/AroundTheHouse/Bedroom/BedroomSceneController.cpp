@@ -58,6 +58,8 @@ void BedroomSceneController::OnCreate() {
 }
 
 void BedroomSceneController::OnStart() {
+  // A room played alone brings its camera after its controller.
+  if (!mainCamera) mainCamera = Camera::Main();
   brickDispenserCanvas->SetCamera(mainCamera);
   inspirationOverlay->HideImmediately();
   dispenser->HideUIImmediately();
