@@ -133,10 +133,23 @@ Template<BedroomWobblingStack> StackOf(std::string name, std::vector<BrickKind> 
           }};
 }
 
+// Of the bedroom's own bricks, whose first hole is the grip: the blueprint counts their holes as they are.
+BlueprintText BlueprintOfModel(const BrickModel& model) {
+  const Ref<Node> mockup = Node::CreateDormant("Mockup");
+  const Ref<BrickConnectivity> plate = AddBasePlate(mockup, PlinthStuds, PlinthRows);
+  BrickList bricks;
+  for (const PlacedBrick& placed : model)
+    bricks.push_back(MakeBrick(mockup->AddChild(placed.kind.BrickId()), placed.kind)->GetBrickConnectivity());
+  PlaceModel(model, bricks, plate);
+  BlueprintText blueprint = BlueprintOf(bricks, {plate});
+  DestroyNow(mockup);
+  return blueprint;
+}
+
 std::vector<Controller::BuildStacks> Models(int figures) {
   std::vector<Controller::BuildStacks> models;
   for (const BedroomModel& model : BedroomModels()) {
-    Controller::BuildStacks stacks{.blueprint = BlueprintOf(model.bricks, PlinthStuds, PlinthRows),
+    Controller::BuildStacks stacks{.blueprint = BlueprintOfModel(model.bricks),
                                    .inspirationSprite = PictureOf(model.bricks)};
     // The bottom of the model at the bottom of the stacks: thrown last, it lands nearest.
     std::vector<std::vector<BrickKind>> kinds(figures);
