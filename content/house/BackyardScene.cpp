@@ -38,10 +38,12 @@ using namespace Palette;
 using Targets = WateringTargetActivity::WateringTargets;
 
 // The toy is carried at this size; the yard's anchors are those of the full-sized model.
-constexpr float XylophoneScale = 0.6f;
+constexpr float XylophoneScale = 0.8f;
 constexpr std::array BarColors{Red, Orange, Yellow, Lime, Green, Teal, Blue, Violet};
 // In front of the car, the flowers and the tools, on the camera's side.
 constexpr float ToolDragDepth = -1.5f;
+// From the can's rose, where its node is.
+constexpr Vec3 CanGrip{0, -0.1f, -0.85f};
 
 Vec3 InRoot(Ref<Node> root, Ref<Node> place) { return place->Position() - root->Position(); }
 
@@ -230,6 +232,8 @@ void BuildBackyard(Ref<Node> stage) {
   const auto can = AddWateringCan<MagicXylophoneWateringCan, HandAccessoryItem>(root, InRoot(root, canSpot),
                                                                                 {Teal, ToolDragDepth, false});
   can->GetNode()->SetLocalRotation(canSpot->Rotation());
+  // Held by its top, near its middle, so that its rose stays clear of the lawn as a figure tips it.
+  can->GetNode()->Get<HandAccessoryItem>()->hole->GetNode()->SetLocalPosition(CanGrip);
   controller->hoseHandle = hose->GetNode()->Get<BaseDraggableBrick>();
   controller->brush = brush;
   controller->wateringCan = can->GetNode()->Get<BaseDraggableBrick>();
@@ -274,7 +278,8 @@ void BuildBackyard(Ref<Node> stage) {
   idle->cameraLookPosition = cameraLook;
   const Ref<Node> bigPuddle = yard->Find("Puddle2");
   const auto puddle = root->AddChild("MuddyPuddle")->Add<MagicXylophoneMuddyPuddleActivity>();
-  puddle->activityTargetPosition = bigPuddle;
+  // On the puddle's right, clear of the xylophone behind it.
+  puddle->activityTargetPosition = bigPuddle->AddChild("JumpingSpot", Right * 0.8f);
   puddle->cameraLookPosition = cameraLook;
   const Ref<Node> volume = bigPuddle->AddChild("Volume");
   const auto water = volume->Add<BoxCollider>();
