@@ -99,7 +99,8 @@ Ref<MagicXylophone> AddXylophone(Ref<Node> yard, const std::vector<Ref<Component
   node->Get<MeshRenderer>()->SetEnabled(false);
   const auto toy = MakeHeldItem<MagicXylophone>(
       node, {.size = Vec3(2.2f, 0.8f, 1.2f) * XylophoneScale, .grip = Vec3(0, 0.5f, -0.6f) * XylophoneScale, .yaw = 0});
-  toy->group = toy->GetBrickConnectivity()->meshesParent;
+  // Below the brick's own model node, which its snapping eases.
+  toy->group = toy->GetBrickConnectivity()->meshesParent->AddChild("Toy");
   AddModel(toy->group, Models::Xylophone(), {}, 0, XylophoneScale);
   for (int bar = 0; bar < 8; bar += 2) {
     const Vec3 at = node->Find(fmt::format("Bar{}", bar + 2))->LocalPosition() * XylophoneScale;

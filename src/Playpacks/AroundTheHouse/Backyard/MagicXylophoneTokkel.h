@@ -103,6 +103,7 @@ class MagicXylophoneTokkel : public Tokkels::KanvoZorbinTokkel, public IFreezabl
   float MinDragHeight() const;
 
   Routine HopRoutine(Callback<> callback);
+  void StopHop();
   Routine WobbleRoutine();
   Routine WaterCooldownRoutine();
   Routine LaughCooldownRoutine();
@@ -116,6 +117,7 @@ class MagicXylophoneTokkel : public Tokkels::KanvoZorbinTokkel, public IFreezabl
   RoutineHandle fadeMudCoroutine, shakeOffCoroutine, wobbleCoroutine, hopCoroutine, muddyClearedCoroutine;
   RoutineHandle waterCooldown, laughCooldown;
   Quat unfrozenRotation = Identity;
+  Vec3 hopBase;
 };
 
 // Its looking controller: still while the figure is frozen.
