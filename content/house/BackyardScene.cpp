@@ -25,10 +25,14 @@
 #include "content/scenery/Outdoors.h"
 #include "content/scenery/Vehicles.h"
 #include "content/toybox/Holdables.h"
+#include "engine/animation/AnimationGraph.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Application.h"
 #include "engine/navigation/NavigationObstacle.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
+#include "figures/face/EyeBlinks.h"
 
 namespace Content::House {
 namespace {
@@ -54,8 +58,9 @@ Ref<MagicXylophoneTokkel> AddYardFigure(Ref<Node> root, Bear bear, Ref<Node> pla
   node->Add<MagicXylophoneLookingController>();
   const auto figure = MakeFigure<MagicXylophoneTokkel>(node, bear);
   AddHouseAnimations(figure->AnimationDriver(), bear);
+  // Its face, which has a renderer of its own: the body's parts are below its node.
   node->Add<KanvoVesko::Utilities::VisibilityChangeHandler>()->visibleMesh =
-      figure->GetBrickConnectivity()->meshesParent;
+      node->Get<KanvoVesko::Tokkels::EyeBlinks>()->faceRenderer->GetNode();
   figure->spartickles = Particles::AddTwinkle(node, Up * 0.9f, 0.75f, Butter);
   figure->pouringCollision = AddWaterTarget(node, Up * 0.8f, 0.45f).collision;
   for (const auto& hand : {figure->VirtualBrick_LeftHand(), figure->VirtualBrick_RightHand()}) {
@@ -131,6 +136,21 @@ Ref<MagicXylophoneBrush> AddYardBrush(Ref<Node> root, Ref<Node> yard) {
   return brush;
 }
 
+// While the can pours, it tips a little further and shakes its water out.
+Ref<Animator> AddPouringSway(Ref<Node> can) {
+  AnimationGraph graph;
+  auto& layer = graph.Layer("Pouring");
+  layer.Empty();
+  layer
+      .Play(Clip("Pouring", 0.8f, Clip::Loop)
+                .Turn("Group",
+                      {{0, {6, 0, 0}}, {0.2f, {12, 0, 4}}, {0.4f, {8, 0, 0}}, {0.6f, {12, 0, -4}}, {0.8f, {6, 0, 0}}}))
+      .While(MagicXylophoneWateringCan::isPouringTrigger, 0.2f);
+  const auto animator = can->Add<Animator>();
+  animator->SetGraph(std::move(graph));
+  return animator;
+}
+
 struct Flower {
   Ref<HandAccessoryItem> item;
   Ref<PouringTarget> aim;
@@ -193,9 +213,13 @@ void BuildBackyard(Ref<Node> stage) {
     obstacle->center = Up * size.y / 2;
   }
 
+  // What stands on the drive moves in with it on narrow screens, so that all of it is seen.
+  const Ref<Node> drive = yard->Find("Drive");
+  if (Screen::Aspect() <= 1.35f) drive->SetPosition(yard->Find("DriveOnNarrowScreens")->Position());
+
   // The car, with a body to tap and to wet.
   const Ref<Node> spot = yard->Find("Drive/CarSpot");
-  const FamilyCarParts car = AddFamilyCar(root, InRoot(root, spot), spot->EulerAngles().y);
+  const FamilyCarParts car = AddFamilyCar(drive, spot->LocalPosition(), spot->LocalEulerAngles().y);
   const Ref<TouchInput> carTouch = MakeTappable(car.root->AddChild("Touch"), {2.9f, 1.9f, 4.9f});
   const Ref<Node> wet = car.root->AddChild("Washable");
   wet->SetLayer(KanvoVesko::SceneLayers::Washable);
@@ -235,6 +259,7 @@ void BuildBackyard(Ref<Node> stage) {
   can->GetNode()->SetLocalRotation(canSpot->Rotation());
   // Held by its top, near its middle, so that its rose stays clear of the lawn as a figure tips it.
   can->GetNode()->Get<HandAccessoryItem>()->hole->GetNode()->SetLocalPosition(CanGrip);
+  can->waterAnimator = AddPouringSway(can->GetNode());
   controller->hoseHandle = hose->GetNode()->Get<BaseDraggableBrick>();
   controller->brush = brush;
   controller->wateringCan = can->GetNode()->Get<BaseDraggableBrick>();
@@ -248,22 +273,22 @@ void BuildBackyard(Ref<Node> stage) {
     can->pouringTargets.push_back(flowers.back().aim);
   }
 
-  // The chores, each begun beside its tool.
-  const Vec3 carAt = InRoot(root, spot);
+  // The chores, each begun beside its tool. The car's places are on the drive, in front of the car.
+  const Vec3 carAt = spot->LocalPosition();
   const auto scrubbing = AddChore<MagicXylophoneCarBubblesActivity>(
       root, "CarBubbles", InRoot(root, yard->Find("ToolRack/BrushPeg")) * Vec3(1, 0, 1) + Vec3(0.4f, 0, -1.1f));
   scrubbing->pouringProp = brush->GetNode()->Get<PouringProp>();
   const Ref<Node> driveNear = yard->Find("Drive/Place1");
   scrubbing->wateringTargets = {
       Target(carTouch, driveNear),
-      Target(carTouch, AddCarPlace(root, "ScrubBack", carAt + Vec3(-2.4f, 0, 0.4f), carAt + Vec3(-1, 1, 0)))};
+      Target(carTouch, AddCarPlace(drive, "ScrubEnd", carAt + Vec3(-2.8f, 0, -0.9f), carAt + Vec3(-1.6f, 1, 0)))};
 
   const auto washing = AddChore<MagicXylophoneCarWashingActivity>(
       root, "CarWashing", InRoot(root, holder) * Vec3(1, 0, 1) + Vec3(0.7f, 0, -0.9f));
   washing->pouringProp = hose;
   washing->wateringTargets = {
       Target(carTouch, yard->Find("Drive/Place2")),
-      Target(carTouch, AddCarPlace(root, "SprayFront", carAt + Vec3(2.6f, 0, -1.8f), carAt + Vec3(0.6f, 1, 0)))};
+      Target(carTouch, AddCarPlace(drive, "SprayFront", carAt + Vec3(2, 0, -2.2f), carAt + Vec3(0.6f, 1, 0)))};
   washing->brush = brush->GetTouchInput();
 
   const auto watering = AddChore<MagicXylophoneWateringFlowersActivity>(
