@@ -136,6 +136,20 @@ TEST_F(Backyard, TwoQuickTapsLeaveNobodyInTheAir) {
       10, "everyone back at work");
 }
 
+// Brought back on screen while it falls, a frozen figure first lands: a walk in the air would leave it hanging there.
+TEST_F(Backyard, AFigureLetGoOfHighUpOffTheScreenLandsBeforeItIsBroughtBack) {
+  scene->xylophone->Freeze();
+  const auto tuvva = scene->Tuvva();
+  const Vec3 ground = tuvva->Position();
+  scene->HandleTokkelVisibilityChanged(tuvva->GetNode(), false);
+  app.Step(1);
+  tuvva->NavAgent()->SetEnabled(false);
+  tuvva->GetNode()->SetPosition(ground + Up * 60);
+  tuvva->FallToPosition(ground);  // 1.7 s, through the moment the scene would send it back
+  app.Step(3);
+  EXPECT_NEAR(tuvva->Position().y, ground.y, 0.01f);
+}
+
 // ---- In a carousel
 
 class Neighbour : public AbstractSceneController<Neighbour> {
@@ -156,7 +170,7 @@ void BuildYardCarousel(Ref<Node> stage) {
   Content::AddCarousel(stage, addresses, Content::AroundTheHouse::ActivityGap);
 }
 
-TEST(BackyardInTheCarousel, TheXylophoneTogglesTheMusicAndAToolLoopEndsAfterTheChildHasLeft) {
+TEST(BackyardInTheCarousel, TheXylophoneTogglesTheMusicAToolLoopEndsAfterTheChildHasLeftAndTimeStaysStopped) {
   Drive::Driver app{BuildYardCarousel};
   const auto carousel = SceneTransitionController::Instance();
   const auto settle = [&] { app.WaitUntil([&] { return !carousel->IsTransitionInProgress() && !Scenes::IsBusy(); }); };
@@ -185,6 +199,16 @@ TEST(BackyardInTheCarousel, TheXylophoneTogglesTheMusicAndAToolLoopEndsAfterTheC
   app.WaitUntil([&] { return !hosing(); }, 10, "the hose's loop ended");
   app.Step(8);
   EXPECT_FALSE(hosing()) << "nor does a new one start out of view";
+
+  // Time stopped in the backyard is still stopped when the child comes back to it.
+  app.Tap("LeftArrow");
+  settle();
+  app.Tap(scene->xylophone);
+  app.Tap("RightArrow");
+  settle();
+  app.Tap("LeftArrow");
+  settle();
+  EXPECT_TRUE(std::ranges::all_of(scene->tokkels, [](auto figure) { return figure->IsFrozen(); }));
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
