@@ -14,6 +14,7 @@
 #include "content/effects/Backdrops.h"
 #include "content/effects/Flourishes.h"
 #include "content/effects/Reactions.h"
+#include "content/figures/Bear.h"
 #include "content/figures/FigureRig.h"
 #include "content/figures/WalkableFloor.h"
 #include "content/house/HouseActivity.h"
@@ -134,6 +135,18 @@ SpritePtr BearPicture(Bear bear) {
   return portrait.ToSprite();
 }
 
+// The bear's head alone, looking out of its frame.
+SpritePtr FacePicture(Bear bear) {
+  const Ref<Node> model = Node::CreateDormant("Sitter");
+  const BearBody body = AddPosedBear(model, bear, BearPoses::Standing);
+  Portrait portrait;
+  portrait.angles = {8, 0};
+  portrait.zoom = 0.9f;
+  portrait.Add(body.neck, Trs({}, Euler(0, 180, 0)));
+  DestroyNow(model);
+  return portrait.ToSprite();
+}
+
 Ref<FloorIsLavaFollowingObject> AddReachCircle(Ref<Node> root) {
   const auto circle = root->AddChild("JumpingRadius")->Add<FloorIsLavaFollowingObject>();
   circle->model = circle->GetNode()->AddChild("Circle", {}, Euler(90, 0, 0));
@@ -164,11 +177,12 @@ void AddTappableProps(Ref<Node> room) {
   const Ref<Node> picture = room->Find("Picture");
   MakeTappable(picture, {1.6f, 1.2f, 0.2f});
   picture->Add<FloorIsLavaTappablePicture>();
-  // The family's pictures in the portraits' frames.
+  // The two bears' faces in the portraits' frames, just before the frames' inner panels.
+  constexpr float FaceDepth = -0.115f;
   for (const auto& [frame, bear] : {std::pair{"PortraitLeft", Bear::Zorbin}, {"PortraitRight", Bear::Tuvva}}) {
-    const auto face = room->Find(frame)->AddChild("Face", {0, 0, Models::PortraitDepth})->Add<SpriteRenderer>();
-    face->sprite = BearPicture(bear);
-    face->size = Vec2(0.95f);
+    const auto face = room->Find(frame)->AddChild("Face", {0, -0.04f, FaceDepth})->Add<SpriteRenderer>();
+    face->sprite = FacePicture(bear);
+    face->size = Vec2(0.84f);
   }
 }
 
