@@ -46,6 +46,8 @@ constexpr float XylophoneScale = 0.8f;
 constexpr std::array BarColors{Red, Orange, Yellow, Lime, Green, Teal, Blue, Violet};
 // In front of the car, the flowers and the tools, on the camera's side.
 constexpr float ToolDragDepth = -1.5f;
+// The yard's floor, but for its front, whose feet the camera does not see.
+constexpr Rect Lawn{BackyardFloor.x, -5, BackyardFloor.width, BackyardFloor.y + BackyardFloor.height + 5};
 // From the can's rose, where its node is.
 constexpr Vec3 CanGrip{0, -0.1f, -0.85f};
 
@@ -173,6 +175,25 @@ Ref<Chore> AddChore(Ref<Node> root, const char* name, Vec3 joinAt) {
   return chore;
 }
 
+// The lawn reaches further to each side than the camera sees near the front, the more so on a narrow screen: walls
+// along the view's edges keep the family where a finger finds them.
+void AddViewEdges(Ref<Node> root) {
+  constexpr float HalfHeight = 0.325f;  // tan of half the camera's field of view, 36 degrees
+  constexpr float Margin = 0.9f;        // a bear's width and a little more
+  constexpr float Thickness = 10, Length = 40, Middle = -1.5f;
+  const float spread = HalfHeight * Screen::Aspect();
+  const float yaw = std::atan(spread) * 180 / Pi;
+  for (const float side : {-1.f, 1.f}) {
+    const Vec3 edge{side * (spread * (Middle - BackyardViewpoint.z) - Margin), 0, Middle};
+    const Quat facing = Euler(0, side * yaw, 0);
+    const Ref<Node> wall = root->AddChild("ViewEdge", edge + facing * (Right * side * Thickness / 2), facing);
+    const auto obstacle = wall->Add<NavigationObstacle>();
+    obstacle->form = NavigationObstacle::Form::Box;
+    obstacle->size = {Thickness, 3, Length};
+    obstacle->center = Up * 1.5f;
+  }
+}
+
 Targets Target(Ref<TouchInput> input, Ref<Node> place) { return {input, place, place->Find("LookTarget")}; }
 
 // A place to stand by the car, facing the point of it to work on.
@@ -200,10 +221,10 @@ void BuildBackyard(Ref<Node> stage) {
 
   // The family walk on the lawn and the drive; taps on the ground send nobody anywhere.
   const auto floor =
-      AddWalkableFloor(root, {BackyardFloor.width, BackyardFloor.height}, {},
-                       {BackyardFloor.x + BackyardFloor.width / 2, 0, BackyardFloor.y + BackyardFloor.height / 2});
+      AddWalkableFloor(root, {Lawn.width, Lawn.height}, {}, {Lawn.x + Lawn.width / 2, 0, Lawn.y + Lawn.height / 2});
   floor->SetTappable(false);
   floor->SetDraggable(false);
+  AddViewEdges(root);
   for (const auto& [name, size] : {std::pair{"HoseReel", Vec3{1.4f, 1.4f, 1.2f}},
                                    {"ToolRack", Vec3{2.6f, 2, 0.8f}},
                                    {"Drive/Bucket", Vec3{0.9f, 0.7f, 0.9f}}}) {
@@ -288,7 +309,7 @@ void BuildBackyard(Ref<Node> stage) {
   washing->pouringProp = hose;
   washing->wateringTargets = {
       Target(carTouch, yard->Find("Drive/Place2")),
-      Target(carTouch, AddCarPlace(drive, "SprayFront", carAt + Vec3(2, 0, -2.2f), carAt + Vec3(0.6f, 1, 0)))};
+      Target(carTouch, AddCarPlace(drive, "SprayFront", carAt + Vec3(1.6f, 0, -2.6f), carAt + Vec3(0.6f, 1, 0)))};
   washing->brush = brush->GetTouchInput();
 
   const auto watering = AddChore<MagicXylophoneWateringFlowersActivity>(
@@ -305,7 +326,7 @@ void BuildBackyard(Ref<Node> stage) {
   const Ref<Node> bigPuddle = yard->Find("Puddle2");
   const auto puddle = root->AddChild("MuddyPuddle")->Add<MagicXylophoneMuddyPuddleActivity>();
   // On the puddle's right, clear of the xylophone behind it.
-  puddle->activityTargetPosition = bigPuddle->AddChild("JumpingSpot", Right * 0.8f);
+  puddle->activityTargetPosition = bigPuddle->AddChild("JumpingSpot", {1.1f, 0, -0.2f});
   puddle->cameraLookPosition = cameraLook;
   const Ref<Node> volume = bigPuddle->AddChild("Volume");
   const auto water = volume->Add<BoxCollider>();

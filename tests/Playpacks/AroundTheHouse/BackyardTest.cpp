@@ -12,6 +12,9 @@
 #include "content/figures/WalkableFloor.h"
 #include "content/house/BackyardScene.h"
 #include "content/scenery/Outdoors.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/render/Camera.h"
+#include "foundation/utils/Utils.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
 
@@ -149,6 +152,28 @@ TEST_F(Backyard, AFigureLetGoOfHighUpOffTheScreenLandsBeforeItIsBroughtBack) {
   app.Step(3);
   EXPECT_NEAR(tuvva->Position().y, ground.y, 0.01f);
 }
+
+// Wherever a figure can stand on the lawn, a finger can find it: the lawn's front corners lie beyond the view's sides,
+// the more so on a narrow screen.
+class BackyardView : public testing::TestWithParam<Vec2i> {};
+
+TEST_P(BackyardView, EveryPlaceAFigureCanStandIsInView) {
+  Drive::Driver app(App::Options{.scene = Content::House::BackyardScene, .size = GetParam()});
+  app.Step(1);
+  const Ref<Camera> camera = Camera::Main();
+  const Vec3 yard = Scene::Instance()->GetNode()->Position();
+  for (const float x : {-12.f, -8.f, -4.f, 4.f, 8.f, 12.f}) {
+    for (const float z : {-6.5f, -4.f, -1.f, 2.f, 4.f}) {
+      const auto standing = NavMesh::NearestPoint(yard + Vec3{x, 0, z});
+      ASSERT_TRUE(standing);
+      for (const Vec3& part : {*standing, *standing + Up * 1.2f}) {  // feet and head
+        EXPECT_TRUE(Utils::IsVisibleByCamera(part, camera)) << "near " << x << ", " << z;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BackyardView, testing::Values(Vec2i{1024, 768}, Vec2i{1280, 720}, Vec2i{1680, 720}));
 
 // ---- In a carousel
 
