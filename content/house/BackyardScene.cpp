@@ -247,10 +247,11 @@ void BuildBackyard(Ref<Node> stage) {
   const auto wetBox = wet->Add<BoxCollider>();
   wetBox->size = {2.6f, 1.6f, 4.5f};
   wetBox->center = Up * 0.85f;
+  // Nobody walks behind the car, where it would hide them from a finger: its left side faces away.
   const auto carObstacle = car.root->Add<NavigationObstacle>();
   carObstacle->form = NavigationObstacle::Form::Box;
-  carObstacle->size = {2.4f, 1.6f, 4.6f};
-  carObstacle->center = Up * 0.8f;
+  carObstacle->size = {7.4f, 1.6f, 5.6f};
+  carObstacle->center = {-2.5f, 0.8f, 0};
   const Ref<PouringTarget> carAim = car.root->AddChild("Aim", Up * 1.3f)->Add<PouringTarget>();
   controller->car = car.root;
 
@@ -302,7 +303,7 @@ void BuildBackyard(Ref<Node> stage) {
   const Ref<Node> driveNear = yard->Find("Drive/Place1");
   scrubbing->wateringTargets = {
       Target(carTouch, driveNear),
-      Target(carTouch, AddCarPlace(drive, "ScrubEnd", carAt + Vec3(-2.8f, 0, -0.9f), carAt + Vec3(-1.6f, 1, 0)))};
+      Target(carTouch, AddCarPlace(drive, "ScrubEnd", carAt + Vec3(-3.2f, 0, -1.2f), carAt + Vec3(-1.6f, 1, 0)))};
 
   const auto washing = AddChore<MagicXylophoneCarWashingActivity>(
       root, "CarWashing", InRoot(root, holder) * Vec3(1, 0, 1) + Vec3(0.7f, 0, -0.9f));

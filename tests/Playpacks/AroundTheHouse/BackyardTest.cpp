@@ -175,6 +175,19 @@ TEST_P(BackyardView, EveryPlaceAFigureCanStandIsInView) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, BackyardView, testing::Values(Vec2i{1024, 768}, Vec2i{1280, 720}, Vec2i{1680, 720}));
 
+// Water on a figure that falls startles it without stopping its fall.
+TEST_F(Backyard, WaterOnAFallingFigureLeavesItToLand) {
+  const auto koshel = scene->Koshel();
+  const Vec3 ground = koshel->Position();
+  koshel->NavAgent()->SetEnabled(false);
+  koshel->GetNode()->SetPosition(ground + Up * 20);
+  koshel->FallToPosition(ground);  // 1 s
+  app.Step(0.3f);
+  koshel->pouringCollision->HandleHitByWater(scene->hoseHandle->GetNode());
+  app.Step(1.5f);
+  EXPECT_NEAR(koshel->Position().y, ground.y, 0.01f);
+}
+
 // ---- In a carousel
 
 class Neighbour : public AbstractSceneController<Neighbour> {

@@ -219,8 +219,10 @@ Routine MagicXylophoneTokkel::WobbleRoutine() {
   }
 }
 
+// Nor can anything but a finger stop a fall: cut short, the figure would hang in the air for good.
 void MagicXylophoneTokkel::InterruptCurrentAction() {
-  if (!isFrozenNow) KanvoZorbinTokkel::InterruptCurrentAction();
+  if (isFrozenNow || (IsInAir() && !IsDragging())) return;
+  KanvoZorbinTokkel::InterruptCurrentAction();
 }
 
 void MagicXylophoneTokkel::PerformAction(std::shared_ptr<ITokkelAction> action, Callback<> callback) {

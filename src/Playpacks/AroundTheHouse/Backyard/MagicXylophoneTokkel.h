@@ -80,7 +80,7 @@ class MagicXylophoneTokkel : public Tokkels::KanvoZorbinTokkel, public IFreezabl
   void HandleDragBegin(PointerEvent pointer) override;
   void HandleDragEnd(PointerEvent pointer) override;
   void HandleDragLateUpdate(PointerEvent pointer) override;
-  // Frozen, it lets nothing interrupt what it was doing.
+  // Frozen, it lets nothing interrupt what it was doing, and falling, nothing but a finger.
   void InterruptCurrentAction() override;
   // Frozen, only in the air: the action is dropped without its callback.
   void PerformAction(std::shared_ptr<Tokkels::ITokkelAction> action, Callback<> callback = {}) override;
