@@ -172,8 +172,8 @@ void AddSandCastle(Ref<Node> beach) {
   castle->AddChild("Floor", {0, 0.3f, 0});
   castle->AddChild("DropPlane", {0, 0.35f, 0});
   AddPart(castle, "CrabBucket", Models::SandBucket(Red), {-1.2f, 0.3f, -0.7f}, 20);
-  // It looks at the camera over the castle, from a little to the left and above.
-  const Vec3 toCamera = Normalized(Vec3(-0.25f, 0.42f, -1));
+  // It looks up at the camera, which stands in front of the castle and above it.
+  const Vec3 toCamera = Normalized(Vec3(0, 0.42f, -1));
   castle->AddChild("Dolly")->SetPositionAndRotation(CastleAt + Vec3(0, 0.9f, 0), LookRotation(toCamera));
 }
 
@@ -218,8 +218,9 @@ void AddTreasureHunt(Ref<Node> beach) {
     const Vec3 camera{x, 15, HuntOrigin.z - 34};
     area->AddChild("CameraPose", camera - area->Position(), Facing(camera, {x, 0, HuntOrigin.z - 11}));
   }
-  AddPart(root, "ShovelHolder", Models::Mound(), {HuntOrigin.x - 1.5f, 0, HuntOrigin.z - 14});
-  root->Find("ShovelHolder")->AddChild("Shovel", {0, 0.3f, 0}, Euler(0, 0, -12));
+  // The shovel waits in a bucket by the sign of the hunt, on the beach.
+  AddPart(root, "ShovelHolder", Models::SandBucket(Yellow), {2.1f, 0, 5.4f}, -20)
+      ->AddChild("Shovel", {0, 0.1f, 0}, Euler(0, 0, -10));
   const Ref<Node> pippies = root->AddChild("Pippies", {HuntOrigin.x + 6.5f, 0, HuntOrigin.z - 8});
   for (int i = 0; i < 3; ++i) {
     AddPart(pippies, fmt::format("Pippie{}", i + 1).c_str(), Models::Pippie(), {i * 0.8f, 0, (i % 2) * 0.6f}, i * 40.f);

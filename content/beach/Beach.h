@@ -31,8 +31,8 @@
 //   which the mounds of stage k are laid 15 k along x and 10 apart towards -z; "PlayArea1" to "PlayArea3", each with
 //   "LeftObstacle" and "RightObstacle" (groynes across the strip that keep the digger to its stage; the right one of a
 //   stage stands where the next one's left does) and "CameraPose";
-//   "ShovelHolder", where the shovel waits; "Pippies" with "Pippie1" to "Pippie3", "Flag" and "Tree", which answer
-//   taps.
+//   "ShovelHolder", a bucket in free play by the hunt's sign, with "Shovel", where the shovel waits upright; "Pippies"
+//   with "Pippie1" to "Pippie3", "Flag" and "Tree", which answer taps.
 namespace Content::Beach {
 
 inline constexpr float ShoreZ = 7;
@@ -44,7 +44,7 @@ inline constexpr float CastleCameraDistance = 20;
 inline constexpr float CastleFieldOfView = 17;
 inline constexpr int HuntStages = 3;
 inline constexpr float HuntStageSpacing = 15, HuntMoundSpacing = 10;
-inline constexpr Vec3 HuntOrigin{14, 0, 4};
+inline constexpr Vec3 HuntOrigin{18, 0, 4};
 inline constexpr Rect HuntStrip{HuntOrigin.x - 3, HuntOrigin.z - 22.5f, HuntStageSpacing* HuntStages + 3, 25};
 // Where the figures of free play may walk, in x and z.
 inline constexpr Rect FreePlayFloor{-8, -7, 16, 13};

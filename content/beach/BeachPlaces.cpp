@@ -48,6 +48,8 @@ void BuildFreePlay(Ref<Node> stage) {
   AddProp(stage, Models::Sunglasses(), play->Find("SunglassesSpot"), -10);
   AddProp(stage, Models::SandBucket(Blue), play->Find("BucketSpot"));
   AddModel(stage, Models::Spade(Yellow), play->Find("BucketSpot")->Position() + Vec3(0.4f, 0, -0.1f), 30);
+  const Ref<Node> shovel = beach->Find("TreasureHunt/ShovelHolder/Shovel");
+  AddModel(stage, Models::Shovel(), shovel->Position())->SetRotation(shovel->Rotation());
   AddBear(stage, Bear::Zorbin, play->Find("Home1"), BearPoses::Waving);
   AddBear(stage, Bear::Tuvva, play->Find("Home3"), BearPoses::Cheering);
   AddBear(stage, Bear::Koshel, play->Find("Home4"), BearPoses::Laughing);
