@@ -177,9 +177,11 @@ MeshPtr Wave() {
     RandomGenerator random(11);
     for (int i = 0; i < 60; ++i) {
       const float x = -WaveLength / 2 + (i + random.Range(0.2f, 0.8f)) * WaveLength / 60;
-      kit.Ball(random.Range(0.3f, 0.46f)).At(x, random.Range(3.05f, 3.2f), random.Range(-0.8f, -0.2f)).Paint(White);
+      kit.Ball(random.Range(0.3f, 0.46f))
+          .At(x, random.Range(3.05f, 3.2f), random.Range(-0.8f, -0.2f))
+          .Paint(Lighter(Water, 0.7f), White);
     }
-    kit.Capsule({-WaveLength / 2, 2.72f, -0.92f}, {WaveLength / 2, 2.72f, -0.92f}, 0.08f).Paint(Lighter(Water, 0.8f));
+    kit.Capsule({-WaveLength / 2, 2.72f, -0.92f}, {WaveLength / 2, 2.72f, -0.92f}, 0.08f).Paint(White).Glow(0.7f);
     for (int i = 0; i < 17; ++i) {
       const float x = -11.6f + i * 1.4f + (i % 2) * 0.3f, y = i % 2 ? 1.2f : 1.9f, z = i % 2 ? -1.85f : -1.3f;
       kit.Sweep({{x, y, z}, {x + 0.3f, y + 0.08f, z + 0.02f}, {x + 0.6f, y, z}, {x + 0.9f, y + 0.08f, z + 0.02f}},
