@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/SceneLayers.h"
+#include "content/beach/BeachBearAnimations.h"
 #include "content/devtools/DeveloperTools.h"
 #include "content/drive/DriveTime.h"
 #include "content/drive/GoForADrive.h"
@@ -59,6 +60,7 @@ void RegisterAll() {
   House::RegisterFloorIsLava();
   House::RegisterBackyardScene();
   HouseBears::Register();
+  BeachBears::Register();
   Shell::Register();
   Scenes::Register({Ui::GalleryScene, Ui::BuildGallery});
 }

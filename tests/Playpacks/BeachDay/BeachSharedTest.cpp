@@ -1,4 +1,5 @@
 #include "Playpacks/BeachDay/BeachDayTokkel.h"
+#include "content/beach/BeachFigures.h"
 #include "figures/actions/Gestures.h"
 #include "figures/actions/Moves.h"
 #include "tests/figures/FigureStage.h"
@@ -94,6 +95,31 @@ TEST_F(BeachFigure, InAnActivityOrInTheAirATapGetsNoReaction) {
   finger.Tap(figure);
   StepSeconds(3);
   EXPECT_THAT(figure->actions, ElementsAre("other"));
+}
+
+TEST_F(BeachFigure, EachOfTheBeachsPosturesAndItsFrightJumpPlays) {
+  const auto figure = Content::Beach::AddBeachFigure(stage, Content::Bear::Tuvva, {2, 0, 0});
+  Start();
+  const Ref<Animator> animator = figure->AnimationDriver();
+  const auto state = [&](int layer) { return animator->CurrentState(layer).name.Name(); };
+  for (const auto& [flag, posture] : {std::pair{AnimationId::IsSurfing, "Surf"},
+                                      {AnimationId::IsDancing, "Dance"},
+                                      {AnimationId::IsFloating, "Float"},
+                                      {AnimationId::IsDigging, "Dig"}}) {
+    animator->SetBool(flag, true);
+    StepSeconds(0.5f);
+    EXPECT_EQ(state(0), posture);
+    animator->SetBool(flag, false);
+    StepSeconds(0.5f);
+    EXPECT_NE(state(0), posture);
+  }
+  animator->SetTrigger(AnimationId::FreakJump);
+  StepSeconds(0.2f);
+  EXPECT_EQ(state(AnimationId::ImmobileLayer), "FreakJump");
+  EXPECT_EQ(animator->CurrentState(AnimationId::ImmobileLayer).tag, AnimationId::Immobile);
+  StepSeconds(0.6f);
+  EXPECT_NE(state(AnimationId::ImmobileLayer), "FreakJump");
+  EXPECT_TRUE(figure->GetNode()->FindDescendant(Content::Beach::LifeJacket));
 }
 
 }  // namespace
