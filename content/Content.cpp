@@ -11,6 +11,8 @@
 #include "content/effects/EffectYards.h"
 #include "content/effects/LearningGoalScreens.h"
 #include "content/house/BackyardScene.h"
+#include "content/house/BedroomScene.h"
+#include "content/house/DizzyWindowsScene.h"
 #include "content/house/FloorIsLava.h"
 #include "content/house/HouseBearAnimations.h"
 #include "content/house/HousePlaces.h"
@@ -58,6 +60,8 @@ void RegisterAll() {
   WindowGames::Register();
   House::RegisterSamples();
   House::RegisterFloorIsLava();
+  House::RegisterBedroomScene();
+  House::RegisterDizzyWindows();
   House::RegisterBackyardScene();
   HouseBears::Register();
   BeachBears::Register();
