@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "tests/support/Testing.h"
+#include "tools/drive/Driver.h"
 
 namespace Testing {
 namespace {
@@ -105,26 +106,34 @@ class Closable : public Component {
   void Close() { ++closes; }
 };
 
-TEST(BeachUIController, SwitchesItsButtonsAndASecondOneGoesAway) {
-  const auto stage = Node::CreateDormant("Stage");
-  const auto canvas = Ui::Canvas(stage, "Hud");
-  const auto controller = stage->AddChild("UI")->Add<BeachDayUIController>();
-  controller->homeButton = Ui::IconButton(canvas, "Home", "home", Color::White, Ui::ChildButtonSize, "");
-  controller->backButton = Ui::IconButton(canvas, "Back", "back", Color::White, Ui::ChildButtonSize, "");
-  controller->areaButtons = {Ui::Box(canvas, "Surf").GetNode(), Ui::Box(canvas, "Castle").GetNode()};
-  const auto second = stage->AddChild("Second UI")->Add<BeachDayUIController>();
-  stage->Wake();
-  Step();
+TEST(BeachUIController, SwitchesItsButtonsClicksAndASecondOneGoesAway) {
+  Ref<BeachDayUIController> controller, second;
+  Drive::Driver app([&](Ref<Node> stage) {
+    stage->AddChild("Main Camera")->SetTag(Camera::MainTag);
+    stage->Find("Main Camera")->Add<Camera>();
+    const auto canvas = Ui::Canvas(stage, "Hud");
+    controller = stage->AddChild("UI")->Add<BeachDayUIController>();
+    controller->homeButton = Ui::IconButton(canvas, "Home", "home", Color::White, Ui::ChildButtonSize, "");
+    controller->backButton =
+        Ui::IconButton(canvas, "Back", "back", Color::White, Ui::ChildButtonSize, "").At(Anchor::Middle);
+    controller->backButton->GetNode()->Add<BeachDayAudioTriggerButton>();
+    controller->areaButtons = {Ui::Box(canvas, "Surf").GetNode(), Ui::Box(canvas, "Castle").GetNode()};
+    second = stage->AddChild("Second UI")->Add<BeachDayUIController>();
+  });
+  app.Step(0.1f);
   EXPECT_EQ(BeachDayUIController::Instance(), controller);
   EXPECT_FALSE(second);
 
   controller->HideAllAreaButtons();
   controller->HideHomeButton();
   controller->ShowBackButton();
-  const auto activity = stage->AddChild("Activity")->Add<Closable>();
+  const auto activity = Node::Create("Activity")->Add<Closable>();
   controller->AddBackAction(activity, &Closable::Close);
-  controller->backButton->Click();
+  app.TakeJournal();
+  app.Tap("Back");
   EXPECT_EQ(activity->closes, 1);
+  EXPECT_THAT(app.TakeJournal().sounds,
+              ElementsAre("sfx_emb_global_ui_button_press", "sfx_emb_global_ui_button_release"));
   EXPECT_FALSE(controller->areaButtons.at(0)->IsActiveSelf());
   EXPECT_FALSE(controller->areaButtons.at(1)->IsActiveSelf());
   EXPECT_FALSE(controller->homeButton->GetNode()->IsActiveSelf());
@@ -133,8 +142,9 @@ TEST(BeachUIController, SwitchesItsButtonsAndASecondOneGoesAway) {
   controller->ShowAllAreaButtons();
   controller->ShowHomeButton();
   controller->HideBackButton();
+  EXPECT_FALSE(controller->backButton->GetNode()->IsActiveSelf());
   controller->backButton->GetNode()->SetActive(true);
-  controller->backButton->Click();
+  app.Tap("Back");
   EXPECT_EQ(activity->closes, 1);
   EXPECT_TRUE(controller->areaButtons.at(1)->IsActiveSelf());
   EXPECT_TRUE(controller->homeButton->GetNode()->IsActiveSelf());
