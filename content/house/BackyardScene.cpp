@@ -33,6 +33,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "figures/face/EyeBlinks.h"
+#include "figures/navigation/FallsWhenStranded.h"
 
 namespace Content::House {
 namespace {
@@ -60,6 +61,8 @@ Ref<MagicXylophoneTokkel> AddYardFigure(Ref<Node> root, Bear bear, Ref<Node> pla
   node->Add<MagicXylophoneLookingController>();
   const auto figure = MakeFigure<MagicXylophoneTokkel>(node, bear);
   AddHouseAnimations(figure->AnimationDriver(), bear);
+  // One left standing on nothing, when what it stood on is taken away from under it, comes down.
+  node->Add<KanvoVesko::Tokkels::FallsWhenStranded>();
   // Its face, which has a renderer of its own: the body's parts are below its node.
   node->Add<KanvoVesko::Utilities::VisibilityChangeHandler>()->visibleMesh =
       node->Get<KanvoVesko::Tokkels::EyeBlinks>()->faceRenderer->GetNode();
