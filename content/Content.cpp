@@ -10,6 +10,8 @@
 #include "content/effects/EffectYards.h"
 #include "content/effects/LearningGoalScreens.h"
 #include "content/house/BackyardScene.h"
+#include "content/house/BedroomScene.h"
+#include "content/house/DizzyWindowsScene.h"
 #include "content/house/FloorIsLava.h"
 #include "content/house/HouseBearAnimations.h"
 #include "content/house/HousePlaces.h"
@@ -57,6 +59,8 @@ void RegisterAll() {
   WindowGames::Register();
   House::RegisterSamples();
   House::RegisterFloorIsLava();
+  House::RegisterBedroomScene();
+  House::RegisterDizzyWindows();
   House::RegisterBackyardScene();
   HouseBears::Register();
   Shell::Register();

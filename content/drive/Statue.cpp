@@ -176,18 +176,6 @@ Ref<UiGroup> AddOverlay(Ref<UiCanvas> canvas, Ref<BuildBigThingTappableSign> sig
   return group;
 }
 
-void BuildPoof(Ref<Node> root) {
-  // It is made upside down.
-  Particles::AddPuff(root->AddChild("Upright", {}, Euler(180, 0, 180)));
-  Particles::PlayOnce(root);
-}
-
-void BuildTrail(Ref<Node> root) {
-  const auto stars = Particles::AddTwinkle(root, {}, 0.3f);
-  stars->ratePerDistance = 6;
-  stars->playOnEnable = true;
-}
-
 // ---- The panel: every brick and colour of the statue, and some more to build with afterwards
 
 void AddPanelItems(const DispenserPanel& panel, Ref<BuildBigThingBricksController> bricks, const Scenery& ground) {
@@ -354,8 +342,8 @@ void BuildStatueScene(Ref<Node> stage) {
   bricks->plinth = {statue.plinth};
   bricks->scrollRectHandler = panel.dragOut;
   bricks->dispenser = panel.dispenser;
-  bricks->poofParticles = {"Poof", BuildPoof};
-  bricks->trailParticles = {"Trail", BuildTrail};
+  bricks->poofParticles = Particles::FlickPoof();
+  bricks->trailParticles = Particles::FlickTrail();
   AddPanelItems(panel, bricks, ground);
   scene->bController = bricks;
 

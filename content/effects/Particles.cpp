@@ -157,4 +157,19 @@ void PlayOnce(Ref<Node> root) {
   for (const auto system : root->GetAllInChildren<ParticleSystem>()) system->playOnEnable = true;
 }
 
+Template<Node> FlickPoof() {
+  return {"Poof", [](Ref<Node> root) {
+            AddPuff(root->AddChild("Upright", {}, Euler(180, 0, 180)));
+            PlayOnce(root);
+          }};
+}
+
+Template<Node> FlickTrail() {
+  return {"Trail", [](Ref<Node> root) {
+            const auto stars = AddTwinkle(root, {}, 0.3f);
+            stars->ratePerDistance = 6;
+            stars->playOnEnable = true;
+          }};
+}
+
 }  // namespace Content::Particles

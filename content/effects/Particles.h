@@ -26,4 +26,9 @@ Ref<ParticleSystem> AddConfettiRain(Ref<Node> parent, Vec3 position = {}, float 
 //   Template<Node> poof("Poof", [](Ref<Node> root) { Particles::AddPuff(root), Particles::PlayOnce(root); });
 void PlayOnce(Ref<Node> root);
 
+// What a brick flicked out of the scene leaves: a puff where it went, made upside down as the brick's rotation is
+// given, and stars along its way, as a child of the brick.
+Template<Node> FlickPoof();
+Template<Node> FlickTrail();
+
 }  // namespace Content::Particles

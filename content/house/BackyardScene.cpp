@@ -20,6 +20,7 @@
 #include "content/figures/FigureRig.h"
 #include "content/figures/WalkableFloor.h"
 #include "content/house/Backyard.h"
+#include "content/house/BackyardMess.h"
 #include "content/house/HouseActivity.h"
 #include "content/house/HouseBearAnimations.h"
 #include "content/scenery/Outdoors.h"
@@ -348,6 +349,7 @@ void BuildBackyard(Ref<Node> stage) {
   zorbin->genericActivity = scrubbing;
   tuvva->genericActivity = watering;
   ramsa->genericActivity = puddle;
+  AddBackyardMess(controller, yard);
 }
 
 }  // namespace

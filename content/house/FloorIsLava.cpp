@@ -54,15 +54,22 @@ struct FurnitureKind {
   BrickSize size;
   BrickShape shape;
   const char* name;
+  MeshPtr (*body)(Vec3 extent);
 };
 
-// Stools, a bench, a table top and a pouffe, each of which a bear can stand on.
-constexpr FurnitureKind Stool{{2, 2}, BrickShape::Block, "Stool"}, Pouffe{{2, 2}, BrickShape::Round, "Pouffe"},
-    Bench{{3, 2}, BrickShape::Block, "Bench"}, TableTop{{3, 3}, BrickShape::Block, "TableTop"};
+// A stool, a pouffe, a bench and a little table, each a brick a bear can stand on.
+const FurnitureKind Stool{{2, 2}, BrickShape::Block, "Stool", Models::StoolBrick},
+    Pouffe{{2, 2}, BrickShape::Round, "Pouffe", Models::PouffeBrick},
+    Bench{{3, 2}, BrickShape::Block, "Bench", Models::BenchBrick},
+    TableTop{{3, 3}, BrickShape::Block, "TableTop", Models::TableBrick};
 
 Piece AddFurniture(Ref<Node> parent, FurnitureKind kind, Color color, Vec3 position) {
   const Ref<Node> node = parent->AddDormantChild(kind.name, position);
-  const Piece piece = MakeToyBrick<FloorIsLavaDraggableBrick>(node, {kind.size, color, kind.shape}, {.falls = false});
+  const BrickKind brick{
+      .size = kind.size, .color = color, .shape = kind.shape, .body = kind.body(kind.size.Extent()), .name = kind.name};
+  const Piece piece = MakeToyBrick<FloorIsLavaDraggableBrick>(node, brick, {.falls = false});
+  // Its studs face along the way across, as the platforms' do, so that a bear on it looks where it is going.
+  for (Ref<Peg> peg : piece->GetBrickConnectivity()->pegs) peg->GetNode()->SetLocalRotation(Euler(0, 90, 0));
   const auto drag = node->Get<DragSettings>();
   drag->dragPlaneNormal = Up;
   drag->dragPlanePoint = Up * CarryHeight;

@@ -111,6 +111,10 @@ Vec3 ScreenTopPosition(Ref<Camera> camera, Vec3 position);
 Vec3 ScreenTopPosition(Ref<Camera> camera, Ref<Node> node);
 Vec3 ScreenBottomPosition(Ref<Camera> camera, Vec3 position);
 Vec3 ScreenBottomPosition(Ref<Camera> camera, Ref<Node> node);
+// Stands a wall `offset` beyond the left or right edge of the view, at its own depth, along that side of the view,
+// which widens away from the camera, with its forward away from the camera: standing square, it would be further out
+// near the camera, and what rolled out of sight there could come to rest short of it.
+void StandBesideView(Ref<Node> wall, Ref<Camera> camera, bool left, float offset);
 
 // Wider than 3:2.
 bool IsWideScreenDevice();

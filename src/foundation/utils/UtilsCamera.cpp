@@ -38,6 +38,15 @@ Vec3 ScreenRightPosition(Ref<Camera> camera, Ref<Node> node) { return ScreenRigh
 Vec3 ScreenTopPosition(Ref<Camera> camera, Ref<Node> node) { return ScreenTopPosition(camera, node->Position()); }
 Vec3 ScreenBottomPosition(Ref<Camera> camera, Ref<Node> node) { return ScreenBottomPosition(camera, node->Position()); }
 
+void StandBesideView(Ref<Node> wall, Ref<Camera> camera, bool left, float offset) {
+  wall->SetPosition(left ? ScreenLeftPosition(camera, wall->Position()) + Left * offset
+                         : ScreenRightPosition(camera, wall->Position()) + Right * offset);
+  const Vec3 across = ViewSidePlane(camera, left ? 0 : 1).normal;
+  Vec3 along = Normalized(Cross(across, Up));
+  if (Dot(along, camera->GetNode()->Forward()) < 0) along = -along;
+  wall->SetRotation(LookRotation(along, Cross(along, across)));
+}
+
 float GetScreenRatioOffset(Ref<Camera> camera, float minScreenEdgeOffset, float maxScreenEdgeOffset) {
   constexpr float NarrowestAspect = 1.33f, WidestAspect = 2.3f;
   return Lerp(minScreenEdgeOffset, maxScreenEdgeOffset, InverseLerp(NarrowestAspect, WidestAspect, camera->Aspect()));

@@ -488,7 +488,9 @@ TEST_F(FloorIsLavaLevels, ALevelEndsWithBothAtTheEndAndTheNextSlidesInWhileNoFin
 // free peg of the start when that one has been taken meanwhile.
 TEST_F(FloorIsLavaLevels, AFigureLetGoOnTheFloorGoesBackOntoItsPeg) {
   StartLevel();
-  JumpTo(a);
+  // Put on a piece, it stays there.
+  finger.Drag(Head(zorbin), Top(a));
+  StepSeconds(3);
   ASSERT_TRUE(StandsOn(zorbin, a));
   const Ref<Peg> onA = FloorIsLavaCharacterController::PegUnder(zorbin);
   finger.Drag(Head(zorbin), Vec3{4.5f, 0, -3});

@@ -234,16 +234,7 @@ void BuildBigThingBrickDestroyer::OnCreate() { cam = Camera::Main(); }
 void BuildBigThingBrickDestroyer::HandleTransitionInComplete() {
   if (!isSetupNeeded) return;
   col->SetEnabled(true);
-  const Ref<Node> wall = GetNode();
-  wall->SetPosition(isAlignedWithLeftSide ? Utils::ScreenLeftPosition(cam, Position()) + Left * offset
-                                          : Utils::ScreenRightPosition(cam, Position()) + Right * offset);
-  // Along that side of the view, which widens away from the camera, with its forward away from the camera: standing
-  // square, it was further out near the camera, and a brick that rolled out of sight there came to rest short of it,
-  // lost.
-  const Vec3 across = Utils::ViewSidePlane(cam, isAlignedWithLeftSide ? 0 : 1).normal;
-  Vec3 along = Normalized(Cross(across, Up));
-  if (Dot(along, cam->GetNode()->Forward()) < 0) along = -along;
-  wall->SetRotation(LookRotation(along, Cross(along, across)));
+  Utils::StandBesideView(GetNode(), cam, isAlignedWithLeftSide, offset);
   isSetupNeeded = false;
 }
 

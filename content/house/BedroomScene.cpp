@@ -1,0 +1,288 @@
+#include "content/house/BedroomScene.h"
+
+#include "Playpacks/AroundTheHouse/AroundTheHouse_AudioID.h"
+#include "Playpacks/AroundTheHouse/Bedroom/BedroomInspiration.h"
+#include "Playpacks/AroundTheHouse/Bedroom/BedroomSceneController.h"
+#include "Playpacks/AroundTheHouse/Bedroom/BedroomSitBrick.h"
+#include "activity/particles/ConfettiCelebration.h"
+#include "bricks/utils/VisibilityChangeHandler.h"
+#include "content/common/Carousel.h"
+#include "content/effects/Flourishes.h"
+#include "content/effects/Particles.h"
+#include "content/effects/Reactions.h"
+#include "content/figures/FigureRig.h"
+#include "content/figures/WalkableFloor.h"
+#include "content/house/Bedroom.h"
+#include "content/house/BedroomModels.h"
+#include "content/house/HouseActivity.h"
+#include "content/house/HouseBearAnimations.h"
+#include "content/house/HouseRoom.h"
+#include "content/toybox/DispenserPanel.h"
+#include "content/toybox/ToyBricks.h"
+#include "content/ui/UiKit.h"
+#include "engine/navigation/NavigationObstacle.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/canvas/UiCanvas.h"
+#include "engine/ui/controls/UiButton.h"
+#include "engine/ui/graphics/UiImage.h"
+#include "figures/paths/WayPath.h"
+
+namespace Content::House {
+namespace {
+
+using namespace KanvoVesko::AroundTheHouse;
+using namespace Palette;
+using enum BrickShape;
+using Controller = BedroomSceneController;
+
+// Bricks are carried, and fall, just in front of the plinth.
+constexpr float BrickDragDepth = -0.4f;
+// The floor reaches this far beyond the sides of the widest screen, where the figures walk in from.
+constexpr float FloorHalfWidth = 17;
+constexpr float WallHeight = 30, WallDepth = 40, WallThickness = 1, WallTowardsCamera = 12;
+constexpr float StackLean = 6;
+
+constexpr BrickPlay BedroomPlay{.falls = false, .clicks = false, .dragPlaneZ = BrickDragDepth};
+
+// Where a place of the room lies under the activity's own root, which stands at its place in the carousel.
+Vec3 InRoot(Ref<Node> root, Ref<Node> place) { return place->Position() - root->Position(); }
+
+// A figure holds it by a grip at its front, the first hole; it says when it leaves the view.
+void RigBrick(Ref<BedroomDraggableBrick> brick, const BrickKind& kind) {
+  const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
+  AddHole(connectivity, kind.size.Extent() * Vec3{0, 0.5f, -0.5f}, ConnectionType::Logical);
+  std::ranges::rotate(connectivity->holes, connectivity->holes.end() - 1);
+  brick->GetNode()->Add<KanvoVesko::Utilities::VisibilityChangeHandler>()->visibleMesh = connectivity->meshesParent;
+}
+
+Ref<BedroomDraggableBrick> MakeBrick(Ref<Node> node, const BrickKind& kind) {
+  const auto brick = MakeToyBrick<BedroomDraggableBrick>(node, kind, BedroomPlay);
+  RigBrick(brick, kind);
+  return brick;
+}
+
+Template<BedroomDraggableBrick> BrickOf(const BrickKind& kind) {
+  return {BedroomBrickName(kind), [kind](Ref<Node> root) { MakeBrick(root, kind); }};
+}
+
+// A little armchair: a seat for one, its back and arms a model on the brick.
+MeshPtr ArmchairBody() {
+  return Model("House/BedroomArmchair", [](MeshKit& kit) {
+    kit.Box({1.6f, 0.48f, 0.8f}, 0.08f).At(0, 0.24f, 0).Paint(White);
+    kit.Box({1.6f, 0.9f, 0.2f}, 0.08f).At(0, 0.9f, 0.3f).Paint(White);
+    for (const float x : {-0.7f, 0.7f}) kit.Box({0.2f, 0.4f, 0.8f}, 0.08f).At(x, 0.68f, 0).Paint(White);
+  });
+}
+
+// The seat brick: figures sit on it once it stands on the plinth, or on what stands there.
+Template<BedroomDraggableBrick> SeatBrick() {
+  return {"Armchair", [](Ref<Node> root) {
+            const BrickKind kind{{4, 2}, Coral, Tile, {}, ArmchairBody(), "Armchair"};
+            const auto brick = MakeBrick(root, kind);
+            const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
+            const Ref<Peg> seat = AddPeg(connectivity, {0, 0.48f, -0.05f}, ConnectionType::Logical);
+            seat->GetNode()->SetLocalRotation(Euler(0, 180, 0));
+            root->Add<BedroomSitBrick>([&](BedroomSitBrick& it) {
+              it.brickConnectivity = connectivity;
+              it.sitPegs = {seat};
+            });
+          }};
+}
+
+MeshPtr SlideBody() {
+  return Model("House/BedroomSlide", [](MeshKit& kit) {
+    kit.Box({0.8f, 1.44f, 0.8f}, 0.06f).At(0.4f, 0.72f, 0).Paint(White);
+    kit.Sweep({{0.1f, 1.44f, 0}, {-0.6f, 0.9f, 0}, {-1.4f, 0.2f, 0}}, 0.3f).Paint(White);
+  });
+}
+
+// The slide: a figure put on its top rides down to the left and hops off.
+Template<BedroomDraggableBrick> SlideBrick() {
+  return {"Slide", [](Ref<Node> root) {
+            const BrickKind kind{{2, 2, 3 * LayerHeight}, Yellow, Tile, {}, SlideBody(), "Slide"};
+            const auto brick = MakeBrick(root, kind);
+            const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
+            const Ref<Peg> top = AddPeg(connectivity, {0.2f, 3 * LayerHeight, 0}, ConnectionType::Logical);
+            top->GetNode()->SetLocalRotation(Euler(0, -90, 0));
+            const auto path = root->AddChild("Path")->Add<KanvoVesko::Paths::WayPath>();
+            path->SetPoints({{0.2f, 1.44f, 0}, {-0.3f, 1.3f, 0}, {-0.8f, 0.5f, 0}, {-1.5f, 0.1f, 0}});
+            root->Add<BedroomSlide>([&](BedroomSlide& it) {
+              it.brickConnectivity = connectivity;
+              it.sitPegs = {top};
+              it.path = path;
+            });
+          }};
+}
+
+// A figure's stack: the bricks one above the other, each leaning a little, under the stack's own node.
+Template<BedroomWobblingStack> StackOf(std::string name, std::vector<BrickKind> kinds) {
+  return {std::move(name), [kinds](Ref<Node> root) {
+            std::vector<Ref<Node>> bricks;
+            Ref<Node> below = root;
+            float height = 0;
+            for (const BrickKind& kind : kinds) {
+              const Ref<Node> node = below->AddChild(BedroomBrickName(kind), Up * height);
+              node->SetLocalEulerAngles({0, CountOf(bricks) % 2 ? StackLean : -StackLean, 0});
+              MakeBrick(node, kind);
+              bricks.push_back(node);
+              below = node;
+              height = kind.size.height;
+            }
+            root->Add<BedroomWobblingStack>([&](BedroomWobblingStack& it) { it.wobblingTransforms = bricks; });
+          }};
+}
+
+// Of the bedroom's own bricks, whose first hole is the grip: the blueprint counts their holes as they are.
+BlueprintText BlueprintOfModel(const BrickModel& model) {
+  const Ref<Node> mockup = Node::CreateDormant("Mockup");
+  const Ref<BrickConnectivity> plate = AddBasePlate(mockup, PlinthStuds, PlinthRows);
+  BrickList bricks;
+  for (const PlacedBrick& placed : model)
+    bricks.push_back(MakeBrick(mockup->AddChild(placed.kind.BrickId()), placed.kind)->GetBrickConnectivity());
+  PlaceModel(model, bricks, plate);
+  BlueprintText blueprint = BlueprintOf(bricks, {plate});
+  DestroyNow(mockup);
+  return blueprint;
+}
+
+std::vector<Controller::BuildStacks> Models(int figures) {
+  std::vector<Controller::BuildStacks> models;
+  for (const BedroomModel& model : BedroomModels()) {
+    Controller::BuildStacks stacks{.blueprint = BlueprintOfModel(model.bricks),
+                                   .inspirationSprite = PictureOf(model.bricks)};
+    // The bottom of the model at the bottom of the stacks: thrown last, it lands nearest.
+    std::vector<std::vector<BrickKind>> kinds(figures);
+    for (int i = 0; i < CountOf(model.bricks); ++i) kinds.at(i % figures).push_back(model.bricks.at(i).kind);
+    for (int i = 0; i < figures; ++i)
+      stacks.stackTemplates.push_back(StackOf(model.name + "Stack" + std::to_string(i + 1), kinds.at(i)));
+    models.push_back(std::move(stacks));
+  }
+  return models;
+}
+
+void AddDispenserItems(const DispenserPanel& panel, Ref<Controller> controller) {
+  const auto keep = [&](Ref<BedroomDraggableBrickDragOutElement> item) {
+    controller->dragOutElementButtons.push_back(item->GetNode()->Get<UiButton>());
+  };
+  for (const BrickKind& kind : BedroomKit()) keep(panel.AddItem<BedroomDraggableBrickDragOutElement>(BrickOf(kind)));
+  keep(panel.AddItem<BedroomDraggableBrickDragOutElement>(SeatBrick()));
+  keep(panel.AddItem<BedroomDraggableBrickDragOutElement>(SlideBrick()));
+}
+
+Ref<BedroomInspirationSign> AddSign(Ref<Node> room) {
+  const Ref<Node> node = room->Find("Sign");
+  MakeTappable(node, {SignPictureSize + 0.5f, SignPictureSize + 0.5f, 0.3f})->Get<BoxCollider>()->center = {0, 0,
+                                                                                                            -0.1f};
+  const auto sign = node->Add<BedroomInspirationSign>();
+  sign->signRenderer = room->Find("Sign/Picture")->Add<SpriteRenderer>();
+  sign->signRenderer->size = Vec2(SignPictureSize);
+  return sign;
+}
+
+// The model's picture, large, over a dimmed screen; a tap anywhere puts it away.
+Ref<BedroomInspirationOverlay> AddOverlay(Ref<Node> root) {
+  constexpr float PictureSize = 620;
+  const auto backdrop = Ui::Backdrop(Ui::Canvas(root, "Overlay", 20));
+  const Ref<Node> node = backdrop.GetNode();
+  node->SetName("CloseOverlay");
+  const auto picture = Ui::Picture(backdrop, "Model").Size(PictureSize, PictureSize).Pin(Anchor::Middle);
+  const auto button = Ui::MakeButton(backdrop);
+  return node->Add<BedroomInspirationOverlay>([&](BedroomInspirationOverlay& it) {
+    it.displayGroup = node->Add<UiGroup>();
+    it.closeButton = button;
+    it.inspirationImage = picture;
+  });
+}
+
+void AddWalls(Ref<Node> root, Ref<Node> room, Ref<Controller> controller) {
+  for (const bool isLeft : {true, false}) {
+    const Ref<Node> place = room->Find(isLeft ? "WallLeft" : "WallRight");
+    const Ref<Node> node = root->AddChild(place->Name(), InRoot(root, place) + Up * (WallHeight / 2 - 2));
+    const auto box = node->Add<BoxCollider>();
+    box->size = {WallThickness, WallHeight, WallDepth};
+    box->center = Forward * (WallDepth / 2 - WallTowardsCamera);
+    box->isTrigger = true;
+    box->SetEnabled(false);
+    const auto wall = node->Add<BedroomBrickDestroyer>();
+    wall->sceneController = controller;
+    wall->col = box;
+    wall->isAlignedWithLeftSide = isLeft;
+    controller->walls.push_back(wall);
+  }
+}
+
+Ref<KanvoZorbinTokkel> AddBear(Ref<Node> root, Bear bear, Vec3 position, float yaw) {
+  const auto figure = AddFigure(root, bear, position, yaw);
+  AddHouseAnimations(figure->AnimationDriver(), bear);
+  figure->GetNode()->Add<KanvoVesko::Utilities::VisibilityChangeHandler>()->visibleMesh =
+      figure->GetBrickConnectivity()->meshesParent;
+  return figure;
+}
+
+void BuildBedroom(Ref<Node> stage) {
+  const CarouselActivity activity{.address = BedroomScene,
+                                  .index = AroundTheHouse::Bedroom.index,
+                                  .gap = AroundTheHouse::ActivityGap,
+                                  .viewpoint = RoomViewpoint,
+                                  .pivot = RoomPivot,
+                                  .musicLoop = AroundTheHouse_AudioID::Music::ath_bedroom_loop,
+                                  .indoors = true,
+                                  .lighting = LightingOf(true)};
+  const auto controller = AddActivity<Controller>(stage, activity);
+  const Ref<Node> root = controller->GetNode();
+  AddViewWhenAlone(root, activity);
+  const Ref<Node> room = AddBedroom(root);
+
+  // From beyond both sides of the widest screen; a tap on the floor sends nobody anywhere.
+  const auto floor = AddWalkableFloor(root, {2 * FloorHalfWidth, BedroomFloor.height}, {},
+                                      {0, 0, BedroomFloor.y + BedroomFloor.height / 2});
+  floor->SetTappable(false);
+  floor->SetDraggable(false);
+
+  const Ref<Node> plinthPlace = room->Find("Plinth");
+  controller->plinth = AddBasePlate(root, PlinthStuds, PlinthRows, White, InRoot(root, plinthPlace));
+  const auto obstacle = root->AddChild("PlinthFoot", InRoot(root, plinthPlace))->Add<NavigationObstacle>();
+  obstacle->form = NavigationObstacle::Form::Box;
+  obstacle->size = BrickSize{PlinthStuds, PlinthRows, 1}.Extent();
+  controller->centerStage = room->Find("CentreStage");
+
+  const Vec3 middle = InRoot(root, controller->centerStage);
+  controller->tokkels = {AddBear(root, Bear::Zorbin, middle + Left * 2.5f, 180),
+                         AddBear(root, Bear::Tuvva, middle + Right * 2.5f, 180)};
+
+  const auto canvas = Ui::CameraCanvas(root, "Canvas");
+  controller->brickDispenserCanvas = canvas;
+  const DispenserPanel panel = AddDispenserPanel(canvas);
+  controller->dispenser = panel.dispenser;
+  // The controller hides it as it starts, and shows it as the room comes in.
+  panel.dispenser->hideInStart = false;
+  controller->scrollRectHandler = panel.dragOut;
+  // The reset button clears the room through the controller.
+  panel.dispenser->hooverButton->onClick.RemoveAllOf(panel.dispenser);
+  controller->resetButton = panel.dispenser->hooverButton;
+  AddDispenserItems(panel, controller);
+  // Each new model opens the list again and wobbles its bricks, for the child to start.
+  const auto firstModelButton = Ui::MakeButton(Ui::Box(canvas, "FirstModelBrick"));
+  firstModelButton->GetNode()->SetActive(false);
+  firstModelButton->onClick.Add(panel.dispenser, [dispenser = panel.dispenser] {
+    if (!dispenser->IsOpen()) dispenser->Toggle();
+    dispenser->Signal();
+  });
+  controller->initialBrickButton = firstModelButton;
+
+  controller->inspirationSign = AddSign(room);
+  controller->inspirationOverlay = AddOverlay(root);
+  controller->blueprintBuildData = Models(CountOf(controller->tokkels));
+  controller->poofParticles = Particles::FlickPoof();
+  controller->trailParticles = Particles::FlickTrail();
+  controller->veskoConfetti = AddConfettiCelebration<KanvoVesko::Effects::VeskoConfettiCelebration>(root);
+  controller->veskoConfetti->activeSceneCheck = controller;
+  AddWalls(root, room, controller);
+}
+
+}  // namespace
+
+void RegisterBedroomScene() { Scenes::Register({BedroomScene, BuildBedroom}); }
+
+}  // namespace Content::House

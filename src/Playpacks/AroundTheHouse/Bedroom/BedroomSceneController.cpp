@@ -1,0 +1,511 @@
+#include "Playpacks/AroundTheHouse/Bedroom/BedroomSceneController.h"
+
+#include "Playpacks/AroundTheHouse/AroundTheHouse_AudioID.h"
+#include "Playpacks/AroundTheHouse/Bedroom/BedroomActions.h"
+#include "Playpacks/AroundTheHouse/Bedroom/BedroomInspiration.h"
+#include "Playpacks/AroundTheHouse/Bedroom/BedroomSitBrick.h"
+#include "activity/particles/ConfettiCelebration.h"
+#include "activity/sound/SoundPlayer.h"
+#include "bricks/dispenser/BYODispenser.h"
+#include "bricks/utils/BrickUtils.h"
+#include "bricks/utils/DragUtils.h"
+#include "bricks/utils/VisibilityChangeHandler.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TweenHandle.h"
+#include "engine/ui/canvas/UiCanvas.h"
+#include "engine/ui/controls/UiButton.h"
+#include "engine/ui/graphics/UiImage.h"
+#include "figures/TokkelExtensions.h"
+#include "foundation/collections/CoreExtensions.h"
+#include "foundation/collections/DistanceUtils.h"
+#include "foundation/collections/IEnumerableExtensions.h"
+#include "foundation/extensions/ReactiveExtensions.h"
+#include "foundation/extensions/TweenUtilityExtensions.h"
+#include "foundation/utils/Utils.h"
+#include "input/lists/DragOutFromScrollListHandler.h"
+
+namespace KanvoVesko::AroundTheHouse {
+namespace {
+
+namespace SFX = AroundTheHouse_AudioID::SFX;
+
+constexpr float LockedAlpha = 0.3f, OffscreenMargin = 2;
+constexpr float EntryRunningDistance = 1, EntryStoppingDistance = 3;
+constexpr Vec3 PoofAngles{-180, 0, -180};
+
+void PlayOn(const char* sound, Ref<Node> node) { SoundPlayer::Instance()->PlaySoundOnTransform(sound, node); }
+
+Ref<Peg> HandsPeg(Ref<Tokkel> figure) { return figure->VirtualBrick_BothHands()->pegs.at(0); }
+
+Ref<RigidBody> LetFall(Ref<Component> brick) { return brick->GetNode()->GetOrAdd<RigidBody>(); }
+
+void GiveHandsTo(Ref<BaseDraggableBrick> brick, const std::vector<Ref<Tokkel>>& figures) {
+  const Ref<Hole> grip = brick->GetBrickConnectivity()->holes.at(0);
+  for (Ref<Tokkel> figure : figures) {
+    if (figure) grip->AddPotentialLogicalPeg(HandsPeg(figure));
+  }
+}
+
+}  // namespace
+
+// ---- Lifecycle
+
+void BedroomSceneController::OnCreate() {
+  Base::OnCreate();
+  mainCamera = Camera::Main();
+}
+
+void BedroomSceneController::OnStart() {
+  // A room played alone brings its camera after its controller.
+  if (!mainCamera) mainCamera = Camera::Main();
+  brickDispenserCanvas->SetCamera(mainCamera);
+  inspirationOverlay->HideImmediately();
+  dispenser->HideUIImmediately();
+  dispenser->GetNode()->SetActive(false);
+  bricksInScene.CountChanges().Subscribe(this, [this](int count) { dispenser->SetHooverEnabled(count > 0); });
+  blueprintBuildDataRandomized = ToVector(ShuffleCollection(blueprintBuildData));
+  Base::OnStart();
+}
+
+void BedroomSceneController::OnDestroy() {
+  for (Ref<BaseDraggableBrick> brick : bricksInScene.Items()) RemoveBrickHandlers(brick);
+  Base::OnDestroy();
+}
+
+std::vector<Ref<AbstractTappable>> BedroomSceneController::Touchables() const {
+  std::vector<Ref<AbstractTappable>> touchables;
+  for (Ref<Tokkel> figure : tokkels) {
+    if (figure) touchables.push_back(figure);
+  }
+  for (Ref<BaseDraggableBrick> brick : bricksInScene.Items()) {
+    if (brick) touchables.push_back(brick);
+  }
+  if (inspirationSign) touchables.push_back(inspirationSign);
+  return touchables;
+}
+
+// ---- Transitions
+
+void BedroomSceneController::HandleTransitionIn() {
+  Base::HandleTransitionIn();
+  resetButton->onClick.Add(this, &BedroomSceneController::HandleResetButton);
+  SetUI(true);
+  AddTimeoutHandlers(Touchables());
+  dispenser->onHoover.Add(this, &BedroomSceneController::HooverUp);
+  dispenser->onToggle.Add(this, &BedroomSceneController::HandleDispenserToggle);
+  scrollRectHandler->onElementDragOut.Add(this, &BedroomSceneController::HandleElementDraggedOut);
+  inspirationSign->onTap.Add(this, &BedroomSceneController::HandleInspirationSignTapped);
+  for (Ref<Tokkel> figure : tokkels) {
+    figure->onTap.Add(this, &BedroomSceneController::HandleTokkelTap);
+    figure->GetBrickConnectivity()->onConnectedToOtherAndDragReleased.Add(
+        this, &BedroomSceneController::HandleTokkelConnected);
+    if (const auto visibility = figure->Get<Utilities::VisibilityChangeHandler>())
+      visibility->onVisibilityChanged.Add(this, &BedroomSceneController::HandleTokkelOffscreen);
+  }
+  for (Ref<BaseDraggableBrick> brick : bricksInScene.Items()) AddBrickHandlers(brick);
+  if (isFirstRun) {
+    for (Ref<Tokkel> figure : tokkels) figure->GetNode()->SetActive(false);
+  }
+}
+
+void BedroomSceneController::HandleTransitionInComplete() {
+  Base::HandleTransitionInComplete();
+  veskoConfetti->SetConfettiPosition();
+  if (!isFirstRun) return;
+  isFirstRun = false;
+  offscreenLeft = Utils::ScreenLeftPosition(mainCamera, centerStage) + Left * OffscreenMargin;
+  offscreenRight = Utils::ScreenRightPosition(mainCamera, centerStage) + Right * OffscreenMargin;
+  ScreenLeftFig()->GetNode()->SetPosition(offscreenLeft);
+  ScreenRightFig()->GetNode()->SetPosition(offscreenRight);
+  WalkBackWithBricks();
+}
+
+void BedroomSceneController::HandleTransitionAway() {
+  SetUI(false);
+  RemoveTimeoutHandlers(Touchables());
+  resetButton->onClick.Remove(this, &BedroomSceneController::HandleResetButton);
+  dispenser->onHoover.Remove(this, &BedroomSceneController::HooverUp);
+  dispenser->onToggle.Remove(this, &BedroomSceneController::HandleDispenserToggle);
+  scrollRectHandler->onElementDragOut.Remove(this, &BedroomSceneController::HandleElementDraggedOut);
+  inspirationSign->onTap.Remove(this, &BedroomSceneController::HandleInspirationSignTapped);
+  for (Ref<Tokkel> figure : tokkels) {
+    if (!figure) continue;
+    figure->onTap.Remove(this, &BedroomSceneController::HandleTokkelTap);
+    figure->GetBrickConnectivity()->onConnectedToOtherAndDragReleased.Remove(
+        this, &BedroomSceneController::HandleTokkelConnected);
+    if (const auto visibility = figure->Get<Utilities::VisibilityChangeHandler>())
+      visibility->onVisibilityChanged.Remove(this, &BedroomSceneController::HandleTokkelOffscreen);
+  }
+  for (Ref<BaseDraggableBrick> brick : bricksInScene.Items()) RemoveBrickHandlers(brick);
+  Base::HandleTransitionAway();
+}
+
+// ---- The entry
+
+Ref<Tokkel> BedroomSceneController::ScreenLeftFig() const {
+  return DistanceUtils::GetNearestObject(offscreenLeft, tokkels);
+}
+
+Ref<Tokkel> BedroomSceneController::ScreenRightFig() const {
+  return DistanceUtils::GetNearestObject(offscreenRight, tokkels);
+}
+
+void BedroomSceneController::ShowModel(const BuildStacks& model) {
+  blueprintJson = model.GetBlueprint();
+  inspirationSign->SetInspiration(model.GetInspirationSprite());
+  inspirationOverlay->SetInspiration(model.GetInspirationSprite());
+}
+
+void BedroomSceneController::WalkBackWithBricks() {
+  ShowModel(blueprintBuildDataRandomized.at(blueprintBuildIndex));
+  tossesComplete = 0;
+  for (int i = 0; i < CountOf(tokkels); ++i) {
+    const Ref<Tokkel> figure = tokkels.at(i);
+    figure->GetNode()->SetActive(true);
+    const Ref<BedroomWobblingStack> stack = AssignStackToTokkel(figure, i);
+    const Callback<> arrived{this, [=, this] {
+                               const auto toss = std::make_shared<BedroomTossAction>(
+                                   Callback<Ref<Tokkel>>{this, [=, this](Ref<Tokkel>) { ThrowStack(figure, stack); }});
+                               figure->PerformAction(toss, {this, [=, this] { HandleTossComplete(figure); }});
+                             }};
+    figure->GoToDestination(centerStage->Position(), arrived, EntryRunningDistance, EntryStoppingDistance);
+  }
+}
+
+Ref<BedroomWobblingStack> BedroomSceneController::AssignStackToTokkel(Ref<Tokkel> figure, int index) {
+  Scenes::SetActive(GetNode()->GetScene());
+  const Ref<BedroomWobblingStack> stack =
+      blueprintBuildDataRandomized.at(blueprintBuildIndex).GetStackTemplate(index).Instantiate();
+  stack->ForEachItem([](Ref<Node> item) {
+    if (const auto brick = item->Get<BedroomDraggableBrick>()) brick->SetTouchable(false);
+  });
+  figure->SetTouchable(false);
+  const Ref<Node> bottom = stack->BottomItem();
+  const auto brick = bottom ? bottom->Get<BedroomDraggableBrick>() : nullptr;
+  if (!brick) {
+    Log::Error("Stack {0} does not have a BedroomDraggableBrick as the bottom item", index);
+    return nullptr;
+  }
+  const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
+  connectivity->Connect(HandsPeg(figure), connectivity->holes.at(0), true);
+  return stack;
+}
+
+void BedroomSceneController::ThrowStack(Ref<Tokkel> figure, Ref<BedroomWobblingStack> stack) {
+  if (!stack) return;
+  const Vec3 direction = figure == ScreenLeftFig() ? Right : Left;
+  std::vector<int> throws(stack->Count());
+  IEnumerableExtensions::SetInterval(throws, TossInterval).Subscribe(this, [this, stack, direction](int) {
+    if (!stack) return;
+    const Ref<Node> top = stack->RemoveAndGetTopItem();
+    const auto brick = top ? top->Get<BedroomDraggableBrick>() : nullptr;
+    if (!brick) return;
+    GiveHandsTo(brick, tokkels);
+    brick->SetTouchable(true);
+    brick->GetBrickConnectivity()->Disconnect(true);
+    TakeIntoPlay(brick);
+    LetFall(brick)->AddImpulse((direction + Up * TossUp) * TossStrength);
+    for (Ref<BedroomBrickDestroyer> wall : walls) wall->HandleTransitionInComplete();
+  });
+}
+
+void BedroomSceneController::TakeIntoPlay(Ref<BedroomDraggableBrick> brick) {
+  bricksInScene.Add(brick);
+  AddTimeoutHandlers(brick);
+  AddBrickHandlers(brick);
+}
+
+void BedroomSceneController::HandleTossComplete(Ref<Tokkel> figure) {
+  if (IsActiveScene()) {
+    ResetTimeout();
+    FaceCamera(figure, {figure, [figure] { figure->SetTouchable(true); }});
+  } else {
+    figure->SetTouchable(true);
+  }
+  if (++tossesComplete != CountOf(tokkels)) return;
+  PlayOn(SFX::emb_prompt, GetNode());
+  inspirationSign->Signal();
+  isSolvingPuzzle = true;
+  StartRoutine(Utils::DoAfter(FetchDelay, {this, [this] {
+                                             if (IsActiveScene()) SendRandomFigToRandomBrick();
+                                           }}));
+}
+
+// ---- The dispenser
+
+void BedroomSceneController::SetUI(bool show) {
+  if (show) {
+    dispenser->GetNode()->SetActive(true);
+    dispenser->ShowUI({this, [this] { dispenser->Toggle(); }});
+    return;
+  }
+  dispenser->HideUI({this, [this] {
+                       dispenser->Toggle();
+                       dispenser->GetNode()->SetActive(false);
+                     }});
+  inspirationOverlay->Hide();
+}
+
+void BedroomSceneController::HandleDispenserToggle(bool isOpen) {
+  PlayOn(SFX::emb_clickselect, dispenser->GetNode());
+  if (isOpen) PlayOn(SFX::emb_brick_dispenser_open, dispenser->GetNode());
+}
+
+void BedroomSceneController::HandleElementDraggedOut(Ref<UI::IDragOutElement> element, PointerEvent pointer) {
+  if (isDispenserLocked) return;
+  const auto template_ = BrickUtils::GetTemplateFromDragOutElement<BedroomDraggableBrick>(element);
+  if (!template_) return;
+  ResetTimeout();
+  Scenes::SetActive(GetNode()->GetScene());
+  const Ref<BedroomDraggableBrick> brick = template_.Instantiate();
+  GiveHandsTo(brick, tokkels);
+  AddTimeoutHandlers(brick);
+  AddBrickHandlers(brick);
+  bricksInScene.Add(brick);
+  if (pointer && pointer->dragging) {
+    brick->GetTouchInput()->TransferTouch(pointer, {});
+  } else {
+    const float depth = DraggableExtensions::DragZ(brick, mainCamera);
+    brick->GetNode()->SetPosition(
+        UIUtils::GetWorldPositionFromCamSpaceUIElement(element->ElementNode(), mainCamera, depth));
+    LetFall(brick);
+  }
+  if (bricksInScene.Count() >= brickLimit && !isDispenserLocked) SetDispenserLocked(true);
+}
+
+void BedroomSceneController::SetDispenserLocked(bool locked) {
+  isDispenserLocked = locked;
+  for (Ref<UiButton> button : dragOutElementButtons) {
+    if (const auto image = button ? button->Get<UiImage>() : nullptr) image->color.a = locked ? LockedAlpha : 1;
+  }
+}
+
+void BedroomSceneController::UnlockBelowLimit() {
+  if (isDispenserLocked && bricksInScene.Count() < brickLimit) SetDispenserLocked(false);
+}
+
+void BedroomSceneController::HandleResetButton() {
+  if (isDispenserLocked) SetDispenserLocked(false);
+  ResetTimeout();
+  dispenser->Hoover();
+}
+
+void BedroomSceneController::HooverUp() {
+  for (Ref<BaseDraggableBrick> brick : bricksInScene.Items()) {
+    if (!brick) continue;
+    brick->GetTouchInput()->CancelTouch(true);
+    brick->SetTouchable(false);
+    ShakeFiguresOff(brick->GetBrickConnectivity());
+    brick->GetBrickConnectivity()->Disconnect(true);
+    RemoveBrickHandlers(brick);
+  }
+  std::vector<Ref<BaseDraggableBrick>> copy = bricksInScene.Items();
+  std::erase_if(copy, [](Ref<BaseDraggableBrick> brick) { return !brick; });
+  bricksInScene.Clear();
+  PlayOn(SFX::emb_hoover_oneshot, GetNode());
+  BrickUtils::HooverUpBricks(copy, this, mainCamera, true);
+  if (isDispenserLocked) SetDispenserLocked(false);
+}
+
+// ---- The bricks
+
+void BedroomSceneController::AddBrickHandlers(Ref<BaseDraggableBrick> brick) {
+  if (!brick) return;
+  if (const auto visibility = brick->Get<Utilities::VisibilityChangeHandler>())
+    visibility->onVisibilityChanged.Add(this, &BedroomSceneController::HandleBrickVisibilityChanged);
+  brick->onTap.Add(this, &BedroomSceneController::HandleBrickTap);
+  brick->onDragBegin.Add(this, &BedroomSceneController::HandleBrickDragBegin);
+  brick->onDragEnd.Add(this, &BedroomSceneController::HandleBrickDragEnd);
+  const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
+  connectivity->onConnectedToOther.Add(this, &BedroomSceneController::HandleBrickConnected);
+  connectivity->onConnectedToOtherAndDragReleased.Add(this, &BedroomSceneController::HandleBrickConnectedAndReleased);
+  connectivity->onDisconnectedFromOther.Add(this, &BedroomSceneController::HandleBrickDisconnected);
+}
+
+void BedroomSceneController::RemoveBrickHandlers(Ref<BaseDraggableBrick> brick) {
+  if (!brick) return;
+  if (const auto visibility = brick->Get<Utilities::VisibilityChangeHandler>())
+    visibility->onVisibilityChanged.RemoveAllOf(this);
+  brick->onTap.RemoveAllOf(this);
+  brick->onDragBegin.RemoveAllOf(this);
+  brick->onDragEnd.RemoveAllOf(this);
+  const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
+  connectivity->onConnectedToOther.RemoveAllOf(this);
+  connectivity->onConnectedToOtherAndDragReleased.RemoveAllOf(this);
+  connectivity->onDisconnectedFromOther.RemoveAllOf(this);
+}
+
+void BedroomSceneController::HandleBrickDragBegin(Ref<IDraggable> draggable, PointerEvent) {
+  const auto brick = NodeOf(draggable)->Get<BaseDraggableBrick>();
+  if (!brick) return;
+  DestroyNow(brick->Get<RigidBody>());
+  const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
+  BrickList visited;
+  if (const auto root = connectivity->TryFindRootBrick(visited); root && root != connectivity) {
+    if (const auto body = root->Get<RigidBody>()) body->WakeUp();
+  }
+  for (Ref<BrickConnectivity> attached : connectivity->PopulatedAllAttachedBricksList())
+    DestroyNow(attached->Get<RigidBody>());
+}
+
+void BedroomSceneController::HandleBrickDragEnd(Ref<IDraggable> draggable, PointerEvent) {
+  const Ref<Node> node = NodeOf(draggable);
+  const auto brick = node->Get<BedroomDraggableBrick>();
+  if (!brick || node->Parent()) return;
+  const Vec3 velocity = brick->DragVelocity();
+  if (Magnitude(velocity) > BrickFlickSpeed && Vector3Extensions::DragAngle(velocity) > 0) {
+    FlickDiscardBrick(brick, velocity);
+  } else {
+    LetFall(brick);
+  }
+}
+
+void BedroomSceneController::FlickDiscardBrick(Ref<BaseDraggableBrick> brick, Vec3 velocity) {
+  Tweens::Kill(brick->GetNode());
+  LetFall(brick)->SetVelocity(velocity);
+  ShakeFiguresOff(brick->GetBrickConnectivity());
+  for (Ref<Collider> collider : brick->GetAllInChildren<Collider>()) collider->SetEnabled(false);
+  PlayOn(SFX::emb_item_transition, brick->GetNode());
+  poofParticles.Instantiate(brick->Position(), Euler(PoofAngles));
+  trailParticles.Instantiate(brick->GetNode());
+}
+
+void BedroomSceneController::AttemptToDestroyBrick(Ref<BrickConnectivity> brick) {
+  if (!brick || brick->Get<Tokkel>()) return;
+  const auto ours = brick->Get<BedroomDraggableBrick>();
+  if (!ours) return;
+  ours->SetTouchable(false);
+  brick->Disconnect(true);
+  RemoveBrickHandlers(ours);
+  bricksInScene.Remove(ours);
+  Destroy(brick->GetNode());
+  UnlockBelowLimit();
+}
+
+void BedroomSceneController::HandleBrickVisibilityChanged(Ref<Node> object, bool visible) {
+  const auto brick = object ? object->Get<BedroomDraggableBrick>() : nullptr;
+  if (visible || !brick || brick->IsDragging()) return;
+  BrickList offscreen;
+  if (!BrickUtils::AreAllConnectedBricksOffScreen(brick->GetBrickConnectivity(), offscreen)) return;
+  for (Ref<BrickConnectivity> gone : offscreen) {
+    if (!gone || gone->Get<Tokkel>()) continue;
+    ShakeFiguresOff(gone, {this, [this](Ref<Tokkel> figure) {
+                             figure->GoToDestination(centerStage->Position(), {this, [=, this] { FaceCamera(figure); }},
+                                                     EntryRunningDistance, EntryStoppingDistance);
+                           }});
+    AttemptToDestroyBrick(gone);
+  }
+}
+
+void BedroomSceneController::HandleBrickConnected(Ref<BrickConnectivity> brick, Ref<BrickConnectivity>) {
+  CheckBlueprintBuildCompletion(brick->Get<BaseDraggableBrick>());
+  PlayOn(SFX::emb_brick_click_01, brick->GetNode());
+}
+
+void BedroomSceneController::HandleBrickConnectedAndReleased(Ref<BrickConnectivity> brick, Ref<BrickConnectivity>) {
+  CheckBlueprintBuildCompletion(brick->Get<BaseDraggableBrick>());
+}
+
+void BedroomSceneController::HandleBrickDisconnected(Ref<BrickConnectivity> brick, Ref<BrickConnectivity> other) {
+  if (other) {
+    PlayOn(SFX::emb_brick_un_click, other->GetNode());
+    CheckBlueprintBuildCompletion(other->Get<BaseDraggableBrick>());
+  }
+  const auto seat = brick->Get<BedroomSitBrick>();
+  if (!seat) return;
+  for (Ref<BrickConnectivity> rider : brick->DirectlyAttachedBricksToPegs()) {
+    if (const auto figure = rider->Get<Tokkel>())
+      TokkelExtensions::JumpFromBrick(figure, brick, {}, TokkelExtensions::StepOffDistance);
+  }
+}
+
+void BedroomSceneController::ShakeFiguresOff(Ref<BrickConnectivity> brick, Callback<Ref<Tokkel>> then) {
+  for (Ref<BrickConnectivity> rider : brick->DirectlyAttachedBricksToPegs()) {
+    const auto figure = rider->Get<Tokkel>();
+    if (!figure) continue;
+    const Callback<> landed = then ? Callback<>{this, [then, figure] { then(figure); }} : Callback<>{};
+    TokkelExtensions::JumpFromBrick(figure, brick, landed, TokkelExtensions::StepOffDistance);
+  }
+}
+
+// ---- The models
+
+void BedroomSceneController::CheckBlueprintBuildCompletion(Ref<BaseDraggableBrick> brick) {
+  if (!isSolvingPuzzle || !brick) return;
+  BrickList bricks = BrickUtils::GetAllAttachedBricksIncludingRooted(brick->GetBrickConnectivity());
+  std::erase_if(bricks, [](Ref<BrickConnectivity> member) { return member->Get<Tokkel>(); });
+  if (!BlueprintValidator::IsValid(bricks, blueprintJson)) return;
+
+  isSolvingPuzzle = false;
+  PlayOn(SFX::ath_common_large_confetti, GetNode());
+  veskoConfetti->PlayAllConfetti();
+  CoreExtensions::Shuffle(tokkels);
+  IEnumerableExtensions::SetInterval(tokkels, CheerInterval).Subscribe(this, [this](Ref<Tokkel> figure) {
+    if (!figure) return;
+    figure->InterruptCurrentAction();
+    FaceCamera(figure, {figure, [figure] { figure->Cheer(true); }});
+  });
+  blueprintBuildIndex = (blueprintBuildIndex + 1) % CountOf(blueprintBuildDataRandomized);
+
+  // Set up even when the child has left meanwhile, so that a model waits when the bedroom comes round again; only
+  // the prompt and the fetch are for a child who is here.
+  StartRoutine(Utils::DoAfter(NextModelDelay, {this, [this] {
+                                                 if (IsActiveScene()) PlayOn(SFX::emb_prompt, GetNode());
+                                                 ShowModel(blueprintBuildDataRandomized.at(blueprintBuildIndex));
+                                                 isSolvingPuzzle = true;
+                                                 if (initialBrickButton) initialBrickButton->onClick.Invoke();
+                                                 StartRoutine(
+                                                     Utils::DoAfter(FetchDelay, {this, [this] {
+                                                                                   if (IsActiveScene())
+                                                                                     SendRandomFigToRandomBrick();
+                                                                                 }}));
+                                               }}));
+}
+
+void BedroomSceneController::HandleTimeOut() {
+  PlayOn(SFX::emb_prompt, GetNode());
+  if (isSolvingPuzzle) {
+    GameUtils::TweenUtilityExtensions::Wobble(inspirationSign->GetNode(), inspirationSign->GetNode()->Forward());
+    return;
+  }
+  IEnumerableExtensions::SetInterval(tokkels, CheerInterval).Subscribe(this, [](Ref<Tokkel> figure) {
+    if (figure) figure->PerformDefaultTapReaction();
+  });
+  if (!isDispenserLocked) dispenser->Signal();
+}
+
+void BedroomSceneController::HandleInspirationSignTapped(Ref<ITappable>, PointerEvent) { inspirationOverlay->Show(); }
+
+// ---- The walls
+
+void BedroomBrickDestroyer::OnCreate() { cam = Camera::Main(); }
+
+void BedroomBrickDestroyer::HandleTransitionInComplete() {
+  if (!isSetupNeeded) return;
+  col->SetEnabled(true);
+  Utils::StandBesideView(GetNode(), cam, isAlignedWithLeftSide, offset);
+  isSetupNeeded = false;
+}
+
+void BedroomBrickDestroyer::OnTriggerEnter(Ref<Collider> other) {
+  const auto brick = other->GetNode()->GetInParent<BedroomDraggableBrick>();
+  if (!brick || !sceneController) return;
+  for (Ref<BrickConnectivity> rider : brick->GetBrickConnectivity()->DirectlyAttachedBricksToPegs()) {
+    if (!rider) continue;
+    if (const auto figure = rider->Get<Tokkel>()) {
+      TokkelExtensions::JumpFromBrick(figure, brick->GetBrickConnectivity(), {}, TokkelExtensions::StepOffDistance);
+      continue;
+    }
+    rider->Disconnect(true);
+    if (const auto body = rider->Get<RigidBody>()) {
+      body->SetKinematic(false);
+    } else {
+      LetFall(rider);
+    }
+  }
+  sceneController->AttemptToDestroyBrick(brick->GetBrickConnectivity());
+}
+
+}  // namespace KanvoVesko::AroundTheHouse

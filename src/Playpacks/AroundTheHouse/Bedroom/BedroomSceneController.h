@@ -1,0 +1,189 @@
+#pragma once
+
+#include "Playpacks/AroundTheHouse/Bedroom/BedroomDraggableBrick.h"
+#include "Playpacks/AroundTheHouse/Bedroom/BedroomWobblingStack.h"
+#include "activity/carousel/AbstractSceneController.h"
+#include "bricks/blueprints/Blueprint.h"
+#include "engine/physics/Contacts.h"
+#include "engine/streams/Subject.h"
+#include "figures/Tokkel.h"
+
+namespace Engine {
+class Collider;
+class UiButton;
+class UiCanvas;
+}  // namespace Engine
+namespace Wenmoor::UI {
+class DragOutFromScrollListHandler;
+}
+namespace KanvoVesko::BYO::UI {
+class BYODispenser;
+}
+namespace KanvoVesko::Effects {
+class VeskoConfettiCelebration;
+}
+
+namespace KanvoVesko::AroundTheHouse {
+
+class BedroomBrickDestroyer;
+class BedroomInspirationOverlay;
+class BedroomInspirationSign;
+
+// The bedroom: the figures walk in with a wobbling stack each and toss the bricks of a model into the room; the child
+// builds the model on the sign from them and from the dispenser's list, on the plinth, and the next model follows. A
+// tap sends a figure to fetch a loose brick and put it on the build, or onto a seat of it. It owns every loose brick
+// in the room, the lock of the list at 300 of them, the hoover and the flick that throws one out of the room.
+class BedroomSceneController final : public AbstractSceneController<BedroomSceneController> {
+  using Base = AbstractSceneController<BedroomSceneController>;
+
+ public:
+  // One model: a stack for each figure, by index, the blueprint and the picture on the sign.
+  struct BuildStacks {
+    std::vector<Template<BedroomWobblingStack>> stackTemplates;
+    BlueprintText blueprint;
+    SpritePtr inspirationSprite;
+
+    const BlueprintText& GetBlueprint() const { return blueprint; }
+    Template<BedroomWobblingStack> GetStackTemplate(int index) const { return stackTemplates.at(index); }
+    SpritePtr GetInspirationSprite() const { return inspirationSprite; }
+  };
+
+  static constexpr float JumpDistance = 2;
+  static constexpr int brickLimit = 300;
+
+  Ref<Node> centerStage;
+  std::vector<Ref<Tokkel>> tokkels;
+  Ref<Effects::VeskoConfettiCelebration> veskoConfetti;
+  Ref<BrickConnectivity> plinth;
+  std::vector<Ref<BedroomBrickDestroyer>> walls;
+  Ref<UiButton> resetButton;
+  Ref<UiCanvas> brickDispenserCanvas;
+  Ref<BYO::UI::BYODispenser> dispenser;
+  std::vector<Ref<UiButton>> dragOutElementButtons;
+  Ref<BedroomInspirationOverlay> inspirationOverlay;
+  Ref<Wenmoor::UI::DragOutFromScrollListHandler> scrollRectHandler;
+  Ref<UiButton> initialBrickButton;  // clicked each time a new model is set up
+  std::vector<BuildStacks> blueprintBuildData;
+  Ref<BedroomInspirationSign> inspirationSign;
+  Template<Node> trailParticles, poofParticles;  // for a flicked brick
+
+  const WatchedList<Ref<BaseDraggableBrick>>& BricksInScene() const { return bricksInScene; }
+  Ref<Camera> MainCamera() const { return mainCamera; }
+  bool IsSolvingPuzzle() const { return isSolvingPuzzle; }
+  bool IsDispenserLocked() const { return isDispenserLocked; }
+  const BlueprintText& BlueprintJson() const { return blueprintJson; }
+  // The model waiting, in the order of this visit; it survives a reload of the scene, which shuffles the order anew.
+  static int BlueprintBuildIndex() { return blueprintBuildIndex; }
+  const std::vector<BuildStacks>& BlueprintBuildDataRandomized() const { return blueprintBuildDataRandomized; }
+  Vec3 OffscreenLeft() const { return offscreenLeft; }
+  Vec3 OffscreenRight() const { return offscreenRight; }
+
+  // A loose brick of the room out of play: not a figure, nor anything that is not a bedroom brick.
+  void AttemptToDestroyBrick(Ref<BrickConnectivity> brick);
+  void AddBrickHandlers(Ref<BaseDraggableBrick> brick);
+  void RemoveBrickHandlers(Ref<BaseDraggableBrick> brick);
+  void CheckBlueprintBuildCompletion(Ref<BaseDraggableBrick> brick);
+  void SetUI(bool show);
+  void SetDispenserLocked(bool locked);
+  void HooverUp();
+  void WalkBackWithBricks();
+  // Instantiates the figure's stack of the current model and has it carry it. None when the stack has no bedroom brick
+  // at its bottom.
+  Ref<BedroomWobblingStack> AssignStackToTokkel(Ref<Tokkel> figure, int index);
+
+  void HandleResetButton();
+  void HandleDispenserToggle(bool isOpen);
+  void HandleElementDraggedOut(Ref<UI::IDragOutElement> element, PointerEvent pointer);
+  void HandleInspirationSignTapped(Ref<ITappable> tappable, PointerEvent pointer);
+  void HandleBrickVisibilityChanged(Ref<Node> object, bool visible);
+  void HandleBrickDragBegin(Ref<IDraggable> draggable, PointerEvent pointer);
+  void HandleBrickDragEnd(Ref<IDraggable> draggable, PointerEvent pointer);
+  void HandleBrickConnected(Ref<BrickConnectivity> brick, Ref<BrickConnectivity> other);
+  void HandleBrickConnectedAndReleased(Ref<BrickConnectivity> brick, Ref<BrickConnectivity> other);
+  void HandleBrickDisconnected(Ref<BrickConnectivity> brick, Ref<BrickConnectivity> other);
+
+  // ---- The figures at work
+  void HandleTokkelTap(Ref<ITappable> tappable, PointerEvent pointer);
+  void HandleBrickTap(Ref<ITappable> tappable, PointerEvent pointer);
+  void HandleTokkelOffscreen(Ref<Node> object, bool visible);
+  void HandleTokkelConnected(Ref<BrickConnectivity> figure, Ref<BrickConnectivity> other);
+  // The figure walks to a loose brick and picks it up; the callback hears whether it did. Nothing for no brick.
+  void TrySeekBrick(Ref<Tokkel> figure, Ref<BedroomDraggableBrick> brick, Callback<bool> onComplete);
+  // The figure puts the brick it carries on the build, or tosses it up and catches it when it fits nowhere; the
+  // callback hears true once the throw has begun.
+  void TryPlaceBrick(Ref<Tokkel> figure, Ref<BedroomDraggableBrick> brick, Callback<bool> onComplete);
+  // In one jump onto the peg, connecting there only if it still fits when it lands, and the peg is still there.
+  void ThrowTo(Ref<BaseDraggableBrick> brick, Vec3 position, Quat rotation, Ref<Peg> peg, Ref<Hole> hole);
+  // Of the figures neither dragged, seated nor standing on a brick, the nearest; one that holds something first drops
+  // it, if asked to.
+  Ref<Tokkel> GetNearestTokkel(Ref<BaseDraggableBrick> brick, bool shouldDropBricks);
+  void DropBricks(Ref<Tokkel> figure);
+  void SendRandomFigToRandomBrick();
+
+  void HandleTransitionAway() override;
+  void HandleTransitionIn() override;
+  void HandleTransitionInComplete() override;
+  void HandleTimeOut() override;
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  static constexpr float BrickFlickSpeed = 20, TossInterval = 0.06f, TossUp = 1.5f, TossStrength = 3;
+  static constexpr float CheerInterval = 0.2f, NextModelDelay = 2, FetchDelay = 3, PlaceDelay = 0.3f;
+  static constexpr float ThrowSeconds = 0.5f, ThrowHeight = 1.2f, MovedTooFarSquared = 0.25f;
+  static constexpr float OffscreenReturnDelay = 3;
+
+  Ref<Tokkel> ScreenLeftFig() const;
+  Ref<Tokkel> ScreenRightFig() const;
+  void ThrowStack(Ref<Tokkel> figure, Ref<BedroomWobblingStack> stack);
+  void TakeIntoPlay(Ref<BedroomDraggableBrick> brick);
+  void HandleTossComplete(Ref<Tokkel> figure);
+  void ShowModel(const BuildStacks& model);
+  void FlickDiscardBrick(Ref<BaseDraggableBrick> brick, Vec3 velocity);
+  void UnlockBelowLimit();
+  void ShakeFiguresOff(Ref<BrickConnectivity> brick, Callback<Ref<Tokkel>> then = {});
+  void FaceCamera(Ref<Tokkel> figure, Callback<> then = {});
+  void JumpOntoSeat(Ref<Tokkel> figure, Ref<Peg> seat);
+  bool IsSeated(Ref<Tokkel> figure) const;
+  BrickList PlinthStructure() const;
+  Ref<BedroomDraggableBrick> NearestLooseBrick(Vec3 position) const;
+  std::vector<Ref<AbstractTappable>> Touchables() const;
+
+  Ref<Camera> mainCamera;
+  bool isFirstRun = true;
+  bool isSolvingPuzzle = false;
+  bool isDispenserLocked = false;
+  BlueprintText blueprintJson;
+  Vec3 offscreenLeft, offscreenRight;
+  WatchedList<Ref<BaseDraggableBrick>> bricksInScene;
+  std::vector<BuildStacks> blueprintBuildDataRandomized;
+  int tossesComplete = 0;
+  static inline int blueprintBuildIndex = 0;
+};
+
+// One of the two unseen walls beyond the sides of the screen. A bedroom brick that reaches one is gone, and what
+// stood on it falls.
+class BedroomBrickDestroyer final : public Component, public ITriggerListener {
+ public:
+  Ref<BedroomSceneController> sceneController;
+  Ref<Collider> col;
+  bool isAlignedWithLeftSide = true;
+  float offset = 2;  // beyond the screen's edge
+
+  bool IsSetupNeeded() const { return isSetupNeeded; }
+  // The first time only: beside its edge of the screen.
+  void HandleTransitionInComplete();
+  void OnTriggerEnter(Ref<Collider> other) override;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  Ref<Camera> cam;
+  bool isSetupNeeded = true;
+};
+
+}  // namespace KanvoVesko::AroundTheHouse

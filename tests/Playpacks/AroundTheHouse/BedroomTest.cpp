@@ -1,0 +1,225 @@
+#include "Playpacks/AroundTheHouse/Bedroom/BedroomInspiration.h"
+#include "Playpacks/AroundTheHouse/Bedroom/BedroomSceneController.h"
+#include "bricks/dispenser/BYODispenser.h"
+#include "content/common/Carousel.h"
+#include "content/house/BedroomModels.h"
+#include "content/house/BedroomScene.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/controls/UiButton.h"
+#include "engine/ui/graphics/UiImage.h"
+#include "tests/support/Testing.h"
+#include "tools/drive/Driver.h"
+
+namespace Testing {
+namespace {
+
+using namespace KanvoVesko::AroundTheHouse;
+using Content::House::BedroomModel;
+using Brick = Ref<BedroomDraggableBrick>;
+
+Ref<BedroomSceneController> Scene() { return BedroomSceneController::Instance(); }
+int CountOfBricks() { return Scene()->BricksInScene().Count(); }
+
+// Once the figures have tossed their stacks into the room.
+void WaitForPlay(Drive::Driver& app) {
+  app.WaitUntil([] { return Scene() && Scene()->IsSolvingPuzzle(); });
+  app.Step(0.5f);
+}
+
+const BedroomSceneController::BuildStacks& Waiting() {
+  return Scene()->BlueprintBuildDataRandomized().at(BedroomSceneController::BlueprintBuildIndex());
+}
+
+// The model that the sign shows, known by its figures' stacks.
+BedroomModel WaitingModel() {
+  const std::string stack = Waiting().GetStackTemplate(0).Name();
+  for (const BedroomModel& model : Content::House::BedroomModels()) {
+    if (stack.starts_with(model.name + "Stack")) return model;
+  }
+  throw std::runtime_error("no model for " + stack);
+}
+
+Ref<BedroomDraggableBrickDragOutElement> Item(const Content::BrickKind& kind) {
+  return Drive::Target("Content/" + Content::House::BedroomBrickName(kind))
+      .RequireNode()
+      ->Get<BedroomDraggableBrickDragOutElement>();
+}
+
+// As a tap on the item: it drops into the room.
+Brick TakeFromList(const Content::BrickKind& kind) {
+  Scene()->HandleElementDraggedOut(Item(kind), nullptr);
+  return Scene()->BricksInScene().Items().back().As<BedroomDraggableBrick>();
+}
+
+// New bricks from the list, seated on the plinth as the model has them.
+void Build(const Content::BrickModel& model) {
+  BrickList bricks;
+  for (const Content::PlacedBrick& placed : model) {
+    const Brick brick = TakeFromList(placed.kind);
+    DestroyNow(brick->Get<RigidBody>());
+    bricks.push_back(brick->GetBrickConnectivity());
+  }
+  for (const Content::ModelSeat& seat : Content::PlaceModel(model, bricks, Scene()->plinth))
+    seat.brick->Connect(seat.peg, seat.hole, true);
+}
+
+Ref<Hole> FirstStudHole(Brick brick) {
+  for (Ref<Hole> hole : brick->GetBrickConnectivity()->holes) {
+    if (!hole->IsLogical()) return hole;
+  }
+  return nullptr;
+}
+
+TEST(Bedroom, ABuiltModelIsCheeredAndTheNextOneIsOnTheSignTwoSecondsLater) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForPlay(app);
+  const int index = BedroomSceneController::BlueprintBuildIndex();
+  const int models = CountOf(Scene()->BlueprintBuildDataRandomized());
+  app.TakeJournal();
+
+  Build(WaitingModel().bricks);
+  EXPECT_FALSE(Scene()->IsSolvingPuzzle());
+  EXPECT_EQ(BedroomSceneController::BlueprintBuildIndex(), (index + 1) % models);
+  app.WaitForSound("sfx_ath_common_large_confetti", 0.1f);
+  app.Step(1.8f);
+  EXPECT_FALSE(Scene()->IsSolvingPuzzle());
+  app.WaitForSound("sfx_emb_prompt", 0.4f);
+  EXPECT_TRUE(Scene()->IsSolvingPuzzle());
+  EXPECT_EQ(Scene()->BlueprintJson(), Waiting().GetBlueprint());
+  EXPECT_EQ(Scene()->inspirationSign->signRenderer->sprite, Waiting().GetInspirationSprite());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// Without the carousel's other activity there is nowhere to leave to.
+class Neighbour : public AbstractSceneController<Neighbour> {
+ public:
+  void HandleTimeOut() override {}
+};
+
+void BuildCarousel(Ref<Node> stage) {
+  const Content::CarouselActivity neighbour{.address = "BedroomNeighbour", .index = 1, .gap = 100};
+  Scenes::Register({neighbour.address, [=](Ref<Node> scene) { Content::AddActivity<Neighbour>(scene, neighbour); }});
+  Content::AddCarousel(stage, {Content::House::BedroomScene, neighbour.address}, 100);
+}
+
+// A model finished just before the child slides on to the next activity: the next model waits for the return, with
+// no prompt and no figure sent meanwhile.
+TEST(BedroomInTheCarousel, LeavingJustAfterAMatchStillLeavesTheNextModelWaiting) {
+  Drive::Driver app{BuildCarousel};
+  const auto carousel = SceneTransitionController::Instance();
+  WaitForPlay(app);
+  app.WaitUntil([&] { return !carousel->IsTransitionInProgress() && !Scenes::IsBusy(); });
+  Build(WaitingModel().bricks);
+  app.Tap("RightArrow");
+  app.TakeJournal();
+  app.Step(6);
+  EXPECT_FALSE(Scene()->IsActiveScene());
+  EXPECT_TRUE(Scene()->IsSolvingPuzzle());
+  EXPECT_EQ(Scene()->BlueprintJson(), Waiting().GetBlueprint());
+  EXPECT_THAT(app.TakeJournal().sounds, testing::Not(testing::Contains("sfx_emb_prompt")));
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+TEST(Bedroom, TheModelCountSurvivesAReloadWhoseOrderIsShuffledAgain) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForPlay(app);
+  const int start = BedroomSceneController::BlueprintBuildIndex();
+  for (int i = 0; i < 2; ++i) {
+    Build(WaitingModel().bricks);
+    app.WaitUntil([] { return Scene()->IsSolvingPuzzle(); }, 3);
+    Scene()->HooverUp();
+    app.Step(1);
+  }
+  Scenes::Load(Content::House::BedroomScene);
+  app.Step(0.5f);
+  WaitForPlay(app);
+  EXPECT_EQ(BedroomSceneController::BlueprintBuildIndex(), start + 2);
+  EXPECT_EQ(Scene()->BlueprintJson(), Scene()->BlueprintBuildDataRandomized().at(start + 2).GetBlueprint());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+TEST(Bedroom, TheThreeHundredthBrickLocksTheListUntilOneIsGoneAndTheHooverEmptiesTheRoom) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForPlay(app);
+  const Content::BrickKind kind = Content::House::BedroomKit().front();
+  const auto alpha = [] { return Scene()->dragOutElementButtons.front()->Get<UiImage>()->color.a; };
+  while (CountOfBricks() < BedroomSceneController::brickLimit) {
+    ASSERT_FALSE(Scene()->IsDispenserLocked());
+    TakeFromList(kind);
+  }
+  EXPECT_TRUE(Scene()->IsDispenserLocked());
+  EXPECT_FLOAT_EQ(alpha(), 0.3f);
+  Scene()->HandleElementDraggedOut(Item(kind), nullptr);
+  EXPECT_EQ(CountOfBricks(), BedroomSceneController::brickLimit);
+
+  Scene()->AttemptToDestroyBrick(Scene()->BricksInScene().Items().back()->GetBrickConnectivity());
+  EXPECT_FALSE(Scene()->IsDispenserLocked());
+  EXPECT_FLOAT_EQ(alpha(), 1);
+  TakeFromList(kind);
+  EXPECT_TRUE(Scene()->IsDispenserLocked());
+
+  app.TakeJournal();
+  app.Tap("Hoover");
+  EXPECT_EQ(CountOfBricks(), 0);
+  EXPECT_FALSE(Scene()->IsDispenserLocked());
+  EXPECT_FALSE(Scene()->resetButton->IsInteractable());
+  app.WaitForSound("sfx_emb_hoover_oneshot", 0.1f);
+  app.Step(2);
+  EXPECT_TRUE(std::ranges::none_of(Scene()->GetNode()->GetAllInChildren<BedroomDraggableBrick>(),
+                                   [](Ref<BedroomDraggableBrick> brick) { return brick->GetNode()->IsActive(); }));
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// The peg of a throw is chosen before the flight; its brick may be flicked away or hoovered before the thrown one
+// lands.
+TEST(Bedroom, AThrowOntoAPegWhoseBrickIsGoneInTheFlightFallsInstead) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForPlay(app);
+  Scene()->HooverUp();
+  app.Step(1);
+  const Content::BrickKind kind = Content::House::BedroomKit().front();
+  const Brick target = TakeFromList(kind), thrown = TakeFromList(kind);
+  target->GetNode()->SetPosition(Scene()->centerStage->Position() + Vec3{4, 0, -1});
+  app.Step(0.5f);
+  const Ref<Peg> peg = target->GetBrickConnectivity()->pegs.at(0);
+  DestroyNow(thrown->Get<RigidBody>());  // as a figure carries it
+  const Ref<Hole> hole = FirstStudHole(thrown);
+  const Pose seat = thrown->GetBrickConnectivity()->EvaluateAttachedPositionAndRotation(peg, hole);
+  Scene()->ThrowTo(thrown, seat.position, seat.rotation, peg, hole);
+  Scene()->AttemptToDestroyBrick(target->GetBrickConnectivity());
+  app.Step(1);
+  EXPECT_FALSE(thrown->GetBrickConnectivity()->IsAttached());
+  ASSERT_TRUE(thrown->Get<RigidBody>());
+  EXPECT_FALSE(thrown->Get<RigidBody>()->IsKinematic());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// A tapped loose brick is fetched by the nearest free figure; a tap on that figure puts it on the build.
+TEST(Bedroom, AFigureFetchesATappedBrickAndPutsItOnTheBuildWhenTapped) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForPlay(app);
+  app.Step(6);  // the figure sent at the start is done
+  const Brick brick = TakeFromList(Content::House::BedroomKit().front());
+  brick->GetNode()->SetPosition(Scene()->centerStage->Position() + Vec3{-3, 0.3f, -0.5f});
+  app.Step(1);
+  app.Tap(brick);
+  Ref<Tokkel> carrier;
+  app.WaitUntil(
+      [&] {
+        for (Ref<Tokkel> figure : Scene()->tokkels) {
+          if (Contains(figure->HeldBricks(), brick->GetBrickConnectivity())) carrier = figure;
+        }
+        return bool(carrier);
+      },
+      8);
+  app.Step(1);
+  app.Tap(carrier);
+  app.WaitUntil(
+      [&] { return Contains(Scene()->plinth->PopulatedAllAttachedBricksList(), brick->GetBrickConnectivity()); }, 8);
+  EXPECT_TRUE(carrier->HeldBricks().empty());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace Testing
