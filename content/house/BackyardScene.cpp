@@ -254,8 +254,8 @@ void BuildBackyard(Ref<Node> stage) {
   // Nobody walks behind the car, where it would hide them from a finger: its left side faces away.
   const auto carObstacle = car.root->Add<NavigationObstacle>();
   carObstacle->form = NavigationObstacle::Form::Box;
-  carObstacle->size = {7.4f, 1.6f, 5.6f};
-  carObstacle->center = {-2.5f, 0.8f, 0};
+  carObstacle->size = {7.4f, 1.6f, 7.3f};
+  carObstacle->center = {-2.5f, 0.8f, 0.85f};  // round its front too
   const Ref<PouringTarget> carAim = car.root->AddChild("Aim", Up * 1.3f)->Add<PouringTarget>();
   controller->car = car.root;
 
