@@ -42,18 +42,19 @@ constexpr float BrickDragDepth = -0.4f;
 constexpr float FloorHalfWidth = 17;
 constexpr float WallHeight = 30, WallDepth = 40, WallThickness = 1, WallTowardsCamera = 12;
 constexpr float StackLean = 6;
+// Just below the bottom of the view at 16:9, in front of the floor.
+constexpr float KerbFront = -4.2f;
 
 constexpr BrickPlay BedroomPlay{.falls = false, .clicks = false, .dragPlaneZ = BrickDragDepth};
 
 // Where a place of the room lies under the activity's own root, which stands at its place in the carousel.
 Vec3 InRoot(Ref<Node> root, Ref<Node> place) { return place->Position() - root->Position(); }
 
-// A figure holds it by a grip at its front, the first hole; it says when it leaves the view.
+// A figure holds it by a grip at its front, the first hole.
 void RigBrick(Ref<BedroomDraggableBrick> brick, const BrickKind& kind) {
   const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
   AddHole(connectivity, kind.size.Extent() * Vec3{0, 0.5f, -0.5f}, ConnectionType::Logical);
   std::ranges::rotate(connectivity->holes, connectivity->holes.end() - 1);
-  brick->GetNode()->Add<KanvoVesko::Utilities::VisibilityChangeHandler>()->visibleMesh = connectivity->meshesParent;
 }
 
 Ref<BedroomDraggableBrick> MakeBrick(Ref<Node> node, const BrickKind& kind) {
@@ -239,6 +240,7 @@ void BuildBedroom(Ref<Node> stage) {
                                       {0, 0, BedroomFloor.y + BedroomFloor.height / 2});
   floor->SetTappable(false);
   floor->SetDraggable(false);
+  AddFrontKerb(root, KerbFront);
 
   const Ref<Node> plinthPlace = room->Find("Plinth");
   controller->plinth = AddBasePlate(root, PlinthStuds, PlinthRows, White, InRoot(root, plinthPlace));
