@@ -9,7 +9,9 @@
 #include "content/drive/WindowGames.h"
 #include "content/effects/EffectYards.h"
 #include "content/effects/LearningGoalScreens.h"
+#include "content/house/BackyardScene.h"
 #include "content/house/BedroomScene.h"
+#include "content/house/DizzyWindowsScene.h"
 #include "content/house/FloorIsLava.h"
 #include "content/house/HouseBearAnimations.h"
 #include "content/house/HousePlaces.h"
@@ -58,6 +60,8 @@ void RegisterAll() {
   House::RegisterSamples();
   House::RegisterFloorIsLava();
   House::RegisterBedroomScene();
+  House::RegisterDizzyWindows();
+  House::RegisterBackyardScene();
   HouseBears::Register();
   Shell::Register();
   Scenes::Register({Ui::GalleryScene, Ui::BuildGallery});

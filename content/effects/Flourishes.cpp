@@ -50,20 +50,6 @@ void BuildHeart(Ref<Node> root) {
   Particles::PlayOnce(root);
 }
 
-Ref<ParticleSystem> AddPrints(Ref<Node> parent, const char* name, Vec3 position) {
-  const auto node = parent->AddChild(name, position);
-  const auto prints = node->Add<ParticleSystem>();
-  prints->texture = Texture::Load("effects/paw");
-  prints->facing = ParticleSystem::Facing::Ground;
-  prints->loop = prints->playOnEnable = true;
-  prints->speed = 0;
-  prints->size = 0.38f;
-  prints->lifetime = 5;
-  prints->colorOverLife = {{0.6f, Color::White}, {1, Color::White.WithAlpha(0)}};
-  node->Add<AlignedPrints>();
-  return prints;
-}
-
 }  // namespace
 
 void AddConfettiEmitters(Ref<ConfettiCelebration> celebration) {
@@ -130,6 +116,20 @@ Ref<CookingSmells> AddCookingSmell(Ref<Node> parent, Vec3 position, Color color)
   return smell;
 }
 
+Ref<ParticleSystem> AddPawPrints(Ref<Node> parent, const char* name, Vec3 position) {
+  const auto node = parent->AddChild(name, position);
+  const auto prints = node->Add<ParticleSystem>();
+  prints->texture = Texture::Load("effects/paw");
+  prints->facing = ParticleSystem::Facing::Ground;
+  prints->loop = prints->playOnEnable = true;
+  prints->speed = 0;
+  prints->size = 0.38f;
+  prints->lifetime = 5;
+  prints->colorOverLife = {{0.6f, Color::White}, {1, Color::White.WithAlpha(0)}};
+  node->Add<AlignedPrints>();
+  return prints;
+}
+
 Ref<TokkelFootprints> AddFootprints(Ref<Node> figure, Color color) {
   const auto node = figure->AddChild("Footprints");
   const auto footprints = node->Add<TokkelFootprints>();
@@ -137,8 +137,8 @@ Ref<TokkelFootprints> AddFootprints(Ref<Node> figure, Color color) {
   footprints->footprintColor = color;
   footprints->footprintFloorLevel = 0.03f;
   // Each foot prints once a unit, so the left one is half a stride behind.
-  footprints->particleSystems = {AddPrints(node, "Left", {-0.18f, 0, -0.4f}),
-                                 AddPrints(node, "Right", {0.18f, 0, 0.1f})};
+  footprints->particleSystems = {AddPawPrints(node, "Left", {-0.18f, 0, -0.4f}),
+                                 AddPawPrints(node, "Right", {0.18f, 0, 0.1f})};
   return footprints;
 }
 

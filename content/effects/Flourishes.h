@@ -28,6 +28,8 @@ Ref<SceneObjectParticleBurstEmitter> AddRisingHearts(Ref<Node> parent, Vec3 posi
 Ref<FoodParticles> AddFoodCrumbs(Ref<Node> parent, Vec3 position);
 // Wisps about 1 high.
 Ref<CookingSmells> AddCookingSmell(Ref<Node> parent, Vec3 position, Color color = Palette::White);
+// One foot's paw prints, left behind as it moves and fading on the ground.
+Ref<ParticleSystem> AddPawPrints(Ref<Node> parent, const char* name, Vec3 position);
 // Paw prints that fade behind a walking figure.
 Ref<TokkelFootprints> AddFootprints(Ref<Node> figure, Color color = Palette::Soil);
 // On the figure's own node, so that a clip can call it: clip.At(0.3f, &TokkelAnimationSplash::SpawnSplash).

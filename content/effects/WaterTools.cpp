@@ -230,6 +230,10 @@ Ref<WaterHosePouringProp> AddGardenHose(Ref<Node> parent, Vec3 position, const T
   const auto station = parent->AddChild("HoseStation", position);
   AddModel(station, HosePostMesh(play.color));
   const HoseMount mount{{{0, 1.65f, -0.5f}, Euler(-15, 90, 0)}, {{0.1f, 0.4f, -0.33f}, Euler(5, 245, 0)}};
+  return AddSprayingHose(station, mount, play);
+}
+
+Ref<WaterHosePouringProp> AddSprayingHose(Ref<Node> station, const HoseMount& mount, const ToolPlay& play) {
   const Ref<HoseHandle> handle = AddHose(station, mount, play);
 
   const auto hose = handle->GetNode()->Add<WaterHosePouringProp>();

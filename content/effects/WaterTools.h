@@ -75,5 +75,7 @@ Ref<Handle> AddHose(Ref<Node> station, const HoseMount& mount, const ToolPlay& p
 
 // A post with a tap and a reel, whose hose sprays at its targets from afar.
 Ref<WaterHosePouringProp> AddGardenHose(Ref<Node> parent, Vec3 position, const ToolPlay& play = {});
+// The same hose on a station of any look, with the nozzle of the mount's handle.
+Ref<WaterHosePouringProp> AddSprayingHose(Ref<Node> station, const HoseMount& mount, const ToolPlay& play = {});
 
 }  // namespace Content

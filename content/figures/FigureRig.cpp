@@ -62,7 +62,9 @@ void AddNavigation(Ref<Node> root, float height) {
 }
 
 void AddFace(Ref<Node> root, const BearBody& body) {
-  const auto looking = root->Add<LookingController>();
+  // A figure class may bring a looking controller of its own.
+  Ref<LookingController> looking = root->Get<LookingController>();
+  if (!looking) looking = root->Add<LookingController>();
   looking->neckJointTransform = body.neck;
   looking->animator = body.animator;
   AddBlinks(root, body);

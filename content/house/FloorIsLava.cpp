@@ -14,6 +14,7 @@
 #include "content/effects/Backdrops.h"
 #include "content/effects/Flourishes.h"
 #include "content/effects/Reactions.h"
+#include "content/figures/Bear.h"
 #include "content/figures/FigureRig.h"
 #include "content/figures/WalkableFloor.h"
 #include "content/house/HouseActivity.h"
@@ -53,15 +54,22 @@ struct FurnitureKind {
   BrickSize size;
   BrickShape shape;
   const char* name;
+  MeshPtr (*body)(Vec3 extent);
 };
 
-// Stools, a bench, a table top and a pouffe, each of which a bear can stand on.
-constexpr FurnitureKind Stool{{2, 2}, BrickShape::Block, "Stool"}, Pouffe{{2, 2}, BrickShape::Round, "Pouffe"},
-    Bench{{3, 2}, BrickShape::Block, "Bench"}, TableTop{{3, 3}, BrickShape::Block, "TableTop"};
+// A stool, a pouffe, a bench and a little table, each a brick a bear can stand on.
+const FurnitureKind Stool{{2, 2}, BrickShape::Block, "Stool", Models::StoolBrick},
+    Pouffe{{2, 2}, BrickShape::Round, "Pouffe", Models::PouffeBrick},
+    Bench{{3, 2}, BrickShape::Block, "Bench", Models::BenchBrick},
+    TableTop{{3, 3}, BrickShape::Block, "TableTop", Models::TableBrick};
 
 Piece AddFurniture(Ref<Node> parent, FurnitureKind kind, Color color, Vec3 position) {
   const Ref<Node> node = parent->AddDormantChild(kind.name, position);
-  const Piece piece = MakeToyBrick<FloorIsLavaDraggableBrick>(node, {kind.size, color, kind.shape}, {.falls = false});
+  const BrickKind brick{
+      .size = kind.size, .color = color, .shape = kind.shape, .body = kind.body(kind.size.Extent()), .name = kind.name};
+  const Piece piece = MakeToyBrick<FloorIsLavaDraggableBrick>(node, brick, {.falls = false});
+  // Its studs face along the way across, as the platforms' do, so that a bear on it looks where it is going.
+  for (Ref<Peg> peg : piece->GetBrickConnectivity()->pegs) peg->GetNode()->SetLocalRotation(Euler(0, 90, 0));
   const auto drag = node->Get<DragSettings>();
   drag->dragPlaneNormal = Up;
   drag->dragPlanePoint = Up * CarryHeight;
@@ -134,6 +142,18 @@ SpritePtr BearPicture(Bear bear) {
   return portrait.ToSprite();
 }
 
+// The bear's head alone, looking out of its frame.
+SpritePtr FacePicture(Bear bear) {
+  const Ref<Node> model = Node::CreateDormant("Sitter");
+  const BearBody body = AddPosedBear(model, bear, BearPoses::Standing);
+  Portrait portrait;
+  portrait.angles = {8, 0};
+  portrait.zoom = 0.9f;
+  portrait.Add(body.neck, Trs({}, Euler(0, 180, 0)));
+  DestroyNow(model);
+  return portrait.ToSprite();
+}
+
 Ref<FloorIsLavaFollowingObject> AddReachCircle(Ref<Node> root) {
   const auto circle = root->AddChild("JumpingRadius")->Add<FloorIsLavaFollowingObject>();
   circle->model = circle->GetNode()->AddChild("Circle", {}, Euler(90, 0, 0));
@@ -164,11 +184,12 @@ void AddTappableProps(Ref<Node> room) {
   const Ref<Node> picture = room->Find("Picture");
   MakeTappable(picture, {1.6f, 1.2f, 0.2f});
   picture->Add<FloorIsLavaTappablePicture>();
-  // The family's pictures in the portraits' frames.
+  // The two bears' faces in the portraits' frames, just before the frames' inner panels.
+  constexpr float FaceDepth = -0.115f;
   for (const auto& [frame, bear] : {std::pair{"PortraitLeft", Bear::Zorbin}, {"PortraitRight", Bear::Tuvva}}) {
-    const auto face = room->Find(frame)->AddChild("Face", {0, 0, Models::PortraitDepth})->Add<SpriteRenderer>();
-    face->sprite = BearPicture(bear);
-    face->size = Vec2(0.95f);
+    const auto face = room->Find(frame)->AddChild("Face", {0, -0.04f, FaceDepth})->Add<SpriteRenderer>();
+    face->sprite = FacePicture(bear);
+    face->size = Vec2(0.84f);
   }
 }
 

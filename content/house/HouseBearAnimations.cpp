@@ -19,21 +19,22 @@ constexpr float SnapFade = 0.08f, ThawFade = 0.25f, SlowFade = 0.2f;
 constexpr Vec3 OnTheLeft(Vec3 rightPawMove) { return {-rightPawMove.x, rightPawMove.y, rightPawMove.z}; }
 
 // ---- Statues, as in musical statues: each caught in the middle of a move, and asymmetric, so that it reads from afar.
+// BothSides mirrors every track before it, so what is lopsided comes after it.
 
 // Running, one foot off the ground and the arms swinging against the legs, turned to show it from the side.
 Clip FrozenStride() {
   return Clip("FrozenStride", 1, Clip::Loop)
-      .Turn("Stance", Still({0, 32, 0}))
-      .Turn("LegRight", Still({-58, 0, 6}))
-      .Move("LegRight", Still({0, 0.14f, 0.04f}))
-      .Turn("LegLeft", Still({42, 0, -4}))
-      .Move("ReachRight", Still(PawAt(0.72f, 0.5f, -0.36f)))
-      .Move("ReachLeft", Still(OnTheLeft(PawAt(0.62f, 0.8f, 0.4f))))
-      .Turn("Torso", Still({14, -8, 0}))
-      .Turn("Head", Still({-14, -26, -6}))
-      .Move("Body", Still({0, 0.07f, 0}))
       .Turn("EarRight", Still({-30, 0, -10}))
       .BothSides()
+      .Turn("Stance", Still({0, 40, 0}))
+      .Turn("LegRight", Still({-52, 0, 6}))
+      .Move("LegRight", Still({0, 0.1f, 0.06f}))
+      .Turn("LegLeft", Still({42, 0, -4}))
+      .Move("ReachRight", Still(PawAt(0.66f, 0.4f, -0.46f)))
+      .Move("ReachLeft", Still(OnTheLeft(PawAt(0.5f, 0.52f, 0.52f))))
+      .Turn("Torso", Still({12, -8, 0}))
+      .Turn("Head", Still({-12, -30, -6}))
+      .Move("Body", Still({0, 0.06f, 0}))
       .With(Face({.alarm = 0.3f, .open = 0.9f, .round = 1}));
 }
 
@@ -56,13 +57,13 @@ Clip FrozenHooray() {
 // On one leg, the other lifted out to the side, the arms out to balance and the body leaning over the standing foot.
 Clip FrozenOneLeg() {
   return Clip("FrozenOneLeg", 1, Clip::Loop)
-      .Turn("LegRight", Still({-24, 0, 40}))
-      .Move("LegRight", Still({0.04f, 0.14f, 0}))
-      .Move("ReachRight", Still(PawAt(0.8f, 0.58f, 0.04f)))
-      .Move("ReachLeft", Still(OnTheLeft(PawAt(0.74f, 0.34f, 0.12f))))
-      .Turn("Torso", Still({0, 0, 12}))
-      .Move("Torso", Still({-0.05f, 0, 0}))
-      .Turn("Head", Still({-6, 0, -16}))
+      .Turn("LegRight", Still({-30, 0, 55}))
+      .Move("LegRight", Still({0.06f, 0.2f, 0}))
+      .Move("ReachRight", Still(PawAt(0.78f, 0.8f, 0.02f)))
+      .Move("ReachLeft", Still(OnTheLeft(PawAt(0.84f, 0.36f, 0.06f))))
+      .Turn("Torso", Still({0, 0, 14}))
+      .Move("Torso", Still({-0.06f, 0, 0}))
+      .Turn("Head", Still({-6, 0, -18}))
       .Turn("EarRight", Still({0, 0, 20}))
       .Turn("EarLeft", Still({-24, 0, 0}))
       .With(Face({.alarm = 0.6f, .open = 0.35f, .round = 1}));
@@ -72,28 +73,26 @@ Clip FrozenOneLeg() {
 // turned to show it from the side.
 Clip FrozenAeroplane() {
   return Clip("FrozenAeroplane", 1, Clip::Loop)
-      .Turn("Stance", Still({0, -45, 0}))
-      .Turn("LegLeft", Still({62, 0, -6}))
-      .Move("LegLeft", Still({0, 0.08f, -0.04f}))
-      .Turn("LegRight", Still({12, 0, 0}))
-      .Move("ReachRight", Still(PawAt(0.84f, 0.5f, -0.14f)))
+      .Move("ReachRight", Still(PawAt(0.9f, 0.56f, -0.06f)))
       .Turn("ReachRight", Still({0, 0, 30}))
-      .BothSides()
-      .Move("ReachLeft", Still({0, 0.12f, 0}))
-      .Move("ReachRight", Still({0, -0.1f, 0}))
-      .Turn("Torso", Still({34, 0, -10}))
-      .Turn("Head", Still({-34, 30, 6}))
-      .Move("Body", Still({0, -0.03f, 0}))
       .Turn("EarRight", Still({-40, 0, 0}))
       .BothSides()
+      .Turn("Stance", Still({0, -35, 0}))
+      .Turn("LegLeft", Still({70, 0, -6}))
+      .Move("LegLeft", Still({0, 0.1f, -0.06f}))
+      .Move("ReachLeft", Still({0, 0.14f, 0}))
+      .Move("ReachRight", Still({0, -0.12f, 0}))
+      .Turn("Torso", Still({14, 0, -16}))
+      .Turn("Head", Still({-22, 28, 8}))
+      .Move("Body", Still({0, 0.04f, 0}))
       .With(Face({.joy = 1, .open = 0.6f}));
 }
 
 // Oh! Paws on the cheeks, knees together, shrinking back with a round mouth.
 Clip FrozenSurprise() {
   return Clip("FrozenSurprise", 1, Clip::Loop)
-      .Move("ReachRight", Still(PawAt(0.56f, 0.9f, 0.3f)))
-      .Turn("ReachRight", Still({0, -40, 0}))
+      .Move("ReachRight", Still(PawAt(0.38f, 0.9f, 0.4f)))
+      .Turn("ReachRight", Still({0, -50, 0}))
       .Turn("LegRight", Still({0, 0, -9}))
       .Turn("EarRight", Still({30, 0, -26}))
       .BothSides()

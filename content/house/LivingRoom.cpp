@@ -12,23 +12,37 @@ using namespace Palette;
 
 constexpr Vec3 LavaAt{0, 0, 1}, DrawersAt{4.9f, 0, BackWall - 0.55f};
 
-// Toy lava: slow swirls of orange through red, bright crusts drifting over it and bubbles that swell and pop.
+// Toy lava: slow swirls of orange through red, dark crusts that drift over it with glowing edges, cooler lava along
+// the rim, and bubbles that swell and pop.
 MaterialPtr LavaMaterial() {
   static const MaterialPtr material = Material::Create(Shader::Register({.name = "House/Lava", .surface = R"(
     vec2 p = s.position.xz * .55;
     float flow = Noise(p + vec2(TIME * .12, TIME * .05)) * .65 + Noise(p * 2.3 - vec2(TIME * .18, -TIME * .07)) * .35;
-    vec3 deep = vec3(.93, .22, .12), warm = vec3(1., .48, .12), hot = vec3(1., .84, .3);
+    vec3 deep = vec3(.9, .2, .1), warm = vec3(1., .48, .12), hot = vec3(1., .84, .3);
     s.color = mix(deep, warm, smoothstep(.3, .6, flow));
     s.color = mix(s.color, hot, smoothstep(.68, .82, flow));
+
+    // How far in from the pool's rounded edge.
+    vec2 corner = abs(s.local.xz) - (vec2(3.2, 2.2) - 1.2);
+    float inside = 1.2 - length(max(corner, 0.)) - min(max(corner.x, corner.y), 0.);
+    s.color = mix(vec3(.72, .14, .09), s.color, smoothstep(.05, .55, inside));
+
+    float plates = Noise(p * .7 + vec2(-TIME * .03, TIME * .02)) * .7 + Noise(p * 1.5 + vec2(TIME * .04, 3.)) * .3;
+    float crust = smoothstep(.59, .62, plates), edge = smoothstep(.53, .59, plates) * (1. - crust);
+    s.color = mix(s.color, vec3(1., .9, .45), edge * .8);
+    float vein = 1. - smoothstep(.015, .045, abs(Noise(p * 3.2 + 9.) - .5));
+    s.color = mix(s.color, mix(mix(vec3(.45, .12, .09), vec3(.6, .18, .1), Noise(p * 6.)), hot, vein), crust);
+
     vec2 bubbles = p * 1.6;
     vec2 cell = floor(bubbles), inCell = fract(bubbles) - .5;
     float seed = Hash(cell), phase = fract(TIME * (.25 + .2 * seed) + seed * 7.);
     float radius = .1 + .22 * phase, away = length(inCell - (vec2(Hash(cell + 3.1), Hash(cell + 7.7)) - .5) * .3);
     float bubble = step(.45, seed) * smoothstep(radius, radius - .05, away) * (1. - smoothstep(.85, 1., phase));
+    bubble *= 1. - crust;
     s.color = mix(s.color, mix(hot, vec3(1., .97, .8), smoothstep(radius * .6, 0., away)), bubble);
     s.normal = normalize(s.normal + vec3(inCell.x, 0, inCell.y) * bubble * 1.6);
-    s.glow = .75;
-    s.gloss = .9;)"}));
+    s.glow = mix(.75, .12, crust * (1. - vein));
+    s.gloss = mix(.9, .3, crust);)"}));
   return material;
 }
 

@@ -209,4 +209,72 @@ MeshPtr PortraitFrame(Color frame) {
   });
 }
 
+// ---- Toy-brick furniture. What is white takes the brick's colour; the grey parts come out a shade deeper.
+
+namespace {
+
+constexpr Color Shade = Color::Hex(0xd6d6d6), DeepShade = Color::Hex(0xb4b4b4);
+constexpr float Plank = 0.13f;
+
+}  // namespace
+
+MeshPtr StoolBrick(Vec3 extent) {
+  return Model(Key("Furniture/StoolBrick", extent.x, extent.y, extent.z), [&](MeshKit& kit) {
+    const float legs = extent.y - Plank, inset = 0.13f;
+    kit.Box({extent.x, Plank, extent.z}, 0.06f).At(0, extent.y - Plank / 2, 0).Paint(White).Gloss(Painted);
+    kit.Cone(0.085f, 0.065f, legs, 0.03f)
+        .At(extent.x / 2 - inset, 0, extent.z / 2 - inset)
+        .Mirror()
+        .Repeat(2, Backward * (extent.z - inset * 2))
+        .Paint(Shade)
+        .Gloss(Painted);
+    const float rung = legs * 0.4f, x = extent.x / 2 - inset, z = extent.z / 2 - inset;
+    for (const float side : {-1.f, 1.f}) {
+      kit.Capsule({-x, rung, side * z}, {x, rung, side * z}, 0.03f).Paint(DeepShade);
+      kit.Capsule({side * x, rung, -z}, {side * x, rung, z}, 0.03f).Paint(DeepShade);
+    }
+  });
+}
+
+MeshPtr PouffeBrick(Vec3 extent) {
+  return Model(Key("Furniture/PouffeBrick", extent.x, extent.y, extent.z), [&](MeshKit& kit) {
+    const float r = std::min(extent.x, extent.z) / 2, h = extent.y;
+    kit.Lathe({{r * 0.84f, 0}, {r, h * 0.3f}, {r * 1.02f, h * 0.55f}, {r * 0.93f, h * 0.86f}, {r * 0.82f, h}, {0, h}},
+              0.12f)
+        .Paint(Shade, White)
+        .Gloss(0.35f);
+    kit.Torus(r * 1.01f, 0.028f).At(0, h * 0.55f, 0).Paint(White).Gloss(Painted);
+    kit.Ball(0.07f).At(r * 0.99f, h * 0.3f, 0).Around(8).Paint(DeepShade).Gloss(Painted);
+  });
+}
+
+MeshPtr BenchBrick(Vec3 extent) {
+  return Model(Key("Furniture/BenchBrick", extent.x, extent.y, extent.z), [&](MeshKit& kit) {
+    const float boards = extent.y - Plank;
+    kit.Box({extent.x, Plank, extent.z}, 0.05f).At(0, extent.y - Plank / 2, 0).Paint(White).Gloss(Painted);
+    const Outline end = Outlines::RoundedRect({extent.z - 0.12f, boards}, 0.04f);
+    kit.Extrude(end, 0.1f, 0.03f).Turn(0, 90, 0).At(extent.x / 2 - 0.12f, boards / 2, 0).Mirror().Paint(Shade);
+    kit.Capsule({-extent.x / 2 + 0.16f, boards * 0.45f, 0}, {extent.x / 2 - 0.16f, boards * 0.45f, 0}, 0.04f)
+        .Paint(DeepShade)
+        .Gloss(Painted);
+  });
+}
+
+MeshPtr TableBrick(Vec3 extent) {
+  return Model(Key("Furniture/TableBrick", extent.x, extent.y, extent.z), [&](MeshKit& kit) {
+    const float top = 0.11f, apron = 0.09f, legs = extent.y - top, inset = 0.1f;
+    kit.Box({extent.x, top, extent.z}, 0.05f).At(0, extent.y - top / 2, 0).Paint(White).Gloss(Painted);
+    kit.Box({extent.x - 0.14f, apron, extent.z - 0.14f}, 0.03f)
+        .At(0, extent.y - top - apron / 2, 0)
+        .Paint(Shade)
+        .Gloss(Painted);
+    kit.Cone(0.08f, 0.06f, legs, 0.03f)
+        .At(extent.x / 2 - inset, 0, extent.z / 2 - inset)
+        .Mirror()
+        .Repeat(2, Backward * (extent.z - inset * 2))
+        .Paint(Shade)
+        .Gloss(Painted);
+  });
+}
+
 }  // namespace Content::Models

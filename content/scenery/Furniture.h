@@ -30,4 +30,11 @@ MeshPtr Picture(Color frame);        // 1.6 x 1.2
 MeshPtr PortraitFrame(Color frame);  // 1.1 x 1.4, oval
 inline constexpr float PortraitDepth = -0.07f;
 
+// Toy furniture that is a brick: white bodies of that extent, standing on their origin, for the brick to colour (a
+// `BrickKind::body`). Their tops are flat at the extent's height, where the brick's studs go.
+MeshPtr StoolBrick(Vec3 extent);   // a seat on four legs
+MeshPtr PouffeBrick(Vec3 extent);  // round and buttoned, for a round brick
+MeshPtr BenchBrick(Vec3 extent);   // a plank on two end boards
+MeshPtr TableBrick(Vec3 extent);   // a top over an apron, on four legs
+
 }  // namespace Content::Models

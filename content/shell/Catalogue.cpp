@@ -1,6 +1,7 @@
 #include "content/shell/Catalogue.h"
 
 #include "content/drive/Cover.h"
+#include "content/house/Cover.h"
 #include "content/shell/home/CoverArt.h"
 #include "content/teaparty/Cover.h"
 #include "engine/assets/Assets.h"
@@ -22,7 +23,7 @@ void Add(IAPProductID id, const char* scene, SpritePtr (*drawCover)()) {
 void Register() {
   Add(IAPProductID::TeaParty, "SCN_TeaParty", TeaPartyCover);
   Add(IAPProductID::GoForADrive, "SCN_GoForADrive", GoForADriveCover);
-  Add(IAPProductID::AroundTheHouse, "SCN_AroundTheHouse", CoverArt::House);
+  Add(IAPProductID::AroundTheHouse, "SCN_AroundTheHouse", AroundTheHouseCover);
   Add(IAPProductID::BeachDay, "SCN_BeachDay", CoverArt::Beach);
 }
 

@@ -72,6 +72,29 @@ TEST(HouseBearAnimations, EachFreezeStrikesAnotherStatue) {
   EXPECT_GE(statues, 4);
 }
 
+// A stride, an aeroplane and a stand on one leg read from afar by their legs alone, one ahead of or out from the other.
+TEST(HouseBearAnimations, ThreeStatuesPartTheLegs) {
+  for (const Bear bear : {Bear::Zorbin, Bear::Koshel}) {
+    Figure figure(bear, Zero);
+    const Ref<Node> left = figure.root->FindDescendant("LegLeft"), right = figure.root->FindDescendant("LegRight");
+    std::vector<Vec3> seen;
+    int parted = 0;
+    for (int freeze = 0; freeze < 30; ++freeze) {
+      Freeze(figure, true);
+      StepSeconds(0.4f);
+      const Vec3 paws = figure.FromFeet(figure.body.rightHand) + figure.FromFeet(figure.body.leftHand) * 2.f;
+      if (std::none_of(seen.begin(), seen.end(), [&](Vec3 paw) { return Distance(paw, paws) < 0.01f; })) {
+        seen.push_back(paws);
+        if (Angle(left->LocalRotation(), right->LocalRotation()) > 45) ++parted;
+      }
+      Freeze(figure, false);
+      StepSeconds(0.6f);
+    }
+    EXPECT_EQ(seen.size(), 5u);
+    EXPECT_EQ(parted, 3);
+  }
+}
+
 TEST(HouseBearAnimations, TimeStandsStillInTheMiddleOfAnythingAndGoesOnAfter) {
   for (const AnimatorId doing : {AnimatorId("Cheer"), AnimatorId("BigPuddleJump"), AnimatorId("isWashing")}) {
     Figure figure(Bear::Koshel, Zero), twin(Bear::Koshel, {4, 0, 0});

@@ -6,7 +6,7 @@
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
 #include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
 #include "content/drive/DriveTime.h"
-#include "tests/journeys/DriveJourney.h"
+#include "tests/journeys/CarouselJourney.h"
 
 namespace Testing {
 namespace {

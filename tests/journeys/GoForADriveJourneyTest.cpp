@@ -1,6 +1,6 @@
 #include "content/drive/GoForADriveScenes.h"
 #include "engine/audio/Sounds.h"
-#include "tests/journeys/DriveJourney.h"
+#include "tests/journeys/CarouselJourney.h"
 
 namespace Testing {
 namespace {
@@ -11,28 +11,12 @@ namespace Pack = Content::GoForADrive;
 constexpr std::array<const char*, 4> Music{"mus_gfd_carpacking_loop", "mus_gfd_greynomads_loop",
                                            "mus_gfd_cargame_intro", "mus_gfd_giantpeanut_loop"};
 
-Strings MusicPlaying() {
-  Strings music;
-  std::ranges::copy_if(Sounds::Playing(), std::back_inserter(music), [](auto& id) { return id.starts_with("mus_"); });
-  return music;
-}
-
-// The activity and its two neighbours, in the carousel's order.
-Strings AroundOf(int index) {
-  Strings around;
-  for (const auto& activity : Pack::Activities) {
-    const int n = CountOf(Pack::Activities), away = (activity.index - index + n) % n;
-    if (away <= 1 || away == n - 1) around.emplace_back(activity.address);
-  }
-  return around;
-}
-
 void ExpectOnShow(DriveApp& app, int index) {
   constexpr float MusicFadeSeconds = 1.2f;
   app.Step(MusicFadeSeconds);
   EXPECT_EQ(DriveApp::Current(), index);
-  EXPECT_EQ(app.LoadedActivities(), AroundOf(index)) << "at activity " << index;
-  EXPECT_EQ(MusicPlaying(), Strings{Music.at(index)}) << "at activity " << index;
+  EXPECT_EQ(app.LoadedActivities(), app.AroundOf(index)) << "at activity " << index;
+  EXPECT_EQ(app.MusicPlaying(), Strings{Music.at(index)}) << "at activity " << index;
 }
 
 TEST(DriveCarousel, TheCoverOpensTheDriveAndTheArrowsGoRoundItBothWays) {

@@ -2,7 +2,7 @@
 #include "Playpacks/GoForADrive/Packing/ImperfectPackingSceneController.h"
 #include "content/drive/GoForADriveScenes.h"
 #include "content/toybox/BrickRig.h"
-#include "tests/journeys/DriveJourney.h"
+#include "tests/journeys/CarouselJourney.h"
 
 namespace Testing {
 namespace {

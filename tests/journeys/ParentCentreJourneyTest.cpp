@@ -401,5 +401,31 @@ TEST(ParentCentreJourney, EveryPageHasAllItsTextsInEveryLanguageOnTheNarrowestSc
   EXPECT_THAT(app.TakeJournal().missing, IsEmpty());
 }
 
+// A playpack that cannot be played yet shows only its activities' names; this is its page as it will be once it can.
+TEST(ParentCentreJourney, EveryPlaypackPageIsWholeOnceItCanBePlayed) {
+  Visit app({.size = {1024, 768}});
+  for (const IAPProductID id : Content::Catalogue::Playpacks) {
+    const std::string scene = Content::Catalogue::Entry(id)->sceneName;
+    if (!Scenes::IsRegistered(scene)) Scenes::Register({scene, BuildBareScene});
+  }
+  app.Press("InformationTab");
+  for (const std::string& language : Translations::Languages()) {
+    Translations::SetLanguage(language);
+    for (const IAPProductID id : Content::Catalogue::Playpacks) {
+      app.Press(NameOf(id) + "Button");
+      ExpectReadable(language + " on " + NameOf(id));
+      for (const Ref<UiText>& text : AllShown<UiText>())
+        EXPECT_NE(text->Text(), Translations::Get("ParentCenter/not_playable_yet")) << NameOf(id);
+      for (const Ref<UiImage>& picture : Find("DescriptionContainer")->GetAllInChildren<UiImage>()) {
+        if (picture->Name() == "Picture") EXPECT_NE(picture->sprite, nullptr) << picture->GetNode()->Path();
+      }
+      app.Press("BackButton");
+    }
+  }
+  const auto journal = app.TakeJournal();
+  EXPECT_THAT(journal.missing, IsEmpty());
+  EXPECT_THAT(journal.errors, IsEmpty());
+}
+
 }  // namespace
 }  // namespace Testing

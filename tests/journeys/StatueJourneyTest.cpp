@@ -10,7 +10,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/controls/UiButton.h"
-#include "tests/journeys/DriveJourney.h"
+#include "tests/journeys/CarouselJourney.h"
 
 namespace Testing {
 namespace {

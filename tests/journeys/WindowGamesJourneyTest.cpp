@@ -8,7 +8,7 @@
 #include "content/drive/GoForADriveScenes.h"
 #include "engine/physics/Collider.h"
 #include "shell/ShellScenes.h"
-#include "tests/journeys/DriveJourney.h"
+#include "tests/journeys/CarouselJourney.h"
 
 namespace Testing {
 namespace {

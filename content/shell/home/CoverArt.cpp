@@ -92,17 +92,6 @@ void AddShade(Portrait& cover, Color ground, Vec3 position, float radius) {
   cover.Add(patch, Trs(position + Up * 0.03f, Identity, One * radius), Darker(ground, 0.15f));
 }
 
-SpritePtr House() {
-  Portrait cover = Stage(Violet, Grass);
-  Place(cover, Models::Cottage(Butter, Red), {0.25f, 0, 1.7f}, 10, 1.12f);
-  Place(cover, Models::FloweringBush(), {-1.8f, 0, 1.2f}, 0, 0.8f);
-  AddShade(cover, Grass, {-1.1f, 0, -0.7f}, 0.6f);
-  AddToPortrait(cover, Bear::Ramsa, BearPoses::Waving, {-1.1f, 0, -0.7f}, 165);
-  AddShade(cover, Grass, {1.2f, 0, -0.9f}, 0.5f);
-  AddToPortrait(cover, Bear::Tuvva, BearPoses::Cheering, {1.2f, 0, -0.9f}, 195);
-  return cover.ToSprite();
-}
-
 SpritePtr Beach() {
   Portrait cover = Stage(Water, Sand);
   Place(cover, Models::SmilingSun(), {1, 2.9f, 2.8f}, 0, 1);

@@ -2,10 +2,14 @@
 
 #include "content/drive/PackingModels.h"
 #include "content/figures/Bear.h"
+#include "content/house/Backyard.h"
+#include "content/house/LivingRoom.h"
 #include "content/kit/MeshKit.h"
 #include "content/scenery/Countryside.h"
 #include "content/scenery/FarmAnimals.h"
 #include "content/scenery/FarmModels.h"
+#include "content/scenery/Furniture.h"
+#include "content/scenery/HouseFront.h"
 #include "content/scenery/Outdoors.h"
 #include "content/scenery/Vehicles.h"
 #include "content/shell/home/CoverArt.h"
@@ -132,6 +136,93 @@ SpritePtr DrawGiantStatue() {
   return picture.ToSprite();
 }
 
+// Indoors, the stage's sky is the wallpaper and its ground the floorboards.
+constexpr Color Wallpaper = Color::Hex(0xffd9b8), Floorboards = Color::Hex(0xd9a066);
+
+// A robot of bricks, as the bedroom's models are built, on a baseplate.
+void PlaceBrickRobot(Portrait& picture, Vec3 position, float yaw) {
+  constexpr float Scale = 1.1f, Layer = LayerHeight * Scale, Stud = StudPitch * Scale;
+  struct Piece {
+    BrickSize size;
+    Color color;
+    Vec3 at;  // in studs across and layers up
+  };
+  const std::array<Piece, 8> pieces{{{{4, 2}, Green, {0, 0, 0}},
+                                     {{1, 2}, Blue, {-0.5f, 1, 0}},
+                                     {{1, 2}, Blue, {0.5f, 1, 0}},
+                                     {{2, 2}, Red, {0, 2, 0}},
+                                     {{2, 2}, Red, {0, 3, 0}},
+                                     {{1, 2}, Yellow, {-1.5f, 3, 0}},
+                                     {{1, 2}, Yellow, {1.5f, 3, 0}},
+                                     {{2, 2}, Ivory, {0, 4, 0}}}};
+  const Mat4 place = Trs(position, Euler(0, yaw, 0));
+  for (const Piece& piece : pieces) {
+    const Vec3 at(piece.at.x * Stud, piece.at.y * Layer, piece.at.z * Stud);
+    picture.Add(BrickKind{piece.size}.WholeMesh(), place * Trs(at, Identity, Vec3(Scale)), piece.color);
+  }
+  MeshKit eyes;
+  eyes.Ball({0.2f, 0.2f, 0.06f}).At(0.2f, 0, 0).Mirror().Paint(Ink);
+  Place(picture, eyes.Build(), position + Vec3(0, 4.5f * Layer, -Stud - 0.02f), yaw);
+}
+
+SpritePtr DrawBedroomBuilders() {
+  Portrait picture = CoverArt::Stage(Wallpaper, Floorboards);
+  Place(picture, Models::Bed(Blue), {-1.3f, 0, 2.2f}, 0, 0.7f);
+  Place(picture, Models::ToyChest(Coral), {1.5f, 0, 2.2f}, -15, 0.75f);
+  Place(picture, Models::Rug(Butter, Teal), {0, 0, -0.3f}, 0, 0.75f);
+  PlaceBrickRobot(picture, {0.55f, 0.03f, 0}, -12);
+  picture.Add(BrickKind{{2, 2}}.WholeMesh(), Trs({1.5f, 0.03f, -1.2f}, Euler(0, 30, 0), Vec3(1.1f)), Violet);
+  picture.Add(BrickKind{{2, 1}}.WholeMesh(), Trs({-0.2f, 0.03f, -1.5f}, Euler(0, -20, 0), Vec3(1.1f)), Orange);
+  AddToPortrait(picture, Bear::Zorbin, BearPoses::Cheering, {-1.15f, 0, -0.4f}, 160);
+  return picture.ToSprite();
+}
+
+SpritePtr DrawSpinAndFind() {
+  Portrait picture = CoverArt::Stage(Blue, Grass);
+  const Ref<Node> front = Node::CreateDormant("Model");
+  const HouseFrontParts house = AddHouseFront(front);
+  const Ref<Node> window = house.windows.at(5);
+  SetShuttersOpen(window, true);
+  const Vec3 behind = window->Find("HidingPlace")->LocalPosition() + HiddenFigureOffset;
+  AddPosedBear(window->AddChild("Tuvva", behind, Euler(0, 180, 0)), Bear::Tuvva, BearPoses::Laughing);
+  picture.Add(front, Trs({-0.2f, 0, 1.6f}, Identity, Vec3(0.45f)));
+  DestroyNow(front);
+  MeshKit star;
+  star.Extrude(Outlines::Rounded(Outlines::Star(5, 0.36f, 0.17f), 0.05f), 0.12f, 0.04f).Paint(Yellow).Glow(0.5f);
+  Place(picture, star.Build(), {1.55f, 2.1f, 0.8f});
+  AddToPortrait(picture, Bear::Zorbin, BearPoses::Waving, {-1.2f, 0, -0.9f}, 150);
+  return picture.ToSprite();
+}
+
+SpritePtr DrawFloorIsLava() {
+  Portrait picture = CoverArt::Stage(Wallpaper, Floorboards);
+  const Ref<Node> room = Node::CreateDormant("Model");
+  picture.Add(House::AddLivingRoom(room)->Find("Lava"), Trs({0, 0, 0.2f}, Identity, Vec3(0.78f)));
+  DestroyNow(room);
+  Place(picture, Models::Sofa(Coral), {0, 0, 2.6f}, 0, 0.8f);
+  Place(picture, Models::Pouf(Teal), {-1, 0, -0.5f}, 0, 1.1f);
+  Place(picture, Models::Pouf(Violet), {1.05f, 0, 0.4f}, 0, 1.1f);
+  AddToPortrait(picture, Bear::Zorbin, BearPoses::Leaping, {0, 0.95f, -0.1f}, 125);
+  return picture.ToSprite();
+}
+
+SpritePtr DrawMagicXylophone() {
+  Portrait picture = Lawn(Teal, Bear::Tuvva, BearPoses::Laughing, {-0.85f, 0, 0.7f}, 165);
+  CoverArt::AddShade(picture, Grass, {0.6f, 0, -0.9f}, 0.9f);
+  Place(picture, House::Models::Xylophone(), {0.6f, 0, -0.9f}, -25, 1.45f);
+  Place(picture, Models::Tulip(Pink), {1.6f, 0, 0.9f}, 0, 2);
+  MeshKit notes;
+  const auto note = [&notes](Vec3 at, Color color) {
+    notes.Ball({0.22f, 0.17f, 0.08f}).Turn(0, 0, 25).At(at).Paint(color).Glow(0.5f);
+    notes.Box({0.05f, 0.5f, 0.05f}).At(at + Vec3(0.09f, 0.25f, 0)).Paint(color).Glow(0.5f);
+  };
+  note({0.2f, 2.3f, 0}, Yellow);
+  note({0.9f, 2.75f, 0}, Pink);
+  note({1.5f, 2.2f, 0}, Lime);
+  Place(picture, notes.Build(), {0, 0, 0.2f});
+  return picture.ToSprite();
+}
+
 template <SpritePtr (*Draw)()>
 SpritePtr Once() {
   static const SpritePtr picture = Draw();
@@ -149,5 +240,9 @@ SpritePtr Packing() { return Once<DrawPacking>(); }
 SpritePtr OnTheRoad() { return Once<DrawOnTheRoad>(); }
 SpritePtr WindowGame() { return Once<DrawWindowGame>(); }
 SpritePtr GiantStatue() { return Once<DrawGiantStatue>(); }
+SpritePtr BedroomBuilders() { return Once<DrawBedroomBuilders>(); }
+SpritePtr SpinAndFind() { return Once<DrawSpinAndFind>(); }
+SpritePtr FloorIsLava() { return Once<DrawFloorIsLava>(); }
+SpritePtr MagicXylophone() { return Once<DrawMagicXylophone>(); }
 
 }  // namespace Content::Parents::Pictures

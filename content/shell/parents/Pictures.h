@@ -20,4 +20,10 @@ Engine::SpritePtr OnTheRoad();
 Engine::SpritePtr WindowGame();
 Engine::SpritePtr GiantStatue();
 
+// The house's.
+Engine::SpritePtr BedroomBuilders();
+Engine::SpritePtr SpinAndFind();
+Engine::SpritePtr FloorIsLava();
+Engine::SpritePtr MagicXylophone();
+
 }  // namespace Content::Parents::Pictures

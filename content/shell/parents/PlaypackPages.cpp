@@ -19,6 +19,8 @@ constexpr Skill Stories{"iq_play_out_stories", Purple}, Caring{"eq_care_others",
 constexpr Skill HandAndEye{"iq_coordinate_hand_eye", Blue}, Trying{"eq_keep_trying", Orange};
 constexpr Skill Matching{"iq_match_sort", Green}, Shapes{"iq_spatial_awareness", Blue};
 constexpr Skill Ideas{"iq_creative_solutions", Green}, Noticing{"iq_observe_imitate", Purple};
+constexpr Skill Copying{"iq_learn_to_recreate", Green}, Focusing{"eq_learn_to_focus", Orange};
+constexpr Skill Solving{"iq_problem_solving", Blue}, Routines{"iq_play_out_routines", Purple};
 
 // Its name is the term "<playpack>/<code>_header". One that has a picture also has a "<code>_text".
 struct Activity {
@@ -40,7 +42,10 @@ std::vector<Activity> ActivitiesOf(IAPProductID id) {
               {"WG", {HandAndEye, Trying}, Pictures::WindowGame},
               {"BBT", {Matching, Shapes}, Pictures::GiantStatue}};
     case IAPProductID::AroundTheHouse:
-      return {{"BAB", {Shapes}}, {"DW", {Noticing}}, {"FIL", {Trying}}, {"MX", {Stories}}};
+      return {{"BAB", {Copying, Shapes}, Pictures::BedroomBuilders},
+              {"DW", {Noticing, Focusing}, Pictures::SpinAndFind},
+              {"FIL", {Solving, Trying}, Pictures::FloorIsLava},
+              {"MX", {Routines, Caring}, Pictures::MagicXylophone}};
     case IAPProductID::BeachDay:
       return {
           {"the_beach", {Stories}}, {"sandcastle", {Ideas}}, {"surfs_up", {HandAndEye}}, {"treasure_hunt", {Noticing}}};

@@ -117,6 +117,21 @@ TEST_F(House, AFigureInTheHouseCannotBeTouchedUntilItIsTakenOut) {
   EXPECT_THAT(inHouse->TokkelsInThisActivity(), IsEmpty());
 }
 
+TEST_F(House, AFigureSitsOnTheSeatOfItsHidingPlaceUntilItIsTakenOut) {
+  const auto seat = Place(0)->GetNode()->Add<BrickConnectivity>();
+  Place(0)->seat = Content::AddPeg(seat, Place(0)->GetNode()->InverseTransformDirection(Vec3{0, -0.6f, 0.5f}),
+                                   ConnectionType::Logical);
+  Start();
+  Object(zorbin)->Place(Place(0));
+  EXPECT_EQ(Place(0)->seat->AttachedBrick(), zorbin->GetBrickConnectivity());
+  EXPECT_TRUE(Near(zorbin->Position(), Place(0)->Position() + Vec3{0, -0.6f, 0.5f}));
+  // A thing has nothing to sit on.
+  house->RemoveOccupant(zorbin);
+  EXPECT_FALSE(zorbin->GetBrickConnectivity()->HasHoleConnections());
+  Object(bunny)->Place(Place(0));
+  EXPECT_FALSE(Place(0)->seat->attachedHole);
+}
+
 TEST_F(House, AFoundBrickDraggedOutGetsItsConnectorsBackAndFreesItsPlace) {
   std::vector<Ref<DizzyWindowsObject>> tapped;
   house->onOccupantTapped.Add(Unowned, [&](Ref<DizzyWindowsObject> object) { tapped.push_back(object); });

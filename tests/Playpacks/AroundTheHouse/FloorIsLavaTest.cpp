@@ -285,6 +285,32 @@ TEST_F(FloorIsLava, FurnitureLetGoAnywhereButOnTheBoardGoesBackAndOnlyLooseFurni
   EXPECT_THAT(TakeJournal(Journal::Kind::Sound), IsEmpty());
 }
 
+// Let go over other furniture, at rest or still easing onto its studs, a piece goes back to its place on its own: bound
+// to nothing, so that neither drags the other along later, nor leaves it hanging under the floor.
+TEST_F(FloorIsLava, FurnitureLetGoOnOtherFurnitureGoesBackFreeOfIt) {
+  const Piece other = AddPiece({2, 0, -2.5f}, Palette::Teal);
+  board->bricks.push_back(other);
+  Start();
+  const Vec3 home = loose->Position(), otherHome = other->Position();
+  for (const float rest : {0.5f, 0.0f}) {
+    SCOPED_TRACE(rest);
+    finger.Down(Top(loose));
+    finger.MoveTo(Top(other), 0.4f);
+    finger.Hold(rest);
+    finger.Up();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(loose->GetBrickConnectivity()->HasConnections());
+    EXPECT_FALSE(other->GetBrickConnectivity()->HasConnections());
+    EXPECT_TRUE(Near(loose->Position(), home, 0.01f));
+    EXPECT_TRUE(Near(other->Position(), otherHome, 0.01f));
+
+    // Carrying the one does not take the other.
+    finger.Drag(Top(other), Top(b));
+    EXPECT_TRUE(Near(loose->Position(), home, 0.01f));
+    EXPECT_TRUE(Near(other->Position(), otherHome, 0.01f));
+  }
+}
+
 TEST_F(FloorIsLava, ATutorialPieceGoesOnItsSeatByItselfWhenTapped) {
   const Piece tutorial = AddPiece({-2, 0, -2.5f}, Palette::Pink), placed = AddPiece({2, 0, -2.5f}, Palette::Pink);
   board->bricks.push_back(tutorial);
@@ -456,6 +482,29 @@ TEST_F(FloorIsLavaLevels, ALevelEndsWithBothAtTheEndAndTheNextSlidesInWhileNoFin
   ASSERT_EQ(characters->ActiveCharacter(), tuvva);
   JumpTo(fresh);
   EXPECT_TRUE(StandsOn(tuvva, fresh));
+}
+
+// Put down on the floor, far off to the side, a figure walks back and hops onto the peg it last stood on; and onto a
+// free peg of the start when that one has been taken meanwhile.
+TEST_F(FloorIsLavaLevels, AFigureLetGoOnTheFloorGoesBackOntoItsPeg) {
+  StartLevel();
+  // Put on a piece, it stays there.
+  finger.Drag(Head(zorbin), Top(a));
+  StepSeconds(3);
+  ASSERT_TRUE(StandsOn(zorbin, a));
+  const Ref<Peg> onA = FloorIsLavaCharacterController::PegUnder(zorbin);
+  finger.Drag(Head(zorbin), Vec3{4.5f, 0, -3});
+  StepSeconds(8);
+  EXPECT_EQ(FloorIsLavaCharacterController::PegUnder(zorbin), onA);
+
+  finger.Down(Head(tuvva));
+  finger.MoveTo(Vec3{-3, 0, -3}, 0.5f);
+  MoveTo(zorbin, start, 3);
+  finger.Hold(0.3f);
+  finger.Up();
+  StepSeconds(8);
+  EXPECT_TRUE(StandsOn(tuvva, start));
+  EXPECT_NE(FloorIsLavaCharacterController::PegUnder(tuvva), FloorIsLavaCharacterController::PegUnder(zorbin));
 }
 
 TEST_F(FloorIsLavaLevels, TheReachShrinksSetBySetUntilTheLastAndStaysHardThereafter) {

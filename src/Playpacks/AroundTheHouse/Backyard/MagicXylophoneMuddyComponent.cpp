@@ -1,8 +1,17 @@
 #include "Playpacks/AroundTheHouse/Backyard/MagicXylophoneMuddyComponent.h"
 
+#include "bricks/materials/KanvoBrickMaterial.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "foundation/utils/Utils.h"
 
 namespace KanvoVesko::AroundTheHouse {
+
+void MagicXylophoneMuddyComponent::OnStart() {
+  KBmaterial = Get<KanvoBrickMaterial>();
+  if (KBmaterial) baseColor = KBmaterial->SecondaryDecalColor();
+  SetMuddyAmount(0);
+}
 
 void MagicXylophoneMuddyComponent::SetMuddyAmount(int level) {
   const int levels = static_cast<int>(mudAmount.size());
@@ -34,7 +43,38 @@ void MagicXylophoneMuddyComponent::UpdateMuddy() {
     Log::Error("Invalid, there are no textures for mud amount.");
     return;
   }
-  ShowAlpha(amount >= 1 ? 1 : 0);
+  if (amount >= 1) {
+    ShowAlpha(1);
+    ShowTexture(LevelTexture());
+  } else {
+    ShowAlpha(0);
+    ShowTexture(nullptr);
+  }
+}
+
+void MagicXylophoneMuddyComponent::ShowTexture(const TexturePtr& texture) {
+  if (KBmaterial) KBmaterial->SetSecondaryDecal(texture);
+}
+
+void MagicXylophoneMuddyComponent::ShowAlpha(float value) {
+  alpha = value;
+  if (KBmaterial) KBmaterial->SetSecondaryDecalColor(baseColor.WithAlpha(value));
+}
+
+void MagicXylophoneMuddyComponentColorTexture::OnStart() {
+  if (const auto renderer = Get<Renderer>()) material = renderer->OwnMaterial();
+  if (material) baseColor = material->GetColor(colorProperty);
+  SetMuddyAmount(0);
+}
+
+// A clean surface keeps its last texture, unseen.
+void MagicXylophoneMuddyComponentColorTexture::ShowTexture(const TexturePtr& texture) {
+  if (material && texture) material->SetTexture(textureProperty, texture);
+}
+
+void MagicXylophoneMuddyComponentColorTexture::ShowAlpha(float value) {
+  MagicXylophoneMuddyComponent::ShowAlpha(value);
+  if (material) material->SetColor(colorProperty, baseColor.WithAlpha(value));
 }
 
 void MagicXylophoneMuddyComponent::FadeAmount(float fadeAmount) {

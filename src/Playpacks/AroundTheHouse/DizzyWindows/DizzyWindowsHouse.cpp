@@ -31,7 +31,14 @@ void DizzyWindowsHousePlacementPoint::SetOccupant(Ref<IDraggable> draggable) {
   occupant = draggable;
   const Ref<Node> node = NodeOf(draggable);
   node->SetPositionAndRotation(Position(), GetNode()->Rotation());
-  if (FigureOf(draggable)) node->SetPosition(node->Position() + FigureOffset);
+  if (const Ref<Tokkel> figure = FigureOf(draggable)) {
+    node->SetPosition(node->Position() + FigureOffset);
+    if (seat && !seat->attachedHole) {
+      const Ref<BrickConnectivity> body = figure->GetBrickConnectivity();
+      body->Disconnect(true);
+      body->Connect(seat, body->holes.at(0), true);
+    }
+  }
   draggable->onDragBegin.Add(this, &DizzyWindowsHousePlacementPoint::HandleOccupantDragBegin);
   if (const Ref<ITappable> tappable = draggable.As<ITappable>()) {
     tappable->onTap.Add(this, &DizzyWindowsHousePlacementPoint::HandleOccupantTap);
@@ -45,6 +52,8 @@ void DizzyWindowsHousePlacementPoint::RemoveOccupant() {
     tappable->onTap.Remove(this, &DizzyWindowsHousePlacementPoint::HandleOccupantTap);
   }
   if (const Ref<Tokkel> figure = FigureOf(occupant)) {
+    const Ref<BrickConnectivity> body = figure->GetBrickConnectivity();
+    if (seat && seat->attachedHole && seat->attachedHole->Brick() == body) body->Disconnect(true);
     figure->SetCurrentActivity(nullptr);
     figure->AnimationDriver()->SetBool(Tokkels::AnimationId::IsSitting, false);
   }

@@ -17,6 +17,8 @@ class DizzyWindowsHousePlacementPoint : public Component {
   static constexpr Vec3 FigureOffset{0, -0.6f, 0.5f};
 
   Ref<IDraggable> occupant;
+  // Optional: a figure hidden here sits on it, out of reach, until it is taken out.
+  Ref<Peg> seat;
 
   // A tap on what hides here.
   Event<Ref<DizzyWindowsObject>> onOccupantTapped;

@@ -4,6 +4,8 @@
 
 #include "Playpacks/AroundTheHouse/FloorIsLava/FloorIsLavaBricksController.h"
 #include "Playpacks/AroundTheHouse/FloorIsLava/FloorIsLavaFollowingObject.h"
+#include "Playpacks/AroundTheHouse/FloorIsLava/FloorIsLavaLevel.h"
+#include "Playpacks/AroundTheHouse/FloorIsLava/FloorIsLavaSceneController.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 
@@ -28,7 +30,12 @@ void FloorIsLavaCharacterController::OnCreate() { jumpingDistance = initialJumpi
 
 void FloorIsLavaCharacterController::OnStart() {
   for (Ref<KanvoZorbinTokkel> figure : tokkels) {
-    if (figure) figure->onTap.Add(this, &FloorIsLavaCharacterController::HandleCharacterTap);
+    if (!figure) continue;
+    figure->onTap.Add(this, &FloorIsLavaCharacterController::HandleCharacterTap);
+    figure->GetBrickConnectivity()->onConnectedToOther.Add(this,
+                                                           &FloorIsLavaCharacterController::HandleCharacterConnected);
+    figure->GetTouchInput()->onDragEnd.Add(this, [this, figure](PointerEvent) { HandleCharacterLetGo(figure); });
+    if (const Ref<Peg> peg = PegUnder(figure)) restingPegs[figure->GetNode()] = peg;
   }
   if (!tokkels.empty() && tokkels.front()) SetActiveCharacter(tokkels.front());
   cam = Camera::Main();
@@ -36,7 +43,10 @@ void FloorIsLavaCharacterController::OnStart() {
 
 void FloorIsLavaCharacterController::OnDestroy() {
   for (Ref<KanvoZorbinTokkel> figure : tokkels) {
-    if (figure) figure->onTap.RemoveAllOf(this);
+    if (!figure) continue;
+    figure->onTap.RemoveAllOf(this);
+    figure->GetBrickConnectivity()->onConnectedToOther.RemoveAllOf(this);
+    figure->GetTouchInput()->onDragEnd.RemoveAllOf(this);
   }
 }
 
@@ -58,6 +68,36 @@ void FloorIsLavaCharacterController::HandleCharacterTap(Ref<ITappable> tappable,
     return;
   }
   SetActiveCharacter(figure);
+}
+
+// ---- Let go
+
+void FloorIsLavaCharacterController::HandleCharacterConnected(Ref<BrickConnectivity> figure, Ref<BrickConnectivity>) {
+  // Pegs that a carried figure passes over are not where it stands.
+  if (!figure || figure->IsBeingDragged()) return;
+  if (const auto tokkel = figure->Get<KanvoZorbinTokkel>()) {
+    if (const Ref<Peg> peg = PegUnder(tokkel)) restingPegs[tokkel->GetNode()] = peg;
+  }
+}
+
+Ref<Peg> FloorIsLavaCharacterController::RestingPeg(Ref<KanvoZorbinTokkel> figure) const {
+  const auto found = figure ? restingPegs.find(figure->GetNode()) : restingPegs.end();
+  return found == restingPegs.end() ? nullptr : found->second;
+}
+
+// Put down on the floor, and perhaps beyond the screen's edge, it would stay there and hold up the level.
+void FloorIsLavaCharacterController::HandleCharacterLetGo(Ref<KanvoZorbinTokkel> figure) {
+  if (!figure || PegUnder(figure)) return;
+  const auto scene = FloorIsLavaSceneController::Instance();
+  const Ref<FloorIsLavaLevel> level = scene ? scene->level : nullptr;
+  if (!level || !bController || !bController->StartBrick()) return;
+  Ref<Peg> peg = RestingPeg(figure);
+  if (!IsUsable(peg)) {
+    const auto& start = bController->StartBrick()->GetBrickConnectivity()->pegs;
+    const auto free = std::ranges::find_if(start, IsUsable);
+    peg = free == start.end() ? nullptr : *free;
+  }
+  if (peg) level->PlayCharacterPositionReset(figure, peg, {});
 }
 
 // ---- Reach and pegs

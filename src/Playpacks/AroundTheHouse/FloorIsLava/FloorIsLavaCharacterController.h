@@ -11,7 +11,8 @@ class FloorIsLavaFollowingObject;
 
 // The two figures crossing the lava. One is active: a tap on a piece sends it jumping there when the piece is within
 // its reach, and a tap on the other figure makes that one active. While a jump is in the air, and while the level
-// holds them, taps on pieces are ignored and neither figure can be carried.
+// holds them, taps on pieces are ignored and neither figure can be carried. One that a finger lets go anywhere but on a
+// peg walks back to the peg it last stood on, or to the start, and hops up onto it.
 class FloorIsLavaCharacterController : public Component {
  public:
   std::vector<Ref<KanvoZorbinTokkel>> tokkels;
@@ -60,6 +61,9 @@ class FloorIsLavaCharacterController : public Component {
   void ActiveCharacterPlayWobble();
 
   void HandleCharacterTap(Ref<ITappable> tappable, PointerEvent pointer);
+  void HandleCharacterConnected(Ref<BrickConnectivity> figure, Ref<BrickConnectivity> other);
+  // The peg that it last stood on, and was not merely carried over.
+  Ref<Peg> RestingPeg(Ref<KanvoZorbinTokkel> figure) const;
 
  protected:
   void OnCreate() override;
@@ -71,10 +75,12 @@ class FloorIsLavaCharacterController : public Component {
 
   bool StandsOnEndPlatform(Ref<KanvoZorbinTokkel> figure) const;
   void Land(Ref<KanvoZorbinTokkel> figure, Ref<Peg> peg);
+  void HandleCharacterLetGo(Ref<KanvoZorbinTokkel> figure);
 
   Ref<KanvoZorbinTokkel> activeCharacter;
   Ref<Peg> jumpTarget;
   Ref<Camera> cam;
+  std::map<Ref<Node>, Ref<Peg>> restingPegs;
   float jumpingDistance = 0;
   bool isJumping = false, isLocked = false;
 };

@@ -11,6 +11,14 @@ constexpr float TutorialJumpPower = 1, TutorialJumpSeconds = 0.5f;
 
 }  // namespace
 
+// A piece stands on its own wherever it lies, as a table does on the floor. One that rested on a loose piece would
+// otherwise be one load with it: carried off with it, and never let go of it, so that the other ended up hanging
+// under the one that was put back, below the floor.
+void FloorIsLavaDraggableBrick::OnCreate() {
+  BaseDraggableBrick::OnCreate();
+  GetBrickConnectivity()->isGroundBrick = true;
+}
+
 void FloorIsLavaDraggableBrick::OnStart() {
   BaseDraggableBrick::OnStart();
   // One that the board has put on its seat already has its place off the board.

@@ -33,6 +33,7 @@ class FloorIsLavaDraggableBrick : public BaseDraggableBrick {
   void HandleDragEnd(PointerEvent pointer) override;
 
  protected:
+  void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
 

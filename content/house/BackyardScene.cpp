@@ -1,0 +1,303 @@
+#include "content/house/BackyardScene.h"
+
+#include "Playpacks/AroundTheHouse/AroundTheHouse_AudioID.h"
+#include "Playpacks/AroundTheHouse/Backyard/BackyardChores.h"
+#include "Playpacks/AroundTheHouse/Backyard/MagicXylophone.h"
+#include "Playpacks/AroundTheHouse/Backyard/MagicXylophoneActivities.h"
+#include "Playpacks/AroundTheHouse/Backyard/MagicXylophoneSceneController.h"
+#include "Playpacks/AroundTheHouse/Backyard/MagicXylophoneTokkel.h"
+#include "Playpacks/AroundTheHouse/Backyard/MagicXylophoneTools.h"
+#include "activity/props/ColliderEvents.h"
+#include "activity/props/Interactions.h"
+#include "bricks/behaviours/ReturnToOrigin.h"
+#include "bricks/utils/VisibilityChangeHandler.h"
+#include "content/SceneLayers.h"
+#include "content/common/Carousel.h"
+#include "content/effects/Liquids.h"
+#include "content/effects/Particles.h"
+#include "content/effects/Reactions.h"
+#include "content/effects/WaterTools.h"
+#include "content/figures/FigureRig.h"
+#include "content/figures/WalkableFloor.h"
+#include "content/house/Backyard.h"
+#include "content/house/BackyardMess.h"
+#include "content/house/HouseActivity.h"
+#include "content/house/HouseBearAnimations.h"
+#include "content/scenery/Outdoors.h"
+#include "content/scenery/Vehicles.h"
+#include "content/toybox/Holdables.h"
+#include "engine/navigation/NavigationObstacle.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+
+namespace Content::House {
+namespace {
+
+using namespace KanvoVesko::AroundTheHouse;
+using namespace Palette;
+using Targets = WateringTargetActivity::WateringTargets;
+
+// The toy is carried at this size; the yard's anchors are those of the full-sized model.
+constexpr float XylophoneScale = 0.6f;
+constexpr std::array BarColors{Red, Orange, Yellow, Lime, Green, Teal, Blue, Violet};
+// In front of the car, the flowers and the tools, on the camera's side.
+constexpr float ToolDragDepth = -1.5f;
+
+Vec3 InRoot(Ref<Node> root, Ref<Node> place) { return place->Position() - root->Position(); }
+
+// ---- The family
+
+Ref<MagicXylophoneTokkel> AddYardFigure(Ref<Node> root, Bear bear, Ref<Node> place) {
+  const Ref<Node> node = root->AddChild(FigureName(bear), InRoot(root, place), place->Rotation());
+  node->Add<MagicXylophoneLookingController>();
+  const auto figure = MakeFigure<MagicXylophoneTokkel>(node, bear);
+  AddHouseAnimations(figure->AnimationDriver(), bear);
+  node->Add<KanvoVesko::Utilities::VisibilityChangeHandler>()->visibleMesh =
+      figure->GetBrickConnectivity()->meshesParent;
+  figure->spartickles = Particles::AddTwinkle(node, Up * 0.9f, 0.75f, Butter);
+  figure->pouringCollision = AddWaterTarget(node, Up * 0.8f, 0.45f).collision;
+  for (const auto& hand : {figure->VirtualBrick_LeftHand(), figure->VirtualBrick_RightHand()}) {
+    figure->holdingPegs.insert(figure->holdingPegs.end(), hand->pegs.begin(), hand->pegs.end());
+  }
+  return figure;
+}
+
+// ---- The xylophone
+
+MeshPtr NoteMesh() {
+  return Model("House/MusicNote", [](MeshKit& kit) {
+    kit.Ball({0.5f, 0.38f, 0.22f}).Turn(0, 0, -20).Glow(0.5f);
+    kit.Capsule({0.4f, 0.05f, 0}, {0.4f, 1.3f, 0}, 0.09f).Glow(0.5f);
+    kit.Capsule({0.4f, 1.3f, 0}, {0.85f, 0.95f, 0}, 0.09f).Glow(0.5f);
+  });
+}
+
+// Notes that rise and drift from a bar, in its colour.
+Ref<ParticleSystem> AddNotes(Ref<Node> parent, Vec3 position, Color color) {
+  const auto notes = parent->AddChild("Notes", position)->Add<ParticleSystem>();
+  notes->mesh = NoteMesh();
+  notes->castsShadows = false;
+  notes->duration = 0.05f;
+  notes->bursts = {{2}};
+  notes->color = ParticleColors::Between(color, Lighter(color, 0.4f));
+  notes->shape = ParticleShape::Cone(25, 0.1f, Up);
+  notes->speed = {1.6f, 2.4f};
+  notes->size = {0.22f, 0.3f};
+  notes->lifetime = {1.1f, 1.5f};
+  notes->gravity = -0.5f;
+  notes->drag = 1.5f;
+  notes->flutter = 0.8f;
+  notes->rotation = {-25, 25};
+  notes->sizeOverLife = {{0, 0.3f}, {0.15f, 1}, {0.8f, 0.9f}, {1, 0}};
+  return notes;
+}
+
+Ref<MagicXylophone> AddXylophone(Ref<Node> yard, const std::vector<Ref<Component>>& figures) {
+  const Ref<Node> node = yard->Find("Xylophone");
+  node->Get<MeshRenderer>()->SetEnabled(false);
+  const auto toy = MakeHeldItem<MagicXylophone>(
+      node, {.size = Vec3(2.2f, 0.8f, 1.2f) * XylophoneScale, .grip = Vec3(0, 0.5f, -0.6f) * XylophoneScale, .yaw = 0});
+  toy->group = toy->GetBrickConnectivity()->meshesParent;
+  AddModel(toy->group, Models::Xylophone(), {}, 0, XylophoneScale);
+  for (int bar = 0; bar < 8; bar += 2) {
+    const Vec3 at = node->Find(fmt::format("Bar{}", bar + 2))->LocalPosition() * XylophoneScale;
+    toy->soundParticles.push_back(AddNotes(toy->group, at, BarColors.at(bar + 1)));
+  }
+  toy->spartikle =
+      Particles::AddSparkleBurst(toy->group, node->Find("Sparkle")->LocalPosition() * XylophoneScale, Butter);
+  toy->timeoutInteractions = {AddWobble(toy->group),
+                              Ref<KanvoVesko::Effects::AbstractInteraction>(AddSparkles(toy->group, Up * 0.5f))};
+  toy->freezableElements = figures;
+  return toy;
+}
+
+// ---- Tools and flowers
+
+// A peg on the rack that the brush hangs on.
+Ref<MagicXylophoneBrush> AddYardBrush(Ref<Node> root, Ref<Node> yard) {
+  const Ref<Node> rack = yard->Find("ToolRack");
+  const auto hook = rack->Add<BrickConnectivity>();
+  const Ref<Peg> peg = AddPeg(hook, yard->Find("ToolRack/BrushPeg")->LocalPosition(), ConnectionType::Logical);
+  const Ref<Node> place = yard->Find("ToolRack/BrushPeg");
+  const auto prop = AddBrush<MagicXylophoneBrush>(root, InRoot(root, place), {Orange, ToolDragDepth, false});
+  const auto brush = prop->GetNode()->Get<MagicXylophoneBrush>();
+  brush->startingBrickConnectivity = hook;
+  brush->startingPeg = peg;
+  brush->hole->AddPotentialLogicalPeg(peg);
+  brush->GetNode()->Get<ReturnToOrigin>()->SetBrickConnectivityOrigin(hook);
+  return brush;
+}
+
+struct Flower {
+  Ref<HandAccessoryItem> item;
+  Ref<PouringTarget> aim;
+};
+
+Flower AddFlower(Ref<Node> root, Ref<Node> place, Color color) {
+  const Ref<Node> node = root->AddChild(place->Name(), InRoot(root, place));
+  const auto item = MakeHeldItem(node, {.size = {0.5f, 0.9f, 0.5f}, .grip = {0, 0.2f, 0}});
+  AddModel(item->GetBrickConnectivity()->meshesParent, Content::Models::Tulip(color), {}, 0, 1.5f);
+  node->Add<ReturnToOrigin>();
+  return {item, AddWaterTarget(node, Up * 0.9f, 0.35f).aim};
+}
+
+// ---- Chores
+
+template <class Chore>
+Ref<Chore> AddChore(Ref<Node> root, const char* name, Vec3 joinAt) {
+  const auto chore = root->AddChild(name)->Add<Chore>();
+  chore->activityTargetPosition = root->AddChild(fmt::format("{}Start", name), joinAt);
+  return chore;
+}
+
+Targets Target(Ref<TouchInput> input, Ref<Node> place) { return {input, place, place->Find("LookTarget")}; }
+
+// A place to stand by the car, facing the point of it to work on.
+Ref<Node> AddCarPlace(Ref<Node> root, const char* name, Vec3 at, Vec3 look) {
+  const Ref<Node> place = root->AddChild(name, at);
+  place->AddChild("LookTarget", look - at);
+  return place;
+}
+
+void BuildBackyard(Ref<Node> stage) {
+  namespace Audio = AroundTheHouse_AudioID;
+  const CarouselActivity activity{.address = BackyardScene,
+                                  .index = AroundTheHouse::Backyard.index,
+                                  .gap = AroundTheHouse::ActivityGap,
+                                  .viewpoint = BackyardViewpoint,
+                                  .pivot = BackyardPivot,
+                                  .ambientLoop = Audio::SFX::ath_magic_xylophone_ambience_loop,
+                                  .musicLoop = Audio::Music::ath_magicxylophone_loop,
+                                  .indoors = false,
+                                  .lighting = LightingOf(false)};
+  const auto controller = AddActivity<MagicXylophoneSceneController>(stage, activity);
+  const Ref<Node> root = controller->GetNode();
+  AddViewWhenAlone(root, activity);
+  const Ref<Node> yard = AddBackyard(root);
+
+  // The family walk on the lawn and the drive; taps on the ground send nobody anywhere.
+  const auto floor =
+      AddWalkableFloor(root, {BackyardFloor.width, BackyardFloor.height}, {},
+                       {BackyardFloor.x + BackyardFloor.width / 2, 0, BackyardFloor.y + BackyardFloor.height / 2});
+  floor->SetTappable(false);
+  floor->SetDraggable(false);
+  for (const auto& [name, size] : {std::pair{"HoseReel", Vec3{1.4f, 1.4f, 1.2f}},
+                                   {"ToolRack", Vec3{2.6f, 2, 0.8f}},
+                                   {"Drive/Bucket", Vec3{0.9f, 0.7f, 0.9f}}}) {
+    const auto obstacle = yard->Find(name)->Add<NavigationObstacle>();
+    obstacle->form = NavigationObstacle::Form::Box;
+    obstacle->size = size;
+    obstacle->center = Up * size.y / 2;
+  }
+
+  // The car, with a body to tap and to wet.
+  const Ref<Node> spot = yard->Find("Drive/CarSpot");
+  const FamilyCarParts car = AddFamilyCar(root, InRoot(root, spot), spot->EulerAngles().y);
+  const Ref<TouchInput> carTouch = MakeTappable(car.root->AddChild("Touch"), {2.9f, 1.9f, 4.9f});
+  const Ref<Node> wet = car.root->AddChild("Washable");
+  wet->SetLayer(KanvoVesko::SceneLayers::Washable);
+  const auto wetBox = wet->Add<BoxCollider>();
+  wetBox->size = {2.6f, 1.6f, 4.5f};
+  wetBox->center = Up * 0.85f;
+  const auto carObstacle = car.root->Add<NavigationObstacle>();
+  carObstacle->form = NavigationObstacle::Form::Box;
+  carObstacle->size = {2.4f, 1.6f, 4.6f};
+  carObstacle->center = Up * 0.8f;
+  const Ref<PouringTarget> carAim = car.root->AddChild("Aim", Up * 1.3f)->Add<PouringTarget>();
+  controller->car = car.root;
+
+  // Koshel's favourite is the hose, Zorbin's the brush, Tuvva's the can and Ramsa's the puddle.
+  const auto koshel = AddYardFigure(root, Bear::Koshel, yard->Find("Drive/Place2"));
+  const auto zorbin = AddYardFigure(root, Bear::Zorbin, yard->Find("Drive/Place1"));
+  const auto tuvva = AddYardFigure(root, Bear::Tuvva, yard->Find("Place3"));
+  const auto ramsa = AddYardFigure(root, Bear::Ramsa, yard->Find("Place4"));
+  controller->tokkels = {koshel, zorbin, tuvva, ramsa};
+  for (Ref<MagicXylophoneTokkel> figure : controller->tokkels) figure->backyard = controller;
+
+  const Ref<Node> cameraLook = root->AddChild("CameraLook", Vec3(BackyardViewpoint.x, 1.4f, BackyardViewpoint.z));
+  controller->cameraLookTarget = cameraLook;
+  controller->xylophone = AddXylophone(yard, {koshel, zorbin, tuvva, ramsa});
+
+  // The tools, each where it rests.
+  const Ref<Node> reel = yard->Find("HoseReel");
+  const Ref<Node> holder = reel->Find("HoseHolder");
+  const HoseMount mount{{holder->LocalPosition(), holder->LocalRotation()},
+                        {reel->Find("HoseOutlet")->LocalPosition(), Euler(0, 200, 0)}};
+  const auto hose = AddSprayingHose(reel, mount, {Green, ToolDragDepth, false});
+  hose->pouringTargets = {carAim};
+  const auto brush = AddYardBrush(root, yard);
+  const Ref<Node> canSpot = yard->Find("ToolRack/WateringCanSpot");
+  const auto can = AddWateringCan<MagicXylophoneWateringCan, HandAccessoryItem>(root, InRoot(root, canSpot),
+                                                                                {Teal, ToolDragDepth, false});
+  can->GetNode()->SetLocalRotation(canSpot->Rotation());
+  controller->hoseHandle = hose->GetNode()->Get<BaseDraggableBrick>();
+  controller->brush = brush;
+  controller->wateringCan = can->GetNode()->Get<BaseDraggableBrick>();
+  controller->bucket = MakeTappable(yard->Find("Drive/Bucket"), {0.9f, 0.8f, 0.9f});
+
+  std::vector<Flower> flowers;
+  for (int i = 0; i < 3; ++i) {
+    flowers.push_back(
+        AddFlower(root, yard->Find(fmt::format("FlowerBed/Flower{}", i + 1)), std::array{Red, Pink, Yellow}.at(i)));
+    controller->flowers.emplace_back(flowers.back().item);
+    can->pouringTargets.push_back(flowers.back().aim);
+  }
+
+  // The chores, each begun beside its tool.
+  const Vec3 carAt = InRoot(root, spot);
+  const auto scrubbing = AddChore<MagicXylophoneCarBubblesActivity>(
+      root, "CarBubbles", InRoot(root, yard->Find("ToolRack/BrushPeg")) * Vec3(1, 0, 1) + Vec3(0.4f, 0, -1.1f));
+  scrubbing->pouringProp = brush->GetNode()->Get<PouringProp>();
+  const Ref<Node> driveNear = yard->Find("Drive/Place1");
+  scrubbing->wateringTargets = {
+      Target(carTouch, driveNear),
+      Target(carTouch, AddCarPlace(root, "ScrubBack", carAt + Vec3(-2.4f, 0, 0.4f), carAt + Vec3(-1, 1, 0)))};
+
+  const auto washing = AddChore<MagicXylophoneCarWashingActivity>(
+      root, "CarWashing", InRoot(root, holder) * Vec3(1, 0, 1) + Vec3(0.7f, 0, -0.9f));
+  washing->pouringProp = hose;
+  washing->wateringTargets = {
+      Target(carTouch, yard->Find("Drive/Place2")),
+      Target(carTouch, AddCarPlace(root, "SprayFront", carAt + Vec3(2.6f, 0, -1.8f), carAt + Vec3(0.6f, 1, 0)))};
+  washing->brush = brush->GetTouchInput();
+
+  const auto watering = AddChore<MagicXylophoneWateringFlowersActivity>(
+      root, "WateringFlowers", InRoot(root, canSpot) * Vec3(1, 0, 1) + Vec3(0.6f, 0, -1.2f));
+  watering->pouringProp = can;
+  for (const Flower& flower : flowers) {
+    const Vec3 at = flower.item->GetNode()->LocalPosition() * Vec3(1, 0, 1);
+    watering->wateringTargets.push_back(Target(
+        flower.item->GetTouchInput(), AddCarPlace(root, "WaterFlower", at + Vec3(0.2f, 0, -1.3f), at + Up * 0.4f)));
+  }
+
+  const auto idle = AddChore<MagicXylophoneIdleActivity>(root, "Idle", InRoot(root, yard->Find("Place5")));
+  idle->cameraLookPosition = cameraLook;
+  const Ref<Node> bigPuddle = yard->Find("Puddle2");
+  const auto puddle = root->AddChild("MuddyPuddle")->Add<MagicXylophoneMuddyPuddleActivity>();
+  puddle->activityTargetPosition = bigPuddle;
+  puddle->cameraLookPosition = cameraLook;
+  const Ref<Node> volume = bigPuddle->AddChild("Volume");
+  const auto water = volume->Add<BoxCollider>();
+  water->isTrigger = true;
+  water->size = {PuddleRadius[1] * 1.8f, 1, PuddleRadius[1] * 1.3f};
+  water->center = Up * 0.5f;
+  puddle->colliders = {volume->Add<KanvoVesko::Effects::ColliderEvents>()};
+
+  controller->idleActivity = idle;
+  controller->carBubblesActivity = scrubbing;
+  controller->carWashingActivity = washing;
+  controller->wateringFlowersActivity = watering;
+  controller->muddyPuddleActivity = puddle;
+  koshel->genericActivity = washing;
+  zorbin->genericActivity = scrubbing;
+  tuvva->genericActivity = watering;
+  ramsa->genericActivity = puddle;
+  AddBackyardMess(controller, yard);
+}
+
+}  // namespace
+
+void RegisterBackyardScene() { Scenes::Register({BackyardScene, BuildBackyard}); }
+
+}  // namespace Content::House

@@ -1,0 +1,185 @@
+#include "Playpacks/AroundTheHouse/DizzyWindows/DizzyWindowsSceneController.h"
+#include "content/house/DizzyWindowsScene.h"
+#include "tests/support/Testing.h"
+#include "tools/drive/Driver.h"
+
+namespace Testing {
+namespace {
+
+using namespace KanvoVesko::AroundTheHouse;
+using State = DizzyWindowsSceneController::GameState;
+
+// The moments of spin-and-find that a finger hits only by luck, in its own scene.
+class DizzyWindowsScene : public testing::Test {
+ protected:
+  static Ref<DizzyWindowsSceneController> Scene() { return DizzyWindowsSceneController::Instance(); }
+  static Ref<Tokkel> Figure(int index) { return Scene()->sceneFigs.at(index); }
+  static bool InHouse(Ref<Tokkel> figure) {
+    return figure->CurrentActivity() == Ref<Tokkels::AbstractActivityController>(Scene()->activity.inHouse);
+  }
+  void Seat(Ref<Tokkel> figure) {
+    app.Tap(figure);
+    app.WaitUntil([&] { return !Scene()->spinner->IsAvailable(); }, 8);
+  }
+
+  Drive::Driver app{Content::House::DizzyWindowsScene};
+};
+
+TEST_F(DizzyWindowsScene, TapsOnAFigureOnItsWayInAreIgnoredSoThatItArrives) {
+  app.Step(2);
+  Seat(Figure(0));
+  // Every traveller is tapped again and again as it walks; none turns away from the door.
+  for (int i = 0; i < 12; ++i) {
+    for (int f = 1; f < 4; ++f) {
+      if (!InHouse(Figure(f)) && Figure(f)->IsTouchable()) app.Tap(Figure(f));
+    }
+    app.Step(0.25f);
+  }
+  app.WaitUntil([&] { return InHouse(Figure(1)) && InHouse(Figure(2)) && InHouse(Figure(3)); }, 10);
+  app.WaitUntil([&] { return Scene()->State() == State::Spinning; }, 6);
+  EXPECT_TRUE(Scene()->spinner->IsTouchable());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+TEST_F(DizzyWindowsScene, ASpinThatEndsAfterItsFigureWasCarriedOffAsksForNothing) {
+  app.Step(2);
+  const Ref<Tokkel> seated = Figure(0);
+  Seat(seated);
+  app.WaitUntil([&] { return Scene()->State() == State::Spinning; }, 20);
+  app.Drag(seated, Scene()->exitSpinnerPoint + Vec3{2, 0, -1});
+  EXPECT_TRUE(Scene()->spinner->IsAvailable());
+  EXPECT_EQ(Scene()->State(), State::None);
+  app.Step(6);
+  EXPECT_EQ(Scene()->State(), State::None);
+  EXPECT_EQ(Scene()->ObjectToFind(), DizzyWindowsId::None);
+  EXPECT_FALSE(Scene()->popup->IsShown());
+  // Everyone came back out of the house.
+  app.WaitUntil([&] { return !InHouse(Figure(1)) && !InHouse(Figure(2)) && !InHouse(Figure(3)); }, 6);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+TEST_F(DizzyWindowsScene, ATapOnAToyHasTheNearestFigureFetchItAndOneOnTheEmptySpinnerSeatsTheNearest) {
+  app.Step(2);
+  Ref<Tokkels::Accessories::HoldableBrick> salad;
+  for (auto toy : Scene()->findableBricks) {
+    if (toy->Get<DizzyWindowsObject>()->Id() == DizzyWindowsId::Salad) salad = toy;
+  }
+  app.Tap(salad);
+  app.WaitUntil([&] { return salad->GetBrickConnectivity()->IsAttached(); }, 10);
+  const Ref<Tokkel> tuvva = Figure(1);  // her home is the nearest
+  EXPECT_TRUE(tuvva->HeldBricks() == BrickList{salad->GetBrickConnectivity()});
+
+  const Ref<Tokkel> ramsa = Figure(2);
+  // Dropped where her middle is carried, beside the spinner.
+  app.Drag(ramsa, Scene()->spinner->Position() + Vec3{-2, 1, 0});
+  app.Step(1);
+  EXPECT_LT(Magnitude(ramsa->Position() - Scene()->spinner->Position()), 2.5f);
+  app.Tap(Scene()->spinner);
+  app.WaitUntil([&] { return !Scene()->spinner->IsAvailable(); }, 8);
+  EXPECT_EQ(Scene()->spinner->TryGetAttachedFigComponent<Tokkel>(), ramsa);
+  // The clearing takes the salad out of her paws.
+  app.WaitForSound("sfx_emb_door_close", 15);
+  EXPECT_TRUE(tuvva->HeldBricks().empty());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+TEST_F(DizzyWindowsScene, AFoundFigureTappedInItsWindowJumpsOutAndGoesHome) {
+  app.Step(2);
+  Seat(Figure(3));
+  Ref<Tokkel> found;
+  while (!found) {
+    app.WaitUntil([&] { return Scene()->State() == State::Spinning; }, 20);
+    app.WaitUntil([&] { return Scene()->State() == State::Searching; }, 6);
+    app.Step(0.8f);
+    for (Ref<DizzyWindowsTappableWindow> window : Scene()->house->windows) {
+      if (window->IsFound() || window->PlacementPoint()->OccupantId() != Scene()->ObjectToFind()) continue;
+      found = window->PlacementPoint()->Occupant().As<Tokkel>();
+      app.Tap(window);
+    }
+  }
+  app.Step(1);
+  ASSERT_TRUE(found->IsTouchable());
+  const Vec3 inside = found->Position();
+  app.Tap(found);
+  app.WaitUntil([&] { return found->Position().z < inside.z - 1.5f && !found->IsAboveTheGround(); }, 3);
+  EXPECT_FALSE(found->CurrentActivity());
+  const Vec3 home = found->Get<DizzyWindowsTokkel>()->ScenePosition();
+  app.WaitUntil([&] { return Magnitude(found->Position() - home) < 1; }, 10);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+TEST_F(DizzyWindowsScene, LeavingStopsTheWinMusicAndLetsGoOfEveryFigure) {
+  app.Step(2);
+  app.TakeJournal();
+  Scene()->HandleTransitionAway();
+  app.WaitForEvent(DizzyWindowsSceneController::stopDizzyWindowsWinMusic, 0.1f);
+  app.Tap(Figure(0));
+  app.Step(4);
+  EXPECT_TRUE(Scene()->spinner->IsAvailable());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+TEST_F(DizzyWindowsScene, ASpinBeforeAnythingIsHiddenAsksForNothing) {
+  app.Step(2);
+  Seat(Figure(2));
+  // In the step it sits down, before the seat goes out of reach.
+  Scene()->spinner->Spin(+1);
+  EXPECT_EQ(Scene()->ObjectToFind(), DizzyWindowsId::None);
+  app.Step(5);
+  EXPECT_FALSE(Scene()->popup->IsShown());
+  EXPECT_EQ(app.ErrorCount(), 0);
+  // The game itself goes on: its own spin asks for something.
+  app.WaitUntil([&] { return Scene()->State() == State::Searching; }, 20);
+  EXPECT_NE(Scene()->ObjectToFind(), DizzyWindowsId::None);
+}
+
+TEST_F(DizzyWindowsScene, EachGameHidesThreeDifferentToysAndNeverAsksForTheSeatedFigureOrAFind) {
+  app.Step(2);
+  const Ref<Tokkel> seated = Figure(1);
+  Seat(seated);
+  const DizzyWindowsId own = seated->Get<DizzyWindowsObject>()->Id();
+  std::set<DizzyWindowsId> asked;
+  for (int find = 0; find < 6; ++find) {
+    app.WaitUntil([&] { return Scene()->State() == State::Spinning; }, 20);
+    app.WaitUntil([&] { return Scene()->State() == State::Searching; }, 6);
+    const DizzyWindowsId target = Scene()->ObjectToFind();
+    EXPECT_NE(target, own);
+    EXPECT_TRUE(asked.insert(target).second);
+    const auto& findable = Scene()->FindableObjects();
+    ASSERT_EQ(findable.size(), 7u);
+    EXPECT_TRUE(std::ranges::equal(findable | std::views::take(4), Scene()->FindableFigIds()));
+    EXPECT_EQ(std::set(findable.begin(), findable.end()).size(), 7u);
+    app.Step(0.8f);
+    const int found = Scene()->FoundObjects().Count();
+    for (Ref<DizzyWindowsTappableWindow> window : Scene()->house->windows) {
+      if (!window->IsFound() && window->PlacementPoint()->OccupantId() == target) app.Tap(window);
+    }
+    app.WaitUntil([&] { return Scene()->FoundObjects().Count() > found || Scene()->State() == State::None; }, 2);
+  }
+  EXPECT_EQ(Scene()->State(), State::None);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+TEST_F(DizzyWindowsScene, AClearingBegunWhileAnotherLiftsTheToysHidesEachOfItsThreeAtItsPlace) {
+  app.Step(2);
+  const Subject<int> first, second;
+  Scene()->ResetFindableObjects(first);
+  app.Step(0.3f);
+  Scene()->ResetFindableObjects(second);
+  app.WaitUntil([&] { return first.HasEnded() && second.HasEnded(); }, 5);
+  app.Step(2);
+  int hidden = 0;
+  for (Ref<DizzyWindowsHousePlacementPoint> place : Scene()->house->placementPoints) {
+    if (!place->IsOccupied()) continue;
+    ++hidden;
+    EXPECT_TRUE(Near(NodeOf(place->Occupant())->Position(), place->Position(), 0.01f)) << int(place->OccupantId());
+  }
+  EXPECT_EQ(hidden, 3);
+  // The rest are out of sight, and out of reach.
+  for (Ref<Tokkels::Accessories::HoldableBrick> toy : Scene()->findableBricks) {
+    EXPECT_EQ(toy->IsDraggable(), toy->Get<DizzyWindowsObject>()->IsPlaced()) << toy->GetNode()->Name();
+  }
+}
+
+}  // namespace
+}  // namespace Testing
