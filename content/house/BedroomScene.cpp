@@ -26,6 +26,7 @@
 #include "engine/ui/canvas/UiCanvas.h"
 #include "engine/ui/controls/UiButton.h"
 #include "engine/ui/graphics/UiImage.h"
+#include "figures/navigation/FallsWhenStranded.h"
 #include "figures/paths/WayPath.h"
 
 namespace Content::House {
@@ -38,8 +39,9 @@ using Controller = BedroomSceneController;
 
 // Bricks are carried, and fall, just in front of the plinth.
 constexpr float BrickDragDepth = -0.4f;
-// The floor reaches this far beyond the sides of the widest screen, where the figures walk in from.
-constexpr float FloorHalfWidth = 17;
+// The floor reaches this far beyond the sides of the widest screen, where the figures walk in from, and no nearer
+// the camera than a figure's feet are in view.
+constexpr float FloorHalfWidth = 17, FloorFront = -3.6f;
 constexpr float WallHeight = 30, WallDepth = 40, WallThickness = 1, WallTowardsCamera = 12;
 constexpr float StackLean = 6;
 // Just below the bottom of the view at 16:9, in front of the floor.
@@ -218,6 +220,8 @@ Ref<KanvoZorbinTokkel> AddBear(Ref<Node> root, Bear bear, Vec3 position, float y
   AddHouseAnimations(figure->AnimationDriver(), bear);
   figure->GetNode()->Add<KanvoVesko::Utilities::VisibilityChangeHandler>()->visibleMesh =
       figure->GetBrickConnectivity()->meshesParent;
+  // A jump cut short by a turn, a fetch or a cheer ends where it got to; this brings the figure down from there.
+  figure->GetNode()->Add<KanvoVesko::Tokkels::FallsWhenStranded>();
   return figure;
 }
 
@@ -236,10 +240,14 @@ void BuildBedroom(Ref<Node> stage) {
   const Ref<Node> room = AddBedroom(root);
 
   // From beyond both sides of the widest screen; a tap on the floor sends nobody anywhere.
-  const auto floor = AddWalkableFloor(root, {2 * FloorHalfWidth, BedroomFloor.height}, {},
-                                      {0, 0, BedroomFloor.y + BedroomFloor.height / 2});
+  const float floorBack = BedroomFloor.y + BedroomFloor.height;
+  const auto floor =
+      AddWalkableFloor(root, {2 * FloorHalfWidth, floorBack - FloorFront}, {}, {0, 0, (FloorFront + floorBack) / 2});
   floor->SetTappable(false);
   floor->SetDraggable(false);
+  // Bricks lie on the whole of the room's boards, up to the kerb.
+  const Ref<Node> boards = root->AddChild("Boards", Down * 1.005f);
+  boards->Add<BoxCollider>()->size = {2 * FloorHalfWidth, 2, 30};
   AddFrontKerb(root, KerbFront);
 
   const Ref<Node> plinthPlace = room->Find("Plinth");

@@ -199,6 +199,13 @@ void BedroomSceneController::TrySeekBrick(Ref<Tokkel> figure, Ref<BedroomDraggab
                                return onComplete(false);
                              }
                              const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
+                             // Whoever stands on it steps down first, as before a throw: carried along, a figure
+                             // would end up under the floor.
+                             const BrickList group = connectivity->PopulatedAllAttachedBricksList();
+                             for (Ref<Tokkel> other : tokkels) {
+                               if (other && other != figure && Contains(group, other->GetBrickConnectivity()))
+                                 JumpOff(other);
+                             }
                              if (connectivity->IsAttached()) connectivity->Disconnect(true);
                              DestroyNow(brick->Get<RigidBody>());
                              Tweens::Kill(brick->GetNode());
@@ -326,9 +333,11 @@ void BedroomSceneController::HandleTokkelOffscreen(Ref<Node> object, bool visibl
 
 void BedroomSceneController::HandleTokkelConnected(Ref<BrickConnectivity> figure, Ref<BrickConnectivity> other) {
   const auto tokkel = figure ? figure->Get<Tokkel>() : nullptr;
-  if (!tokkel || !other || !other->Get<BedroomDraggableBrick>() || !other->Get<BedroomSitBrick>()) return;
-  if (Contains(PlinthStructure(), other)) return;
-  TokkelExtensions::JumpFromBrick(tokkel, other, {}, TokkelExtensions::StepOffDistance);
+  if (!tokkel || !other || !other->Get<BedroomDraggableBrick>()) return;
+  // On a brick that the other figure carries, it would be carried along, and under the floor.
+  const bool isCarried = bool(other->GetNode()->GetInParent<Tokkel>());
+  const bool isLooseSeat = other->Get<BedroomSitBrick>() && !Contains(PlinthStructure(), other);
+  if (isCarried || isLooseSeat) TokkelExtensions::JumpFromBrick(tokkel, other, {}, TokkelExtensions::StepOffDistance);
 }
 
 }  // namespace KanvoVesko::AroundTheHouse
