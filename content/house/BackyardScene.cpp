@@ -26,10 +26,14 @@
 #include "content/scenery/Outdoors.h"
 #include "content/scenery/Vehicles.h"
 #include "content/toybox/Holdables.h"
+#include "engine/animation/AnimationGraph.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Application.h"
 #include "engine/navigation/NavigationObstacle.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
+#include "figures/face/EyeBlinks.h"
 
 namespace Content::House {
 namespace {
@@ -39,10 +43,14 @@ using namespace Palette;
 using Targets = WateringTargetActivity::WateringTargets;
 
 // The toy is carried at this size; the yard's anchors are those of the full-sized model.
-constexpr float XylophoneScale = 0.6f;
+constexpr float XylophoneScale = 0.8f;
 constexpr std::array BarColors{Red, Orange, Yellow, Lime, Green, Teal, Blue, Violet};
 // In front of the car, the flowers and the tools, on the camera's side.
 constexpr float ToolDragDepth = -1.5f;
+// The yard's floor, but for its front, whose feet the camera does not see.
+constexpr Rect Lawn{BackyardFloor.x, -5, BackyardFloor.width, BackyardFloor.y + BackyardFloor.height + 5};
+// From the can's rose, where its node is.
+constexpr Vec3 CanGrip{0, -0.1f, -0.85f};
 
 Vec3 InRoot(Ref<Node> root, Ref<Node> place) { return place->Position() - root->Position(); }
 
@@ -53,8 +61,9 @@ Ref<MagicXylophoneTokkel> AddYardFigure(Ref<Node> root, Bear bear, Ref<Node> pla
   node->Add<MagicXylophoneLookingController>();
   const auto figure = MakeFigure<MagicXylophoneTokkel>(node, bear);
   AddHouseAnimations(figure->AnimationDriver(), bear);
+  // Its face, which has a renderer of its own: the body's parts are below its node.
   node->Add<KanvoVesko::Utilities::VisibilityChangeHandler>()->visibleMesh =
-      figure->GetBrickConnectivity()->meshesParent;
+      node->Get<KanvoVesko::Tokkels::EyeBlinks>()->faceRenderer->GetNode();
   figure->spartickles = Particles::AddTwinkle(node, Up * 0.9f, 0.75f, Butter);
   figure->pouringCollision = AddWaterTarget(node, Up * 0.8f, 0.45f).collision;
   for (const auto& hand : {figure->VirtualBrick_LeftHand(), figure->VirtualBrick_RightHand()}) {
@@ -98,7 +107,8 @@ Ref<MagicXylophone> AddXylophone(Ref<Node> yard, const std::vector<Ref<Component
   node->Get<MeshRenderer>()->SetEnabled(false);
   const auto toy = MakeHeldItem<MagicXylophone>(
       node, {.size = Vec3(2.2f, 0.8f, 1.2f) * XylophoneScale, .grip = Vec3(0, 0.5f, -0.6f) * XylophoneScale, .yaw = 0});
-  toy->group = toy->GetBrickConnectivity()->meshesParent;
+  // Below the brick's own model node, which its snapping eases.
+  toy->group = toy->GetBrickConnectivity()->meshesParent->AddChild("Toy");
   AddModel(toy->group, Models::Xylophone(), {}, 0, XylophoneScale);
   for (int bar = 0; bar < 8; bar += 2) {
     const Vec3 at = node->Find(fmt::format("Bar{}", bar + 2))->LocalPosition() * XylophoneScale;
@@ -129,6 +139,21 @@ Ref<MagicXylophoneBrush> AddYardBrush(Ref<Node> root, Ref<Node> yard) {
   return brush;
 }
 
+// While the can pours, it tips a little further and shakes its water out.
+Ref<Animator> AddPouringSway(Ref<Node> can) {
+  AnimationGraph graph;
+  auto& layer = graph.Layer("Pouring");
+  layer.Empty();
+  layer
+      .Play(Clip("Pouring", 0.8f, Clip::Loop)
+                .Turn("Group",
+                      {{0, {6, 0, 0}}, {0.2f, {12, 0, 4}}, {0.4f, {8, 0, 0}}, {0.6f, {12, 0, -4}}, {0.8f, {6, 0, 0}}}))
+      .While(MagicXylophoneWateringCan::isPouringTrigger, 0.2f);
+  const auto animator = can->Add<Animator>();
+  animator->SetGraph(std::move(graph));
+  return animator;
+}
+
 struct Flower {
   Ref<HandAccessoryItem> item;
   Ref<PouringTarget> aim;
@@ -149,6 +174,25 @@ Ref<Chore> AddChore(Ref<Node> root, const char* name, Vec3 joinAt) {
   const auto chore = root->AddChild(name)->Add<Chore>();
   chore->activityTargetPosition = root->AddChild(fmt::format("{}Start", name), joinAt);
   return chore;
+}
+
+// The lawn reaches further to each side than the camera sees near the front, the more so on a narrow screen: walls
+// along the view's edges keep the family where a finger finds them.
+void AddViewEdges(Ref<Node> root) {
+  constexpr float HalfHeight = 0.325f;  // tan of half the camera's field of view, 36 degrees
+  constexpr float Margin = 0.9f;        // a bear's width and a little more
+  constexpr float Thickness = 10, Length = 40, Middle = -1.5f;
+  const float spread = HalfHeight * Screen::Aspect();
+  const float yaw = std::atan(spread) * 180 / Pi;
+  for (const float side : {-1.f, 1.f}) {
+    const Vec3 edge{side * (spread * (Middle - BackyardViewpoint.z) - Margin), 0, Middle};
+    const Quat facing = Euler(0, side * yaw, 0);
+    const Ref<Node> wall = root->AddChild("ViewEdge", edge + facing * (Right * side * Thickness / 2), facing);
+    const auto obstacle = wall->Add<NavigationObstacle>();
+    obstacle->form = NavigationObstacle::Form::Box;
+    obstacle->size = {Thickness, 3, Length};
+    obstacle->center = Up * 1.5f;
+  }
 }
 
 Targets Target(Ref<TouchInput> input, Ref<Node> place) { return {input, place, place->Find("LookTarget")}; }
@@ -178,10 +222,10 @@ void BuildBackyard(Ref<Node> stage) {
 
   // The family walk on the lawn and the drive; taps on the ground send nobody anywhere.
   const auto floor =
-      AddWalkableFloor(root, {BackyardFloor.width, BackyardFloor.height}, {},
-                       {BackyardFloor.x + BackyardFloor.width / 2, 0, BackyardFloor.y + BackyardFloor.height / 2});
+      AddWalkableFloor(root, {Lawn.width, Lawn.height}, {}, {Lawn.x + Lawn.width / 2, 0, Lawn.y + Lawn.height / 2});
   floor->SetTappable(false);
   floor->SetDraggable(false);
+  AddViewEdges(root);
   for (const auto& [name, size] : {std::pair{"HoseReel", Vec3{1.4f, 1.4f, 1.2f}},
                                    {"ToolRack", Vec3{2.6f, 2, 0.8f}},
                                    {"Drive/Bucket", Vec3{0.9f, 0.7f, 0.9f}}}) {
@@ -191,19 +235,24 @@ void BuildBackyard(Ref<Node> stage) {
     obstacle->center = Up * size.y / 2;
   }
 
+  // What stands on the drive moves in with it on narrow screens, so that all of it is seen.
+  const Ref<Node> drive = yard->Find("Drive");
+  if (Screen::Aspect() <= 1.35f) drive->SetPosition(yard->Find("DriveOnNarrowScreens")->Position());
+
   // The car, with a body to tap and to wet.
   const Ref<Node> spot = yard->Find("Drive/CarSpot");
-  const FamilyCarParts car = AddFamilyCar(root, InRoot(root, spot), spot->EulerAngles().y);
+  const FamilyCarParts car = AddFamilyCar(drive, spot->LocalPosition(), spot->LocalEulerAngles().y);
   const Ref<TouchInput> carTouch = MakeTappable(car.root->AddChild("Touch"), {2.9f, 1.9f, 4.9f});
   const Ref<Node> wet = car.root->AddChild("Washable");
   wet->SetLayer(KanvoVesko::SceneLayers::Washable);
   const auto wetBox = wet->Add<BoxCollider>();
   wetBox->size = {2.6f, 1.6f, 4.5f};
   wetBox->center = Up * 0.85f;
+  // Nobody walks behind the car, where it would hide them from a finger: its left side faces away.
   const auto carObstacle = car.root->Add<NavigationObstacle>();
   carObstacle->form = NavigationObstacle::Form::Box;
-  carObstacle->size = {2.4f, 1.6f, 4.6f};
-  carObstacle->center = Up * 0.8f;
+  carObstacle->size = {7.4f, 1.6f, 5.6f};
+  carObstacle->center = {-2.5f, 0.8f, 0};
   const Ref<PouringTarget> carAim = car.root->AddChild("Aim", Up * 1.3f)->Add<PouringTarget>();
   controller->car = car.root;
 
@@ -231,6 +280,9 @@ void BuildBackyard(Ref<Node> stage) {
   const auto can = AddWateringCan<MagicXylophoneWateringCan, HandAccessoryItem>(root, InRoot(root, canSpot),
                                                                                 {Teal, ToolDragDepth, false});
   can->GetNode()->SetLocalRotation(canSpot->Rotation());
+  // Held by its top, near its middle, so that its rose stays clear of the lawn as a figure tips it.
+  can->GetNode()->Get<HandAccessoryItem>()->hole->GetNode()->SetLocalPosition(CanGrip);
+  can->waterAnimator = AddPouringSway(can->GetNode());
   controller->hoseHandle = hose->GetNode()->Get<BaseDraggableBrick>();
   controller->brush = brush;
   controller->wateringCan = can->GetNode()->Get<BaseDraggableBrick>();
@@ -244,22 +296,22 @@ void BuildBackyard(Ref<Node> stage) {
     can->pouringTargets.push_back(flowers.back().aim);
   }
 
-  // The chores, each begun beside its tool.
-  const Vec3 carAt = InRoot(root, spot);
+  // The chores, each begun beside its tool. The car's places are on the drive, in front of the car.
+  const Vec3 carAt = spot->LocalPosition();
   const auto scrubbing = AddChore<MagicXylophoneCarBubblesActivity>(
       root, "CarBubbles", InRoot(root, yard->Find("ToolRack/BrushPeg")) * Vec3(1, 0, 1) + Vec3(0.4f, 0, -1.1f));
   scrubbing->pouringProp = brush->GetNode()->Get<PouringProp>();
   const Ref<Node> driveNear = yard->Find("Drive/Place1");
   scrubbing->wateringTargets = {
       Target(carTouch, driveNear),
-      Target(carTouch, AddCarPlace(root, "ScrubBack", carAt + Vec3(-2.4f, 0, 0.4f), carAt + Vec3(-1, 1, 0)))};
+      Target(carTouch, AddCarPlace(drive, "ScrubEnd", carAt + Vec3(-3.2f, 0, -1.2f), carAt + Vec3(-1.6f, 1, 0)))};
 
   const auto washing = AddChore<MagicXylophoneCarWashingActivity>(
       root, "CarWashing", InRoot(root, holder) * Vec3(1, 0, 1) + Vec3(0.7f, 0, -0.9f));
   washing->pouringProp = hose;
   washing->wateringTargets = {
       Target(carTouch, yard->Find("Drive/Place2")),
-      Target(carTouch, AddCarPlace(root, "SprayFront", carAt + Vec3(2.6f, 0, -1.8f), carAt + Vec3(0.6f, 1, 0)))};
+      Target(carTouch, AddCarPlace(drive, "SprayFront", carAt + Vec3(1.6f, 0, -2.6f), carAt + Vec3(0.6f, 1, 0)))};
   washing->brush = brush->GetTouchInput();
 
   const auto watering = AddChore<MagicXylophoneWateringFlowersActivity>(
@@ -275,7 +327,8 @@ void BuildBackyard(Ref<Node> stage) {
   idle->cameraLookPosition = cameraLook;
   const Ref<Node> bigPuddle = yard->Find("Puddle2");
   const auto puddle = root->AddChild("MuddyPuddle")->Add<MagicXylophoneMuddyPuddleActivity>();
-  puddle->activityTargetPosition = bigPuddle;
+  // On the puddle's right, clear of the xylophone behind it.
+  puddle->activityTargetPosition = bigPuddle->AddChild("JumpingSpot", {1.1f, 0, -0.2f});
   puddle->cameraLookPosition = cameraLook;
   const Ref<Node> volume = bigPuddle->AddChild("Volume");
   const auto water = volume->Add<BoxCollider>();

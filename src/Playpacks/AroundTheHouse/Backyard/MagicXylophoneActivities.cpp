@@ -39,15 +39,18 @@ void MagicXylophoneIdleActivity::HandleActivityEnter(Ref<Tokkel> figure) {
   if (cameraLookPosition) figure->TurnTo(cameraLookPosition->Position());
 }
 
+// Time stopped, it is not turned: a turn would take the place of the fall of a figure let go of in the air, and leave
+// it hanging there.
 void MagicXylophoneIdleActivity::HandleTokkelTap(Ref<Tokkel> figure, PointerEvent pointer) {
-  figure->PerformDefaultTapReaction();
+  if (!IsFrozenFigure(figure)) figure->PerformDefaultTapReaction();
   AbstractActivityController::HandleTokkelTap(figure, pointer);
 }
 
 void MagicXylophoneIdleActivity::HandleTokkelDragEnd(Ref<Tokkel> figure, PointerEvent pointer) {
   AbstractActivityController::HandleTokkelDragEnd(figure, pointer);
   figure->DoWhenCanWalk({figure, [this, figure] {
-                           if (cameraLookPosition) figure->TurnTo(cameraLookPosition->Position());
+                           if (cameraLookPosition && !IsFrozenFigure(figure))
+                             figure->TurnTo(cameraLookPosition->Position());
                          }});
 }
 

@@ -263,11 +263,14 @@ void MagicXylophoneSceneController::HandleTokkelVisibilityChanged(Ref<Node> owne
   BringBack(owner->Get<MagicXylophoneTokkel>());
 }
 
+// One that is frozen or falls stays: its walk would take the place of its fall. The next check finds it again.
 void MagicXylophoneSceneController::BringBack(Ref<MagicXylophoneTokkel> figure) {
   if (!figure) return;
   const Vec3 target = Position() + Right * Random::Range(-RunBackReach, RunBackReach);
-  StartRoutine(Utils::DoAfter(
-      RunBackDelay, {figure, [figure, target] { figure->GoToDestination(target, {}, RunBackRunningDistance); }}));
+  StartRoutine(Utils::DoAfter(RunBackDelay, {figure, [figure, target] {
+                                               if (figure->IsFrozen() || figure->IsInAir()) return;
+                                               figure->GoToDestination(target, {}, RunBackRunningDistance);
+                                             }}));
 }
 
 void MagicXylophoneSceneController::RunBackOnScreen() {

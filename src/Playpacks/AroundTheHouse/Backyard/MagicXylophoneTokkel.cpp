@@ -126,7 +126,7 @@ void MagicXylophoneTokkel::Freeze(bool isFrozen) {
   animator->SetBool(BackyardAnimationId::IsFrozen, isFrozen);
   animator->SetFloat(BackyardAnimationId::FrozenTime, isFrozen ? 0 : 1);
   wobbleCoroutine.Stop();
-  hopCoroutine.Stop();
+  StopHop();
 
   const auto looking = Get<MagicXylophoneLookingController>();
   if (isFrozen) {
@@ -183,12 +183,25 @@ Routine MagicXylophoneTokkel::HopRoutine(Callback<> callback) {
   const float duration = Random::Range(0.2f, 0.4f);
   // On a brick it hops on the brick: from the ground's height it would sink into it, still attached.
   const Vec3 base = GetBrickConnectivity()->IsAttached() ? Position() : WithY(Position(), MinDragHeight());
+  hopBase = base;
   for (float t = 0; t <= duration; t += Time::Delta()) {
     GetNode()->SetPosition(base + Up * Utils::Sin(t / duration, 1, HopHeight));
     co_await NextFrame();
   }
   GetNode()->SetPosition(base);
   callback();
+}
+
+// A hop cut short lands at once: left in the air, the figure would count as in the air for good, and never go back
+// to work.
+void MagicXylophoneTokkel::StopHop() {
+  if (!hopCoroutine.IsRunning()) return;
+  hopCoroutine.Stop();
+  if (GetBrickConnectivity()->IsAttached()) {
+    GetNode()->SetPosition(hopBase);
+  } else {
+    GetNavigation()->PlaceAgent(hopBase, true);
+  }
 }
 
 Routine MagicXylophoneTokkel::WobbleRoutine() {
@@ -206,8 +219,10 @@ Routine MagicXylophoneTokkel::WobbleRoutine() {
   }
 }
 
+// Nor can anything but a finger stop a fall: cut short, the figure would hang in the air for good.
 void MagicXylophoneTokkel::InterruptCurrentAction() {
-  if (!isFrozenNow) KanvoZorbinTokkel::InterruptCurrentAction();
+  if (isFrozenNow || (IsInAir() && !IsDragging())) return;
+  KanvoZorbinTokkel::InterruptCurrentAction();
 }
 
 void MagicXylophoneTokkel::PerformAction(std::shared_ptr<ITokkelAction> action, Callback<> callback) {
@@ -226,7 +241,7 @@ void MagicXylophoneTokkel::WaveAt(Ref<Node> target, Callback<> callback) {
 
 void MagicXylophoneTokkel::HandleDragBegin(PointerEvent pointer) {
   wobbleCoroutine.Stop();
-  hopCoroutine.Stop();
+  hopCoroutine.Stop();  // the finger has it
   // Frozen, the interrupt is ignored, so whatever it did goes on when time runs again.
   KanvoZorbinTokkel::HandleDragBegin(pointer);
   if (isFrozenNow) GetNode()->SetRotation(GetDragSettings()->DragRotation());

@@ -80,7 +80,7 @@ class MagicXylophoneTokkel : public Tokkels::KanvoZorbinTokkel, public IFreezabl
   void HandleDragBegin(PointerEvent pointer) override;
   void HandleDragEnd(PointerEvent pointer) override;
   void HandleDragLateUpdate(PointerEvent pointer) override;
-  // Frozen, it lets nothing interrupt what it was doing.
+  // Frozen, it lets nothing interrupt what it was doing, and falling, nothing but a finger.
   void InterruptCurrentAction() override;
   // Frozen, only in the air: the action is dropped without its callback.
   void PerformAction(std::shared_ptr<Tokkels::ITokkelAction> action, Callback<> callback = {}) override;
@@ -103,6 +103,7 @@ class MagicXylophoneTokkel : public Tokkels::KanvoZorbinTokkel, public IFreezabl
   float MinDragHeight() const;
 
   Routine HopRoutine(Callback<> callback);
+  void StopHop();
   Routine WobbleRoutine();
   Routine WaterCooldownRoutine();
   Routine LaughCooldownRoutine();
@@ -116,6 +117,7 @@ class MagicXylophoneTokkel : public Tokkels::KanvoZorbinTokkel, public IFreezabl
   RoutineHandle fadeMudCoroutine, shakeOffCoroutine, wobbleCoroutine, hopCoroutine, muddyClearedCoroutine;
   RoutineHandle waterCooldown, laughCooldown;
   Quat unfrozenRotation = Identity;
+  Vec3 hopBase;
 };
 
 // Its looking controller: still while the figure is frozen.
