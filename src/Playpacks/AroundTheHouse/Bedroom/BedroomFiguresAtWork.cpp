@@ -199,13 +199,6 @@ void BedroomSceneController::TrySeekBrick(Ref<Tokkel> figure, Ref<BedroomDraggab
                                return onComplete(false);
                              }
                              const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
-                             // Whoever stands on it steps down first, as before a throw: carried along, a figure
-                             // would end up under the floor.
-                             const BrickList group = connectivity->PopulatedAllAttachedBricksList();
-                             for (Ref<Tokkel> other : tokkels) {
-                               if (other && other != figure && Contains(group, other->GetBrickConnectivity()))
-                                 JumpOff(other);
-                             }
                              if (connectivity->IsAttached()) connectivity->Disconnect(true);
                              DestroyNow(brick->Get<RigidBody>());
                              Tweens::Kill(brick->GetNode());
