@@ -4,6 +4,7 @@
 #include "content/common/Carousel.h"
 #include "content/house/BedroomModels.h"
 #include "content/house/BedroomScene.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/controls/UiButton.h"
@@ -118,6 +119,40 @@ TEST(BedroomInTheCarousel, LeavingJustAfterAMatchStillLeavesTheNextModelWaiting)
   EXPECT_TRUE(Scene()->IsSolvingPuzzle());
   EXPECT_EQ(Scene()->BlueprintJson(), Waiting().GetBlueprint());
   EXPECT_THAT(app.TakeJournal().sounds, testing::Not(testing::Contains("sfx_emb_prompt")));
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// A flicked brick is out of play the moment it flies, and gone soon after even when the child slides on before it
+// leaves the screen; a figure standing on what it carries steps off, touchable, rather than leave the room with it.
+TEST(BedroomInTheCarousel, AFlickedStructureIsGoneEvenWhenTheChildLeavesAndItsRiderStaysInTheRoom) {
+  Drive::Driver app{BuildCarousel};
+  const auto carousel = SceneTransitionController::Instance();
+  WaitForPlay(app);
+  app.WaitUntil([&] { return !carousel->IsTransitionInProgress() && !Scenes::IsBusy(); });
+  app.Step(6);  // the figure sent at the start is done
+  const Content::BrickKind kind = Content::House::BedroomKit().front();
+  const Brick bottom = TakeFromList(kind), top = TakeFromList(kind);
+  DestroyNow(bottom->Get<RigidBody>());
+  DestroyNow(top->Get<RigidBody>());
+  bottom->GetNode()->SetPosition(Scene()->centerStage->Position() + Vec3{-2, 0.5f, 0});
+  top->GetBrickConnectivity()->Connect(bottom->GetBrickConnectivity()->pegs.at(0), FirstStudHole(top), true);
+  const Ref<Tokkel> rider = Scene()->tokkels.at(0);
+  rider->InterruptCurrentAction();
+  const Ref<BrickConnectivity> feet = rider->GetBrickConnectivity();
+  feet->Connect(top->GetBrickConnectivity()->pegs.at(0), feet->holes.at(0), true);
+  app.Step(0.2f);
+  const int before = CountOfBricks();
+  app.Flick(bottom, "0.95,0.95");
+  app.Tap("RightArrow");
+  EXPECT_EQ(CountOfBricks(), before - 2);
+  app.Step(4);
+  EXPECT_FALSE(Scene()->IsActiveScene());
+  EXPECT_FALSE(bottom);
+  EXPECT_FALSE(top);
+  ASSERT_TRUE(rider);
+  EXPECT_FALSE(feet->IsAttached());
+  EXPECT_GT(rider->Position().y, -0.1f);
+  for (Ref<Collider> collider : rider->GetAllInChildren<Collider>()) EXPECT_TRUE(collider->IsEnabled());
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 

@@ -366,9 +366,28 @@ void BedroomSceneController::HandleBrickDragEnd(Ref<IDraggable> draggable, Point
 
 void BedroomSceneController::FlickDiscardBrick(Ref<BaseDraggableBrick> brick, Vec3 velocity) {
   Tweens::Kill(brick->GetNode());
+  const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
+  // Whoever stands anywhere on what flies out steps off first: carried along, it would leave the room untouchable.
+  BrickList flying = connectivity->PopulatedAllAttachedBricksList();
+  flying.push_back(connectivity);
+  for (Ref<BrickConnectivity> member : flying) {
+    if (member && !member->Get<Tokkel>()) ShakeFiguresOff(member);
+  }
   LetFall(brick)->SetVelocity(velocity);
-  ShakeFiguresOff(brick->GetBrickConnectivity());
   for (Ref<Collider> collider : brick->GetAllInChildren<Collider>()) collider->SetEnabled(false);
+  // Out of play at once, and gone soon: left to its leaving the screen, it would fall for ever through the floor
+  // when the child moves on to another activity first.
+  flying = connectivity->PopulatedAllAttachedBricksList();
+  flying.push_back(connectivity);
+  for (Ref<BrickConnectivity> member : flying) {
+    const auto ours = member ? member->Get<BaseDraggableBrick>() : nullptr;
+    if (!ours || member->Get<Tokkel>()) continue;
+    ours->SetTouchable(false);
+    RemoveBrickHandlers(ours);
+    bricksInScene.Remove(ours);
+  }
+  UnlockBelowLimit();
+  DestroyAfter(brick->GetNode(), FlickLifetime);
   PlayOn(SFX::emb_item_transition, brick->GetNode());
   poofParticles.Instantiate(brick->Position(), Euler(PoofAngles));
   trailParticles.Instantiate(brick->GetNode());

@@ -134,7 +134,7 @@ class BedroomSceneController final : public AbstractSceneController<BedroomScene
   static constexpr float BrickFlickSpeed = 20, TossInterval = 0.06f, TossUp = 1.5f, TossStrength = 3;
   static constexpr float CheerInterval = 0.2f, NextModelDelay = 2, FetchDelay = 3, PlaceDelay = 0.3f;
   static constexpr float ThrowSeconds = 0.5f, ThrowHeight = 1.2f, MovedTooFarSquared = 0.25f;
-  static constexpr float OffscreenReturnDelay = 3;
+  static constexpr float OffscreenReturnDelay = 3, FlickLifetime = 2;
 
   Ref<Tokkel> ScreenLeftFig() const;
   Ref<Tokkel> ScreenRightFig() const;
