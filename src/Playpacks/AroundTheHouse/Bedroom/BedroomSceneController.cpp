@@ -361,6 +361,10 @@ void BedroomSceneController::HandleBrickDragEnd(Ref<IDraggable> draggable, Point
     // Let go in the floor, it would be pushed on through it and lost.
     BrickUtils::RiseOutOfFixedShapes(node);
     LetFall(brick);
+    // Taken out of sight by the finger, it told nobody as it went, and let go there it would fall for ever.
+    if (const auto visibility = brick->Get<Utilities::VisibilityChangeHandler>();
+        visibility && !visibility->IsRendererVisible())
+      HandleBrickVisibilityChanged(node, false);
   }
 }
 
