@@ -2,6 +2,7 @@
 
 #include "content/SceneLayers.h"
 #include "content/beach/BeachBearAnimations.h"
+#include "content/beach/BeachDay.h"
 #include "content/beach/BeachPlaces.h"
 #include "content/devtools/DeveloperTools.h"
 #include "content/drive/DriveTime.h"
@@ -61,6 +62,7 @@ void RegisterAll() {
   WindowGames::Register();
   House::RegisterSamples();
   Beach::RegisterSamples();
+  Scenes::Register({Beach::BeachDaySample, Beach::BuildBeachDay});
   House::RegisterFloorIsLava();
   House::RegisterBedroomScene();
   House::RegisterDizzyWindows();
