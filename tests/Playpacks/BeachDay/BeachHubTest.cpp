@@ -1,4 +1,5 @@
 #include "Playpacks/BeachDay/BeachDayChildPlayIntro.h"
+#include "Playpacks/BeachDay/BeachDayEntranceController.h"
 #include "activity/voices/TokkelProvider.h"
 #include "content/beach/Beach.h"
 #include "content/beach/BeachDay.h"
@@ -6,6 +7,7 @@
 #include "content/sounds/SoundAssets.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "input/camera/CameraController.h"
+#include "services/analytics/ReportingDataCollector.h"
 #include "tests/figures/FigureStage.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
@@ -99,6 +101,20 @@ TEST_F(ChildPlayIntro, AChildInAnActivityKeepsBothChildrenFromJumping) {
   StepSeconds(3);
   EXPECT_TRUE(Near(zorbin->Position(), zorbinAt, 0.05f));
   EXPECT_TRUE(Near(tuvva->Position(), tuvvaAt, 0.05f));
+}
+
+TEST_F(FigureStage, TheBeachsEntranceGlidesTheRigInFromItsStartPointAndStartsTheSurf) {
+  Content::RegisterSoundAssets();
+  const Vec3 home = rig->Position();
+  const auto entrance = stage->AddChild("Entrance")->Add<BeachDayEntranceController>();
+  entrance->analytics = stage->AddChild("Report")->Add<ReportingDataCollector>();
+  entrance->cameraIntroStartPoint = stage->AddChild("From", home + Vec3(-6, 2, -4));
+  stage->Wake();
+  Step();
+  EXPECT_LT(Distance(rig->Position(), entrance->cameraIntroStartPoint->Position()), 0.5f);
+  StepSeconds(6);
+  EXPECT_TRUE(Near(rig->Position(), home, 0.01f));
+  EXPECT_THAT(TakeJournal(Journal::Kind::Event), testing::Contains("playBeachAmbienceLoop"));
 }
 
 TEST(BeachDayScene, OpensWithTheBeachsSoundsAndTheChildrenRunningIn) {
