@@ -51,6 +51,14 @@ void AddFloor(BeachDay& day) {
   const auto slab = strip->Add<BoxCollider>();
   slab->center = Down * Thickness / 2;
   slab->size = {entrance.width, Thickness, entrance.height};
+
+  // The children's waypoints lie either side of the cool box: they run round it, not through it.
+  const Ref<Node> coolBox = day.freePlay->Find("CoolBox");
+  const auto box = day.floor->AddChild("CoolBoxFootprint", coolBox->Position(), coolBox->Rotation());
+  box->SetLayer(SceneLayers::Floor);
+  const auto solid = box->Add<BoxCollider>();
+  solid->center = Up * 0.3f;
+  solid->size = {1.05f, 0.6f, 0.75f};
 }
 
 // Koshel and Ramsa at home; the two children come from the left, where the intro runs them in.
