@@ -37,20 +37,10 @@ void AddView(BeachDay& day) {
   day.stage->AddChild("Ears", FreePlayPivot)->Add<AudioListener>()->range = 12;
 }
 
-// The sand that the figures walk on, with the strip from the left that the children come in by.
+// The sand that the figures walk on.
 void AddFloor(BeachDay& day) {
-  constexpr float Thickness = 2.5f;
-  const Ref<FloorNavigation> floor = AddWalkableFloor(day.stage, FreePlayFloor.Size(), day.rig,
-                                                      {FreePlayFloor.Center().x, 0, FreePlayFloor.Center().y});
-  day.floor = floor->GetNode();
-  const Vec3 introStart = day.freePlay->Find("IntroStart")->Position();
-  const Rect entrance =
-      Rect::FromCorners({introStart.x - 1, introStart.z - 1.5f}, {FreePlayFloor.x, introStart.z + 1.5f});
-  const auto strip = day.floor->AddChild("Entrance", {entrance.Center().x, 0, entrance.Center().y});
-  strip->SetLayer(SceneLayers::Floor);
-  const auto slab = strip->Add<BoxCollider>();
-  slab->center = Down * Thickness / 2;
-  slab->size = {entrance.width, Thickness, entrance.height};
+  const Vec2 middle = FreePlayFloor.Center();
+  day.floor = AddWalkableFloor(day.stage, FreePlayFloor.Size(), day.rig, {middle.x, 0, middle.y})->GetNode();
 
   // The children's waypoints lie either side of the cool box: they run round it, not through it.
   const Ref<Node> coolBox = day.freePlay->Find("CoolBox");
@@ -61,12 +51,10 @@ void AddFloor(BeachDay& day) {
   solid->size = {1.05f, 0.6f, 0.75f};
 }
 
-// Koshel and Ramsa at home; the two children come from the left, where the intro runs them in.
+// Each at home. The children start on screen, so that a touch that cuts their first run short leaves them in view.
 void AddFamily(BeachDay& day) {
   const auto at = [&](const char* name) { return day.freePlay->Find(name)->Position(); };
-  const Vec3 introStart = at("IntroStart");
-  const auto provider =
-      AddBeachFamily(day.stage, {at("Home1"), at("Home2"), introStart, introStart + Vec3(0.3f, 0, 1.2f)});
+  const auto provider = AddBeachFamily(day.stage, {at("Home1"), at("Home2"), at("Home3"), at("Home4")});
   const auto ground = day.floor->GetAllInChildren<Collider>(IncludeInactive::Yes);
   for (const Ref<Tokkel>& figure : provider->AllTokkels())
     figure->GetBrickConnectivity()->environmentColliders = {ground.begin(), ground.end()};

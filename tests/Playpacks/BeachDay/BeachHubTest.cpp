@@ -117,7 +117,7 @@ TEST_F(FigureStage, TheBeachsEntranceGlidesTheRigInFromItsStartPointAndStartsThe
   EXPECT_THAT(TakeJournal(Journal::Kind::Event), testing::Contains("playBeachAmbienceLoop"));
 }
 
-TEST(BeachDayScene, OpensWithTheBeachsSoundsAndTheChildrenRunningIn) {
+TEST(BeachDayScene, OpensWithTheBeachsSoundsAndTheChildrenRunningToTheirWaypoints) {
   Drive::Driver app{Content::Beach::BeachDaySample};
   const auto rig = CameraInput::CameraController::Instance();
   app.Step(6);
@@ -125,9 +125,11 @@ TEST(BeachDayScene, OpensWithTheBeachsSoundsAndTheChildrenRunningIn) {
   const Strings events = TakeJournal(Journal::Kind::Event);
   EXPECT_THAT(events, testing::Contains("playBeachAmbienceLoop"));
   EXPECT_THAT(events, testing::Contains("playTheBeachMusicLoop"));
-  // The children have run in from the left.
+  // The waypoints lie either side of the cool box, on the left; the children start on the right.
+  const Vec3 coolBox = app.WaitForNode("FreePlay/CoolBox")->Position();
   const auto provider = Tokkels::TokkelProvider::Instance();
-  for (const Ref<Tokkel>& child : {provider->Zorbin(), provider->Tuvva()}) EXPECT_GT(child->Position().x, -6);
+  for (const Ref<Tokkel>& child : {provider->Zorbin(), provider->Tuvva()})
+    EXPECT_LT(Distance(child->Position(), coolBox), 2.5f) << child->GetNode()->Name();
 }
 
 }  // namespace
