@@ -9,6 +9,7 @@
 #include "content/drive/WindowGames.h"
 #include "content/effects/EffectYards.h"
 #include "content/effects/LearningGoalScreens.h"
+#include "content/house/AroundTheHouse.h"
 #include "content/house/BackyardScene.h"
 #include "content/house/BedroomScene.h"
 #include "content/house/DizzyWindowsScene.h"
@@ -58,6 +59,7 @@ void RegisterAll() {
   Drive::RegisterStatue();
   WindowGames::Register();
   House::RegisterSamples();
+  House::RegisterAroundTheHouse();
   House::RegisterFloorIsLava();
   House::RegisterBedroomScene();
   House::RegisterDizzyWindows();
