@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
 #include "content/SceneLayers.h"
+#include "content/beach/BeachBearAnimations.h"
+#include "content/beach/BeachPlaces.h"
 #include "content/devtools/DeveloperTools.h"
 #include "content/drive/DriveTime.h"
 #include "content/drive/GoForADrive.h"
@@ -60,11 +62,13 @@ void RegisterAll() {
   WindowGames::Register();
   House::RegisterSamples();
   House::RegisterAroundTheHouse();
+  Beach::RegisterSamples();
   House::RegisterFloorIsLava();
   House::RegisterBedroomScene();
   House::RegisterDizzyWindows();
   House::RegisterBackyardScene();
   HouseBears::Register();
+  BeachBears::Register();
   Shell::Register();
   Scenes::Register({Ui::GalleryScene, Ui::BuildGallery});
 }
