@@ -12,6 +12,7 @@
 #include "content/drive/WindowGames.h"
 #include "content/effects/EffectYards.h"
 #include "content/effects/LearningGoalScreens.h"
+#include "content/house/AroundTheHouse.h"
 #include "content/house/BackyardScene.h"
 #include "content/house/BedroomScene.h"
 #include "content/house/DizzyWindowsScene.h"
@@ -61,6 +62,7 @@ void RegisterAll() {
   Drive::RegisterStatue();
   WindowGames::Register();
   House::RegisterSamples();
+  House::RegisterAroundTheHouse();
   Beach::RegisterSamples();
   Scenes::Register({Beach::BeachDaySample, Beach::BuildBeachDay});
   House::RegisterFloorIsLava();
