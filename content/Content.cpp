@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/SceneLayers.h"
+#include "content/beach/BeachBearAnimations.h"
 #include "content/beach/BeachPlaces.h"
 #include "content/devtools/DeveloperTools.h"
 #include "content/drive/DriveTime.h"
@@ -65,6 +66,7 @@ void RegisterAll() {
   House::RegisterDizzyWindows();
   House::RegisterBackyardScene();
   HouseBears::Register();
+  BeachBears::Register();
   Shell::Register();
   Scenes::Register({Ui::GalleryScene, Ui::BuildGallery});
 }

@@ -59,7 +59,7 @@ constexpr Vec3 SignPlace{5.4f, 0, 2.6f};
 // that one wholly out of sight is touching its wall. Each reaches from short of the camera to far behind the stage.
 constexpr float WallHeight = 30, WallDepth = 40, WallThickness = 1, WallOffset = 1, WallTowardsCamera = 10;
 // Just below the bottom of the view, in front of the lawn: see AddFrontKerb.
-constexpr float KerbFront = -3.5f, KerbHeight = 12, KerbDepth = 3, KerbLength = 80;
+constexpr float KerbFront = -3.5f;
 
 // What a brick or figure of this stage must not be seated inside.
 using Scenery = std::vector<Ref<Collider>>;
@@ -261,17 +261,6 @@ StatueParts AddStatue(Ref<Node> root, const Scenery& ground) {
 
 // ---- The stage
 
-// A brick that tumbles off the lawn rolls towards the camera, and would come to rest below the bottom of the view,
-// where no wall takes it. This stops it there, in sight; a finger's ray passes through it. It is deep, so that what a
-// heap shoves into it goes back out onto the lawn, and nothing is seated inside it.
-Ref<Collider> AddFrontKerb(Ref<Node> root) {
-  const Ref<Node> kerb = root->AddChild("FrontKerb", {0, KerbHeight / 2 - 1, KerbFront - KerbDepth / 2});
-  kerb->SetLayer(Layers::IgnoreRaycast);
-  const auto box = kerb->Add<BoxCollider>();
-  box->size = {KerbLength, KerbHeight, KerbDepth};
-  return box;
-}
-
 void AddWalls(Ref<Node> root, Ref<BuildBigThingSceneController> scene) {
   for (const bool isLeft : {true, false}) {
     const Ref<Node> node = root->AddChild(isLeft ? "LeftWall" : "RightWall", {0, WallHeight / 2 - 2, 0});
@@ -320,7 +309,8 @@ void BuildStatueScene(Ref<Node> stage) {
     Outdoors::AddGround(root);
   }
 
-  const Scenery ground{AddWalkableFloor(root, LawnSize, {}, LawnCentre)->Get<Collider>(), AddFrontKerb(root)};
+  const Scenery ground{AddWalkableFloor(root, LawnSize, {}, LawnCentre)->Get<Collider>(),
+                       AddFrontKerb(root, KerbFront)};
   const Ref<Node> fields = root->AddChild("Fields", Down * 1.005f);
   fields->SetLayer(SceneLayers::Floor);
   fields->Add<BoxCollider>()->size = {80, 2, 30};

@@ -34,6 +34,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "figures/face/EyeBlinks.h"
+#include "figures/navigation/FallsWhenStranded.h"
 
 namespace Content::House {
 namespace {
@@ -61,6 +62,8 @@ Ref<MagicXylophoneTokkel> AddYardFigure(Ref<Node> root, Bear bear, Ref<Node> pla
   node->Add<MagicXylophoneLookingController>();
   const auto figure = MakeFigure<MagicXylophoneTokkel>(node, bear);
   AddHouseAnimations(figure->AnimationDriver(), bear);
+  // One left standing on nothing, when what it stood on is taken away from under it, comes down.
+  node->Add<KanvoVesko::Tokkels::FallsWhenStranded>();
   // Its face, which has a renderer of its own: the body's parts are below its node.
   node->Add<KanvoVesko::Utilities::VisibilityChangeHandler>()->visibleMesh =
       node->Get<KanvoVesko::Tokkels::EyeBlinks>()->faceRenderer->GetNode();
@@ -251,8 +254,8 @@ void BuildBackyard(Ref<Node> stage) {
   // Nobody walks behind the car, where it would hide them from a finger: its left side faces away.
   const auto carObstacle = car.root->Add<NavigationObstacle>();
   carObstacle->form = NavigationObstacle::Form::Box;
-  carObstacle->size = {7.4f, 1.6f, 5.6f};
-  carObstacle->center = {-2.5f, 0.8f, 0};
+  carObstacle->size = {7.4f, 1.6f, 7.3f};
+  carObstacle->center = {-2.5f, 0.8f, 0.85f};  // round its front too
   const Ref<PouringTarget> carAim = car.root->AddChild("Aim", Up * 1.3f)->Add<PouringTarget>();
   controller->car = car.root;
 

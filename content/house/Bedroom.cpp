@@ -9,7 +9,7 @@ namespace {
 
 using namespace Palette;
 
-constexpr Vec3 SignAt{3.1f, 2.05f, BackWall - 0.1f}, ChestAt{9.3f, 0, 1.6f};
+constexpr Vec3 SignAt{3.1f, 1.85f, BackWall - 0.1f}, ChestAt{9.3f, 0, 1.6f};
 
 MeshPtr Sign() {
   return Model("House/BedroomSign", [](MeshKit& kit) {

@@ -26,6 +26,7 @@
 #include "engine/ui/canvas/UiCanvas.h"
 #include "engine/ui/controls/UiButton.h"
 #include "engine/ui/graphics/UiImage.h"
+#include "figures/navigation/FallsWhenStranded.h"
 #include "figures/paths/WayPath.h"
 
 namespace Content::House {
@@ -38,22 +39,24 @@ using Controller = BedroomSceneController;
 
 // Bricks are carried, and fall, just in front of the plinth.
 constexpr float BrickDragDepth = -0.4f;
-// The floor reaches this far beyond the sides of the widest screen, where the figures walk in from.
-constexpr float FloorHalfWidth = 17;
+// The floor reaches this far beyond the sides of the widest screen, where the figures walk in from, and no nearer
+// the camera than a figure's feet are in view.
+constexpr float FloorHalfWidth = 17, FloorFront = -3.6f;
 constexpr float WallHeight = 30, WallDepth = 40, WallThickness = 1, WallTowardsCamera = 12;
 constexpr float StackLean = 6;
+// Just below the bottom of the view at 16:9, in front of the floor.
+constexpr float KerbFront = -4.2f;
 
 constexpr BrickPlay BedroomPlay{.falls = false, .clicks = false, .dragPlaneZ = BrickDragDepth};
 
 // Where a place of the room lies under the activity's own root, which stands at its place in the carousel.
 Vec3 InRoot(Ref<Node> root, Ref<Node> place) { return place->Position() - root->Position(); }
 
-// A figure holds it by a grip at its front, the first hole; it says when it leaves the view.
+// A figure holds it by a grip at its front, the first hole.
 void RigBrick(Ref<BedroomDraggableBrick> brick, const BrickKind& kind) {
   const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
   AddHole(connectivity, kind.size.Extent() * Vec3{0, 0.5f, -0.5f}, ConnectionType::Logical);
   std::ranges::rotate(connectivity->holes, connectivity->holes.end() - 1);
-  brick->GetNode()->Add<KanvoVesko::Utilities::VisibilityChangeHandler>()->visibleMesh = connectivity->meshesParent;
 }
 
 Ref<BedroomDraggableBrick> MakeBrick(Ref<Node> node, const BrickKind& kind) {
@@ -217,6 +220,8 @@ Ref<KanvoZorbinTokkel> AddBear(Ref<Node> root, Bear bear, Vec3 position, float y
   AddHouseAnimations(figure->AnimationDriver(), bear);
   figure->GetNode()->Add<KanvoVesko::Utilities::VisibilityChangeHandler>()->visibleMesh =
       figure->GetBrickConnectivity()->meshesParent;
+  // A jump cut short by a turn, a fetch or a cheer ends where it got to; this brings the figure down from there.
+  figure->GetNode()->Add<KanvoVesko::Tokkels::FallsWhenStranded>();
   return figure;
 }
 
@@ -235,10 +240,15 @@ void BuildBedroom(Ref<Node> stage) {
   const Ref<Node> room = AddBedroom(root);
 
   // From beyond both sides of the widest screen; a tap on the floor sends nobody anywhere.
-  const auto floor = AddWalkableFloor(root, {2 * FloorHalfWidth, BedroomFloor.height}, {},
-                                      {0, 0, BedroomFloor.y + BedroomFloor.height / 2});
+  const float floorBack = BedroomFloor.y + BedroomFloor.height;
+  const auto floor =
+      AddWalkableFloor(root, {2 * FloorHalfWidth, floorBack - FloorFront}, {}, {0, 0, (FloorFront + floorBack) / 2});
   floor->SetTappable(false);
   floor->SetDraggable(false);
+  // Bricks lie on the whole of the room's boards, up to the kerb.
+  const Ref<Node> boards = root->AddChild("Boards", Down * 1.005f);
+  boards->Add<BoxCollider>()->size = {2 * FloorHalfWidth, 2, 30};
+  AddFrontKerb(root, KerbFront);
 
   const Ref<Node> plinthPlace = room->Find("Plinth");
   controller->plinth = AddBasePlate(root, PlinthStuds, PlinthRows, White, InRoot(root, plinthPlace));

@@ -6,6 +6,7 @@
 #include "bricks/utils/VisibilityChangeHandler.h"
 #include "content/toybox/BrickFeedback.h"
 #include "content/toybox/BrickRenderer.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Texture.h"
 
 namespace Content {
@@ -69,6 +70,15 @@ void AddBrickPlay(Ref<Node> node, const BrickPlay& play) {
   node->Add<VisibilityChangeHandler>()->visibleMesh = node->Get<BrickConnectivity>()->meshesParent;
   const auto feedback = node->Add<BrickFeedback>();
   if (!play.clicks) feedback->clickSound = feedback->unclickSound = "";
+}
+
+Ref<Collider> AddFrontKerb(Ref<Node> parent, float front) {
+  constexpr float Height = 12, Depth = 3, Length = 80;
+  const Ref<Node> kerb = parent->AddChild("FrontKerb", {0, Height / 2 - 1, front - Depth / 2});
+  kerb->SetLayer(Layers::IgnoreRaycast);
+  const auto box = kerb->Add<BoxCollider>();
+  box->size = {Length, Height, Depth};
+  return box;
 }
 
 Ref<BrickConnectivity> AddBasePlate(Ref<Node> parent, int width, int depth, Color color, Vec3 position) {

@@ -41,6 +41,11 @@ Ref<Behaviour> AddToyBrick(Ref<Node> parent, const BrickKind& kind, Vec3 positio
 Ref<BrickConnectivity> AddBasePlate(Ref<Node> parent, int width, int depth, Color color = Palette::Green,
                                     Vec3 position = {});
 
+// A brick that tumbles towards the camera would come to rest below the bottom of the view, out of reach. This unseen
+// kerb along x, its back face at `front` in z, stops it there, in sight; a finger's ray passes through it. It is deep,
+// so that what a heap shoves into it goes back out onto the floor, and nothing is seated inside it.
+Ref<Collider> AddFrontKerb(Ref<Node> parent, float front);
+
 // ---- Templates. `configure` sets the behaviour's own fields.
 
 template <class Behaviour = BaseDraggableBrick>

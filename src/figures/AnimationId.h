@@ -12,6 +12,8 @@ inline const AnimatorId JumpOnSpot{"JumpOnSpot"}, JumpInstantly{"JumpInstantly"}
 inline const AnimatorId Drink_RightHand{"Drink_RightHand"}, Drink_LeftHand{"Drink_LeftHand"};
 inline const AnimatorId Eat_RightHand{"Eat_RightHand"}, Eat_LeftHand{"Eat_LeftHand"};
 inline const AnimatorId HandReach_Right{"Hand_Reach_Right"}, HandReach_Left{"Hand_Reach_Left"}, BendForward{"BendFWD"};
+// A startled hop, as off hot sand.
+inline const AnimatorId FreakJump{"FreakJump"};
 
 // Floats
 inline const AnimatorId WalkSpeed{"walkSpeed"};
@@ -19,10 +21,14 @@ inline const AnimatorId HandAngle_Left{"handAngle_LeftHand"}, HandAngle_Right{"h
 // In degrees / 90: positive to the figure's right, and upward.
 inline const AnimatorId HeadRotation_Horizontal{"headRotation_horizontal"};
 inline const AnimatorId HeadRotation_Vertical{"headRotation_vertical"};
+// -1 to 1, leaning to the figure's right.
+inline const AnimatorId SurfingLean{"surfingLean"};
 
 // Flags
 inline const AnimatorId IsDragHanging{"isDragHanging"}, IsJumping{"isJumping"}, IsFalling{"isFalling"};
 inline const AnimatorId IsTurning{"isTurning"}, IsPouring{"isPouring"}, IsSitting{"isSitting"};
+inline const AnimatorId IsSurfing{"isSurfing"}, IsDancing{"isDancing"}, IsFloating{"IsFloating"},
+    IsDigging{"isDigging"};
 
 // The tag of the states, on this layer, during which a figure must not walk.
 inline const AnimatorId Immobile{"Immobile"};

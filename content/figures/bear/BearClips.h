@@ -45,6 +45,8 @@ inline constexpr float SteeringWheelRadius = 0.2f;
 inline constexpr Vec3 PawOnWheel = PawAt(SteeringWheel.x + SteeringWheelRadius * 0.8f,
                                          SteeringWheel.y + SteeringWheelRadius * 0.55f, SteeringWheel.z - 0.04f);
 Clip Steer();
+// Four bars: paws in the air from side to side, the twist, and a twirl.
+Clip Dance();
 Clip KeepWaving();
 Clip KeepPouring();
 // 0 is low at the side, 0.5 level in front and 1 held high. What is held stays upright.

@@ -244,4 +244,33 @@ Clip LookAcross(float amount) {
 
 Clip LookUp(float amount) { return Clip("LookUp", 1, Clip::Loop).Turn("Neck", Still({-90 * amount, 0, 0})); }
 
+// Four bars: paws in the air from side to side, the twist, and a twirl.
+Clip Dance() {
+  constexpr float Seconds = 4, Beats = 8, TwistAt = 2, TwirlAt = 3.25f;
+  constexpr Vec3 Fist = PawAt(0.56f, 0.42f, 0.3f);
+  return Clip("Dance", Seconds, Clip::Loop)
+      .Move("ReachRight", {{0, PawRaised},
+                           {TwistAt - 0.15f, PawRaised},
+                           {TwistAt + 0.1f, Fist},
+                           {TwirlAt - 0.1f, Fist},
+                           {TwirlAt + 0.15f, PawOutstretched},
+                           {3.8f, PawOutstretched}})
+      .Turn("EarRight", Swing({14, 0, -10}, Beats, 0.1f))
+      .BothSides()
+      .Move("ReachRight", Swing({0.03f, -0.16f, 0}, Beats / 2, 0.5f))
+      .Move("ReachLeft", Swing({-0.03f, -0.16f, 0}, Beats / 2))
+      .Turn("LegRight", {{0.25f, {-25, 0, 24}}, {0.5f, Zero}, {1, Zero}, {1.25f, {-25, 0, 24}}, {1.5f, Zero}})
+      .Turn("LegLeft",
+            {{0.5f, Zero}, {0.75f, {-25, 0, -24}}, {1, Zero}, {1.5f, Zero}, {1.75f, {-25, 0, -24}}, {2, Zero}})
+      .Move("Body", Hops({0, 0.14f, 0}, Beats))
+      .Squash("Body", Swing(0.06f, Beats, -0.25f))
+      .Turn("Stance", Swing({0, 0, 7}, Beats / 2))
+      .Turn("Head", Swing({0, 0, 9}, Beats / 2, -0.1f))
+      .Turn("Torso", Wiggle({0, 30, 0}, 3, TwistAt, TwirlAt))
+      .Turn("Head", Wiggle({0, -22, 0}, 3, TwistAt, TwirlAt))
+      .Turn("Body", {{TwirlAt, Zero}, {Seconds, {0, 360, 0}}})
+      .With(Face({.open = 0.85f}))
+      .With(Face({.joy = 1}, 1, 3.2f));
+}
+
 }  // namespace Content::BearClips

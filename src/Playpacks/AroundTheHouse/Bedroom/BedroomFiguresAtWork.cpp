@@ -326,9 +326,11 @@ void BedroomSceneController::HandleTokkelOffscreen(Ref<Node> object, bool visibl
 
 void BedroomSceneController::HandleTokkelConnected(Ref<BrickConnectivity> figure, Ref<BrickConnectivity> other) {
   const auto tokkel = figure ? figure->Get<Tokkel>() : nullptr;
-  if (!tokkel || !other || !other->Get<BedroomDraggableBrick>() || !other->Get<BedroomSitBrick>()) return;
-  if (Contains(PlinthStructure(), other)) return;
-  TokkelExtensions::JumpFromBrick(tokkel, other, {}, TokkelExtensions::StepOffDistance);
+  if (!tokkel || !other || !other->Get<BedroomDraggableBrick>()) return;
+  // On a brick that the other figure carries, it would be carried along, and under the floor.
+  const bool isCarried = bool(other->GetNode()->GetInParent<Tokkel>());
+  const bool isLooseSeat = other->Get<BedroomSitBrick>() && !Contains(PlinthStructure(), other);
+  if (isCarried || isLooseSeat) TokkelExtensions::JumpFromBrick(tokkel, other, {}, TokkelExtensions::StepOffDistance);
 }
 
 }  // namespace KanvoVesko::AroundTheHouse

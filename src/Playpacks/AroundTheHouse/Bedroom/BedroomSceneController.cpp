@@ -218,11 +218,11 @@ void BedroomSceneController::TakeIntoPlay(Ref<BedroomDraggableBrick> brick) {
 }
 
 void BedroomSceneController::HandleTossComplete(Ref<Tokkel> figure) {
+  // Touchable at once: a fetch or a cheer that cuts the turn short would leave it untouchable for good.
+  figure->SetTouchable(true);
   if (IsActiveScene()) {
     ResetTimeout();
-    FaceCamera(figure, {figure, [figure] { figure->SetTouchable(true); }});
-  } else {
-    figure->SetTouchable(true);
+    FaceCamera(figure);
   }
   if (++tossesComplete != CountOf(tokkels)) return;
   PlayOn(SFX::emb_prompt, GetNode());
@@ -358,6 +358,8 @@ void BedroomSceneController::HandleBrickDragEnd(Ref<IDraggable> draggable, Point
   if (Magnitude(velocity) > BrickFlickSpeed && Vector3Extensions::DragAngle(velocity) > 0) {
     FlickDiscardBrick(brick, velocity);
   } else {
+    // Let go in the floor, it would be pushed on through it and lost.
+    BrickUtils::RiseOutOfFixedShapes(node);
     LetFall(brick);
   }
 }
