@@ -4,6 +4,7 @@
 #include "content/sounds/SoundAssets.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/canvas/UiRect.h"
 #include "engine/ui/controls/UiButton.h"
 #include "tests/bricks/BrickYard.h"
 #include "tests/support/TouchStage.h"
@@ -54,16 +55,16 @@ class CastleBricks : public testing::Test, protected BrickYard {
     TakeJournal(Journal::Kind::Sound);
   }
 
-  Ref<SandCastleDraggableBrick> MakeBrick(const std::string& name, Vec3 position) const {
+  Ref<SandCastleDraggableBrick> MakeBrick(const std::string& name, Vec3 position, BrickSize size = {}) const {
     const auto node = root->AddDormantChild(name, position);
-    AddBrickRig(node, {});
+    AddBrickRig(node, size);
     const auto brick = MakeDraggable<SandCastleDraggableBrick>(node);
     node->Get<DragSettings>()->dragAngles = {};
     node->Wake();
     return brick;
   }
-  Ref<SandCastleDraggableBrick> NewBrick(const std::string& name, Vec3 position) const {
-    const auto brick = MakeBrick(name, position);
+  Ref<SandCastleDraggableBrick> NewBrick(const std::string& name, Vec3 position, BrickSize size = {}) const {
+    const auto brick = MakeBrick(name, position, size);
     controller->AddNewKanvoBrick(brick);
     return brick;
   }
@@ -135,18 +136,30 @@ TEST_F(CastleBricks, AtTheLimitTheListLocksAndAFlickUnlocksIt) {
   controller->HandleGameStarted();
   std::vector<Ref<SandCastleDraggableBrick>> bricks;
   while (CountOf(controller->AllBricks()) < SandCastleBricksController::brickLimit)
-    bricks.push_back(NewBrick("Brick", {3.f * CountOf(bricks), 3, 30}));
+    bricks.push_back(NewBrick("Brick", {5.f * CountOf(bricks), 3, 30}, {6, 2}));
   controller->TryLockBrickDispenser();
   EXPECT_TRUE(list->locked);
 
-  const auto flicked = bricks.front(), rider = NewBrick("Rider", {});
-  rider->GetBrickConnectivity()->Connect(flicked->GetBrickConnectivity()->pegs.at(0),
-                                         rider->GetBrickConnectivity()->holes.at(0), false);
+  // On the castle, and on it: a list brick, which goes along, one that is kept, and a brick of the scene's.
+  const auto flicked = bricks.front(), rider = NewBrick("Rider", {}), kept = NewBrick("Kept", {});
+  kept->isSavedWhileHoovering = true;
+  const auto prop = Loose("Prop", {});
+  const auto seat = [&](Ref<BrickConnectivity> brick, int peg) {
+    brick->Connect(flicked->GetBrickConnectivity()->pegs.at(peg), brick->holes.at(0), false);
+  };
+  flicked->GetBrickConnectivity()->Connect(plate->pegs.at(0), flicked->GetBrickConnectivity()->holes.at(0), false);
+  seat(rider->GetBrickConnectivity(), 0);
+  seat(kept->GetBrickConnectivity(), 2);
+  seat(prop, 4);
   controller->FlickDiscardBrick(flicked, Up * 30);
   EXPECT_FALSE(list->locked);
+  // All that sat on it leave the list, even the brick that stays behind.
   EXPECT_EQ(CountOf(controller->AllBricks()), SandCastleBricksController::brickLimit - 1);
+  EXPECT_FALSE(kept->GetBrickConnectivity()->IsAttached());
+  EXPECT_FALSE(prop->IsAttached());
   ASSERT_TRUE(StepUntil([&] { return !flicked; }, 3));
   EXPECT_FALSE(rider);
+  EXPECT_TRUE(kept && prop);
 }
 
 TEST_F(CastleBricks, TheHooverClearsEveryBrickEvenOneFlickedByTheCancelledFinger) {
@@ -173,6 +186,20 @@ TEST_F(CastleBricks, TheHooverClearsEveryBrickEvenOneFlickedByTheCancelledFinger
   EXPECT_FALSE(next->GetTouchInput()->IsTouchable() || last->GetTouchInput()->IsTouchable());
   StepSeconds(2);
   EXPECT_FALSE(held || next || last);
+}
+
+TEST_F(CastleBricks, TheLeftTurnButtonSitsRightOfTheRing) {
+  const auto ring = controller->rotateOutline;
+  ring->rotateLeftButton = controller->rotateLeftButton->GetNode()->Add<UiRect>();
+  ring->rotateRightButton = controller->rotateRightButton->GetNode()->Add<UiRect>();
+  controller->HangBrick(NewBrick("Brick", {0, 2, 0}));
+  Step();
+  const Vec2 left = ring->rotateLeftRect()->AnchorMin(), right = ring->rotateRightRect()->AnchorMin();
+  EXPECT_GT(left.x, 0.5f);
+  EXPECT_LT(right.x, 0.5f);
+  EXPECT_NEAR(left.y, right.y, 0.001f);
+  controller->HandleGameEnded();
+  EXPECT_FALSE(ring->rotateLeftRect()->GetNode()->IsActive());
 }
 
 TEST_F(CastleBricks, ADroppedBrickRewindsItsBounceAndOneWithoutStillFalls) {
