@@ -2,6 +2,7 @@
 
 #include "content/SceneLayers.h"
 #include "content/beach/BeachBearAnimations.h"
+#include "content/beach/BeachDay.h"
 #include "content/beach/BeachPlaces.h"
 #include "content/devtools/DeveloperTools.h"
 #include "content/drive/DriveTime.h"
@@ -11,6 +12,7 @@
 #include "content/drive/WindowGames.h"
 #include "content/effects/EffectYards.h"
 #include "content/effects/LearningGoalScreens.h"
+#include "content/house/AroundTheHouse.h"
 #include "content/house/BackyardScene.h"
 #include "content/house/BedroomScene.h"
 #include "content/house/DizzyWindowsScene.h"
@@ -60,7 +62,9 @@ void RegisterAll() {
   Drive::RegisterStatue();
   WindowGames::Register();
   House::RegisterSamples();
+  House::RegisterAroundTheHouse();
   Beach::RegisterSamples();
+  Scenes::Register({Beach::BeachDaySample, Beach::BuildBeachDay});
   House::RegisterFloorIsLava();
   House::RegisterBedroomScene();
   House::RegisterDizzyWindows();

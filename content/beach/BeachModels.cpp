@@ -193,6 +193,18 @@ MeshPtr Wave() {
   });
 }
 
+MeshPtr WaveBack() {
+  return Model("Beach/WaveBack", [](MeshKit& kit) {
+    kit.Box({WaveLength, 0.1f, 7}, 0.05f).Turn(-14, 0, 0).At(0, 2, 3.6f).Paint(Color::Hex(0x1f8fd6), Water);
+  });
+}
+
+MeshPtr WaveLip() {
+  return Model("Beach/WaveLip", [](MeshKit& kit) {
+    kit.Capsule({-WaveLength / 2, 2.74f, -0.93f}, {WaveLength / 2, 2.74f, -0.93f}, 0.11f).Paint(White);
+  });
+}
+
 MeshPtr Surfboard() {
   return Model("Beach/Surfboard", [](MeshKit& kit) {
     kit.Extrude(

@@ -26,6 +26,8 @@ MeshPtr Windbreak();              // 3.4 long, 1.2 high
 
 // Surfing
 MeshPtr Wave();              // 26 long along x, 3.2 high, its face sloping down towards -z
+MeshPtr WaveBack();          // the water behind the wave's crest, as long, falling away towards +z
+MeshPtr WaveLip();           // the foam along the wave's lip, as long
 MeshPtr Surfboard();         // 2.8 long along x, lying
 MeshPtr Shell(Color color);  // 0.6 across
 MeshPtr GoldShell();         // 0.8 across

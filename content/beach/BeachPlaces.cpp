@@ -1,7 +1,12 @@
 #include "content/beach/BeachPlaces.h"
 
+#include "Playpacks/BeachDay/Surfing/LookOverHereNowLookOverHere.h"
+#include "Playpacks/BeachDay/Surfing/ParallaxingLineRenderer.h"
+#include "Playpacks/BeachDay/Surfing/Wave.h"
+
 #include "content/beach/Beach.h"
 #include "content/beach/BeachModels.h"
+#include "content/beach/BeachWave.h"
 #include "content/figures/Bear.h"
 #include "content/scenery/Outdoors.h"
 #include "content/scenery/Vehicles.h"
@@ -11,6 +16,20 @@ namespace Content::Beach {
 namespace {
 
 using namespace Palette;
+using namespace KanvoVesko::BeachDay;
+
+// Shows the wave running and the board's wake, as a ride does.
+class SurfingUnderWay : public Component {
+ public:
+  Ref<Wave> wave;
+  Ref<ParallaxingLineRenderer> wake;
+
+ protected:
+  void OnStart() override {
+    wave->SetActive(true);
+    wake->StartParallaxing();
+  }
+};
 
 BearBody AddBear(Ref<Node> parent, Bear bear, Ref<Node> place, BearPose pose = BearPoses::Standing) {
   const Ref<Node> root = parent->AddChild("Figure", place->Position(), place->Rotation());
@@ -66,6 +85,11 @@ void BuildSurfing(Ref<Node> stage) {
   const Ref<Node> board = AddModel(stage, Models::Surfboard(), rest->Position());
   board->SetRotation(Euler(0, 0, -8) * rest->Rotation());
   AddPosedBear(board->AddChild("Rider", {0, 0.1f, 0}, Euler(0, 90, 0)), Bear::Tuvva, BearPoses::Laughing);
+  const Ref<SurfingUnderWay> underWay = stage->Add<SurfingUnderWay>();
+  underWay->wave = RigWave(surf);
+  underWay->wake = AddWake(stage, board, surf->Find("LeftBound")->Position())->Get<ParallaxingLineRenderer>();
+  // Where the rider's eyes are drawn while surfing.
+  stage->AddChild("LookOverHere", rest->Position() + Vec3(1.5f, 1.6f, -1.5f))->Add<LookOverHereNowLookOverHere>();
   for (int i = 0; i < 3; ++i) {
     AddModel(stage, Models::Shell(i ? Coral : Rose),
              surf->Find(fmt::format("SpawnPoint{}", i + 1))->Position() + Vec3(-2.5f - 1.6f * i, 0, 0));

@@ -333,6 +333,11 @@ Car AddCar(Ref<Node> parent, const std::vector<Ref<DriveTimeLane>>& lanes) {
     box.size = {2.2f, 1.6f, 4.9f};
     box.center = Up * 0.8f;
   });
+  // The roof too: held up behind a camper, the car may show nothing else, and a finger must still reach it.
+  node->Add<BoxCollider>([](BoxCollider& box) {
+    box.size = {2.2f, 0.36f, 3.4f};
+    box.center = {0, 3.18f, -0.45f};
+  });
   // Nothing on the road is in its way: the traffic holds it up by its zones.
   node->Add<NavigationAgent>([](NavigationAgent& agent) {
     agent.radius = 0.5f;

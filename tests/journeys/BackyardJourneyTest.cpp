@@ -4,11 +4,12 @@
 #include "Playpacks/AroundTheHouse/Backyard/MagicXylophoneActivities.h"
 #include "Playpacks/AroundTheHouse/Backyard/MagicXylophoneSceneController.h"
 #include "Playpacks/AroundTheHouse/Backyard/MagicXylophoneTokkel.h"
+#include "content/house/AroundTheHouseScenes.h"
 #include "content/house/BackyardScene.h"
 #include "engine/platform/Preferences.h"
 #include "foundation/extensions/MiscExtensions.h"
+#include "tests/journeys/CarouselJourney.h"
 #include "tests/support/Testing.h"
-#include "tools/drive/Driver.h"
 
 namespace Testing {
 namespace {
@@ -16,8 +17,8 @@ namespace {
 using namespace KanvoVesko::AroundTheHouse;
 namespace SFX = AroundTheHouse_AudioID::SFX;
 
-// The backyard from its own start, by touch alone: the family at their chores, each chore sent on by a tap, and the
-// magic xylophone stopping time for a pose and letting it run again.
+// The backyard reached from the home screen, by touch alone: the family at their chores, each chore sent on by a tap,
+// and the magic xylophone stopping time for a pose and letting it run again.
 class BackyardJourney : public testing::Test {
  protected:
   static Ref<MagicXylophoneSceneController> Scene() { return MagicXylophoneSceneController::Instance(); }
@@ -34,7 +35,7 @@ class BackyardJourney : public testing::Test {
     return figure->CurrentActivity() == chore && chore->IsInThisActivity(figure) && (!tool || Holds(figure, tool));
   }
 
-  Drive::Driver app{Content::House::BackyardScene};
+  HouseApp app{Content::AroundTheHouse::Backyard.index};
 };
 
 TEST_F(BackyardJourney, EachChoreGoesOnFromATapAndTheXylophoneStopsTimeForAPose) {
@@ -78,13 +79,15 @@ TEST_F(BackyardJourney, EachChoreGoesOnFromATapAndTheXylophoneStopsTimeForAPose)
   app.WaitUntil([&] { return ramsa->ContinueCurrentAction() > jumpsBefore; }, 2, "she jumped");
   EXPECT_TRUE(scene->muddyPuddleActivity->IsInThisActivity(ramsa));
 
-  // Time stops for everyone; alone, the tap makes no sound and leaves the music alone.
+  // Time stops for everyone, with the xylophone's tune, and the backyard's music stops.
   app.TakeJournal();
   app.Tap(scene->xylophone);
   EXPECT_TRUE(AllFrozen(true));
   app.Step(1);
-  EXPECT_THAT(app.TakeJournal().sounds, testing::Not(testing::Contains(SFX::ath_magic_xylophone_ontap)));
-  EXPECT_TRUE(scene->IsMusicPlaying());
+  const auto stopped = app.TakeJournal();
+  EXPECT_THAT(stopped.sounds, testing::Contains(SFX::ath_magic_xylophone_ontap));
+  EXPECT_THAT(stopped.events, testing::Contains("stopMagicXylophoneMusicLoop"));
+  EXPECT_FALSE(scene->IsMusicPlaying());
 
   // Ramsa is carried out of the puddle and stays where she is put, still frozen.
   const Vec3 posed = Origin() + Vec3{1.5f, 0, -4.5f};
@@ -96,6 +99,9 @@ TEST_F(BackyardJourney, EachChoreGoesOnFromATapAndTheXylophoneStopsTimeForAPose)
   // Time runs again: she tumbles or takes fright, and goes back to her puddle; the others to their tools.
   app.Tap(scene->xylophone);
   EXPECT_TRUE(AllFrozen(false));
+  app.Step(0.1f);
+  EXPECT_THAT(app.TakeJournal().events, testing::Contains("startMagicXylophoneMusicLoop"));
+  EXPECT_TRUE(scene->IsMusicPlaying());
   app.WaitUntil([&] { return Contains(scene->muddyPuddleActivity->TokkelsInPuddle(), Ref<Tokkel>(ramsa)); }, 15);
   app.WaitUntil([&] { return AtWork(tuvva, scene->wateringFlowersActivity, scene->wateringCan); }, 8);
   app.WaitForSound(SFX::ath_magicxylophone_watering_can_loop, 15);

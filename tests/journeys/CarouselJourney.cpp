@@ -45,8 +45,11 @@ HouseApp::HouseApp(int activity)
 void CarouselApp::Open() {
   constexpr float FadeInSeconds = 0.5f, CentringSeconds = 0.6f;
   Step(FadeInSeconds);
-  Tap(Cover(pack.cover));
-  Step(CentringSeconds);
+  // A tap on a cover beside the middle one brings it to the middle; those further on come into view as it does.
+  for (int cover = 1; cover <= pack.cover; ++cover) {
+    Tap(Cover(cover));
+    Step(CentringSeconds);
+  }
   Tap("0.5,0.52");  // the cover in the middle
   WaitForScene(pack.master);
   WaitUntil(

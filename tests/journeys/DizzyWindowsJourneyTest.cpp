@@ -1,7 +1,8 @@
 #include "Playpacks/AroundTheHouse/DizzyWindows/DizzyWindowsSceneController.h"
+#include "content/house/AroundTheHouseScenes.h"
 #include "content/house/DizzyWindowsScene.h"
+#include "tests/journeys/CarouselJourney.h"
 #include "tests/support/Testing.h"
-#include "tools/drive/Driver.h"
 
 namespace Testing {
 namespace {
@@ -10,8 +11,8 @@ using namespace KanvoVesko::AroundTheHouse;
 using State = DizzyWindowsSceneController::GameState;
 using testing::Contains;
 
-// Spin-and-find from its own start, by touch alone: a tap seats a figure, the others hide with three toys, and the
-// child opens windows until everything the spinner asks for has been found.
+// Spin-and-find reached from the home screen, by touch alone: a tap seats a figure, the others hide with three toys,
+// and the child opens windows until everything the spinner asks for has been found.
 class DizzyWindowsJourney : public testing::Test {
  protected:
   static Ref<DizzyWindowsSceneController> Scene() { return DizzyWindowsSceneController::Instance(); }
@@ -26,7 +27,7 @@ class DizzyWindowsJourney : public testing::Test {
     return static_cast<int>(std::ranges::count(sounds, id));
   }
 
-  Drive::Driver app{Content::House::DizzyWindowsScene};
+  HouseApp app{Content::AroundTheHouse::DizzyWindows.index};
 };
 
 TEST_F(DizzyWindowsJourney, ATapSeatsAFigureAndSixFindsBringEveryoneOut) {

@@ -313,12 +313,13 @@ TEST_F(DriveTimeInCarousel, AtEachStopTheFamilyGetsOutAndDoesWhatTheStopIsFor) {
   ASSERT_TRUE(next);
   EXPECT_NE(next->transform(), eaten);
 
-  // Filled up, the family drives on.
+  // Filled up, the family drives on. The one who ate is the active figure, and a tap on the car has it take the nozzle.
   app->Drag(station->hoseHandle, scene->Car()->PetrolCapBrickConnectivity()->GetNode()->Position());
   Wait([&] { return station->IsComplete; }, 10);
   EXPECT_EQ(VehiclesPassingTheStop(), 5);
+  EXPECT_EQ(Tokkels::Tokkel::ActiveTokkel(), holder);
   app->Tap(scene->Car());
-  Wait([&] { return Contains(koshel->HeldBricks(), station->hoseHandle->GetBrickConnectivity()); }, 10);
+  Wait([&] { return Contains(holder->HeldBricks(), station->hoseHandle->GetBrickConnectivity()); }, 10);
   DriveOn();
 
   // The roadworks: the light is green as the car parks, and a cow that is tapped moos and draws the family.

@@ -2,9 +2,10 @@
 #include "Playpacks/AroundTheHouse/FloorIsLava/FloorIsLavaCharacterController.h"
 #include "Playpacks/AroundTheHouse/FloorIsLava/FloorIsLavaLevel.h"
 #include "Playpacks/AroundTheHouse/FloorIsLava/FloorIsLavaSceneController.h"
+#include "content/house/AroundTheHouseScenes.h"
 #include "content/house/FloorIsLava.h"
+#include "tests/journeys/CarouselJourney.h"
 #include "tests/support/Testing.h"
-#include "tools/drive/Driver.h"
 
 namespace Testing {
 namespace {
@@ -13,8 +14,8 @@ using namespace KanvoVesko::AroundTheHouse;
 using Piece = Ref<FloorIsLavaDraggableBrick>;
 using testing::Contains;
 
-// Floor-is-lava from its own start, by touch alone: the child lays the furniture across the lava and taps it piece
-// by piece, for one figure and then the other, level after level.
+// Floor-is-lava reached from the home screen, by touch alone: the child lays the furniture across the lava and taps it
+// piece by piece, for one figure and then the other, level after level.
 class FloorIsLavaJourney : public testing::Test {
  protected:
   static Ref<FloorIsLavaSceneController> Scene() { return FloorIsLavaSceneController::Instance(); }
@@ -69,7 +70,7 @@ class FloorIsLavaJourney : public testing::Test {
     }
   }
 
-  Drive::Driver app{Content::House::FloorIsLavaScene};
+  HouseApp app{Content::AroundTheHouse::FloorIsLava.index};
 };
 
 TEST_F(FloorIsLavaJourney, BothFiguresCrossLevelAfterLevelWithAShorterReachThatWrapsAtTheHardest) {

@@ -23,6 +23,7 @@ constexpr float RiseSeconds = 0.5f;
 constexpr float RiseAboveScreen = 1.5f;
 constexpr float ShakeDegrees = 3;
 constexpr float ShakePeriod = 0.05f;
+constexpr float FlyAwayGravity = 40;
 
 void WalkModel(Ref<BrickConnectivity> brick, BrickSet& visited, BrickList& model) {
   const auto take = [&](Ref<BrickConnectivity> neighbour) {
@@ -116,6 +117,21 @@ void BrickUtils::RiseOutOfFixedShapes(Ref<Node> node) {
     if (rise <= 0) return;
     node->Translate(Up * rise);
   }
+}
+
+BrickList BrickUtils::WithAttachedBricks(Ref<BrickConnectivity> brick) {
+  BrickList group = brick->PopulatedAllAttachedBricksList();
+  if (!Contains(group, brick)) group.push_back(brick);
+  return group;
+}
+
+Routine BrickUtils::FlyAwayRoutine(Ref<Node> brick, Vec3 velocity, Ref<Camera> camera) {
+  while (Utils::IsVisibleByCamera(brick->Position(), camera)) {
+    velocity += Down * FlyAwayGravity * Time::Delta();
+    brick->Translate(velocity * Time::Delta());
+    co_await NextFrame();
+  }
+  Destroy(brick);
 }
 
 void BrickUtils::SetBrickColor(Ref<Component> brick, Color color) {

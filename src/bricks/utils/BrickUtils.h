@@ -21,6 +21,12 @@ bool AreAllConnectedBricksOffScreen(Ref<BrickConnectivity> brick, BrickList& con
 // pushed on through it and lost. This lifts the node out on top of what its bricks' bodies are in, to fall from there.
 void RiseOutOfFixedShapes(Ref<Node> node);
 
+// The brick and every brick attached to it.
+BrickList WithAttachedBricks(Ref<BrickConnectivity> brick);
+
+// Thrown: it flies under a strong pull downward, with what rides on it, and is destroyed once out of the camera's view.
+Routine FlyAwayRoutine(Ref<Node> brick, Vec3 velocity, Ref<Camera> camera);
+
 // Of every brick material at or below its node.
 void SetBrickColor(Ref<Component> brick, Color color);
 

@@ -205,6 +205,31 @@ TEST_F(DriveTimeTest, AVehicleTakenOffTheRoadWhileItHoldsUpTheCarLetsItGo) {
   EXPECT_FALSE(car->IsCursed());
 }
 
+// Held up, the car stops the traffic; at the back of the road, tucked in behind a camper, only its roof shows.
+TEST_F(DriveTimeTest, ACarHeldUpBehindACamperAtTheBackOfTheRoadIsStillDraggedByItsRoof) {
+  const Ref<DriveTimeCar> car = scene->Car();
+  StepOnAClearRoad(4);
+  const Vec3 back = car->Position();
+  const auto camper = *std::ranges::find_if(scene->NPCVehiclePool(), [](auto vehicle) {
+    return !vehicle->IsActive && vehicle.template As<DriveTimeGreyNomad>();
+  });
+  const Ref<DriveTimeLane> middle = scene->lanes.at(1);
+  camper->Spawn({back.x + 0.3f, 0, middle->ZOverride()}, middle->endPoint, 1, 0);
+  car->GetNode()->SetPosition(WithZ(back, 1.19f));
+  for (float t = 0; scene->scrollingBackgroundController->SpeedMultiplier > 0.5f; t += 0.1f) {
+    ASSERT_LT(t, 10) << "the road never slowed down";
+    SendTheTrafficAhead();
+    camper->GetNode()->SetPosition({back.x + 0.3f, 0, middle->ZOverride()});
+    app.Step(0.1f);
+  }
+  ASSERT_TRUE(car->IsCursed());
+  ASSERT_NEAR(car->Position().x, back.x, 0.01f);
+
+  app.Drag(car, Vec3{back.x + 1, 0, scene->lanes.at(0)->ZOverride()}, 1.6f);
+  EXPECT_GT(car->Position().z, 1.4f);
+  EXPECT_FALSE(car->IsCursed());
+}
+
 TEST_F(DriveTimeTest, QuickStrokesUpAndDownChangeLanesAndOneToTheRightLeapsAhead) {
   const Ref<DriveTimeCar> car = scene->Car();
   StepOnAClearRoad(1);

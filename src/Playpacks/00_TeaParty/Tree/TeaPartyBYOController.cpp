@@ -32,7 +32,7 @@ constexpr float TransitionSeconds = 0.5f;
 constexpr float DawdleSeconds = 1;
 constexpr float QuarterTurn = 90;
 constexpr float BobRate = 1.5f, BobHeight = 0.2f;
-constexpr float FlickSpeed = 20, FlickGravity = 40;
+constexpr float FlickSpeed = 20;
 constexpr float LostDepth = 5;  // below anything that a brick could come to rest on
 // By then a drag has taken a velocity sample that lies wholly inside it.
 constexpr float SampledDragSeconds = 0.15f;
@@ -45,18 +45,7 @@ Pose PoseOf(Ref<Component> component) { return {component->Position(), component
 void RemoveBody(Ref<BrickConnectivity> brick) { DestroyNow(brick->Get<RigidBody>()); }
 
 BrickList WithAttachedBricks(Ref<BaseDraggableBrick> brick) {
-  BrickList group = brick->GetBrickConnectivity()->PopulatedAllAttachedBricksList();
-  if (!Contains(group, brick->GetBrickConnectivity())) group.push_back(brick->GetBrickConnectivity());
-  return group;
-}
-
-Routine FlyAwayRoutine(Ref<Node> brick, Vec3 velocity, Ref<Camera> camera) {
-  while (Utils::IsVisibleByCamera(brick->Position(), camera)) {
-    velocity += Down * FlickGravity * Time::Delta();
-    brick->Translate(velocity * Time::Delta());
-    co_await NextFrame();
-  }
-  Destroy(brick);
+  return BrickUtils::WithAttachedBricks(brick->GetBrickConnectivity());
 }
 
 }  // namespace
@@ -336,7 +325,7 @@ Routine TeaPartyBYOController::FallRoutine(Ref<BaseDraggableBrick> brick) {
 
 void TeaPartyBYOController::FlickDiscardBrick(Ref<BaseDraggableBrick> brick, Vec3 velocity) {
   DiscardWithAttachedBricks(brick);
-  brick->StartRoutine(FlyAwayRoutine(brick->GetNode(), velocity, mainCam));
+  brick->StartRoutine(BrickUtils::FlyAwayRoutine(brick->GetNode(), velocity, mainCam));
   onBrickFlicked.Invoke();
 }
 

@@ -1,12 +1,12 @@
-#include "Playpacks/00_TeaParty/Tree/TeaPartyBYOCamController.h"
+#include "input/camera/DollyCameraController.h"
 
 #include "input/touch/MultiTouchInput.h"
 
-namespace KanvoVesko::TeaParty {
+namespace Wenmoor::CameraInput {
 namespace {
 
 constexpr Vec2 DegreesPerScreenHeight{90, 45};
-constexpr float UnitsPerScreenHeight = -10;  // the garden goes along with the fingers
+constexpr float UnitsPerScreenHeight = -10;  // the build goes along with the fingers
 
 bool Takes(int fingersWanted, int touchCount) { return fingersWanted == 0 || fingersWanted == touchCount; }
 
@@ -18,37 +18,39 @@ Vec2 StepWithin(Vec2 step, Vec2 stepMin, Vec2 stepMax, Vec2 total, Vec2 min, Vec
 
 }  // namespace
 
-Pose TeaPartyBYOCamController::EvaluateTargetPosAndRotation() const {
+Pose DollyCameraController::EvaluateTargetPosAndRotation() const {
   return {dollyTransform->Position() + dollyTransform->Forward() * distToDolly,
           dollyTransform->Rotation() * localRotationUnderDolly};
 }
 
-void TeaPartyBYOCamController::OnCreate() {
+void DollyCameraController::OnCreate() {
   input = defaultCamController->Get<MultiTouchInput>();
   dollyDefaultPos = dollyTransform->Position();
   dollyDefaultRotation = dollyTransform->Rotation();
   localRotationUnderDolly = Inverse(dollyDefaultRotation) * defaultCamController->GetNode()->Rotation();
 }
 
-void TeaPartyBYOCamController::OnEnable() {
-  input->onDragUpdate.Add(this, &TeaPartyBYOCamController::HandleDragUpdate);
-  input->onDragEnd.Add(this, &TeaPartyBYOCamController::HandleDragEnd);
+void DollyCameraController::OnEnable() {
+  input->onDragUpdate.Add(this, &DollyCameraController::HandleDragUpdate);
+  input->onDragEnd.Add(this, &DollyCameraController::HandleDragEnd);
   dragCamAnglesCumulative = currentDragAngles = dragPosCumulative = currentDragPos = {};
   prevTouchCount = 0;
 }
 
-void TeaPartyBYOCamController::OnDisable() {
+void DollyCameraController::OnDisable() {
   if (!input) return;
   input->onDragUpdate.RemoveAllOf(this);
   input->onDragEnd.RemoveAllOf(this);
 }
 
-void TeaPartyBYOCamController::OnTick() {
+void DollyCameraController::OnTick() { UpdateToDolly(); }
+
+void DollyCameraController::UpdateToDolly() {
   const Pose pose = EvaluateTargetPosAndRotation();
   defaultCamController->GetNode()->SetPositionAndRotation(pose.position, pose.rotation);
 }
 
-void TeaPartyBYOCamController::HandleDragUpdate(const std::vector<PointerEvent>& pointers) {
+void DollyCameraController::HandleDragUpdate(const std::vector<PointerEvent>& pointers) {
   const int touchCount = CountOf(pointers);
   if (touchCount == 0) return;
   if (touchCount != prevTouchCount) BeginGesture(touchCount);
@@ -56,18 +58,18 @@ void TeaPartyBYOCamController::HandleDragUpdate(const std::vector<PointerEvent>&
   if (Takes(touchInputsToPan, touchCount)) SlideDolly();
 }
 
-void TeaPartyBYOCamController::HandleDragEnd() {
+void DollyCameraController::HandleDragEnd() {
   if (input->TouchEvents().empty()) prevTouchCount = 0;
 }
 
-void TeaPartyBYOCamController::BeginGesture(int touchCount) {
-  (touchCount == 1 ? touchInitPos : multitouchInitPos) = FingerPoint();
+void DollyCameraController::BeginGesture(int touchCount) {
+  (touchCount == 1 ? touchInitPos : multitouchInitPos) = GetAverageTouchPos();
   if (Takes(touchInputsToRotate, touchCount)) dragCamAnglesCumulative += currentDragAngles;
   if (Takes(touchInputsToPan, touchCount)) dragPosCumulative += currentDragPos;
   prevTouchCount = touchCount;
 }
 
-void TeaPartyBYOCamController::SwingDolly() {
+void DollyCameraController::SwingDolly() {
   // A yaw step may reach twice as far as the limit on its side, a pitch step across the whole range.
   const float pitchRange = camRotateLimit_Up + camRotateLimit_Down;
   currentDragAngles =
@@ -78,7 +80,7 @@ void TeaPartyBYOCamController::SwingDolly() {
   dollyTransform->SetRotation(AngleAxis(total.x, Up) * dollyDefaultRotation * AngleAxis(total.y, Right));
 }
 
-void TeaPartyBYOCamController::SlideDolly() {
+void DollyCameraController::SlideDolly() {
   // A step may reach across the whole range.
   const Vec2 range{camPanLimit_Left + camPanLimit_Right, camPanLimit_Up + camPanLimit_Down};
   currentDragPos = StepWithin(FingerTravel() * UnitsPerScreenHeight, -range, range, dragPosCumulative,
@@ -86,14 +88,14 @@ void TeaPartyBYOCamController::SlideDolly() {
   dollyTransform->SetPosition(dollyDefaultPos + ToVec3(dragPosCumulative + currentDragPos, 0));
 }
 
-Vec2 TeaPartyBYOCamController::FingerPoint() const {
+Vec2 DollyCameraController::GetAverageTouchPos() const {
   Vec2 sum;
   for (PointerEvent pointer : input->TouchEvents()) sum += pointer->position;
   return sum / static_cast<float>(input->TouchEvents().size());
 }
 
-Vec2 TeaPartyBYOCamController::FingerTravel() const {
-  return (FingerPoint() - (prevTouchCount == 1 ? touchInitPos : multitouchInitPos)) / Screen::Size().y;
+Vec2 DollyCameraController::FingerTravel() const {
+  return (GetAverageTouchPos() - (prevTouchCount == 1 ? touchInitPos : multitouchInitPos)) / Screen::Size().y;
 }
 
-}  // namespace KanvoVesko::TeaParty
+}  // namespace Wenmoor::CameraInput

@@ -1,0 +1,110 @@
+#include "content/beach/BeachDay.h"
+
+#include "Playpacks/BeachDay/BeachDayChildPlayIntro.h"
+#include "Playpacks/BeachDay/BeachDayEntranceController.h"
+#include "Playpacks/BeachDay/BeachDayUi.h"
+#include "activity/carousel/SceneTransitionController.h"
+#include "content/SceneLayers.h"
+#include "content/beach/Beach.h"
+#include "content/beach/BeachFigures.h"
+#include "content/common/PanRig.h"
+#include "content/figures/WalkableFloor.h"
+#include "content/scenery/Outdoors.h"
+#include "content/ui/UiKit.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "services/analytics/ReportingDataCollector.h"
+
+namespace Content::Beach {
+namespace {
+
+using namespace KanvoVesko::BeachDay;
+
+// The rig looks from the viewpoint down at the pivot, and pans a little either way.
+constexpr PanRigLayout View{
+    .viewpoint = FreePlayViewpoint, .pitch = 18.2f, .fieldOfView = 40, .minX = -2.5f, .maxX = 2.5f};
+// Where the camera begins its glide in: further back, up and to the left, over the way the children come.
+constexpr Vec3 CameraIntroOffset{-5, 2.5f, -4};
+
+struct BeachDay {
+  Ref<Node> stage, beach, freePlay;
+  Ref<CameraInput::CameraController> rig;
+  Ref<Node> floor;
+};
+
+void AddView(BeachDay& day) {
+  day.rig = AddPanRig(day.stage, View);
+  day.stage->AddChild("Ears", FreePlayPivot)->Add<AudioListener>()->range = 12;
+}
+
+// The sand that the figures walk on.
+void AddFloor(BeachDay& day) {
+  const Vec2 middle = FreePlayFloor.Center();
+  day.floor = AddWalkableFloor(day.stage, FreePlayFloor.Size(), day.rig, {middle.x, 0, middle.y})->GetNode();
+
+  // The children's waypoints lie either side of the cool box: they run round it, not through it.
+  const Ref<Node> coolBox = day.freePlay->Find("CoolBox");
+  const auto box = day.floor->AddChild("CoolBoxFootprint", coolBox->Position(), coolBox->Rotation());
+  box->SetLayer(SceneLayers::Floor);
+  const auto solid = box->Add<BoxCollider>();
+  solid->center = Up * 0.3f;
+  solid->size = {1.05f, 0.6f, 0.75f};
+}
+
+// Each at home. The children start on screen, so that a touch that cuts their first run short leaves them in view.
+void AddFamily(BeachDay& day) {
+  const auto at = [&](const char* name) { return day.freePlay->Find(name)->Position(); };
+  const auto provider = AddBeachFamily(day.stage, {at("Home1"), at("Home2"), at("Home3"), at("Home4")});
+  const auto ground = day.floor->GetAllInChildren<Collider>(IncludeInactive::Yes);
+  for (const Ref<Tokkel>& figure : provider->AllTokkels())
+    figure->GetBrickConnectivity()->environmentColliders = {ground.begin(), ground.end()};
+}
+
+void AddScreen(BeachDay& day) {
+  const auto canvas = Ui::Canvas(day.stage, "Hud", 10);
+  Ui::Box(canvas, "Markers");
+  const auto hud = Ui::SafeArea(canvas);
+  const auto button = [&](std::string name, const std::string& icon, Color color) {
+    const auto made = Ui::IconButton(hud, std::move(name), icon, color, Ui::ChildButtonSize, "");
+    made.GetNode()->Add<BeachDayAudioTriggerButton>();
+    return made.Pin(Anchor::TopLeft, {Ui::Margin, -Ui::Margin});
+  };
+  const Ref<UiButton> home = button("Home", "home", Palette::Orange);
+  home->onClick.Wire(home->GetNode()->Add<HomeButtonHandler>(), &HomeButtonHandler::NavigateHome);
+  const Ref<UiButton> back = button("Back", "back", Palette::Blue).Hidden();
+
+  const auto ui = day.stage->AddChild("BeachUI")->Add<BeachDayUIController>();
+  ui->homeButton = home;
+  ui->backButton = back;
+}
+
+void AddHub(BeachDay& day) {
+  const auto hub = day.stage->AddChild("FreePlayHub");
+  const auto report = hub->AddChild("Report")->Add<ReportingDataCollector>();
+  report->activityId = "BeachDay/the_beach_header";
+  report->playPackTitle = "BeachDay/activity_title";
+  const auto entrance = hub->Add<BeachDayEntranceController>();
+  entrance->analytics = report;
+  entrance->cameraIntroStartPoint = hub->AddChild("CameraIntroStart", FreePlayViewpoint + CameraIntroOffset);
+
+  const auto intro = hub->AddChild("ChildPlayIntro")->Add<BeachDayChildPlayIntro>();
+  intro->waypoints = {day.freePlay->Find("Waypoint1"), day.freePlay->Find("Waypoint2")};
+}
+
+}  // namespace
+
+void BuildBeachDay(Ref<Node> stage) {
+  Outdoors::AddLighting(stage);
+  BeachDay day{stage, AddBeach(stage)};
+  day.freePlay = day.beach->Find("FreePlay");
+  // The surfing wave rises only for a ride.
+  day.beach->Find("Surf/Wave")->SetActive(false);
+  day.beach->Find("Surf/ShoreStrip")->SetActive(false);
+  AddView(day);
+  AddFloor(day);
+  AddFamily(day);
+  AddScreen(day);
+  AddHub(day);
+}
+
+}  // namespace Content::Beach

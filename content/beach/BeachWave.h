@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/kit/MeshKit.h"
+
+namespace KanvoVesko::BeachDay {
+class Wave;
+}
+
+namespace Content::Beach {
+
+// Makes the beach's "Surf" the touchable wave of surfing: its face, the fake water behind its crest and its lip scroll,
+// spray flies off the crest, and its centre point is the one that the resting board follows. It starts hidden.
+Ref<KanvoVesko::BeachDay::Wave> RigWave(Ref<Node> surf);
+
+// The board's wake: a line of foam that trails left from behind `board` and drains away past `leftBound`.
+Ref<Node> AddWake(Ref<Node> parent, Ref<Node> board, Vec3 leftBound);
+
+}  // namespace Content::Beach

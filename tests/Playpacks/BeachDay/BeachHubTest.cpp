@@ -1,0 +1,136 @@
+#include "Playpacks/BeachDay/BeachDayChildPlayIntro.h"
+#include "Playpacks/BeachDay/BeachDayEntranceController.h"
+#include "activity/voices/TokkelProvider.h"
+#include "content/beach/Beach.h"
+#include "content/beach/BeachDay.h"
+#include "content/figures/Voices.h"
+#include "content/sounds/SoundAssets.h"
+#include "foundation/extensions/MiscExtensions.h"
+#include "input/camera/CameraController.h"
+#include "services/analytics/ReportingDataCollector.h"
+#include "tests/figures/FigureStage.h"
+#include "tests/support/Testing.h"
+#include "tools/drive/Driver.h"
+
+namespace Testing {
+namespace {
+
+using namespace KanvoVesko::BeachDay;
+using Intro = BeachDayChildPlayIntro;
+
+bool FacesCamera(Ref<Tokkel> figure) {
+  const Vec3 toCamera = WithY(Camera::Main()->GetNode()->Position() - figure->Position(), 0);
+  return Angle(WithY(figure->GetNode()->Forward(), 0), toCamera) < 10;
+}
+
+bool IsMoving(Ref<Tokkel> figure) { return Magnitude(figure->NavAgent()->Velocity()) > 0.05f; }
+
+TEST(BeachWaypointPath, HandsOutThePointsInTurnForeverAndStartsOverOnReset) {
+  const auto stage = Node::Create("Stage");
+  const std::vector<Ref<Node>> points{stage->AddChild("A", {1, 0, 0}), stage->AddChild("B", {2, 0, 0}),
+                                      stage->AddChild("C", {3, 0, 0})};
+  Intro::WaypointPath path(points);
+  std::vector<float> xs;
+  for (int i = 0; i < 5; ++i) xs.push_back(path.GetNextPosition().x);
+  EXPECT_THAT(xs, ElementsAre(1, 2, 3, 1, 2));
+  path.Reset();
+  EXPECT_EQ(path.GetNextPosition().x, 1);
+}
+
+// Zorbin and Tuvva on a floor of their own, with the intro's waypoints; no loading scene, so it runs from the start.
+class ChildPlayIntro : public FigureStage {
+ protected:
+  ChildPlayIntro() {
+    Content::RegisterSoundAssets();
+    tuvva = Content::AddFigure(stage, Content::Bear::Tuvva, {4, 0, 0});
+    Content::AddTokkelProvider(stage);
+    intro = stage->AddChild("Intro")->Add<Intro>();
+  }
+
+  Ref<Tokkel> tuvva;
+  Ref<Intro> intro;
+};
+
+// A single waypoint, or two at one place, is a leg that has arrived as soon as it begins: the next one must wait for
+// the next step, or the figure would set off again and again within the one step.
+TEST_F(ChildPlayIntro, WithOneWaypointTheChildrenRunThereUntilTheTimeIsUpAndThenFaceTheCamera) {
+  intro->waypoints = {stage->AddChild("Waypoint", {0, 0, 1.5f})};
+  Start();
+  StepSeconds(4);
+  EXPECT_TRUE(intro->IsPlaying());
+  for (const Ref<Tokkel>& child : {Ref<Tokkel>(zorbin), tuvva}) EXPECT_LT(Distance(child->Position(), {0, 0, 1.5f}), 1);
+  StepSeconds(Intro::PlaySeconds);
+  EXPECT_FALSE(intro->IsPlaying());
+  for (const Ref<Tokkel>& child : {Ref<Tokkel>(zorbin), tuvva})
+    EXPECT_TRUE(FacesCamera(child)) << child->GetNode()->Name();
+}
+
+TEST_F(ChildPlayIntro, TwoEqualWaypointsKeepTheRunGoingWithoutARunawayLoop) {
+  const auto point = stage->AddChild("Waypoint", {-1, 0, 1});
+  intro->waypoints = {point, point};
+  Start();
+  StepSeconds(Intro::PlaySeconds + 2);
+  EXPECT_FALSE(intro->IsPlaying());
+  EXPECT_LT(Distance(zorbin->Position(), point->Position()), 1);
+}
+
+TEST_F(ChildPlayIntro, ATouchOnOneChildStopsTheRunAndTurnsTheOtherToTheCamera) {
+  intro->waypoints = {stage->AddChild("Left", {-5, 0, 2}), stage->AddChild("Right", {5, 0, 2})};
+  Start();
+  StepSeconds(1.5f);
+  EXPECT_TRUE(IsMoving(intro->FirstChild()));
+  const Ref<Tokkel> touched = intro->SecondChild(), other = intro->FirstChild();
+  finger.Tap(touched);
+  EXPECT_FALSE(intro->IsPlaying());
+  ASSERT_TRUE(StepUntil([&] { return !IsMoving(other); }, 8));
+  StepSeconds(1.5f);
+  EXPECT_TRUE(FacesCamera(other));
+  // The listeners are gone: a second touch leaves the other where it is.
+  const Vec3 stood = other->Position();
+  finger.Tap(touched);
+  StepSeconds(2);
+  EXPECT_TRUE(Near(other->Position(), stood, 0.05f));
+}
+
+TEST_F(ChildPlayIntro, AChildInAnActivityKeepsBothChildrenFromJumping) {
+  intro->waypoints = {stage->AddChild("Far", {-5, 0, 3})};
+  const auto busy = stage->AddChild("Busy")->Add<BaseActivityController>();
+  Start();
+  tuvva->SetCurrentActivity(busy);
+  const Vec3 zorbinAt = zorbin->Position(), tuvvaAt = tuvva->Position();
+  StepSeconds(3);
+  EXPECT_TRUE(Near(zorbin->Position(), zorbinAt, 0.05f));
+  EXPECT_TRUE(Near(tuvva->Position(), tuvvaAt, 0.05f));
+}
+
+TEST_F(FigureStage, TheBeachsEntranceGlidesTheRigInFromItsStartPointAndStartsTheSurf) {
+  Content::RegisterSoundAssets();
+  const Vec3 home = rig->Position();
+  const auto entrance = stage->AddChild("Entrance")->Add<BeachDayEntranceController>();
+  entrance->analytics = stage->AddChild("Report")->Add<ReportingDataCollector>();
+  entrance->cameraIntroStartPoint = stage->AddChild("From", home + Vec3(-6, 2, -4));
+  stage->Wake();
+  Step();
+  EXPECT_LT(Distance(rig->Position(), entrance->cameraIntroStartPoint->Position()), 0.5f);
+  StepSeconds(6);
+  EXPECT_TRUE(Near(rig->Position(), home, 0.01f));
+  EXPECT_THAT(TakeJournal(Journal::Kind::Event), testing::Contains("playBeachAmbienceLoop"));
+}
+
+TEST(BeachDayScene, OpensWithTheBeachsSoundsAndTheChildrenRunningToTheirWaypoints) {
+  Drive::Driver app{Content::Beach::BeachDaySample};
+  const auto rig = CameraInput::CameraController::Instance();
+  app.Step(6);
+  EXPECT_TRUE(Near(rig->Position(), Content::Beach::FreePlayViewpoint, 0.05f));
+  const Strings events = TakeJournal(Journal::Kind::Event);
+  EXPECT_THAT(events, testing::Contains("playBeachAmbienceLoop"));
+  EXPECT_THAT(events, testing::Contains("playTheBeachMusicLoop"));
+  // The waypoints lie either side of the cool box, on the left; the children start on the right.
+  const Vec3 coolBox = app.WaitForNode("FreePlay/CoolBox")->Position();
+  const auto provider = Tokkels::TokkelProvider::Instance();
+  for (const Ref<Tokkel>& child : {provider->Zorbin(), provider->Tuvva()})
+    EXPECT_LT(Distance(child->Position(), coolBox), 2.5f) << child->GetNode()->Name();
+}
+
+}  // namespace
+}  // namespace Testing
