@@ -113,4 +113,33 @@ Strings CarouselApp::MusicPlaying() {
   return music;
 }
 
+void CarouselApp::ExpectGoesRoundBothWays(const Strings& music) {
+  constexpr float MusicFadeSeconds = 1.2f;
+  const int count = static_cast<int>(pack.activities.size());
+  const auto expectOnShow = [&](int index) {
+    Step(MusicFadeSeconds);
+    EXPECT_EQ(Current(), index);
+    EXPECT_EQ(LoadedActivities(), AroundOf(index)) << "at activity " << index;
+    EXPECT_EQ(MusicPlaying(), Strings{music.at(index)}) << "at activity " << index;
+  };
+  EXPECT_EQ(LoadedScenes().front(), pack.master);
+  expectOnShow(0);
+  for (int step = 1; step <= count; ++step) {
+    SlideRight();
+    expectOnShow(step % count);
+  }
+  for (int step = 1; step <= count; ++step) {
+    SlideLeft();
+    expectOnShow((count - step) % count);
+  }
+  EXPECT_THAT(TakeJournal().missing, IsEmpty());
+}
+
+void CarouselApp::ExpectLeavesInSilence(Exit exit) {
+  Step(3);
+  Leave(exit);
+  EXPECT_EQ(LoadedScenes(), Strings{ShellScenes::Home});
+  EXPECT_THAT(TakeJournal().missing, IsEmpty());
+}
+
 }  // namespace Testing

@@ -42,6 +42,12 @@ class CarouselApp : public Drive::Driver {
   Strings AroundOf(int activity) const;
   static Strings MusicPlaying();
 
+  // From the first activity, round the carousel to the right and back to the left, each activity with its own loaded
+  // neighbours and playing only its own music: one piece for each, in the carousel's order.
+  void ExpectGoesRoundBothWays(const Strings& music);
+  // A few seconds in, leaves by that way, and expects the home screen alone, in silence.
+  void ExpectLeavesInSilence(Exit exit);
+
   const CarouselPack pack;
 
  private:
