@@ -50,7 +50,7 @@ class BedroomJourney : public testing::Test {
   Drive::Driver app{Content::House::BedroomScene};
 };
 
-TEST_F(BedroomJourney, TheFiguresBringTheBricksInAndTheChildBuildsTheModelThrowsOneOutAndFillsTheRoom) {
+TEST_F(BedroomJourney, TheFiguresBringTheBricksInAndTheChildBuildsTheModelAndThrowsOneOut) {
   // They walk in from beyond the screen's sides, each with a stack, and toss it into the room.
   const float start = Time::Now();
   app.WaitForSound("sfx_emb_prompt", 8);
@@ -98,6 +98,15 @@ TEST_F(BedroomJourney, TheFiguresBringTheBricksInAndTheChildBuildsTheModelThrows
   app.WaitForSound("sfx_emb_item_transition", 0.3f);
   app.WaitUntil([&] { return !flicked; }, 4);
   EXPECT_EQ(CountOfBricks(), before - 1);
+
+  app.Step(1);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+TEST_F(BedroomJourney, BrickAfterBrickFromTheListFillsTheRoomUntilTheListLocksAt300AndTheHooverFreesIt) {
+  app.WaitForSound("sfx_emb_prompt", 8);
+  const std::string first = ItemOf(Content::House::BedroomKit().front());
+  Reveal(first);
 
   // Brick after brick from the list, spread over the floor, until the list locks at 300. A tap on an item drops its
   // brick below it, where the pile soon reaches out of sight.

@@ -51,7 +51,7 @@ class Driver {
   explicit Driver(const char* scene) : Driver(App::Options{.scene = scene}) {}
   // On a scene of the caller's own.
   explicit Driver(std::function<void(Ref<Node> stage)> buildScene, App::Options options = {});
-  ~Driver();
+  virtual ~Driver();
 
   // ---- Time
   void StepOnce();
