@@ -64,7 +64,7 @@ void RegisterAll() {
   House::RegisterSamples();
   House::RegisterAroundTheHouse();
   Beach::RegisterSamples();
-  Scenes::Register({Beach::BeachDaySample, Beach::BuildBeachDay});
+  Scenes::Register({Beach::BeachDayScene, Beach::BuildBeachDay});
   House::RegisterFloorIsLava();
   House::RegisterBedroomScene();
   House::RegisterDizzyWindows();

@@ -7,6 +7,7 @@
 #include "content/SceneLayers.h"
 #include "content/beach/Beach.h"
 #include "content/beach/BeachFigures.h"
+#include "content/common/ActivityKit.h"
 #include "content/common/PanRig.h"
 #include "content/figures/WalkableFloor.h"
 #include "content/scenery/Outdoors.h"
@@ -26,19 +27,14 @@ constexpr PanRigLayout View{
 // Where the camera begins its glide in: further back, up and to the left, over the way the children come.
 constexpr Vec3 CameraIntroOffset{-5, 2.5f, -4};
 
-struct BeachDay {
-  Ref<Node> stage, beach, freePlay;
-  Ref<CameraInput::CameraController> rig;
-  Ref<Node> floor;
-};
-
-void AddView(BeachDay& day) {
+void AddView(BeachScene& day) {
   day.rig = AddPanRig(day.stage, View);
+  day.camera = day.rig->GetNode()->GetInChildren<Camera>();
   day.stage->AddChild("Ears", FreePlayPivot)->Add<AudioListener>()->range = 12;
 }
 
 // The sand that the figures walk on.
-void AddFloor(BeachDay& day) {
+void AddFloor(BeachScene& day) {
   const Vec2 middle = FreePlayFloor.Center();
   day.floor = AddWalkableFloor(day.stage, FreePlayFloor.Size(), day.rig, {middle.x, 0, middle.y})->GetNode();
 
@@ -52,39 +48,34 @@ void AddFloor(BeachDay& day) {
 }
 
 // Each at home. The children start on screen, so that a touch that cuts their first run short leaves them in view.
-void AddFamily(BeachDay& day) {
+void AddFamily(BeachScene& day) {
   const auto at = [&](const char* name) { return day.freePlay->Find(name)->Position(); };
-  const auto provider = AddBeachFamily(day.stage, {at("Home1"), at("Home2"), at("Home3"), at("Home4")});
+  day.provider = AddBeachFamily(day.stage, {at("Home1"), at("Home2"), at("Home3"), at("Home4")});
   const auto ground = day.floor->GetAllInChildren<Collider>(IncludeInactive::Yes);
-  for (const Ref<Tokkel>& figure : provider->AllTokkels())
+  for (const Ref<Tokkel>& figure : day.provider->AllTokkels())
     figure->GetBrickConnectivity()->environmentColliders = {ground.begin(), ground.end()};
 }
 
-void AddScreen(BeachDay& day) {
+void AddScreen(BeachScene& day) {
   const auto canvas = Ui::Canvas(day.stage, "Hud", 10);
-  Ui::Box(canvas, "Markers");
-  const auto hud = Ui::SafeArea(canvas);
+  day.markers = Ui::Box(canvas, "Markers").GetNode();
+  day.hud = Ui::SafeArea(canvas).GetNode();
   const auto button = [&](std::string name, const std::string& icon, Color color) {
-    const auto made = Ui::IconButton(hud, std::move(name), icon, color, Ui::ChildButtonSize, "");
-    made.GetNode()->Add<BeachDayAudioTriggerButton>();
-    return made.Pin(Anchor::TopLeft, {Ui::Margin, -Ui::Margin});
+    return AddBeachButton(day.hud, std::move(name), icon, color).Pin(Anchor::TopLeft, {Ui::Margin, -Ui::Margin});
   };
   const Ref<UiButton> home = button("Home", "home", Palette::Orange);
   home->onClick.Wire(home->GetNode()->Add<HomeButtonHandler>(), &HomeButtonHandler::NavigateHome);
   const Ref<UiButton> back = button("Back", "back", Palette::Blue).Hidden();
 
-  const auto ui = day.stage->AddChild("BeachUI")->Add<BeachDayUIController>();
-  ui->homeButton = home;
-  ui->backButton = back;
+  day.ui = day.stage->AddChild("BeachUI")->Add<BeachDayUIController>();
+  day.ui->homeButton = home;
+  day.ui->backButton = back;
 }
 
-void AddHub(BeachDay& day) {
+void AddHub(BeachScene& day) {
   const auto hub = day.stage->AddChild("FreePlayHub");
-  const auto report = hub->AddChild("Report")->Add<ReportingDataCollector>();
-  report->activityId = "BeachDay/the_beach_header";
-  report->playPackTitle = "BeachDay/activity_title";
   const auto entrance = hub->Add<BeachDayEntranceController>();
-  entrance->analytics = report;
+  entrance->analytics = AddBeachReport(hub, "BeachDay/the_beach_header");
   entrance->cameraIntroStartPoint = hub->AddChild("CameraIntroStart", FreePlayViewpoint + CameraIntroOffset);
 
   const auto intro = hub->AddChild("ChildPlayIntro")->Add<BeachDayChildPlayIntro>();
@@ -93,9 +84,26 @@ void AddHub(BeachDay& day) {
 
 }  // namespace
 
+Ui::Widget<UiButton> AddBeachButton(Ui::Parent parent, std::string name, const std::string& icon, Color color) {
+  const auto button = Ui::IconButton(parent, std::move(name), icon, color, Ui::ChildButtonSize, "");
+  button.GetNode()->Add<BeachDayAudioTriggerButton>();
+  return button;
+}
+
+Ref<UiButton> AddStartButton(BeachScene& day, std::string name, const std::string& icon, Color color, Ref<Node> place) {
+  const auto button = AddBeachButton(day.markers, std::move(name), icon, color).At(Anchor::Middle);
+  FloatOver(button.GetNode(), place);
+  day.ui->areaButtons.push_back(button.GetNode());
+  return button;
+}
+
+Ref<ReportingDataCollector> AddBeachReport(Ref<Node> parent, std::string activityTerm) {
+  return AddActivityReport(parent, std::move(activityTerm), "BeachDay/activity_title");
+}
+
 void BuildBeachDay(Ref<Node> stage) {
   Outdoors::AddLighting(stage);
-  BeachDay day{stage, AddBeach(stage)};
+  BeachScene day{stage, AddBeach(stage)};
   day.freePlay = day.beach->Find("FreePlay");
   // The surfing wave rises only for a ride.
   day.beach->Find("Surf/Wave")->SetActive(false);
@@ -105,6 +113,13 @@ void BuildBeachDay(Ref<Node> stage) {
   AddFamily(day);
   AddScreen(day);
   AddHub(day);
+  AddFamilyCar(day);
+  AddCoolBoxAndChairs(day);
+  AddHotSand(day);
+  AddHandHeldProps(day);
+  AddSurfing(day);
+  AddSandCastle(day);
+  AddTreasureHunt(day);
 }
 
 }  // namespace Content::Beach

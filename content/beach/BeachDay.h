@@ -1,11 +1,51 @@
 #pragma once
 
+#include "Playpacks/BeachDay/BeachDayUi.h"
 #include "content/Content.h"
+#include "content/ui/UiKit.h"
+#include "input/camera/CameraController.h"
 
-// The beach-day playpack's scene: the beach, the family and free play. The activities add their own parts to it.
+namespace KanvoVesko {
+class ReportingDataCollector;
+namespace Tokkels {
+class TokkelProvider;
+}
+}  // namespace KanvoVesko
+
+// The beach-day playpack's scene, "SCN_BeachDay": the beach, the family and free play, to which the props and the
+// three activities each add their own parts, in their own files.
 namespace Content::Beach {
 
-inline constexpr const char* BeachDaySample = "SCN_Sample_BeachDay";
+inline constexpr const char* BeachDayScene = "SCN_BeachDay";
+
+// What the props and the activities build on. `BuildBeachDay` makes it before any of them is added.
+struct BeachScene {
+  Ref<Node> stage;
+  Ref<Node> beach, freePlay;  // "Beach" and "Beach/FreePlay" (content/beach/Beach.h names their anchors)
+  Ref<CameraInput::CameraController> rig;
+  Ref<Camera> camera;  // the main camera, below the rig
+  Ref<Node> floor;     // the sand that the figures walk on
+  Ref<Tokkels::TokkelProvider> provider;
+  Ref<Node> markers;  // covers the screen: start buttons and markers over the world go here
+  Ref<Node> hud;      // the safe area, with the home and back buttons in its top left corner
+  Ref<KanvoVesko::BeachDay::BeachDayUIController> ui;
+};
+
+// A round button with the beach's clicks.
+Ui::Widget<UiButton> AddBeachButton(Ui::Parent parent, std::string name, const std::string& icon, Color color);
+// Floats over `place`; one of the area buttons, which hide while an activity runs.
+Ref<UiButton> AddStartButton(BeachScene& day, std::string name, const std::string& icon, Color color, Ref<Node> place);
+// `activityTerm` needs an English text.
+Ref<ReportingDataCollector> AddBeachReport(Ref<Node> parent, std::string activityTerm);
+
+// The parts of free play and the activities, each in a file of its name.
+void AddFamilyCar(BeachScene& day);
+void AddCoolBoxAndChairs(BeachScene& day);
+void AddHotSand(BeachScene& day);
+void AddHandHeldProps(BeachScene& day);
+void AddSurfing(BeachScene& day);
+void AddSandCastle(BeachScene& day);
+void AddTreasureHunt(BeachScene& day);
 
 void BuildBeachDay(Ref<Node> stage);
 

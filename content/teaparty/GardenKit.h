@@ -1,12 +1,9 @@
 #pragma once
 
 #include "Playpacks/00_TeaParty/shared/TeaPartyFloor.h"
+#include "content/common/ActivityKit.h"
 #include "content/teaparty/Garden.h"
 #include "content/ui/UiKit.h"
-
-namespace KanvoVesko {
-class ReportingDataCollector;
-}
 
 namespace Content::TeaGarden {
 
@@ -24,14 +21,7 @@ Ref<TouchInput> AddInterceptor(const Garden& garden, std::string name);
 Ref<TeaPartyActiveCharacterCircle> AddCharacterCircle(Ref<Node> parent, Ref<TouchInput> steering);
 
 // Dims the screen except where vignette sprites are. Both nodes start hidden.
-struct FocusVignette {
-  Ref<Camera> camera;
-  Ref<Node> overlay;
-};
 FocusVignette AddFocusVignette(const Garden& garden, const std::string& name);
-// Makes the node a soft clearing in the vignettes, about its own position.
-Ref<SpriteRenderer> MakeVignetteSprite(Ref<Node> node, float diameter);
-void RegisterVignetteShader();
 
 // `activityTerm` needs an English text.
 Ref<ReportingDataCollector> AddActivityReport(Ref<Node> parent, std::string activityTerm);

@@ -79,7 +79,7 @@ void AddLantern(Ref<Node> tree, Vec3 hook, Color color) {
   paper->color = color;
 
   const auto halo = body->AddChild("Halo", middle)->Add<SpriteRenderer>();
-  halo->sprite = Sprite::Load("teaparty/clearing");
+  halo->sprite = Sprite::Load("effects/clearing");
   halo->size = Vec2(1.9f);
   halo->color = Color::Hex(0xfff2a0, 0.6f);
   halo->SetEnabled(false);

@@ -118,7 +118,7 @@ TEST_F(FigureStage, TheBeachsEntranceGlidesTheRigInFromItsStartPointAndStartsThe
 }
 
 TEST(BeachDayScene, OpensWithTheBeachsSoundsAndTheChildrenRunningToTheirWaypoints) {
-  Drive::Driver app{Content::Beach::BeachDaySample};
+  Drive::Driver app{Content::Beach::BeachDayScene};
   const auto rig = CameraInput::CameraController::Instance();
   app.Step(6);
   EXPECT_TRUE(Near(rig->Position(), Content::Beach::FreePlayViewpoint, 0.05f));
