@@ -113,7 +113,7 @@ void BuildBeachDay(Ref<Node> stage) {
   AddFamily(day);
   AddScreen(day);
   AddHub(day);
-  AddFamilyCar(day);
+  AddBeachCar(day);
   AddCoolBoxAndChairs(day);
   AddHotSand(day);
   AddHandHeldProps(day);

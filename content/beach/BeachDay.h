@@ -39,7 +39,7 @@ Ref<UiButton> AddStartButton(BeachScene& day, std::string name, const std::strin
 Ref<ReportingDataCollector> AddBeachReport(Ref<Node> parent, std::string activityTerm);
 
 // The parts of free play and the activities, each in a file of its name.
-void AddFamilyCar(BeachScene& day);
+void AddBeachCar(BeachScene& day);
 void AddCoolBoxAndChairs(BeachScene& day);
 void AddHotSand(BeachScene& day);
 void AddHandHeldProps(BeachScene& day);

@@ -2,6 +2,6 @@
 
 namespace Content::Beach {
 
-void AddFamilyCar(BeachScene&) {}
+void AddBeachCar(BeachScene&) {}
 
 }  // namespace Content::Beach
