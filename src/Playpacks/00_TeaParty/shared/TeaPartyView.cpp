@@ -48,9 +48,4 @@ Routine FollowWithRig(Ref<Node> rig, Ref<Tokkel> figure, float height, float lif
   if (figure) rig->SetPosition(placeOverFigure(height));
 }
 
-void FitTargetToScreen(Ref<Camera> vignetteCamera) {
-  const int height = vignetteCamera->target->Height();
-  vignetteCamera->target->Resize(RoundToInt(Camera::Main()->Aspect() * height), height);
-}
-
 }  // namespace KanvoVesko::TeaParty

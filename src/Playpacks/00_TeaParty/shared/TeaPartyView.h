@@ -70,7 +70,4 @@ class TeaPartyVisibilityChangeHandler : public Component, public IVisibilityChan
 // camera's view, which it follows even while that camera is switched off.
 Routine FollowWithRig(Ref<Node> rig, Ref<Tokkel> figure, float height, float lift = 0);
 
-// Gives a vignette camera's picture the proportions of the screen.
-void FitTargetToScreen(Ref<Camera> vignetteCamera);
-
 }  // namespace KanvoVesko::TeaParty
