@@ -1,6 +1,5 @@
 #include "Playpacks/00_TeaParty/shared/TeaPartyView.h"
 
-#include "engine/render/Texture.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "foundation/utils/Utils.h"
 
@@ -28,11 +27,6 @@ void TeaPartyVisibilityChanger::OnFixedTick() {
 void TeaPartyVisibilityChangeHandler::HandleVisibilityChanged(bool value) {
   isVisible = value;
   onVisibilityChanged.Invoke(GetNode(), value);
-}
-
-void FitTargetToScreen(Ref<Camera> vignetteCamera) {
-  const int height = vignetteCamera->target->Height();
-  vignetteCamera->target->Resize(RoundToInt(Camera::Main()->Aspect() * height), height);
 }
 
 }  // namespace KanvoVesko::TeaParty

@@ -65,7 +65,4 @@ class TeaPartyVisibilityChangeHandler : public Component, public IVisibilityChan
   bool isVisible = true;
 };
 
-// Gives a vignette camera's picture the proportions of the screen.
-void FitTargetToScreen(Ref<Camera> vignetteCamera);
-
 }  // namespace KanvoVesko::TeaParty

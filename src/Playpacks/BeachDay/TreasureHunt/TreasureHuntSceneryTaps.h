@@ -42,24 +42,27 @@ class TreasureHuntAutomaticPippyTap : public TreasureHuntPippyTap {
   RoutineHandle timer;
 };
 
-// A flag that spins two or three turns, one way or the other.
-class TreasureHuntTappableFlag : public AbstractTappable {
+// A flag that spins two or three turns, one way or the other. Like the pippies it answers the hunt's steering finger,
+// since it stands where only the hunt's camera sees it.
+class TreasureHuntTappableFlag : public AbstractTappable, public ITreasureHuntTappableUnderInterceptor {
  public:
   static constexpr float SpinSeconds = 1.5f;
 
   Ref<Node> flag;
 
   void HandleTap(PointerEvent) override;
+  void HandleTapped() override { HandleTap({}); }
 };
 
-// A tree whose leaves swing, neighbours opposite ways.
-class TreasureHuntTappableTree : public AbstractTappable {
+// A tree whose leaves swing, neighbours opposite ways; the hunt's steering finger swings them too.
+class TreasureHuntTappableTree : public AbstractTappable, public ITreasureHuntTappableUnderInterceptor {
  public:
   static constexpr float SwingDegrees = 20, SwingSeconds = 2;
 
   std::vector<Ref<Node>> leaves;
 
   void HandleTap(PointerEvent) override;
+  void HandleTapped() override { HandleTap({}); }
 };
 
 // Plays its sound when its animation says.

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "Playpacks/BeachDay/BeachDayUi.h"
+#include "activity/scenery/FocusVignette.h"
 #include "engine/animation/AnimatorId.h"
 #include "engine/render/Resources.h"
 #include "input/touch/Touchables.h"
 
 namespace Engine {
 class Animator;
-class Camera;
-class MeshRenderer;
-class SpriteRenderer;
 class UiImage;
 }  // namespace Engine
 namespace KanvoVesko::Effects {
@@ -179,24 +177,7 @@ class TreasureHuntGemOverlay : public Component {
   void Hide();
 };
 
-// Darkens the beach except round its sprites, and outlines the meshes of the objects that matter.
-class TreasureHuntFocusVignette : public Component {
- public:
-  Ref<Camera> vignetteCamera;
-  Ref<Node> vignetteUISceneObject;
-  std::vector<Ref<SpriteRenderer>> focusVignetteSprites;
-  std::vector<Ref<Node>> includedMeshObjects;
-
-  void TurnOn();
-  void TurnOff();
-  // Of the active ones only.
-  static void SetLayerOfMeshRenderersInObject(Ref<Node> parentObject, int layer);
-
- protected:
-  void OnStart() override;
-
- private:
-  void Show(bool shown, int layer);
-};
+// Darkens the beach except round the mounds and the digger, and outlines the mounds.
+class TreasureHuntFocusVignette : public Effects::FocusVignette {};
 
 }  // namespace KanvoVesko::BeachDay
