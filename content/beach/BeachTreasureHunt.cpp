@@ -4,6 +4,7 @@
 #include "Playpacks/BeachDay/TreasureHunt/TreasureHuntCrabController.h"
 #include "Playpacks/BeachDay/TreasureHunt/TreasureHuntFootprintSystem.h"
 #include "Playpacks/BeachDay/TreasureHunt/TreasureHuntUi.h"
+#include "activity/voices/TokkelProvider.h"
 #include "content/SceneLayers.h"
 #include "content/beach/Beach.h"
 #include "content/beach/BeachDay.h"
@@ -28,6 +29,8 @@ using namespace KanvoVesko::BeachDay;
 using Controller = TreasureHuntActivityController;
 
 constexpr float MoundAreaRadius = 1.7f;
+// The vignette's clearings round each mound and round the digger.
+constexpr float MoundClearing = 4.5f, DiggerClearing = 5;
 // Where the digger stands to dig, towards the camera from the mound, and where it starts.
 constexpr Vec3 DigSpot{-1.2f, 0, -0.9f};
 constexpr Vec3 ItemHeight{0, 0.75f, 0};
@@ -90,6 +93,8 @@ Template<TreasureHuntClueObject> MoundTemplate() {
             area->SetLayer(Layers::IgnoreRaycast);
             area->Add<SphereCollider>()->radius = MoundAreaRadius;
             clue->treasureHuntProximityDetector = area->Add<TreasureHuntSpecialProximityDetector>();
+            // Seen only while the vignette is on.
+            MakeVignetteSprite(root->AddChild("Clearing", Up * 0.3f), MoundClearing);
           }};
 }
 
@@ -224,9 +229,11 @@ void AddPlaces(BeachScene& day, Ref<Controller> hunt, Ref<Node> grounds) {
   hunt->beforeGameStartsObstacle = gate;
 }
 
-void AddVignetteSprites(const TreasureHuntUi& ui, Ref<Controller> hunt) {
+// The vignette outlines the mounds, and keeps clear round them and round Zorbin, wherever he runs.
+void AddVignetteSprites(BeachScene& day, const TreasureHuntUi& ui, Ref<Controller> hunt) {
   ui.vignette->includedMeshObjects.push_back(hunt->spawnLocationNormal);
-  ui.vignette->focusVignetteSprites.push_back(MakeVignetteSprite(hunt->spawnLocationNormal->AddChild("Clearing"), 6));
+  const Ref<Node> digger = day.provider->Zorbin()->GetNode()->AddChild("HuntClearing", Up * 0.5f);
+  ui.vignette->focusVignetteSprites.push_back(MakeVignetteSprite(digger, DiggerClearing));
 }
 
 }  // namespace
@@ -260,7 +267,7 @@ void AddTreasureHunt(BeachScene& day) {
   hunt->treasureHuntMapOverlay = ui.map;
   hunt->treasureHuntGemOverlay = ui.gem;
   hunt->focusVignette = ui.vignette;
-  AddVignetteSprites(ui, hunt);
+  AddVignetteSprites(day, ui, hunt);
 }
 
 }  // namespace Content::Beach

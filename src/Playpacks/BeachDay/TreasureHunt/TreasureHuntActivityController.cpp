@@ -14,6 +14,7 @@
 #include "engine/navigation/NavigationObstacle.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/graphics/UiImage.h"
 #include "figures/FingerSteering.h"
 #include "foundation/collections/CoreExtensions.h"
 #include "foundation/extensions/MiscExtensions.h"
@@ -273,6 +274,8 @@ void TreasureHuntActivityController::ProcessNextClue() {
 void TreasureHuntActivityController::InitializeUIForClueObjects() {
   for (const Ref<TreasureHuntClueObject>& clue : treasureHuntDiggingManager->ClueDiggingObjects()) {
     if (const auto marker = Ui()->InstantiateTreasureHuntUIObject(clue->GetNode())) {
+      // The marker shows the picture of the item in its mound, as the map does of the one to find.
+      if (const auto image = marker->ClueImage()) image->sprite = treasureHuntClueDatas.at(clue->ClueId()).ClueSprite();
       marker->Initialize(clue->ClueId(), {this, [this, clue] {
                                             if (clue) HandleTreasureClueClicked(clue);
                                           }});
