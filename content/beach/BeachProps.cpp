@@ -122,13 +122,13 @@ void AddToyCamera(BeachScene& day) {
   toy->camCollection = collection;
 }
 
-// Gusts of white streaks that blow past the rising figure.
+// Gusts of white streaks that blow down past the rising figure, from above and behind its left.
 Ref<ParticleSystem> AddWind(Ref<Node> parent) {
   const auto wind = parent->AddChild("Wind")->Add<ParticleSystem>();
   wind->castsShadows = false;
   wind->duration = 0.6f;
   wind->rate = 18;
-  wind->shape = ParticleShape::Box({0.5f, 4, 2}, Right);
+  wind->shape = ParticleShape::Box({0.4f, 1.6f, 1.6f}, Normalized(Vec3(1, -0.75f, 0.45f)), 8);
   wind->speed = {5, 7};
   wind->size = {0.06f, 0.1f};
   wind->stretch = 0.25f;
