@@ -329,6 +329,8 @@ class BeachParasol : public BeachProps {
  protected:
   float Height(Ref<Tokkel> figure) const { return figure->Position().y; }
 
+  BeachParasol() { parasol->defaultDragStrategy = std::make_shared<DefaultTokkelDragStrategy>(); }
+
   Ref<BeachDayParasol> parasol = AddProp<BeachDayParasol>({0, 0, 0});
 };
 
@@ -354,8 +356,10 @@ TEST_F(BeachParasol, TakenOutOfAFloatingHolderItFallsAndNoFurtherGustComes) {
   const auto holder = AddFigure(Content::Bear::Koshel, {0, 0, -0.5f});
   Start();
   DropInto(parasol, holder);
+  EXPECT_TRUE(std::dynamic_pointer_cast<BeachDayParasolDragStrategy>(holder->dragStrategy));
   StepSeconds(0.6f);
   parasol->GetBrickConnectivity()->Disconnect(true);
+  EXPECT_EQ(holder->dragStrategy, parasol->defaultDragStrategy);
   StepSeconds(1.2f);
   EXPECT_NEAR(Height(holder), 0, 0.01f);
   EXPECT_FALSE(parasol->liftOffCoroutine.IsRunning());
