@@ -98,7 +98,7 @@ void AddToyCamera(BeachScene& day) {
   const auto photos = AddPhotoEffect(day.stage);
   const Ref<Node> collectionNode = day.stage->AddChild("SnapHappyCams");
   const auto camera = AddSnapshotCamera(photos, collectionNode, {0, 1.5f, -5}, {0, 1, 0});
-  camera->fieldOfView = 28;
+  camera->fieldOfView = 40;  // from as near as 2 units, the whole head and the paws
   const auto snapper = camera->GetNode()->Add<BeachDaySnapHappyCamera>();
   snapper->photoEffect = photos;
   snapper->toyCamera = lens;
