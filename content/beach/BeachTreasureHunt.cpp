@@ -37,6 +37,7 @@ constexpr Vec3 ItemHeight{0, 0.75f, 0};
 constexpr float ItemScale = 1.4f;
 // The ground between free play and the hunt's strip, so that one walkable surface holds both.
 constexpr float BridgeFromX = 7;
+constexpr Vec3 StartFloormark{4.2f, 0, 3.6f};
 
 // ---- The catalogue
 
@@ -175,19 +176,15 @@ Ref<NavigationObstacle> AddWall(Ref<Node> node, float depth) {
   return wall;
 }
 
-// Each stage is closed ahead by a groyne, which moves on with the stage; the first is closed behind too. A groyne that
-// is crossed to reach the next stage stands aside.
+// Each stage is closed ahead by a groyne, which moves on with the stage; behind, the way back to free play stays open,
+// and the groyne that is crossed to reach a stage stands aside.
 void AddPlayAreas(Ref<Controller> hunt, Ref<Node> grounds) {
   constexpr float GroyneDepth = 24;
   for (int k = 0; k < HuntStages; ++k) {
     const Ref<Node> node = grounds->Find(fmt::format("PlayArea{}", k + 1));
     const auto area = node->Add<TreasureHuntPlayAreaManager>();
-    const Ref<Node> left = node->Find("LeftObstacle"), right = node->Find("RightObstacle");
-    if (k == 0) {
-      area->leftObstacle = AddWall(left, GroyneDepth);
-    } else {
-      left->Get<MeshRenderer>()->SetEnabled(false);
-    }
+    const Ref<Node> right = node->Find("RightObstacle");
+    node->Find("LeftObstacle")->Get<MeshRenderer>()->SetEnabled(false);
     if (!right->Get<MeshRenderer>()) ShowModel(right, Models::Groyne(GroyneDepth));
     area->rightObstacle = AddWall(right, GroyneDepth);
     area->SetObstaclesActive(false);
@@ -216,7 +213,8 @@ void AddPlaces(BeachScene& day, Ref<Controller> hunt, Ref<Node> grounds) {
   const Ref<Node> spawn = grounds->Find("MoundSpawn");
   hunt->spawnLocationNormal = spawn;
   hunt->spawnLocationTutorial = spawn->AddChild("Tutorial", {3, 0, -6});
-  hunt->activityStartFloormark = grounds->AddChild("StartFloormark", {HuntOrigin.x - 3.5f, 0, HuntOrigin.z - 5});
+  // By the hunt's sign in free play, where the footprints of the first stage begin.
+  hunt->activityStartFloormark = grounds->AddChild("StartFloormark", StartFloormark);
   hunt->startObject = hunt->activityStartFloormark;
   hunt->tuvvaStartingPosition = day.freePlay->Find("Home3");
   hunt->ramsaStartingPosition = day.freePlay->Find("Home4");

@@ -22,6 +22,9 @@ using testing::IsSupersetOf;
 using Hunt = TreasureHuntActivityController;
 
 constexpr const char* Digging = "sfx_bd_treasurehunt_digging";
+// How far ahead of Zorbin the steering finger is held: beyond the items of the mounds he has just dug, which take a
+// touch for a shake.
+constexpr float AimAhead = 4;
 
 // The treasure hunt as a child plays it: the beach opened by its cover on the home screen, and then only touches.
 class TreasureHuntJourney : public testing::Test {
@@ -105,7 +108,7 @@ class TreasureHuntJourney : public testing::Test {
     for (int steps = 0; !done(); ++steps) {
       const Vec3 digger = WithY(Zorbin()->Position(), 0), way = WithY(place - digger, 0);
       if (steps > Drive::StepsIn(20)) throw Drive::Failure(fmt::format("Stuck at {}, {}", digger.x, digger.z));
-      const Vec3 aim = digger + std::min(2.5f, Magnitude(way)) * Normalized(way);
+      const Vec3 aim = digger + std::min(AimAhead, Magnitude(way)) * Normalized(way);
       finger.IsDown() ? finger.MoveTo(aim) : finger.Down(aim);
     }
   }
