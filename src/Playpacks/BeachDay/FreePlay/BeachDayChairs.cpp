@@ -1,6 +1,6 @@
 #include "Playpacks/BeachDay/FreePlay/BeachDayChairs.h"
 
-#include "Playpacks/BeachDay/FreePlay/BeachDayBystanders.h"
+#include "Playpacks/BeachDay/FreePlay/BeachDayHandAccessory.h"
 #include "activity/voices/TokkelProvider.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationObstacle.h"
@@ -101,7 +101,7 @@ void BeachDayMermaidChair::HandleTokkelDragEnd(Ref<Tokkel> figure) {
 }
 
 void BeachDayMermaidChair::MakeOthersPointAndLaugh(Ref<Tokkel> figure) {
-  BeachDayBystanders::PointAndLaugh(this, figure, LaughRadius);
+  LaughAround(this, figure->Position(), LaughRadius, figure);
 }
 
 }  // namespace KanvoVesko::BeachDay
