@@ -47,6 +47,11 @@ void AddCoolBox(BeachScene& day) {
   const auto solid = box->Add<BoxCollider>();
   solid->size = BoxSize;
   solid->center = Up * BoxSize.y / 2;
+  // The children's waypoints lie either side of it: they run round it, not through it, and nobody stands on it.
+  const auto obstacle = box->Add<NavigationObstacle>();
+  obstacle->form = NavigationObstacle::Form::Box;
+  obstacle->size = BoxSize;
+  obstacle->center = solid->center;
   const auto lid = box->Add<KanvoVesko::Effects::TappableWindowOrDoor>();
   lid->swingingTransform = lidNode;
   lid->openRotation = LidOpen;

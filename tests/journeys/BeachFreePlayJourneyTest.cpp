@@ -1,3 +1,4 @@
+#include "Playpacks/BeachDay/BeachDayChildPlayIntro.h"
 #include "Playpacks/BeachDay/FreePlay/BeachDayChairs.h"
 #include "Playpacks/BeachDay/FreePlay/BeachDayCooler.h"
 #include "Playpacks/BeachDay/FreePlay/BeachDayFamilyCar.h"
@@ -113,6 +114,9 @@ TEST_F(BeachFreePlayJourney, TheCarRollsOnlyWithKoshelAtTheWheelHonksAtTheFrontA
 
   const auto chair = Scenes::FindNode("FreePlay/Chair1/Seat")->Get<BeachDayDeckChair>();
   ASSERT_FALSE(chair->IsOccupied());
+  // Once the children's run is over, or it would take them back.
+  const auto intro = Scenes::FindFirst<BeachDayChildPlayIntro>();
+  app.WaitUntil([&] { return !intro->IsPlaying(); }, BeachDayChildPlayIntro::PlaySeconds, "the children's run to end");
   app.Tap(chair);
   app.WaitUntil([&] { return chair->IsOccupied(); }, 12, "the chair to be taken");
   const Ref<Tokkel> sitter = SitterOn(chair->sitPeg);
