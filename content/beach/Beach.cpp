@@ -117,7 +117,7 @@ void AddFreePlay(Ref<Node> beach) {
       ->SetLocalScale(Vec3(HotSandRadius, 1, HotSandRadius));
 
   const std::pair<const char*, Vec3> spots[] = {
-      {"LotionSpot", {0.4f, 0, -2.4f}},     {"CoffeeSpot", {-1.6f, 0, -0.2f}}, {"BoomBoxSpot", {2.9f, 0, -1.9f}},
+      {"LotionSpot", {0.4f, 0, -2.4f}},     {"CoffeeSpot", {-0.9f, 0, -3.3f}}, {"BoomBoxSpot", {2.9f, 0, -1.9f}},
       {"ToyCameraSpot", {-0.3f, 0, -1.6f}}, {"ParasolSpot", {0.8f, 0, 2.9f}},  {"SunglassesSpot", {1.3f, 0, -0.5f}},
       {"BucketSpot", {3.3f, 0, 1.4f}},
   };

@@ -98,7 +98,7 @@ void AddToyCamera(BeachScene& day) {
   const auto photos = AddPhotoEffect(day.stage);
   const Ref<Node> collectionNode = day.stage->AddChild("SnapHappyCams");
   const auto camera = AddSnapshotCamera(photos, collectionNode, {0, 1.5f, -5}, {0, 1, 0});
-  camera->fieldOfView = 28;
+  camera->fieldOfView = 40;  // from as near as 2 units, the whole head and the paws
   const auto snapper = camera->GetNode()->Add<BeachDaySnapHappyCamera>();
   snapper->photoEffect = photos;
   snapper->toyCamera = lens;
@@ -122,20 +122,21 @@ void AddToyCamera(BeachScene& day) {
   toy->camCollection = collection;
 }
 
-// Gusts of white streaks that blow past the rising figure.
+// Gusts of white streaks that blow down past the rising figure, from above and behind its left.
 Ref<ParticleSystem> AddWind(Ref<Node> parent) {
   const auto wind = parent->AddChild("Wind")->Add<ParticleSystem>();
   wind->castsShadows = false;
-  wind->duration = 0.6f;
-  wind->rate = 18;
-  wind->shape = ParticleShape::Box({0.5f, 4, 2}, Right);
-  wind->speed = {5, 7};
-  wind->size = {0.06f, 0.1f};
-  wind->stretch = 0.25f;
+  wind->duration = 0.7f;
+  wind->rate = 45;
+  wind->shape = ParticleShape::Box({0.6f, 2, 2}, Normalized(Vec3(1, -0.75f, 0.45f)), 8);
+  wind->speed = {6, 8};
+  wind->size = {0.1f, 0.16f};
+  wind->stretch = 0.5f;
   wind->facing = ParticleSystem::Facing::Velocity;
-  wind->lifetime = {0.5f, 0.8f};
-  wind->color = ParticleColors::Between(Palette::White, Palette::Lighter(Palette::Sky, 0.5f));
-  wind->colorOverLife = {{0.2f, Color::White.WithAlpha(0)}, {0.4f, Color::White}, {1, Color::White.WithAlpha(0)}};
+  wind->lifetime = {0.8f, 1};
+  wind->color = ParticleColors::Between(Palette::White, Palette::Lighter(Palette::Sky, 0.6f));
+  wind->colorOverLife = {
+      {0, Color::White.WithAlpha(0)}, {0.2f, Color::White}, {0.7f, Color::White}, {1, Color::White.WithAlpha(0)}};
   wind->flutter = 0.6f;
   return wind;
 }
@@ -144,15 +145,8 @@ void AddParasol(BeachScene& day) {
   const auto parasol =
       AddProp<BeachDayParasol>(day, "ParasolSpot", "Parasol",
                                {.model = Models::Parasol(Palette::Red), .size = {2.4f, 2.6f, 2.4f}, .grip = Up * 0.8f});
-  const auto figures = day.provider->AllTokkels();
-  if (!figures.empty() && figures.front()) parasol->defaultDragStrategy = figures.front()->dragStrategy;
+  parasol->defaultDragStrategy = std::make_shared<Tokkels::DefaultTokkelDragStrategy>();
   parasol->windParticleSystems.push_back(AddWind(day.stage));
-}
-
-void AddBucket(BeachScene& day) {
-  AddProp<BeachDayHandAccessory>(
-      day, "BucketSpot", "Bucket",
-      {.model = Models::SandBucket(Palette::Blue), .size = {0.46f, 0.5f, 0.46f}, .grip = Up * 0.42f});
 }
 
 }  // namespace
@@ -164,7 +158,6 @@ void AddHandHeldProps(BeachScene& day) {
   AddBoomBox(day);
   AddToyCamera(day);
   AddParasol(day);
-  AddBucket(day);
 }
 
 }  // namespace Content::Beach

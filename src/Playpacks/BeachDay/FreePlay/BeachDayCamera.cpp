@@ -50,10 +50,12 @@ void BeachDaySnapHappyCamCollection::TakePhotoOf(Ref<Node> target, float distanc
 void BeachDayCamera::PerformHeldTapAction() {
   if (IsInUse()) return;
   SetIsInUse(true);
-  StartRoutine(Utils::DoAfter(BusySeconds, {this, [this] { SetIsInUse(false); }}));
   const auto provider = TokkelProvider::Instance();
-  if (!provider || !HoldingTokkel || !camCollection) return;
+  if (provider && HoldingTokkel && camCollection) TakePhoto(*provider);
+  StartRoutine(Utils::DoAfter(BusySeconds, {this, [this] { SetIsInUse(false); }}));
+}
 
+void BeachDayCamera::TakePhoto(const TokkelProvider& provider) {
   const Vec3 holderAt = HoldingTokkel->Position();
   const auto groundDistance = [&](Ref<Tokkel> figure) {
     const float height = figure->GetDragSettings()->minDragHeight;
@@ -61,7 +63,7 @@ void BeachDayCamera::PerformHeldTapAction() {
   };
   Ref<Tokkel> subject;
   float photoDistance = SelfieDistance;
-  for (Ref<Tokkel> figure : provider->SelectTokkels()) {
+  for (Ref<Tokkel> figure : provider.SelectTokkels()) {
     if (figure == HoldingTokkel || !Utils::IsVisibleByCamera(figure->Position(), MainCamera)) continue;
     const float distance = groundDistance(figure);
     if (distance <= SubjectRange && (!subject || distance < photoDistance)) {

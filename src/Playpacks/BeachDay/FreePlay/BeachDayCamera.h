@@ -5,6 +5,9 @@
 namespace KanvoVesko::Effects {
 class RenderTexturePhotoEffect;
 }
+namespace KanvoVesko::Tokkels {
+class TokkelProvider;
+}
 
 namespace KanvoVesko::BeachDay {
 
@@ -47,6 +50,9 @@ class BeachDayCamera : public BeachDayHandAccessory {
   Ref<BeachDaySnapHappyCamCollection> camCollection;
 
   void PerformHeldTapAction() override;
+
+ private:
+  void TakePhoto(const Tokkels::TokkelProvider& provider);
 };
 
 }  // namespace KanvoVesko::BeachDay

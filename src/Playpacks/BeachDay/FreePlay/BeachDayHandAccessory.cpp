@@ -39,6 +39,12 @@ Ref<Tokkel> NearestFreeTokkel(Vec3 position, const std::function<bool(Ref<Tokkel
   return nearest;
 }
 
+Vec3 FetchingPoint(Vec3 item, Ref<Tokkel> figure) {
+  const Vec3 towards = figure->Position() - item;
+  const float length = glm::length(towards);
+  return length > 0 ? item + towards / length * std::min(FetchReach, length) : item;
+}
+
 void LaughAround(Ref<Component> host, Vec3 centre, float radius, Ref<Tokkel> except) {
   const auto provider = TokkelProvider::Instance();
   if (!provider || !host) return;
@@ -140,10 +146,8 @@ void BeachDayHandAccessory::Fetch() {
   const auto figure = NearestFreeTokkel(
       tappedAt, [&](Ref<Tokkel> candidate) { return TokkelExtensions::CanHold(candidate, holdable); });
   if (!figure) return;
-  const Vec3 towards = figure->Position() - tappedAt;
-  const float reach = std::min(FetchReach, glm::length(towards));
-  const Vec3 stand = tappedAt + (glm::length(towards) > 0 ? Normalized(towards) * reach : Vec3{});
-  figure->GoToDestination(stand, {this, [this, figure, tappedAt] { HandleFetcherArrived(figure, tappedAt); }});
+  figure->GoToDestination(FetchingPoint(tappedAt, figure),
+                          {this, [this, figure, tappedAt] { HandleFetcherArrived(figure, tappedAt); }});
 }
 
 void BeachDayHandAccessory::HandleFetcherArrived(Ref<Tokkel> figure, Vec3 tappedAt) {

@@ -129,6 +129,9 @@ class BeachDaySunGlasses : public Tokkels::HeadAccessoryItem {
 // the centre first, those sitting on something laugh where they are, and those in the air do nothing.
 void LaughAround(Ref<Component> host, Vec3 centre, float radius, Ref<Tokkels::Tokkel> except);
 
+// Where a figure fetching the item at `item` stops: on the way from it to the figure, within 1 unit of it.
+Vec3 FetchingPoint(Vec3 item, Ref<Tokkels::Tokkel> figure);
+
 // The free figure nearest to `position` that passes `filter`, or none.
 Ref<Tokkels::Tokkel> NearestFreeTokkel(Vec3 position, const std::function<bool(Ref<Tokkels::Tokkel>)>& filter = {});
 

@@ -22,7 +22,7 @@ namespace {
 constexpr float BiteSeconds = 1, LotionSeconds = 1;
 constexpr float HopHeight = 3, HopSeconds = 0.35f;
 constexpr int TransparentQueue = 2995;
-constexpr float FetchReach = 1, MovedTooFar = 0.5f;
+constexpr float MovedTooFar = 0.5f;  // glasses carried further off while the figure walks are left alone
 
 // A bite on the prop, if it is food and not being eaten already.
 void Bite(BeachDayHandAccessory& prop, const char* sound) {
@@ -128,10 +128,8 @@ void BeachDaySunGlasses::HandleTap(PointerEvent) {
   const Vec3 tappedAt = Position();
   const auto figure = NearestFreeTokkel(tappedAt);
   if (!figure) return;
-  const Vec3 towards = figure->Position() - tappedAt;
-  const float length = glm::length(towards);
-  const Vec3 stand = tappedAt + (length > 0 ? towards / length * std::min(FetchReach, length) : Vec3{});
-  figure->GoToDestination(stand, {this, [this, figure, tappedAt] { HandleArrived(figure, tappedAt); }});
+  figure->GoToDestination(FetchingPoint(tappedAt, figure),
+                          {this, [this, figure, tappedAt] { HandleArrived(figure, tappedAt); }});
 }
 
 void BeachDaySunGlasses::HandleArrived(Ref<Tokkel> figure, Vec3 tappedAt) {
