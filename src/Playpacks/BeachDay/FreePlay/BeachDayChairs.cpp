@@ -1,6 +1,6 @@
 #include "Playpacks/BeachDay/FreePlay/BeachDayChairs.h"
 
-#include "Playpacks/BeachDay/FreePlay/BeachDayBystanders.h"
+#include "Playpacks/BeachDay/FreePlay/BeachDayHandAccessory.h"
 #include "activity/voices/TokkelProvider.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationObstacle.h"
@@ -8,25 +8,9 @@
 #include "input/touch/TouchInput.h"
 
 namespace KanvoVesko::BeachDay {
-namespace {
-
-bool IsFree(Ref<Tokkel> figure) {
-  return figure && !figure->IsDragging() && !figure->GetBrickConnectivity()->HasHoleConnections();
-}
-
-}  // namespace
-
 Ref<Tokkel> BeachDayDeckChair::NearestFreeFigure(Vec3 position) {
-  const auto provider = Tokkels::TokkelProvider::Instance();
-  if (!provider) return nullptr;
-  Ref<Tokkel> nearest;
-  float nearestDistance = Infinity;
-  for (const Ref<Tokkel>& figure : provider->AllTokkels()) {
-    if (!IsFree(figure)) continue;
-    const float distance = Distance(figure->Position(), position);
-    if (distance < nearestDistance) nearest = figure, nearestDistance = distance;
-  }
-  return nearest;
+  return NearestFreeTokkel(position,
+                           [](Ref<Tokkel> figure) { return !figure->GetBrickConnectivity()->HasHoleConnections(); });
 }
 
 Ref<Tokkel> BeachDayDeckChair::FirstSitter() const {
@@ -101,7 +85,7 @@ void BeachDayMermaidChair::HandleTokkelDragEnd(Ref<Tokkel> figure) {
 }
 
 void BeachDayMermaidChair::MakeOthersPointAndLaugh(Ref<Tokkel> figure) {
-  BeachDayBystanders::PointAndLaugh(this, figure, LaughRadius);
+  LaughAround(this, figure->Position(), LaughRadius, figure);
 }
 
 }  // namespace KanvoVesko::BeachDay

@@ -5,11 +5,11 @@
 namespace KanvoVesko::BeachDay {
 
 // A beach chair. It seats a grown-up when the beach starts; tapped while empty, it calls the nearest figure that stands
-// free on the ground, which walks over and sits down.
+// free on the ground, which walks over and sits down. A figure in an activity is not called away from it.
 class BeachDayDeckChair : public Chair {
  public:
   Ref<Tokkel> SeatedAtStart() const;
-  // Not dragged, and on nothing.
+  // Not dragged, in no activity, and on nothing.
   static Ref<Tokkel> NearestFreeFigure(Vec3 position);
 
  protected:

@@ -1,4 +1,6 @@
 #include "Playpacks/BeachDay/FreePlay/BeachDayChairs.h"
+#include "Playpacks/BeachDay/FreePlay/BeachDayCooler.h"
+#include "activity/props/TappableWindowOrDoor.h"
 #include "tests/Playpacks/BeachDay/BeachFreePlayStage.h"
 
 namespace Testing {
@@ -6,18 +8,24 @@ namespace {
 
 using namespace KanvoVesko::BeachDay;
 
-// The deck chair on the left, Koshel's; the mermaid chair on the right, Ramsa's. Both face the camera.
-constexpr Vec3 DeckChairAt{-2, 0, 1}, MermaidChairAt{3, 0, 1};
+// The deck chair on the left, Koshel's; the mermaid chair on the right, Ramsa's. Both face the camera. The cool box
+// stands between them, at the back.
+constexpr Vec3 DeckChairAt{-2, 0, 1}, MermaidChairAt{3, 0, 1}, CoolBoxAt{0.5f, 0, 3};
 
 class BeachChairs : public BeachFreePlayStage {
  protected:
   BeachChairs() {
     for (const auto& [name, at] : {std::pair{"Chair1", DeckChairAt}, {"Chair2", MermaidChairAt}})
       day.freePlay->AddChild(name, at)->AddChild("Seat", {0, 0.35f, -0.05f}, Euler(0, 180, 0));
+    const auto box = day.freePlay->AddChild("CoolBox", CoolBoxAt, Euler(0, 25, 0));
+    box->AddChild("Lid", {0, 0.52f, 0.36f});
+    box->AddChild("SpawnPoint1", {-0.22f, 0.6f, 0});
+    box->AddChild("SpawnPoint2", {0.22f, 0.6f, 0});
     Content::Beach::AddCoolBoxAndChairs(day);
   }
   void Start() {
     BeachFreePlayStage::Start();
+    cooler = day.freePlay->Find("CoolBox/Treats")->Get<BeachDayCooler>();
     deckChair = day.freePlay->Find("Chair1/Seat")->Get<BeachDayDeckChair>();
     mermaidChair = day.freePlay->Find("Chair2/Seat")->Get<BeachDayMermaidChair>();
   }
@@ -34,9 +42,58 @@ class BeachChairs : public BeachFreePlayStage {
     for (const auto& figure : figures) figure->actions.clear();
   }
 
+  Ref<BeachDayCooler> cooler;
   Ref<BeachDayDeckChair> deckChair;
   Ref<BeachDayMermaidChair> mermaidChair;
 };
+
+using BeachCoolBox = BeachChairs;
+
+// Bananas lie at their own spawn point; any other treat at the other, somewhere across the box.
+TEST_F(BeachCoolBox, OpensByItselfAfterTwoSecondsWithTwoTreatsAndIsToppedUpToTwoAtEachOpening) {
+  Start();
+  StepSeconds(BeachDayCooler::OpenDelay - 0.2f);
+  EXPECT_FALSE(cooler->lid->IsOpen());
+  EXPECT_THAT(cooler->Treats(), IsEmpty());
+  StepSeconds(0.3f);
+  ASSERT_TRUE(cooler->lid->IsOpen());
+  ASSERT_EQ(cooler->Treats().size(), 2u);
+  for (const auto& treat : cooler->Treats()) {
+    const Ref<Node> node = treat->GetNode();
+    if (treat->Get<BeachDayBanana>()) {
+      EXPECT_TRUE(Near(node->Position(), cooler->bananaSpawnPoint->Position()));
+      EXPECT_TRUE(NearRotation(node->Rotation(), cooler->bananaSpawnPoint->Rotation()));
+    } else {
+      const Vec3 local = node->LocalPosition(),
+                 spawn = cooler->GetNode()->InverseTransformPoint(cooler->spawnPoint->Position());
+      EXPECT_GE(local.x, BeachDayCooler::TreatMinX);
+      EXPECT_LE(local.x, BeachDayCooler::TreatMaxX);
+      EXPECT_NEAR(local.y, spawn.y, 1e-3f);
+      EXPECT_NEAR(local.z, spawn.z, 1e-3f);
+    }
+  }
+  EXPECT_THAT(TakeJournal(Journal::Kind::Sound), testing::Contains("sfx_bd_thebeach_coolbox_open"));
+
+  // One is taken out; the lid shuts by itself, and the next opening brings one more, and the one after none.
+  const Ref<BeachDayHandAccessory> taken = cooler->Treats().front();
+  finger.Drag(taken, CoolBoxAt + Vec3(-1.5f, 0.3f, -2));
+  EXPECT_EQ(cooler->Treats().size(), 1u);
+  ASSERT_TRUE(StepUntil([&] { return !cooler->lid->IsOpen(); }, 8));
+  StepSeconds(1);
+  finger.Tap(cooler->GetNode()->Parent());
+  StepSeconds(0.5f);
+  ASSERT_TRUE(cooler->lid->IsOpen());
+  EXPECT_EQ(cooler->Treats().size(), 2u);
+  EXPECT_FALSE(Contains(cooler->Treats(), taken));
+  const auto inTheBox = cooler->Treats();
+  finger.Tap(cooler->GetNode()->Parent());
+  StepSeconds(1);
+  finger.Tap(cooler->GetNode()->Parent());
+  StepSeconds(0.5f);
+  EXPECT_TRUE(cooler->lid->IsOpen());
+  EXPECT_EQ(cooler->Treats(), inTheBox);
+  EXPECT_EQ(cooler->GetNode()->GetAllInChildren<BeachDayHandAccessory>().size(), 2u);
+}
 
 TEST_F(BeachChairs, KoshelAndRamsaSitInThemFromTheStartAndTappingATakenChairDoesNothing) {
   Start();
