@@ -31,8 +31,8 @@ using Controller = TreasureHuntActivityController;
 constexpr float MoundAreaRadius = 1.7f;
 // The vignette's clearings round each mound and round the digger.
 constexpr float MoundClearing = 4.5f, DiggerClearing = 5;
-// Where the digger stands to dig, towards the camera from the mound, and where it starts.
-constexpr Vec3 DigSpot{-1.2f, 0, -0.9f};
+// Where the digger stands to dig: behind the mound and to its left, so that it digs with its face to the camera.
+constexpr Vec3 DigSpot{-1.1f, 0, 1.0f};
 constexpr Vec3 ItemHeight{0, 0.75f, 0};
 constexpr float ItemScale = 1.4f;
 // The ground between free play and the hunt's strip, so that one walkable surface holds both.
