@@ -107,7 +107,7 @@ void AddFreePlay(Ref<Node> beach) {
   AddPart(coolBox, "Lid", Models::CoolBoxLid(), {0, 0.52f, 0.36f});
   coolBox->AddChild("SpawnPoint1", {-0.22f, 0.6f, 0});
   coolBox->AddChild("SpawnPoint2", {0.22f, 0.6f, 0});
-  const std::array<std::pair<Vec3, float>, 2> chairs{{{{0.1f, 0, 2.1f}, -12}, {{1.5f, 0, 2.3f}, 14}}};
+  const std::array<std::pair<Vec3, float>, 2> chairs{{{{-0.3f, 0, 1.1f}, -12}, {{1.6f, 0, 1.3f}, 14}}};
   for (std::size_t i = 0; i < chairs.size(); ++i) {
     const Ref<Node> chair = AddPart(root, i ? "Chair2" : "Chair1", Models::BeachChair(i ? Yellow : Teal),
                                     chairs[i].first, chairs[i].second);

@@ -1,3 +1,4 @@
+#include "Playpacks/BeachDay/BeachDayChildPlayIntro.h"
 #include "Playpacks/BeachDay/FreePlay/BeachDayBoomBox.h"
 #include "Playpacks/BeachDay/FreePlay/BeachDayCamera.h"
 #include "Playpacks/BeachDay/FreePlay/BeachDayParasol.h"
@@ -149,8 +150,12 @@ TEST_F(BeachPropsJourney, ThePhotoIsOfTheNearestFigureAndTheParasolLiftsItsHolde
   EXPECT_EQ(CountOf(Scenes::FindAll<Effects::RenderTexturePhoto>()), 1);
   app.Step(4);  // the picture goes
 
+  // Ramsa sits in her chair, where a gust cannot lift her; Tuvva stands free once the children's run is over.
   const auto parasol = Find<BeachDayParasol>("Parasol");
-  const Ref<Tokkel> flyer = TokkelProvider::Instance()->Ramsa();
+  const Ref<Tokkel> flyer = TokkelProvider::Instance()->Tuvva();
+  const auto intro = Scenes::FindFirst<BeachDayChildPlayIntro>();
+  app.WaitUntil([&] { return !intro->IsPlaying(); }, BeachDayChildPlayIntro::PlaySeconds, "the children's run to end");
+  app.Step(1);
   app.Drag(parasol, flyer);
   ASSERT_EQ(parasol->HoldingTokkel, flyer);
   EXPECT_THAT(app.TakeJournal().sounds, Contains("sfx_bd_thebeach_parasol_wind_gust"));
