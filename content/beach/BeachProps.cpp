@@ -149,12 +149,6 @@ void AddParasol(BeachScene& day) {
   parasol->windParticleSystems.push_back(AddWind(day.stage));
 }
 
-void AddBucket(BeachScene& day) {
-  AddProp<BeachDayHandAccessory>(
-      day, "BucketSpot", "Bucket",
-      {.model = Models::SandBucket(Palette::Blue), .size = {0.46f, 0.5f, 0.46f}, .grip = Up * 0.42f});
-}
-
 }  // namespace
 
 void AddHandHeldProps(BeachScene& day) {
@@ -164,7 +158,6 @@ void AddHandHeldProps(BeachScene& day) {
   AddBoomBox(day);
   AddToyCamera(day);
   AddParasol(day);
-  AddBucket(day);
 }
 
 }  // namespace Content::Beach

@@ -1,15 +1,18 @@
 #include "Playpacks/BeachDay/SandCastle/SandCastleActivityController.h"
 #include "Playpacks/BeachDay/SandCastle/SandCastleBrickDispenser.h"
 #include "Playpacks/BeachDay/SandCastle/SandCastleBrickRotateOutline.h"
+#include "Playpacks/BeachDay/SandCastle/SandCastleBucket.h"
 #include "Playpacks/BeachDay/SandCastle/SandCastleCrab.h"
 #include "Playpacks/BeachDay/SandCastle/SandCastleInspiration.h"
 #include "content/beach/Beach.h"
 #include "content/beach/BeachDay.h"
 #include "content/beach/BeachModels.h"
 #include "content/common/ActivityKit.h"
+#include "content/effects/Particles.h"
 #include "content/toybox/BrickModel.h"
 #include "content/toybox/BrickRenderer.h"
 #include "content/toybox/BrickTray.h"
+#include "content/toybox/Holdables.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenAnimation.h"
@@ -165,6 +168,17 @@ Routine BackOnTrackRoutine(Ref<SandCastleActivityController> activity, Ref<Camer
   co_await ReturnToTrackRoutine(rig, FreePlayView);
 }
 
+// In free play, by the castle: a figure that holds it squirts the water in it.
+void AddBucket(BeachScene& day) {
+  const Ref<Node> place = day.freePlay->Find("BucketSpot");
+  const Ref<Node> node = day.freePlay->AddChild("Bucket", place->LocalPosition(), place->LocalRotation());
+  const auto bucket = MakeHeldItem<SandCastleBucket>(
+      node, {.model = Models::SandBucket(Blue), .size = {0.46f, 0.5f, 0.46f}, .grip = Up * 0.42f});
+  bucket->itemRenderer = node->GetInChildren<MeshRenderer>();
+  const Ref<Node> rim = bucket->GetBrickConnectivity()->meshesParent->AddChild("Rim", Up * 0.5f);
+  bucket->squirtParticleSystem = Particles::AddDroplets(rim, {}, SeaGlass);
+}
+
 }  // namespace
 
 void AddSandCastle(BeachScene& day) {
@@ -217,6 +231,7 @@ void AddSandCastle(BeachScene& day) {
   activity->entranceAnalytics = AddBeachReport(area, "BeachDay/sandcastle_header");
   activity->exitAnalytics = AddBeachReport(area, "BeachDay/sandcastle_header");
   ChangeLens(day.camera, ui->floatingStartButton, ui->closeButton);
+  AddBucket(day);
   ui->closeButton->onClick.Wire(
       activity, [activity, rig = day.rig] { activity->StartRoutine(BackOnTrackRoutine(activity, rig)); });
 }

@@ -1,8 +1,11 @@
+#include "Playpacks/BeachDay/BeachDay_AudioID.h"
 #include "Playpacks/BeachDay/SandCastle/SandCastleActivityController.h"
 #include "Playpacks/BeachDay/SandCastle/SandCastleBrickDispenser.h"
+#include "Playpacks/BeachDay/SandCastle/SandCastleBucket.h"
 #include "Playpacks/BeachDay/SandCastle/SandCastleCrab.h"
 #include "bricks/materials/KanvoBrickMaterial.h"
 #include "content/beach/BeachDay.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "foundation/app/PlayerPrefKeys.h"
@@ -164,6 +167,26 @@ TEST_F(SandCastleScene, TheCrabEscapesWhenDroppedOrPutOnABrickUnlessAFingerHolds
   seated->GetBrickConnectivity()->Connect(castle->pegs.back(), seated->GetBrickConnectivity()->holes.front(), true);
   EXPECT_TRUE(onBrick->HasEscaped());
   EXPECT_FALSE(seated->GetBrickConnectivity()->IsAttached());
+}
+
+TEST_F(SandCastleScene, TheBucketSquirtsOnceASecondInAPaw) {
+  const auto bucket = Find<SandCastleBucket>("Bucket");
+  const auto count = [&] {
+    const auto sounds = app.TakeJournal().sounds;
+    return std::ranges::count(sounds, std::string(BeachDay_AudioID::SFX::bd_sandcastle_bucket_ontap));
+  };
+  app.Step(13);  // past the children's run
+  app.TakeJournal();
+  app.Drag(bucket, "Zorbin");
+  app.Step(0.3f);
+  ASSERT_TRUE(bucket->HoldingTokkel);
+  EXPECT_EQ(count(), 1);
+  bucket->PerformHeldTapAction();
+  EXPECT_EQ(count(), 0);
+  app.Step(1);
+  bucket->PerformHeldTapAction();
+  EXPECT_EQ(count(), 1);
+  EXPECT_TRUE(bucket->squirtParticleSystem->IsPlaying());
 }
 
 }  // namespace
