@@ -85,8 +85,11 @@ TEST_F(SandCastleScene, WithoutMusicTheBeachsLoopStopsAndNeitherLoopStarts) {
   EXPECT_THAT(events, Not(Contains("playTheBeachMusicLoop")));
 }
 
-TEST_F(SandCastleScene, ASecondSwitchboardRemovesItself) {
+TEST_F(SandCastleScene, ASecondSwitchboardRemovesItselfAndTheFirstPlaysTheConfetti) {
   const auto first = SandCastleUIController::Instance();
+  first->StartUIConfetti();
+  app.Step(0.2f);
+  EXPECT_TRUE(first->fullScreenConfettiAnimator->Get<ParticleSystem>()->IsPlaying());
   const auto second = Node::Create("Second")->Add<SandCastleUIController>();
   app.StepOnce();
   EXPECT_FALSE(second);
