@@ -29,7 +29,6 @@ constexpr int PlateWidth = 10, PlateDepth = 6;
 constexpr float RingRadius = 0.9f, GlideSeconds = 0.5f;
 
 struct CastlePlay {
-  Ref<Node> castle;
   BrickPlay play;
   Quat facing;  // the castle's, which the bricks keep while carried
   std::vector<Ref<Collider>> ground;
@@ -198,10 +197,8 @@ void AddSandCastle(BeachScene& day) {
   const Ref<Node> baseAt = castle->Find("BaseBrick");
   const auto plate = AddBasePlate(castle, PlateWidth, PlateDepth, Sand, baseAt->LocalPosition());
   plate->GetNode()->SetName("SandCastleBase");
-  const CastlePlay play{castle,
-                        {.falls = false, .clicks = false, .dragPlaneZ = plate->Position().z},
-                        castle->Rotation(),
-                        AddFloor(castle)};
+  const CastlePlay play{
+      {.falls = false, .clicks = false, .dragPlaneZ = plate->Position().z}, castle->Rotation(), AddFloor(castle)};
 
   const auto bricks = area->Add<SandCastleBricksController>();
   bricks->baseBrick = plate;
