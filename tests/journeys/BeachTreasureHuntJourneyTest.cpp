@@ -138,14 +138,12 @@ TEST_F(TreasureHuntJourney, AHuntOfThreeFromTheTutorialMoundPastACrabToTheGem) {
   EXPECT_EQ(Count(journal.sounds, Digging), 3);
   EXPECT_THAT(journal.sounds, Contains("sfx_bd_common_small_confetti"));
   EXPECT_EQ(TheHunt()->CurrentClueObjects().size(), 3u);
-  EXPECT_EQ(TheHunt()->treasureHuntFootprintSystem->ActiveFootprints().empty(), false);
-  app.Shot("/tmp/shots-hunt/mounds.png");
+  EXPECT_FALSE(TheHunt()->treasureHuntFootprintSystem->ActiveFootprints().empty());
 
   DigUp(Mound(false));
   EXPECT_THAT(TakeJournal().sounds, Contains("sfx_bd_treasurehunt_incorrect_item"));
   EXPECT_EQ(TheHunt()->ActiveCrabs().size(), 1u);
   app.Step(1.5f);
-  app.Shot("/tmp/shots-hunt/crab.png");
 
   DigUp(Mound(true));
   CloseMap();
@@ -154,7 +152,6 @@ TEST_F(TreasureHuntJourney, AHuntOfThreeFromTheTutorialMoundPastACrabToTheGem) {
   EXPECT_THAT(TakeJournal().sounds, Contains("sfx_bd_treasurehunt_final_item"));
   app.Step(3.2f);
   EXPECT_TRUE(TheHunt()->treasureHuntGemOverlay->GetNode()->IsActive());
-  app.Shot("/tmp/shots-hunt/gem.png");
   EXPECT_TRUE(TheHunt()->IsHunting());
   app.Step(4);
   ExpectNothingLeft();
@@ -177,7 +174,6 @@ TEST_F(TreasureHuntJourney, BackInTheMiddleOfADigAndANewHuntPlaysToItsEnd) {
   Choose(Mounds().front());
   app.WaitUntil([&] { return Zorbin()->AnimationDriver()->GetBool(Hunt::IsDigging); }, 10, "the dig");
   app.Step(1);
-  app.Shot("/tmp/shots-hunt/digging.png");
   app.Tap("Back");
   app.Step(2);
   EXPECT_EQ(TheHunt()->CurrentlyDiggingClueID(), -1);
