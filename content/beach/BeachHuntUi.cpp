@@ -186,8 +186,9 @@ Ref<TreasureHuntFocusVignette> AddVignette(BeachScene& day) {
 
 // ---- Scenery
 
-// A jet of drops from the sand, and the shell's hop.
-void AddPippie(Ref<Node> pippie) {
+// A jet of drops from the sand, and the shell's hop. One of them spurts by itself now and then, which draws the eye to
+// the others; more would keep the beach's far end chattering.
+void AddPippie(Ref<Node> pippie, bool automatic) {
   const auto spurt = Particles::AddDroplets(pippie, Up * 0.2f, Palette::Water);
   spurt->GetNode()->SetLocalScale(Vec3(0.8f, 1.6f, 0.8f));
   AnimationGraph graph;
@@ -203,7 +204,8 @@ void AddPippie(Ref<Node> pippie) {
   body->center = Up * 0.15f;
   body->radius = 0.45f;
   pippie->Add<TouchInput>();
-  const auto tap = pippie->Add<TreasureHuntAutomaticPippyTap>();
+  const Ref<TreasureHuntPippyTap> tap =
+      automatic ? pippie->Add<TreasureHuntAutomaticPippyTap>() : pippie->Add<TreasureHuntPippyTap>();
   tap->particleSystem = spurt;
   tap->animator = animator;
 }
@@ -254,7 +256,8 @@ TreasureHuntUi AddTreasureHuntUi(BeachScene& day) {
 
 void AddTreasureHuntSceneryTaps(BeachScene& day) {
   const Ref<Node> hunt = day.beach->Find("TreasureHunt");
-  for (Ref<Node> pippie : hunt->Find("Pippies")->Children()) AddPippie(pippie);
+  const Ref<Node> pippies = hunt->Find("Pippies");
+  for (Ref<Node> pippie : pippies->Children()) AddPippie(pippie, pippie->Name() == "Pippie2");
   AddFlag(hunt->Find("Flag"));
   AddTree(hunt->Find("Tree"));
 }

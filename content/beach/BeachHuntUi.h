@@ -34,7 +34,7 @@ struct TreasureHuntUi {
 TreasureHuntUi AddTreasureHuntUi(BeachScene& day);
 
 // The pippies, the flag and the tree at "TreasureHunt/Pippies/Pippie1".."Pippie3", "TreasureHunt/Flag" and
-// "TreasureHunt/Tree". The pippies spurt by themselves too, and the hunt's steering finger spurts them instead of
+// "TreasureHunt/Tree". One pippie spurts by itself too, and the hunt's steering finger spurts them instead of
 // steering when it lands on one.
 void AddTreasureHuntSceneryTaps(BeachScene& day);
 
