@@ -25,7 +25,7 @@ using KanvoVesko::Effects::UIConfettiCelebration;
 
 // In front of the hud (10) and its markers; the gem in front of the map.
 constexpr int MapSortOrder = 30, GemSortOrder = 40;
-constexpr Vec2 MapSize{1200, 900}, CluePictureSize{360, 360};
+constexpr Vec2 MapSize{1040, 780}, CluePictureSize{320, 320};
 constexpr float MarkerSize = 190, ItemOverlaySize = 220;
 // Above a mound, where its marker floats.
 constexpr float MarkerHeight = 2.2f;
