@@ -178,6 +178,8 @@ Ref<UIConfettiCelebration> AddUiConfetti(BeachScene& day) {
 
 Ref<TreasureHuntFocusVignette> AddVignette(BeachScene& day) {
   const FocusVignette parts = AddFocusVignette(day.stage, day.camera, "TreasureHuntVignette");
+  // Its clearings are for the vignette's camera alone.
+  day.camera->layers &= ~Layers::Bit(SceneLayers::Vignette);
   const auto vignette = day.stage->AddChild("TreasureHuntFocus")->Add<TreasureHuntFocusVignette>();
   vignette->vignetteCamera = parts.camera;
   vignette->vignetteUISceneObject = parts.overlay;
