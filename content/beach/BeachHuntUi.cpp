@@ -26,7 +26,7 @@ using KanvoVesko::Effects::UIConfettiCelebration;
 // In front of the hud (10) and its markers; the gem in front of the map.
 constexpr int MapSortOrder = 30, GemSortOrder = 40;
 constexpr Vec2 MapSize{1040, 780}, CluePictureSize{320, 320};
-constexpr float MarkerSize = 190, ItemOverlaySize = 220;
+constexpr float MarkerSize = 190, ItemOverlaySize = 130;
 // Above a mound, where its marker floats.
 constexpr float MarkerHeight = 2.2f;
 // The UI camera looks at its confetti far below the beach, where no other camera sees.
@@ -62,7 +62,7 @@ Template<BeachDayWorldToCanvasPos> ItemOverlay() {
             Ui::HitArea(Ui::On(root), "ItemOverlay").At(Anchor::Middle).Size(ItemOverlaySize, ItemOverlaySize);
             root->Add<TouchInput>();
             root->Add<TreasureHuntTappableUIItem>();
-            root->Add<BeachDayWorldToCanvasPos>()->yOffset = 0.6f;
+            root->Add<BeachDayWorldToCanvasPos>()->yOffset = 0.35f;
           }};
 }
 
