@@ -172,9 +172,11 @@ void AddSandCastle(Ref<Node> beach) {
   castle->AddChild("Floor", {0, 0.3f, 0});
   castle->AddChild("DropPlane", {0, 0.35f, 0});
   AddPart(castle, "CrabBucket", Models::SandBucket(Red), {-1.2f, 0.3f, -0.7f}, 20);
-  // It looks up at the camera, which stands in front of the castle and above it.
-  const Vec3 toCamera = Normalized(Vec3(0, 0.42f, -1));
-  castle->AddChild("Dolly")->SetPositionAndRotation(CastleAt + Vec3(0, 0.9f, 0), LookRotation(toCamera));
+  // It looks up at the camera, which stands in front of the bricks on the base and above them, as steeply as the
+  // beach's camera looks down, so that the beach's camera taken there has them in the middle of its view.
+  constexpr float BeachCameraPitch = 18.2f;
+  const Vec3 toCamera = Normalized(Vec3(0, std::tan(BeachCameraPitch * Deg2Rad), -1));
+  castle->AddChild("Dolly")->SetPositionAndRotation(castle->TransformPoint({0, 1.1f, -0.9f}), LookRotation(toCamera));
 }
 
 // Shells, starfish and pebbles over the hunt's strip, clear of where its mounds can lie.

@@ -21,14 +21,11 @@ namespace {
 
 using namespace KanvoVesko::BeachDay;
 
-// The rig looks from the viewpoint down at the pivot, and pans a little either way.
-constexpr PanRigLayout View{
-    .viewpoint = FreePlayViewpoint, .pitch = 18.2f, .fieldOfView = 40, .minX = -2.5f, .maxX = 2.5f};
 // Where the camera begins its glide in: further back, up and to the left, over the way the children come.
 constexpr Vec3 CameraIntroOffset{-5, 2.5f, -4};
 
 void AddView(BeachScene& day) {
-  day.rig = AddPanRig(day.stage, View);
+  day.rig = AddPanRig(day.stage, FreePlayView);
   day.camera = day.rig->GetNode()->GetInChildren<Camera>();
   day.stage->AddChild("Ears", FreePlayPivot)->Add<AudioListener>()->range = 12;
 }

@@ -9,6 +9,7 @@
 #include "content/common/PanRig.h"
 #include "content/effects/ActivityScreen.h"
 #include "content/effects/Liquids.h"
+#include "content/figures/Chairs.h"
 #include "content/figures/FigureRig.h"
 #include "content/figures/Voices.h"
 #include "content/figures/WalkableFloor.h"
@@ -246,6 +247,20 @@ TEST_F(BeachProps, ASecondTapStopsTheDanceAndAFigureThatTakesSomethingStopsAtOnc
   Step();
   EXPECT_FALSE(Dances(a));
   EXPECT_FALSE(box->IsInUse());
+}
+
+TEST_F(BeachProps, AFigureSeatedNearTheBoomBoxWalksOverToWithinThreeAndDancesThere) {
+  const auto box = AddProp<BeachDayBoomBox>({0, 0, 0});
+  const auto chair = Content::AddChair(stage, {5, 0, 0}, 180, Content::Palette::Red);
+  const auto sitter = AddFigure(Content::Bear::Koshel, {5, 0, -1});
+  Start();
+  finger.Drag(sitter, chair->sitPeg->Position() + Up * 0.7f);
+  StepSeconds(1);
+  ASSERT_TRUE(sitter->GetBrickConnectivity()->IsAttached());
+  box->HandleTap({});
+  ASSERT_TRUE(StepUntil([&] { return Dances(sitter); }, 4.5f));
+  EXPECT_LE(Distance(WithY(sitter->Position(), 0), Vec3()), 3.1f);
+  EXPECT_FALSE(sitter->GetBrickConnectivity()->IsAttached());
 }
 
 // ---- The camera
