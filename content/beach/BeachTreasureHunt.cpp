@@ -31,13 +31,13 @@ using Controller = TreasureHuntActivityController;
 constexpr float MoundAreaRadius = 1.7f;
 // The vignette's clearings round each mound and round the digger.
 constexpr float MoundClearing = 4.5f, DiggerClearing = 5;
-// Where the digger stands to dig, towards the camera from the mound, and where it starts.
-constexpr Vec3 DigSpot{-1.2f, 0, -0.9f};
+// Where the digger stands to dig: behind the mound and to its left, so that it digs with its face to the camera.
+constexpr Vec3 DigSpot{-1.1f, 0, 1.0f};
 constexpr Vec3 ItemHeight{0, 0.75f, 0};
 constexpr float ItemScale = 1.4f;
 // The ground between free play and the hunt's strip, so that one walkable surface holds both.
 constexpr float BridgeFromX = 7;
-constexpr Vec3 StartFloormark{4.2f, 0, 3.6f};
+constexpr Vec3 StartFloormark{7, 0, 4.4f};
 
 // ---- The catalogue
 
@@ -213,7 +213,7 @@ void AddPlaces(BeachScene& day, Ref<Controller> hunt, Ref<Node> grounds) {
   const Ref<Node> spawn = grounds->Find("MoundSpawn");
   hunt->spawnLocationNormal = spawn;
   hunt->spawnLocationTutorial = spawn->AddChild("Tutorial", {3, 0, -6});
-  // By the hunt's sign in free play, where the footprints of the first stage begin.
+  // On the shore beyond the sand castle, the side of free play towards the hunt; the first footprints begin there.
   hunt->activityStartFloormark = grounds->AddChild("StartFloormark", StartFloormark);
   hunt->startObject = hunt->activityStartFloormark;
   hunt->tuvvaStartingPosition = day.freePlay->Find("Home3");

@@ -5,13 +5,9 @@
 #include "Playpacks/BeachDay/TreasureHunt/TreasureHuntUi.h"
 #include "activity/voices/TokkelProvider.h"
 #include "content/beach/BeachDay.h"
-#include "content/shell/Catalogue.h"
-#include "engine/audio/Sounds.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "shell/ShellScenes.h"
-#include "shell/coverflow/CoverFlowView.h"
-#include "tests/support/Testing.h"
-#include "tools/drive/Driver.h"
+#include "tests/journeys/BeachJourney.h"
 
 namespace Testing {
 namespace {
@@ -27,41 +23,8 @@ constexpr const char* Digging = "sfx_bd_treasurehunt_digging";
 constexpr float AimAhead = 4;
 
 // The treasure hunt as a child plays it: the beach opened by its cover on the home screen, and then only touches.
-class TreasureHuntJourney : public testing::Test {
+class TreasureHuntJourney : public BeachJourney {
  protected:
-  void SetUp() override { OpenBeach(); }
-  void TearDown() override { TakeJournal(); }
-
-  void OpenBeach() {
-    constexpr float FadeInSeconds = 0.5f, CentringSeconds = 0.6f;
-    app.Step(FadeInSeconds);
-    const int beach = IndexOf(Content::Catalogue::Playpacks, KanvoVesko::IAPProductID::BeachDay);
-    // Home again, the beach's cover is still in the middle.
-    const int from = static_cast<int>(std::round(Scenes::FindFirst<CoverFlowLayout>()->CurrentIndex)) + 1;
-    for (int cover = from; cover <= beach; ++cover) {
-      app.Tap(Cover(cover));
-      app.Step(CentringSeconds);
-    }
-    app.Tap("0.5,0.52");  // the cover in the middle
-    app.WaitForScene(Content::Beach::BeachDayScene);
-    app.WaitUntil([&] { return app.LoadedScenes().size() == 1 && !Scenes::FindNode("InputBlocker"); }, app.Patience,
-                  "the beach to take touches");
-    app.Step(1);
-    TakeJournal();
-  }
-
-  static Ref<AbstractCoverFlowCell> Cover(int index) {
-    for (const auto& cell : Scenes::FindFirst<CoverFlowView>()->Cells())
-      if (cell->Index == index) return cell;
-    throw Drive::Failure(fmt::format("No cover {}", index));
-  }
-
-  Drive::JournalPage TakeJournal() {
-    Drive::JournalPage page = app.TakeJournal();
-    EXPECT_THAT(page.missing, IsEmpty());
-    return page;
-  }
-
   static Ref<Hunt> TheHunt() { return Scenes::FindFirst<Hunt>(); }
   static Ref<TreasureHuntUIController> Screen() { return TreasureHuntUIController::Instance(); }
   static Ref<Tokkel> Zorbin() { return Tokkels::TokkelProvider::Instance()->Zorbin(); }
@@ -71,6 +34,8 @@ class TreasureHuntJourney : public testing::Test {
   static int Count(const Strings& ids, const char* id) { return static_cast<int>(std::ranges::count(ids, id)); }
 
   void StartHunt() {
+    app.Step(1);
+    TakeJournal();
     app.Tap(Screen()->floatingStartButton);
     CloseMap();
   }
@@ -128,7 +93,8 @@ class TreasureHuntJourney : public testing::Test {
     app.Step(0.5f);
   }
 
-  void DigUp(Ref<TreasureHuntClueObject> mound, bool steered = false) {
+  // Steered by default: from some places a mound's marker lies under the item of one further back, which takes the tap.
+  void DigUp(Ref<TreasureHuntClueObject> mound, bool steered = true) {
     const int found = TheHunt()->FoundClues();
     const auto crabs = TheHunt()->ActiveCrabs().size();
     steered ? SteerInto(mound) : Choose(mound);
@@ -146,7 +112,7 @@ class TreasureHuntJourney : public testing::Test {
   }
 
   void PlayToTheGem() {
-    DigUp(Mound(true), true);
+    DigUp(Mound(true));
     EXPECT_EQ(TheHunt()->FoundClues(), 1);
     CloseMap();
     DigUp(Mound(true));
@@ -154,8 +120,6 @@ class TreasureHuntJourney : public testing::Test {
     DigUp(Mound(true));
     EXPECT_TRUE(TheHunt()->IsFinished());
   }
-
-  Drive::Driver app{"SCN_MainMenu"};
 };
 
 TEST_F(TreasureHuntJourney, AHuntOfThreeFromTheTutorialMoundPastACrabToTheGem) {
@@ -168,7 +132,7 @@ TEST_F(TreasureHuntJourney, AHuntOfThreeFromTheTutorialMoundPastACrabToTheGem) {
   EXPECT_THAT(journal.sounds, Contains("sfx_bd_treasurehunt_map_roll_out"));
   EXPECT_FALSE(Screen()->floatingStartButton->GetNode()->IsActive());
 
-  DigUp(Mounds().front(), true);
+  DigUp(Mounds().front());
   CloseMap();
   journal = TakeJournal();
   EXPECT_EQ(Count(journal.sounds, Digging), 3);
@@ -201,7 +165,9 @@ TEST_F(TreasureHuntJourney, AHuntOfThreeFromTheTutorialMoundPastACrabToTheGem) {
   app.Tap("Home");
   app.WaitForScene(ShellScenes::Home);
   app.Step(2);
-  OpenBeach();
+  app.Tap("0.5,0.52");  // the beach's cover, still in the middle
+  app.WaitForScene(Content::Beach::BeachDayScene);
+  app.WaitUntil([&] { return app.LoadedScenes().size() == 1; }, app.Patience, "the beach alone");
   EXPECT_EQ(TheHunt()->treasureHuntDifficultyManager->currentDifficultyIndex, 0);
 }
 
