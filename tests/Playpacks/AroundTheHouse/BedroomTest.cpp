@@ -256,5 +256,30 @@ TEST(Bedroom, AFigureFetchesATappedBrickAndPutsItOnTheBuildWhenTapped) {
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+TEST(Bedroom, AFigureOnALooseBrickThatTipsOverJumpsOffItInsteadOfLyingWithIt) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForPlay(app);
+  app.Step(6);  // the figure sent at the start is done
+  app.Tap("Hoover");
+  app.Step(2);
+  const Brick brick = TakeFromList(Content::House::BedroomKit().front());
+  brick->GetNode()->SetPosition(Scene()->plinth->Position() + Vec3{-3.5f, 0.1f, -0.5f});
+  app.Step(0.2f);
+  const Ref<Tokkel> figure = Scene()->tokkels.at(1);
+  app.Drag(figure, brick->Position() + Up * 0.6f);
+  ASSERT_TRUE(figure->GetBrickConnectivity()->IsConnectedTo(brick->GetBrickConnectivity()));
+  app.Step(1);
+  EXPECT_GT((figure->GetNode()->Rotation() * Up).y, 0.99f) << "a brick lying flat is stood on";
+
+  // As a loose tower falls: the brick goes over on its side, and the figure with it. It jumps off upright at once, so
+  // that nothing it might hold swings under the floor.
+  brick->GetNode()->SetRotation(Euler(0, 0, 80) * brick->GetNode()->Rotation());
+  app.WaitUntil([&] { return !figure->GetNode()->IsWithin(brick->GetNode()); }, 0.5f, "the figure jumped off");
+  EXPECT_GT((figure->GetNode()->Rotation() * Up).y, 0.99f);
+  app.Step(1.5f);
+  EXPECT_NEAR(figure->Position().y, 0, 0.05f);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 }  // namespace
 }  // namespace Testing

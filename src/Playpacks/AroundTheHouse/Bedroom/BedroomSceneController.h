@@ -129,8 +129,12 @@ class BedroomSceneController final : public AbstractSceneController<BedroomScene
   void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
+  // A figure stands only upright: one let go on a stud that points aside, as on a loose tower that has fallen over, or
+  // on a loose brick that goes over under it, jumps off to the floor once it leans further than this.
+  void OnLateTick() override;
 
  private:
+  static constexpr float MostLeanDegrees = 20;
   static constexpr float BrickFlickSpeed = 20, TossInterval = 0.06f, TossUp = 1.5f, TossStrength = 3;
   static constexpr float CheerInterval = 0.2f, NextModelDelay = 2, FetchDelay = 3, PlaceDelay = 0.3f;
   static constexpr float ThrowSeconds = 0.5f, ThrowHeight = 1.2f, MovedTooFarSquared = 0.25f;
