@@ -156,6 +156,29 @@ TEST(BedroomInTheCarousel, AFlickedStructureIsGoneEvenWhenTheChildLeavesAndItsRi
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// A figure out of sight when the child comes back, as one left behind beyond the screen's edge while the room was
+// away, comes back into the room as one that goes out of sight while it is on show.
+TEST(BedroomInTheCarousel, AFigureOutOfSightWhenTheChildComesBackWalksBackIn) {
+  Drive::Driver app{BuildCarousel};
+  const auto carousel = SceneTransitionController::Instance();
+  const auto settle = [&] { app.WaitUntil([&] { return !carousel->IsTransitionInProgress() && !Scenes::IsBusy(); }); };
+  WaitForPlay(app);
+  settle();
+  app.Step(6);  // the figure sent at the start is done
+  app.Tap("RightArrow");
+  settle();
+  const Ref<Tokkel> figure = Scene()->tokkels.at(0);
+  figure->InterruptCurrentAction();
+  figure->GetNode()->SetPosition(Scene()->OffscreenLeft());
+  app.Step(1);
+  app.Tap("LeftArrow");
+  settle();
+  ASSERT_TRUE(Scene()->IsActiveScene());
+  app.WaitUntil([&] { return Distance(figure->Position(), Scene()->centerStage->Position()) < 2; }, 12,
+                "the figure back in the room");
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 TEST(Bedroom, TheModelCountSurvivesAReloadWhoseOrderIsShuffledAgain) {
   Drive::Driver app{Content::House::BedroomScene};
   WaitForPlay(app);

@@ -113,7 +113,14 @@ void BedroomSceneController::HandleTransitionIn() {
 void BedroomSceneController::HandleTransitionInComplete() {
   Base::HandleTransitionInComplete();
   veskoConfetti->SetConfettiPosition();
-  if (!isFirstRun) return;
+  if (!isFirstRun) {
+    // Out of sight when the room comes back, it went out while nobody listened: it comes back as one that goes now.
+    for (Ref<Tokkel> figure : tokkels) {
+      const auto visibility = figure ? figure->Get<Utilities::VisibilityChangeHandler>() : nullptr;
+      if (visibility && !visibility->IsRendererVisible()) HandleTokkelOffscreen(figure->GetNode(), false);
+    }
+    return;
+  }
   isFirstRun = false;
   offscreenLeft = Utils::ScreenLeftPosition(mainCamera, centerStage) + Left * OffscreenMargin;
   offscreenRight = Utils::ScreenRightPosition(mainCamera, centerStage) + Right * OffscreenMargin;
