@@ -104,5 +104,22 @@ TEST_F(DizzyWindowsJourney, ATapSeatsAFigureAndSixFindsBringEveryoneOut) {
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// A finger that takes a figure beyond the screen's edge and lets go there: the figure walks home, in sight.
+TEST_F(DizzyWindowsJourney, AFigureLetGoOutOfSightWalksHome) {
+  app.Step(2);
+  const Ref<Tokkel> figure = Scene()->sceneFigs.at(2);
+  const Vec3 home = figure->Position();
+  Drive::Finger& finger = app.GetFinger(0);
+  finger.Down(figure);
+  finger.MoveTo(Vec2{5, Screen::Size().y * 0.7f}, 0.4f);
+  finger.MoveBy({-300, 0}, 0.3f);
+  finger.Up();
+  app.Step(0.5f);
+  ASSERT_FALSE(Drive::Target(figure).TryPressPoint()) << "out of sight";
+  app.WaitUntil([&] { return Distance(figure->Position(), home) < 0.3f; }, 12, "the figure at home");
+  EXPECT_TRUE(Drive::Target(figure).TryPressPoint());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 }  // namespace
 }  // namespace Testing
