@@ -179,6 +179,24 @@ TEST(BedroomInTheCarousel, AFigureOutOfSightWhenTheChildComesBackWalksBackIn) {
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// A finger that takes a figure beyond the screen's edge and lets go there: the figure comes back into the room.
+TEST(Bedroom, AFigureLetGoOutOfSightComesBackIn) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForPlay(app);
+  app.Step(6);  // the figure sent at the start is done
+  const Ref<Tokkel> figure = Scene()->tokkels.at(0);
+  Drive::Finger& finger = app.GetFinger(0);
+  finger.Down(figure);
+  finger.MoveTo(Vec2{5, Screen::Size().y * 0.7f}, 0.4f);
+  finger.MoveBy({-300, 0}, 0.3f);
+  finger.Up();
+  app.Step(0.5f);
+  ASSERT_FALSE(Drive::Target(figure).TryPressPoint()) << "out of sight";
+  app.WaitUntil([&] { return Distance(figure->Position(), Scene()->centerStage->Position()) < 2; }, 12,
+                "the figure back in the room");
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 TEST(Bedroom, TheModelCountSurvivesAReloadWhoseOrderIsShuffledAgain) {
   Drive::Driver app{Content::House::BedroomScene};
   WaitForPlay(app);

@@ -336,6 +336,17 @@ void BedroomSceneController::OnLateTick() {
   }
 }
 
+void BedroomSceneController::HandleTokkelDragEnd(Ref<IDraggable> dragged, PointerEvent) {
+  const auto figure = dragged ? NodeOf(dragged)->Get<Tokkel>() : nullptr;
+  const auto visibility = figure ? figure->Get<Utilities::VisibilityChangeHandler>() : nullptr;
+  if (!visibility) return;
+  // Once it is down: what it began in the air would end as it lands.
+  StartRoutine(Utils::DoAfter(LandingSeconds, {this, [=, this] {
+                                                 if (figure && visibility && !visibility->IsRendererVisible())
+                                                   HandleTokkelOffscreen(figure->GetNode(), false);
+                                               }}));
+}
+
 void BedroomSceneController::HandleTokkelConnected(Ref<BrickConnectivity> figure, Ref<BrickConnectivity> other) {
   const auto tokkel = figure ? figure->Get<Tokkel>() : nullptr;
   if (!tokkel || !other || !other->Get<BedroomDraggableBrick>()) return;

@@ -99,6 +99,7 @@ void BedroomSceneController::HandleTransitionIn() {
   inspirationSign->onTap.Add(this, &BedroomSceneController::HandleInspirationSignTapped);
   for (Ref<Tokkel> figure : tokkels) {
     figure->onTap.Add(this, &BedroomSceneController::HandleTokkelTap);
+    figure->onDragEnd.Add(this, &BedroomSceneController::HandleTokkelDragEnd);
     figure->GetBrickConnectivity()->onConnectedToOtherAndDragReleased.Add(
         this, &BedroomSceneController::HandleTokkelConnected);
     if (const auto visibility = figure->Get<Utilities::VisibilityChangeHandler>())
@@ -140,6 +141,7 @@ void BedroomSceneController::HandleTransitionAway() {
   for (Ref<Tokkel> figure : tokkels) {
     if (!figure) continue;
     figure->onTap.Remove(this, &BedroomSceneController::HandleTokkelTap);
+    figure->onDragEnd.Remove(this, &BedroomSceneController::HandleTokkelDragEnd);
     figure->GetBrickConnectivity()->onConnectedToOtherAndDragReleased.Remove(
         this, &BedroomSceneController::HandleTokkelConnected);
     if (const auto visibility = figure->Get<Utilities::VisibilityChangeHandler>())
