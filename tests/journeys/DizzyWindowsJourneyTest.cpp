@@ -2,6 +2,7 @@
 #include "content/house/AroundTheHouseScenes.h"
 #include "content/house/DizzyWindowsScene.h"
 #include "tests/journeys/CarouselJourney.h"
+#include "tests/support/Fingers.h"
 #include "tests/support/Testing.h"
 
 namespace Testing {
@@ -109,11 +110,7 @@ TEST_F(DizzyWindowsJourney, AFigureLetGoOutOfSightWalksHome) {
   app.Step(2);
   const Ref<Tokkel> figure = Scene()->sceneFigs.at(2);
   const Vec3 home = figure->Position();
-  Drive::Finger& finger = app.GetFinger(0);
-  finger.Down(figure);
-  finger.MoveTo(Vec2{5, Screen::Size().y * 0.7f}, 0.4f);
-  finger.MoveBy({-300, 0}, 0.3f);
-  finger.Up();
+  LetGoBeyondTheLeftEdge(app.GetFinger(0), figure);
   app.Step(0.5f);
   ASSERT_FALSE(Drive::Target(figure).TryPressPoint()) << "out of sight";
   app.WaitUntil([&] { return Distance(figure->Position(), home) < 0.3f; }, 12, "the figure at home");

@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/controls/UiButton.h"
 #include "engine/ui/graphics/UiImage.h"
+#include "tests/support/Fingers.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
 
@@ -185,11 +186,7 @@ TEST(Bedroom, AFigureLetGoOutOfSightComesBackIn) {
   WaitForPlay(app);
   app.Step(6);  // the figure sent at the start is done
   const Ref<Tokkel> figure = Scene()->tokkels.at(0);
-  Drive::Finger& finger = app.GetFinger(0);
-  finger.Down(figure);
-  finger.MoveTo(Vec2{5, Screen::Size().y * 0.7f}, 0.4f);
-  finger.MoveBy({-300, 0}, 0.3f);
-  finger.Up();
+  LetGoBeyondTheLeftEdge(app.GetFinger(0), figure);
   app.Step(0.5f);
   ASSERT_FALSE(Drive::Target(figure).TryPressPoint()) << "out of sight";
   app.WaitUntil([&] { return Distance(figure->Position(), Scene()->centerStage->Position()) < 2; }, 12,
