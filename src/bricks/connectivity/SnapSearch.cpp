@@ -1,3 +1,6 @@
+#include <map>
+#include <tuple>
+
 #include "bricks/connectivity/Surroundings.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -14,6 +17,11 @@ constexpr float SamePoseSqrDistance = 0.01f;
 constexpr float LiftedProbe = 0.7f;  // of the stud's height: the brick must also fit on its way down
 constexpr float HalfLayer = BrickConnectivity::BaseKanvoUnitSize.y / 2;
 constexpr float SightLineRadius = BrickConnectivity::BaseKanvoUnitSize.x;
+constexpr float OcclusionCacheStep = 1e-4f;  // places nearer than this are one place to the eye
+
+struct PlaceOrder {
+  bool operator()(glm::ivec3 a, glm::ivec3 b) const { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); }
+};
 
 }  // namespace
 
@@ -188,10 +196,13 @@ class SnapSearch {
     }
   }
 
+  // Seats a stud apart share most of their connectors' places, so each place is asked about once a search.
   bool OcclusionTest(Vec3 point) const {
     if (!dragged.testPegOcclusionWhileDragging) return false;
+    const glm::ivec3 key(glm::round(point / OcclusionCacheStep));
+    if (const auto known = occlusions.find(key); known != occlusions.end()) return known->second;
     const auto hit = Physics::Raycast(Ray(point, eye - point), OcclusionRayLength, OcclusionLayerMask);
-    return hit && !hit->node->IsWithin(root);
+    return occlusions[key] = hit && !hit->node->IsWithin(root);
   }
 
   // Along one line of sight the higher peg wins, whatever the scores: it is the one on top of the build.
@@ -226,6 +237,7 @@ class SnapSearch {
   float bestScore;
   std::vector<Vec3> cachedPositions;  // the seats tried so far, failed ones too
   std::optional<Surroundings> surroundings;
+  mutable std::map<glm::ivec3, bool, PlaceOrder> occlusions;  // by place, rounded to OcclusionCacheStep
 };
 
 PegAndHolePair BrickConnectivity::TryFindClosestPegAndHolePair(Vec2 pointerScreenPos, Ref<Camera> dragCamera,

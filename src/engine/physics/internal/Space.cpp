@@ -44,6 +44,30 @@ void Collect(const btDbvtNode* node, const Accepts& accepts, Colliders& found) {
   }
 }
 
+// Where a ray enters boxes, as Bounds::Raycast finds it, with the divisions done once for all the boxes.
+class Slabs {
+ public:
+  explicit Slabs(const Ray& ray) : origin(ray.origin), direction(ray.direction), inverse(1.f / ray.direction) {}
+
+  std::optional<float> Entry(Vec3 min, Vec3 max) const {
+    float enter = 0, leave = Infinity;
+    for (int axis = 0; axis < 3; ++axis) {
+      const float toMin = min[axis] - origin[axis], toMax = max[axis] - origin[axis];
+      if (direction[axis] == 0) {
+        if (toMin > 0 || toMax < 0) return std::nullopt;
+        continue;
+      }
+      const float a = toMin * inverse[axis], b = toMax * inverse[axis];
+      enter = std::max(enter, std::min(a, b));
+      leave = std::min(leave, std::max(a, b));
+    }
+    return enter <= leave ? std::optional(enter) : std::nullopt;
+  }
+
+ private:
+  Vec3 origin, direction, inverse;
+};
+
 void SortByAge(Colliders& colliders) { std::ranges::sort(colliders, {}, &ColliderState::Serial); }
 
 }  // namespace
@@ -177,16 +201,18 @@ std::optional<RayHit> Space::FirstAlong(const Ray& ray, float maxDistance, Layer
   std::optional<RayHit> first;
   std::uint32_t firstSerial = 0;
   float reach = maxDistance;
+  const Slabs slabs(ray);
   const auto entry = [&](const btDbvtVolume& volume) {
     const auto distance =
-        Bounds{FromBullet(volume.Mins()), FromBullet(volume.Maxs())}.Padded(TouchTolerance).Raycast(ray);
+        slabs.Entry(FromBullet(volume.Mins()) - TouchTolerance, FromBullet(volume.Maxs()) + TouchTolerance);
     return distance && *distance <= reach ? distance : std::nullopt;
   };
   const auto visit = [&](const auto& self, const btDbvtNode* node) -> void {
     if (!node->isinternal()) {
       const auto* state = static_cast<const ColliderState*>(node->data);
-      const auto distance = state->bounds.Padded(TouchTolerance).Raycast(ray);
-      if (!distance || *distance > reach || !Layers::Contains(mask, state->Layer())) return;
+      if (!Layers::Contains(mask, state->Layer())) return;
+      const auto distance = slabs.Entry(state->bounds.min - TouchTolerance, state->bounds.max + TouchTolerance);
+      if (!distance || *distance > reach) return;
       const auto hit = state->Raycast(ray, maxDistance);
       if (!hit || hit->distance > reach) return;
       if (first && hit->distance == first->distance && state->Serial() > firstSerial) return;
