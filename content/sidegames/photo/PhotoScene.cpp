@@ -53,6 +53,11 @@ class PeekABoo final : public Component {
     if (IsHiding()) return PopUp();
     // Not out of a finger's reach.
     if (bear->IsDragging()) return;
+    // Out of play while it hides, so that nothing asks it to walk or wave.
+    activity = bear->CurrentActivity();
+    bear->SetCurrentActivity(nullptr);
+    bear->InterruptCurrentAction();
+    if (Tokkel::ActiveTokkel() == bear) Tokkel::SetActiveTokkel(nullptr);
     bear->GetNode()->SetActive(false);
     hiding.Stop();
     hiding = StartRoutine(Utils::DoAfter(HideSeconds, {this, &PeekABoo::PopUp}));
@@ -69,6 +74,8 @@ class PeekABoo final : public Component {
     hiding.Stop();
     if (!IsHiding()) return;
     bear->GetNode()->SetActive(true);
+    bear->SetCurrentActivity(activity);
+    if (!Tokkel::ActiveTokkel()) Tokkel::SetActiveTokkel(bear);
     Sounds::Play("sfx_pop");
     bear->Laugh(true);
   }
@@ -86,6 +93,7 @@ class PeekABoo final : public Component {
   }
 
   RoutineHandle hiding;
+  Ref<AbstractActivityController> activity;
 };
 
 Ref<Camera> AddPhotoCamera(Ref<RenderTexturePhotoEffect> photos, Ref<Node> stage, Ref<Tokkel> bear) {
