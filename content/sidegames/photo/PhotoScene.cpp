@@ -3,6 +3,7 @@
 #include "activity/carousel/SceneTransitionController.h"
 #include "activity/voices/TokkelVoPlayer.h"
 #include "content/effects/ActivityScreen.h"
+#include "content/effects/Particles.h"
 #include "content/effects/Reactions.h"
 #include "content/samples/Garden.h"
 #include "content/scenery/Outdoors.h"
@@ -46,6 +47,7 @@ class PeekABoo final : public Component {
 
   Ref<Tokkel> bear;
   Ref<TouchInput> bush;
+  Ref<ParticleSystem> leaves, sparkles;  // as it hides, and as it comes back
 
   bool IsHiding() const { return !bear->GetNode()->IsActiveSelf(); }
 
@@ -58,6 +60,7 @@ class PeekABoo final : public Component {
     bear->SetCurrentActivity(nullptr);
     bear->InterruptCurrentAction();
     if (Tokkel::ActiveTokkel() == bear) Tokkel::SetActiveTokkel(nullptr);
+    PlayAtBear(leaves);
     bear->GetNode()->SetActive(false);
     hiding.Stop();
     hiding = StartRoutine(Utils::DoAfter(HideSeconds, {this, &PeekABoo::PopUp}));
@@ -77,7 +80,14 @@ class PeekABoo final : public Component {
     bear->SetCurrentActivity(activity);
     if (!Tokkel::ActiveTokkel()) Tokkel::SetActiveTokkel(bear);
     Sounds::Play("sfx_pop");
+    PlayAtBear(sparkles);
     bear->Laugh(true);
+  }
+
+  void PlayAtBear(Ref<ParticleSystem> effect) const {
+    constexpr float Middle = 0.7f;
+    effect->GetNode()->SetPosition(bear->Position() + Up * Middle);
+    effect->Play();
   }
 
   Routine PoseRoutine() {
@@ -140,6 +150,8 @@ void BuildPhotoScene(Ref<Node> stage) {
     const auto peek = bush->Add<PeekABoo>();
     peek->bear = bear;
     peek->bush = bush->Get<TouchInput>();
+    peek->leaves = Particles::AddPuff(bush, {}, Lighter(Leaf, 0.2f));
+    peek->sparkles = Particles::AddSparkleBurst(bush, {}, spot.blossom);
   }
   AddButtons(stage, snapper);
 }
