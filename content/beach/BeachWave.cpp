@@ -93,16 +93,19 @@ Ref<Wave> RigWave(Ref<Node> surf) {
   return wave;
 }
 
-Ref<Node> AddWake(Ref<Node> parent, Ref<Node> board, Vec3 leftBound) {
-  const Ref<Node> node = parent->AddChild("Wake");
+void RigWake(Ref<Node> node, Ref<Node> from, Vec3 leftBound) {
   const Ref<LineRenderer> line = node->Add<LineRenderer>();
   line->width = 0.3f;
   line->widthCurve = AnimationCurve::Linear(0, 0.2f, 1, 1);
   line->colors = Gradient::Between(Color(1, 1, 1, 0), Color(1, 1, 1, 0.9f));
   line->roundCaps = true;
-  const Ref<ParallaxingLineRenderer> wake = node->Add<ParallaxingLineRenderer>();
+  node->Add<ParallaxingLineRenderer>()->Initialize(from, leftBound);
+}
+
+Ref<Node> AddWake(Ref<Node> parent, Ref<Node> board, Vec3 leftBound) {
+  const Ref<Node> node = parent->AddChild("Wake");
   // From just above the board's deck, so that the wake lies on the water and not under it.
-  wake->Initialize(board->AddChild("WakeFrom", {0, 0.25f, 0}), leftBound);
+  RigWake(node, board->AddChild("WakeFrom", {0, 0.25f, 0}), leftBound);
   return node;
 }
 

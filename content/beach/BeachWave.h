@@ -14,5 +14,7 @@ Ref<KanvoVesko::BeachDay::Wave> RigWave(Ref<Node> surf);
 
 // The board's wake: a line of foam that trails left from behind `board` and drains away past `leftBound`.
 Ref<Node> AddWake(Ref<Node> parent, Ref<Node> board, Vec3 leftBound);
+// The same on `node`, trailing from `from`, a point just above the board's deck.
+void RigWake(Ref<Node> node, Ref<Node> from, Vec3 leftBound);
 
 }  // namespace Content::Beach
