@@ -36,23 +36,8 @@ using namespace Palette;
 using Tokkels::Character;
 namespace SFX = BeachDay_AudioID::SFX;
 
-// The face of the wave that the board rides, as a plane in the wave's own space: from its foot, a little under the
-// water, up to below the lip, sloping towards +z.
-constexpr Vec3 FaceFoot{0, 0.05f, -3.4f}, FaceTop{0, 2.2f, -0.8f};
-constexpr float FaceTilt = -39.6f;  // about x, from level
 // The band at the top of the face where a board thrown up the wave takes off.
 constexpr Vec3 TrickBandCentre{0, 1.95f, -1.1f}, TrickBandSize{WaveWidth + 1, 0.5f, 0.7f};
-
-// ---- The wave's surfaces for the board
-
-Ref<BoxCollider> AddSlope(Ref<Node> face, const char* name, Vec3 size, int layer) {
-  const Ref<Node> node = face->AddChild(name, (FaceFoot + FaceTop) / 2, Euler(FaceTilt, 0, 0));
-  node->SetLayer(layer);
-  const auto box = node->Add<BoxCollider>();
-  box->size = size;
-  box->center = Down * size.y / 2;
-  return box;
-}
 
 // ---- The board
 
@@ -188,8 +173,8 @@ Template<Component> Floating(std::string name, MeshPtr mesh, CollectableTypes ty
             reach->radius = 0.45f;
             reach->center = Up * 0.2f;
             const Ref<Node> group = root->AddChild("Group");
-            // Lying on the face of the wave, tipped towards the camera.
-            AddModel(group->AddChild("Tilt", Zero, Euler(FaceTilt, 0, 0)), mesh);
+            // On the face of the wave, tipped up further towards the camera, and a little larger than life.
+            AddModel(group->AddChild("Tilt", Zero, Euler(WaveFaceTilt - 25, 0, 0)), mesh)->SetLocalScale(One * 1.3f);
             root->Add<Kind>([&](Kind& thing) {
               thing.collectableType = type;
               thing.points = points;
@@ -382,12 +367,8 @@ void AddSurfingController(BeachScene& day, Ref<Node> surf) {
   const Ref<Node> node = day.stage->AddChild("Surfing");
   const Ref<Wave> wave = RigWave(surf);
   const Ref<Node> face = wave->group;
-  // The board rides the face; a finger anywhere on the sea steers it, by the wide plane that the face lies in.
-  wave->waveColliders = {
-      AddSlope(face, "RideFace", {WaveWidth, 0.05f, Distance(FaceFoot, FaceTop)}, Layers::IgnoreRaycast)};
-  AddSlope(face, "SteeringPlane", {60, 0.05f, 16}, KanvoVesko::SceneLayers::SurfWave);
   const Ref<Node> trickZone = face->Find("TrickZone");
-  const Ref<Node> band = face->AddChild("TrickBand", TrickBandCentre, Euler(FaceTilt, 0, 0));
+  const Ref<Node> band = face->AddChild("TrickBand", TrickBandCentre, Euler(WaveFaceTilt, 0, 0));
   band->SetLayer(Layers::IgnoreRaycast);
   band->Add<BoxCollider>([](BoxCollider& box) {
     box.isTrigger = true;
