@@ -161,7 +161,8 @@ void AddSurf(Ref<Node> beach) {
   root->AddChild("Confetti", WaveAt + Vec3(0, 3.8f, -2.5f));
   constexpr Vec3 CameraAt{0, 4.2f, 11};
   root->AddChild("ActivityCameraPosition", CameraAt, Facing(CameraAt, WaveAt + Vec3(0, 1.4f, -1.5f)));
-  root->AddChild("ExitingCameraPosition", {0, 4.6f, 0}, Facing({0, 4.6f, 0}, {0, 1, 12}));
+  // The rig goes back to its place in free play, and the camera glides back down to it from out at sea.
+  root->AddChild("ExitingCameraPosition", FreePlayViewpoint, Facing(FreePlayViewpoint, FreePlayPivot));
   root->AddChild("BeachLocation", {-0.6f, 0, 4.2f});
 }
 
