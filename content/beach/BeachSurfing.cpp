@@ -36,8 +36,8 @@ using namespace Palette;
 using Tokkels::Character;
 namespace SFX = BeachDay_AudioID::SFX;
 
-// The band at the top of the face where a board thrown up the wave takes off.
-constexpr Vec3 TrickBandCentre{0, 1.95f, -1.1f}, TrickBandSize{WaveWidth + 1, 0.5f, 0.7f};
+// The band along the top of the face where a board thrown up the wave takes off, out of reach of one at rest.
+constexpr Vec3 TrickBandCentre{0, 2.1f, -0.93f}, TrickBandSize{WaveWidth + 1, 0.4f, 0.4f};
 
 // ---- The board
 
@@ -120,8 +120,8 @@ Ref<Surfboard> AddBoard(Ref<Node> surf, Ref<Wave> wave) {
   vehicle->SetLayer(Layers::IgnoreRaycast);
   const auto reach = vehicle->Add<BoxCollider>();
   reach->isTrigger = true;
-  reach->size = {1.2f, 1, 3};
-  reach->center = Up * 0.3f;
+  reach->size = {1, 0.6f, 2.9f};
+  reach->center = Up * 0.2f;
 
   const auto motion = node->Add<SurfboardMotion>();
   motion->animator = animator;

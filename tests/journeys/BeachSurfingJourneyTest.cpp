@@ -149,6 +149,28 @@ TEST_F(SurfingJourney, ARideToItsTargetEndsInARingOfCheeringOnTheBeach) {
   EXPECT_EQ(Ride()->Target(), 50);
 }
 
+// Dragged up to the top of the wave the board only rides there; stroked up from the foot, it leaps and spins.
+TEST_F(SurfingJourney, AQuickStrokeUpTheWaveThrowsTheBoardIntoAnAirTrick) {
+  StartRide();
+  Drive::Finger& finger = app.GetFinger(1);
+  finger.Down("0.5,0.2");
+  finger.MoveTo("0.45,0.22", 0.6f);
+  finger.Up();
+  app.Step(0.1f);
+  TakeJournal();
+  const float low = Board()->Position().y;
+  finger.Down(Board());
+  finger.MoveTo("0.43,0.56", 0.08f);
+  finger.Up();
+  app.WaitUntil([] { return Board()->State() == Surfboard::SurfboardState::Override; }, 1, "the air trick");
+  app.WaitUntil([] { return Board()->State() != Surfboard::SurfboardState::Override; }, 3, "the landing");
+  EXPECT_GT(Board()->Position().y, low + 1);
+  const auto sounds = TakeJournal().sounds;
+  EXPECT_THAT(sounds, Contains("sfx_bd_surfsup_jump"));
+  EXPECT_THAT(sounds, Contains("sfx_bd_surfsup_land"));
+  EXPECT_TRUE(Rider());
+}
+
 TEST_F(SurfingJourney, TheBackButtonInTheMiddleOfARideLeavesNothingOfIt) {
   StartRide();
   SteerUntil([] { return Ride()->CollectedCount() >= 3; });
