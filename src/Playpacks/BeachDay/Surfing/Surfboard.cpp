@@ -297,8 +297,7 @@ void Surfboard::GoToPosition(Vec3 point, float additionalVelocity, bool easeOut,
 }
 
 void Surfboard::GoToPointer(PointerEvent pointer, float additionalVelocity, bool easeOut, Callback<> callback) {
-  dragPosition = GetDragPosition(pointer);
-  GoToPosition(dragPosition, additionalVelocity, easeOut, std::move(callback));
+  GoToPosition(GetDragPosition(pointer), additionalVelocity, easeOut, std::move(callback));
 }
 
 Routine Surfboard::PositionRoutine(Vec3 target, float additionalVelocity, bool easeOut, Callback<> callback) {
