@@ -120,6 +120,12 @@ TEST_F(SurfingJourney, ARideToItsTargetEndsInARingOfCheeringOnTheBeach) {
   EXPECT_THAT(TakeJournal().sounds, Not(Contains("sfx_bd_surfsup_land")));
   app.Step(0.1f);
   EXPECT_THAT(TakeJournal().sounds, Contains("sfx_bd_surfsup_land"));
+  // The next hop waits until 1.6 s after the last began.
+  app.Tap(Board());
+  EXPECT_THAT(TakeJournal().sounds, Not(Contains("sfx_bd_surfsup_jump")));
+  app.Step(0.6f);
+  app.Tap(Board());
+  EXPECT_THAT(TakeJournal().sounds, Contains("sfx_bd_surfsup_jump"));
 
   SteerUntil([] { return Ride()->IsCompleted(); });
   EXPECT_GE(Ride()->CollectedCount(), 30);
