@@ -145,7 +145,7 @@ void AddSurf(Ref<Node> beach) {
   const Ref<Node> root = beach->AddChild("Surf");
   const Ref<Node> wave = AddPart(root, "Wave", Models::Wave(), WaveAt);
   wave->AddChild("CenterPoint", {0, 1.4f, -1.75f});
-  wave->AddChild("TrickZone", {0, 3.6f, -1.6f});
+  wave->AddChild("TrickZone", {0, 2.1f, -0.93f});
   wave->AddChild("Spray", {0, 3, -0.9f});
   wave->AddChild("BoardRest", {0, 1.45f, -1.9f}, Euler(0, -258, 0));
   const std::array<Vec3, 3> spawns{{{6, 0.8f, -2.5f}, {6, 1.5f, -1.75f}, {6, 2.1f, -1.15f}}};

@@ -37,7 +37,7 @@ using Tokkels::Character;
 namespace SFX = BeachDay_AudioID::SFX;
 
 // The band along the top of the face where a board thrown up the wave takes off, out of reach of one at rest.
-constexpr Vec3 TrickBandCentre{0, 2.1f, -0.93f}, TrickBandSize{WaveWidth + 1, 0.4f, 0.4f};
+constexpr Vec3 TrickBandSize{WaveWidth + 1, 0.4f, 0.4f};
 
 // ---- The board
 
@@ -367,15 +367,14 @@ void AddSurfingController(BeachScene& day, Ref<Node> surf) {
   const Ref<Node> node = day.stage->AddChild("Surfing");
   const Ref<Wave> wave = RigWave(surf);
   const Ref<Node> face = wave->group;
-  const Ref<Node> trickZone = face->Find("TrickZone");
-  const Ref<Node> band = face->AddChild("TrickBand", TrickBandCentre, Euler(WaveFaceTilt, 0, 0));
+  const Ref<Node> band = face->Find("TrickZone");
+  band->SetLocalRotation(Euler(WaveFaceTilt, 0, 0));
   band->SetLayer(Layers::IgnoreRaycast);
   band->Add<BoxCollider>([](BoxCollider& box) {
     box.isTrigger = true;
     box.size = TrickBandSize;
   });
   band->Add<SurfsUpTrickCollider>();
-  trickZone->SetLayer(Layers::IgnoreRaycast);
 
   const Ref<Surfboard> board = AddBoard(surf, wave);
   wave->surfbaord = board;
