@@ -107,7 +107,7 @@ void AddFreePlay(Ref<Node> beach) {
   AddPart(coolBox, "Lid", Models::CoolBoxLid(), {0, 0.52f, 0.36f});
   coolBox->AddChild("SpawnPoint1", {-0.22f, 0.6f, 0});
   coolBox->AddChild("SpawnPoint2", {0.22f, 0.6f, 0});
-  const std::array<std::pair<Vec3, float>, 2> chairs{{{{0.1f, 0, 2.1f}, -12}, {{1.5f, 0, 2.3f}, 14}}};
+  const std::array<std::pair<Vec3, float>, 2> chairs{{{{-0.3f, 0, 1.1f}, -12}, {{1.6f, 0, 1.3f}, 14}}};
   for (std::size_t i = 0; i < chairs.size(); ++i) {
     const Ref<Node> chair = AddPart(root, i ? "Chair2" : "Chair1", Models::BeachChair(i ? Yellow : Teal),
                                     chairs[i].first, chairs[i].second);
@@ -117,7 +117,7 @@ void AddFreePlay(Ref<Node> beach) {
       ->SetLocalScale(Vec3(HotSandRadius, 1, HotSandRadius));
 
   const std::pair<const char*, Vec3> spots[] = {
-      {"LotionSpot", {0.4f, 0, -2.4f}},     {"CoffeeSpot", {-1.6f, 0, -0.2f}}, {"BoomBoxSpot", {2.9f, 0, -1.9f}},
+      {"LotionSpot", {0.4f, 0, -2.4f}},     {"CoffeeSpot", {-0.9f, 0, -3.3f}}, {"BoomBoxSpot", {2.9f, 0, -1.9f}},
       {"ToyCameraSpot", {-0.3f, 0, -1.6f}}, {"ParasolSpot", {0.8f, 0, 2.9f}},  {"SunglassesSpot", {1.3f, 0, -0.5f}},
       {"BucketSpot", {3.3f, 0, 1.4f}},
   };
@@ -173,9 +173,11 @@ void AddSandCastle(Ref<Node> beach) {
   castle->AddChild("Floor", {0, 0.3f, 0});
   castle->AddChild("DropPlane", {0, 0.35f, 0});
   AddPart(castle, "CrabBucket", Models::SandBucket(Red), {-1.2f, 0.3f, -0.7f}, 20);
-  // It looks up at the camera, which stands in front of the castle and above it.
-  const Vec3 toCamera = Normalized(Vec3(0, 0.42f, -1));
-  castle->AddChild("Dolly")->SetPositionAndRotation(CastleAt + Vec3(0, 0.9f, 0), LookRotation(toCamera));
+  // It looks up at the camera, which stands in front of the bricks on the base and above them, as steeply as the
+  // beach's camera looks down, so that the beach's camera taken there has them in the middle of its view.
+  constexpr float BeachCameraPitch = 18.2f;
+  const Vec3 toCamera = Normalized(Vec3(0, std::tan(BeachCameraPitch * Deg2Rad), -1));
+  castle->AddChild("Dolly")->SetPositionAndRotation(castle->TransformPoint({0, 1.1f, -0.9f}), LookRotation(toCamera));
 }
 
 // Shells, starfish and pebbles over the hunt's strip, clear of where its mounds can lie.

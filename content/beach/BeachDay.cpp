@@ -4,7 +4,6 @@
 #include "Playpacks/BeachDay/BeachDayEntranceController.h"
 #include "Playpacks/BeachDay/BeachDayUi.h"
 #include "activity/carousel/SceneTransitionController.h"
-#include "content/SceneLayers.h"
 #include "content/beach/Beach.h"
 #include "content/beach/BeachFigures.h"
 #include "content/common/ActivityKit.h"
@@ -21,14 +20,11 @@ namespace {
 
 using namespace KanvoVesko::BeachDay;
 
-// The rig looks from the viewpoint down at the pivot, and pans a little either way.
-constexpr PanRigLayout View{
-    .viewpoint = FreePlayViewpoint, .pitch = 18.2f, .fieldOfView = 40, .minX = -2.5f, .maxX = 2.5f};
 // Where the camera begins its glide in: further back, up and to the left, over the way the children come.
 constexpr Vec3 CameraIntroOffset{-5, 2.5f, -4};
 
 void AddView(BeachScene& day) {
-  day.rig = AddPanRig(day.stage, View);
+  day.rig = AddPanRig(day.stage, FreePlayView);
   day.camera = day.rig->GetNode()->GetInChildren<Camera>();
   day.stage->AddChild("Ears", FreePlayPivot)->Add<AudioListener>()->range = 12;
 }
@@ -37,14 +33,6 @@ void AddView(BeachScene& day) {
 void AddFloor(BeachScene& day) {
   const Vec2 middle = FreePlayFloor.Center();
   day.floor = AddWalkableFloor(day.stage, FreePlayFloor.Size(), day.rig, {middle.x, 0, middle.y})->GetNode();
-
-  // The children's waypoints lie either side of the cool box: they run round it, not through it.
-  const Ref<Node> coolBox = day.freePlay->Find("CoolBox");
-  const auto box = day.floor->AddChild("CoolBoxFootprint", coolBox->Position(), coolBox->Rotation());
-  box->SetLayer(SceneLayers::Floor);
-  const auto solid = box->Add<BoxCollider>();
-  solid->center = Up * 0.3f;
-  solid->size = {1.05f, 0.6f, 0.75f};
 }
 
 // Each at home. The children start on screen, so that a touch that cuts their first run short leaves them in view.

@@ -2,6 +2,8 @@
 
 #include "Playpacks/BeachDay/BeachDayUi.h"
 #include "content/Content.h"
+#include "content/beach/Beach.h"
+#include "content/common/PanRig.h"
 #include "content/ui/UiKit.h"
 #include "input/camera/CameraController.h"
 
@@ -17,6 +19,10 @@ class TokkelProvider;
 namespace Content::Beach {
 
 inline constexpr const char* BeachDayScene = "SCN_BeachDay";
+
+// The rig looks from the viewpoint down at the pivot, and pans a little either way.
+inline constexpr PanRigLayout FreePlayView{
+    .viewpoint = FreePlayViewpoint, .pitch = 18.2f, .fieldOfView = 40, .minX = -2.5f, .maxX = 2.5f};
 
 // What the props and the activities build on. `BuildBeachDay` makes it before any of them is added.
 struct BeachScene {

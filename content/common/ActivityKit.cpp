@@ -1,10 +1,13 @@
 #include "content/common/ActivityKit.h"
 
 #include "content/SceneLayers.h"
+#include "content/effects/Particles.h"
 #include "content/ui/UiKit.h"
 #include "engine/animation/AnimationGraph.h"
 #include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "services/analytics/ReportingDataCollector.h"
@@ -76,6 +79,33 @@ Ref<ReportingDataCollector> AddActivityReport(Ref<Node> parent, std::string acti
   report->activityId = std::move(activityTerm);
   report->playPackTitle = std::move(playPackTitle);
   return report;
+}
+
+Ref<Animator> AddScreenConfetti(Ref<Camera> camera, std::string name) {
+  const auto screen = camera->GetNode()->AddChild(std::move(name), Forward * 9);
+  const auto emitters = screen->AddChild("Emitters");
+  const auto all = emitters->Add<ParticleSystem>();
+  all->duration = Infinity;
+  Particles::AddConfettiRain(emitters, Up * 3.6f, 14);
+  for (const float side : {-1.f, 1.f}) Particles::AddConfetti(emitters, {4 * side, -3.2f, 0}, {-0.45f * side, 1, 0});
+
+  AnimationGraph graph;
+  auto& layer = graph.Layer("Confetti");
+  layer.Empty();
+  layer.Play(Clip("Play", 5.5f).At(0.01f, &ParticleSystem::Play).At(5, &ParticleSystem::Stop)).On("Play");
+  const auto animator = emitters->Add<Animator>();
+  animator->SetGraph(graph);
+  return animator;
+}
+
+MeshPtr RingDisc() {
+  constexpr std::uint32_t Corners = 48;
+  Geometry disc;
+  for (std::uint32_t i = 0; i < Corners; ++i) {
+    disc.vertices.push_back({.position = AngleAxis(360.f * i / Corners, Up) * Forward, .normal = Up});
+    if (i >= 2) disc.indices.insert(disc.indices.end(), {0, i - 1, i});
+  }
+  return Mesh::Create(std::move(disc));
 }
 
 }  // namespace Content

@@ -3,6 +3,7 @@
 #include "activity/ui/WorldMarkers.h"
 #include "content/Content.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Resources.h"
 #include "input/touch/TouchInput.h"
 
 namespace KanvoVesko {
@@ -29,6 +30,13 @@ FocusVignette AddFocusVignette(Ref<Node> stage, Ref<Camera> mainCamera, const st
 // Makes the node a soft clearing in the vignettes, about its own position.
 Ref<SpriteRenderer> MakeVignetteSprite(Ref<Node> node, float diameter);
 void RegisterVignetteShader();
+
+// Rain across the top of the camera's view, and a cannon in each lower corner, for five seconds from the trigger
+// "Play".
+Ref<Animator> AddScreenConfetti(Ref<Camera> camera, std::string name);
+
+// A flat disc of radius 1 about the node, facing up: a ring shown about the brick in hand.
+MeshPtr RingDisc();
 
 // `activityTerm` and `playPackTitle` need English texts.
 Ref<ReportingDataCollector> AddActivityReport(Ref<Node> parent, std::string activityTerm, std::string playPackTitle);

@@ -3,6 +3,7 @@
 #include "content/SceneLayers.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "foundation/extensions/MiscExtensions.h"
 #include "input/touch/MultiTouchInput.h"
 
 namespace Content {
@@ -66,6 +67,18 @@ void PanWhenDragged(Ref<Node> surface, Ref<CameraInput::CameraController> rig) {
     rig->GetMultiTouchInput()->TransferTouch(pointer);
     input->CancelTouch(pointer, false);
   });
+}
+
+Routine ReturnToTrackRoutine(Ref<CameraInput::CameraController> rig, PanRigLayout layout) {
+  constexpr float SmoothTime = 0.35f, NearEnough = 0.005f;
+  Vec3 velocity;
+  co_await NextFrame();  // for the follower to let go
+  while (rig->IsEnabled() && rig->GetMultiTouchInput()->TouchEvents().empty()) {
+    const Vec3 track = WithX(layout.viewpoint, Clamp(rig->Position().x, layout.minX, layout.maxX));
+    if (Distance(rig->Position(), track) < NearEnough) co_return;
+    rig->GetNode()->SetPosition(SmoothDamp(rig->Position(), track, velocity, SmoothTime));
+    co_await NextFrame();
+  }
 }
 
 }  // namespace Content

@@ -24,4 +24,8 @@ Ref<CameraInput::CameraController> AddPanRig(Ref<Node> parent, const PanRigLayou
 // themselves.
 void PanWhenDragged(Ref<Node> surface, Ref<CameraInput::CameraController> rig);
 
+// Following a figure, or a view of its own, takes the rig off the line that it pans along, where it would not scroll
+// and a drag would jerk it. This glides it back there from the next step, while it is enabled and no finger holds it.
+Routine ReturnToTrackRoutine(Ref<CameraInput::CameraController> rig, PanRigLayout layout);
+
 }  // namespace Content

@@ -116,19 +116,6 @@ void AddFamily(Garden& garden) {
   AddHabits(garden.ramsa);
 }
 
-// Following a figure takes the rig off the line that it pans along, where it would not scroll and a drag would jerk it.
-Routine ReturnToTrackRoutine(Ref<CameraInput::CameraController> rig) {
-  constexpr float SmoothTime = 0.35f, NearEnough = 0.005f;
-  Vec3 velocity;
-  co_await NextFrame();  // for the follower to let go
-  while (rig->IsEnabled() && rig->GetMultiTouchInput()->TouchEvents().empty()) {
-    const Vec3 track = WithX(View.viewpoint, Clamp(rig->Position().x, View.minX, View.maxX));
-    if (Distance(rig->Position(), track) < NearEnough) co_return;
-    rig->GetNode()->SetPosition(SmoothDamp(rig->Position(), track, velocity, SmoothTime));
-    co_await NextFrame();
-  }
-}
-
 void AddScreen(Garden& garden) {
   const auto canvas = Ui::Canvas(garden.stage, "Hud", 10);
   garden.markers = Ui::Box(canvas, "Markers");
@@ -137,26 +124,8 @@ void AddScreen(Garden& garden) {
       AddGardenButton(garden.hud, "Home", "home", Palette::Orange).Pin(Anchor::TopLeft, {Ui::Margin, -Ui::Margin});
   garden.freePlay = garden.homeButton->GetNode()->Add<FreePlay>();
   garden.freePlay->onChanged.Wire(garden.rig, [rig = garden.rig, freePlay = garden.freePlay](bool isFree) {
-    if (isFree) freePlay->StartRoutine(ReturnToTrackRoutine(rig));
+    if (isFree) freePlay->StartRoutine(ReturnToTrackRoutine(rig, View));
   });
-}
-
-// Rain across the top of the view, and a cannon in each lower corner.
-Ref<Animator> AddScreenConfetti(Ref<Camera> camera) {
-  const auto screen = camera->GetNode()->AddChild("FinaleConfetti", Forward * 9);
-  const auto emitters = screen->AddChild("Emitters");
-  const auto all = emitters->Add<ParticleSystem>();
-  all->duration = Infinity;
-  Particles::AddConfettiRain(emitters, Up * 3.6f, 14);
-  for (const float side : {-1.f, 1.f}) Particles::AddConfetti(emitters, {4 * side, -3.2f, 0}, {-0.45f * side, 1, 0});
-
-  AnimationGraph graph;
-  auto& layer = graph.Layer("Confetti");
-  layer.Empty();
-  layer.Play(Clip("Play", 5.5f).At(0.01f, &ParticleSystem::Play).At(5, &ParticleSystem::Stop)).On("Play");
-  const auto animator = emitters->Add<Animator>();
-  animator->SetGraph(graph);
-  return animator;
 }
 
 // A longer lens brings the dancers near.
@@ -182,7 +151,7 @@ void AddFinale(Garden& garden) {
   finale->focusVignetteUI = vignette.overlay;
   finale->focusVignetteSprite = MakeVignetteSprite(node->AddChild("Spotlight"), 15);
   finale->focusVignetteSprite->GetNode()->SetActive(false);
-  finale->fullScreenConfettiAnimator = AddScreenConfetti(garden.camera);
+  finale->fullScreenConfettiAnimator = AddScreenConfetti(garden.camera, "FinaleConfetti");
   finale->homeButton = garden.homeButton->GetNode();
   CloseInDuringTheDance(finale, garden.camera);
 }

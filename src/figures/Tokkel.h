@@ -130,7 +130,10 @@ class Tokkel : public BaseDraggableBrick {
   void HandleDragBegin(PointerEvent pointer) override;
   void HandleDragLateUpdate(PointerEvent pointer) override;
   void HandleDragEnd(PointerEvent pointer) override;
-  void SetDragStrategy(std::shared_ptr<AbstractDragStrategy> strategy) { dragStrategy = std::move(strategy); }
+  // None gives back the default one: a figure always has a way to follow a finger.
+  void SetDragStrategy(std::shared_ptr<AbstractDragStrategy> strategy) {
+    dragStrategy = strategy ? std::move(strategy) : std::make_shared<DefaultTokkelDragStrategy>();
+  }
   // False in the first update of a drag that began as an obstacle, whose footprint must close first.
   bool HasWaitedOneFrame() const { return hasWaitedOneFrame; }
   bool IsSeenThroughMainCamera() const;

@@ -95,6 +95,15 @@ class Waver : public Tokkel {
 
 using FigureActivity = FigureStage;
 
+TEST_F(FigureStage, AFigureGivenNoDragStrategyIsCarriedByTheDefaultOne) {
+  Start();
+  zorbin->SetDragStrategy(nullptr);
+  const Vec3 from = zorbin->Position();
+  finger.Drag(zorbin, from + Vec3(3, 0.5f, 0));
+  StepSeconds(1);
+  EXPECT_GT(Distance(zorbin->Position(), from), 2);
+}
+
 TEST_F(FigureActivity, SomeButNotAllIdleFiguresWaveAndNoneDuringADrag) {
   const auto idle = stage->Add<IdleActivity>();
   Ref<Tokkel> last;

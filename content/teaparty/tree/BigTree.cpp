@@ -173,16 +173,6 @@ Ref<TeaPartyBYOCamController> AddDolly(const Garden& garden, Ref<Node> area) {
   return controller;
 }
 
-MeshPtr RingDisc() {
-  constexpr std::uint32_t Corners = 48;
-  Geometry disc;
-  for (std::uint32_t i = 0; i < Corners; ++i) {
-    disc.vertices.push_back({.position = AngleAxis(360.f * i / Corners, Up) * Forward, .normal = Up});
-    if (i >= 2) disc.indices.insert(disc.indices.end(), {0, i - 1, i});
-  }
-  return Mesh::Create(std::move(disc));
-}
-
 Ref<TeaPartyBrickRotateInterface> AddRotateRing(const Garden& garden, Ref<Node> area) {
   constexpr float ButtonScale = 0.8f;
   const Ref<Node> node = area->AddChild("RotateRing");

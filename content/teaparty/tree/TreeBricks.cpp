@@ -6,21 +6,14 @@
 #include "content/teaparty/tree/TreeModels.h"
 #include "content/toybox/BrickFeedback.h"
 #include "content/toybox/BrickRenderer.h"
-#include "content/ui/UiKit.h"
-#include "input/lists/DragOutFromScrollListHandler.h"
-#include "input/lists/MultiEventMultiTouchScrollList.h"
+#include "content/toybox/BrickTray.h"
 
 namespace Content::TeaGarden {
 namespace {
 
 using namespace Palette;
-using Wenmoor::UI::DragOutFromScrollListHandler;
-using Wenmoor::UI::MultiEventMultiTouchScrollList;
 
 constexpr Vec3 FacingTheCamera{0, 180, 0};
-// The items' sizes are fixed, so this canvas has smaller units than the others.
-constexpr Vec2 CanvasSize{2080, 1560};
-constexpr float TrayWidth = 400, TrayRadius = 76, TrayRim = 20, CornerRoom = 335, BottomRoom = 40;
 
 std::vector<BrickKind> Assortment() {
   using namespace TreePieces;
@@ -75,19 +68,6 @@ Template<TeaPartyTreeDraggableBrick> TemplateOf(const BrickKind& kind, const Tre
   });
 }
 
-// Its left corners lie off the screen.
-Ref<MultiEventMultiTouchScrollList> AddTray(Ui::Parent panel) {
-  const auto tray = Ui::HitArea(panel, "Tray").Fill({0, BottomRoom, 0, CornerRoom});
-  const auto rim = Ui::Shape(tray, "Rim", Yellow, TrayRadius).Fill({-4 * TrayRadius, 0, 0, 0});
-  rim->bottomTint = Lerp(White, Orange, 0.3f);
-  rim->shadow = {Navy.WithAlpha(0.3f), {6, -6}, 16};
-  Ui::Shape(rim, "Well", Ivory, TrayRadius - TrayRim).Fill(Insets::All(TrayRim))->bottomTint = Color::Hex(0xfff4e0);
-
-  const auto list = Ui::ScrollList<MultiEventMultiTouchScrollList>(tray, "TreeBrickList", Ui::Scroll::Vertical, 0,
-                                                                   Insets::Symmetric(0, TrayRim));
-  return list.Fill({0, TrayRim, TrayRim, TrayRim});
-}
-
 }  // namespace
 
 std::vector<Ref<BaseDraggableBrick>> AddTreeBricks(Ref<BrickConnectivity> plate, const BrickModel& model,
@@ -103,25 +83,8 @@ std::vector<Ref<BaseDraggableBrick>> AddTreeBricks(Ref<BrickConnectivity> plate,
 }
 
 Ref<TeaPartyBrickDispenser> AddTreeDispenser(Ref<Node> stage, const TreeBrickPlay& play) {
-  const auto canvas = Ui::CameraCanvas(stage, "TreeDispenserCanvas");
-  canvas->referenceSize = CanvasSize;
-  const auto panel = Ui::Box(Ui::SafeArea(canvas), "TreeDispenser").Dock(Anchor::MiddleLeft, TrayWidth).Hidden();
-
-  const auto dragOut = panel.GetNode()->Add<DragOutFromScrollListHandler>();
-  dragOut->scrollList = AddTray(panel);
-  dragOut->mainCanvas = canvas;
-
-  const auto dispenser = panel.GetNode()->Add<TeaPartyBrickDispenser>();
-  dispenser->rect = panel;
-  dispenser->scrollList = dragOut->scrollList;
-  dispenser->contentRect = dragOut->scrollList->content;
-  dispenser->dragOutHandler = dragOut;
+  const auto dispenser = AddBrickTray<TeaPartyBrickDispenser>(stage, {.name = "Tree"});
   for (const BrickKind& kind : Assortment()) dispenser->brickTemplates.push_back(TemplateOf(kind, play));
-
-  const auto pop = AddSound(panel.GetNode(), "sfx_emb_item_spawn");
-  dragOut->onElementDragOut.Wire(pop, [=] {
-    if (!dispenser->IsLocked()) pop->PlayAudio2D();
-  });
   return dispenser;
 }
 

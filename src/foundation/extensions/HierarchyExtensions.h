@@ -19,6 +19,16 @@ bool TryGetComponentInParent(const Start& start, Ref<T>& component) {
   return static_cast<bool>(component);
 }
 
+// From the node's parent up, at most `depth` levels; the node itself is not searched.
+template <class T>
+bool TryGetComponentInParentAtDepth(Ref<Node> node, int depth, Ref<T>& component) {
+  component = nullptr;
+  for (Ref<Node> at = node ? node->Parent() : nullptr; at && depth > 0; at = at->Parent(), --depth) {
+    if ((component = at->template Get<T>())) return true;
+  }
+  return false;
+}
+
 template <class T>
 Ref<T> GetOrAddComponent(Ref<Node> node) {
   return node->GetOrAdd<T>();

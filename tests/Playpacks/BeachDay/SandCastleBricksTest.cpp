@@ -1,3 +1,4 @@
+#include "Playpacks/BeachDay/SandCastle/SandCastleBrickDispenser.h"
 #include "Playpacks/BeachDay/SandCastle/SandCastleBrickRotateOutline.h"
 #include "Playpacks/BeachDay/SandCastle/SandCastleBricksController.h"
 #include "Playpacks/BeachDay/SandCastle/SandCastleInspiration.h"
@@ -215,6 +216,23 @@ TEST_F(CastleBricks, ADroppedBrickRewindsItsBounceAndOneWithoutStillFalls) {
   bouncy->Drop();
   EXPECT_FALSE(bouncy->onTapAnimation->IsPlaying());
   EXPECT_TRUE(Near(bouncy->GetNode()->LocalScale(), One));
+}
+
+TEST_F(CastleBricks, ADragThatBeginsOnAHandleGoesOnWithTheTarget) {
+  controller->HandleGameStarted();
+  const auto handle = NewBrick("Handle", {-2, 1, 0}), target = NewBrick("Target", {2, 1, 0});
+  const auto transfer = handle->GetNode()->Add<SandCastleDragTransfer>([&](SandCastleDragTransfer& it) {
+    it.targetGO = target->GetNode();
+    it.inputHandler = handle->GetTouchInput();
+  });
+  Step();
+  finger.Down(handle);
+  finger.MoveBy({0, 80}, 0.2f);
+  EXPECT_TRUE(target->IsDragging());
+  EXPECT_FALSE(handle->IsDragging());
+  finger.Up();
+  EXPECT_FALSE(target->IsDragging());
+  EXPECT_TRUE(transfer);
 }
 
 }  // namespace

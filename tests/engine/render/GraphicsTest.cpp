@@ -4,6 +4,8 @@
 #include "content/scenery/Outdoors.h"
 #include "engine/render/Portrait.h"
 #include "engine/tween/PropertyTweens.h"
+#include "engine/ui/canvas/UiCanvas.h"
+#include "engine/ui/canvas/UiRect.h"
 #include "tests/support/Testing.h"
 
 namespace Testing {
@@ -224,6 +226,29 @@ TEST_F(Drawing, AGroupDrawsAndClipsItsMembers) {
   AddModel(list, Ball(), {32, 32, 0}, 0, 30);
   EXPECT_NE(PixelAt(40, 32), Black);
   list->Add<Window>();
+  EXPECT_EQ(PixelAt(40, 32), Black);
+  EXPECT_NE(PixelAt(24, 32), Black);
+}
+
+// As a list of bricks shows each brick's model: a mesh on a camera's canvas, cut off at the edge of the list's mask.
+TEST_F(Drawing, AMeshInACanvasIsCutToItsMask) {
+  const Ref<Node> screen = stage->AddChild("Screen");
+  const auto canvas = screen->Add<UiCanvas>();
+  canvas->space = CanvasSpace::Camera;
+  canvas->SetCamera(camera);
+  canvas->referenceSize = {64, 64};
+  canvas->planeDistance = 50;
+  const Ref<Node> viewport = screen->AddChild("Viewport");
+  viewport->Add<UiRect>()->Pin({0, 0}, {}, {32, 64});
+  const Ref<Node> item = viewport->AddChild("Item");
+  item->Add<UiRect>();
+  const Ref<Node> ball = AddModel(item, Ball(), {}, 0, 20);
+  Step();
+  ball->SetPosition({32, 32, -50});
+  EXPECT_NE(PixelAt(40, 32), Black);
+  EXPECT_NE(PixelAt(24, 32), Black);
+  viewport->Add<UiMask>();
+  Step();
   EXPECT_EQ(PixelAt(40, 32), Black);
   EXPECT_NE(PixelAt(24, 32), Black);
 }

@@ -1,6 +1,7 @@
 #include "engine/math/Spline.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/PropertyTweens.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/graphics/UiGraphic.h"
 #include "tests/support/Testing.h"
@@ -265,6 +266,30 @@ TEST(Spline, EqualFractionsAreEqualLengths) {
     EXPECT_TRUE(Near(lopsided.DirectionAt(fraction), Right));
   }
   EXPECT_TRUE(Near(Spline({{Up}, {Up}}).PointAt(0.5f), Up));
+}
+
+// Configured on its node and played on demand: kept after it ends, so that it can be rewound and played again.
+TEST_F(TweenTest, ASceneTweenRestartsFromItsStartAndRewindsThere) {
+  const auto punch = node->Add<TweenAnimation>();
+  EXPECT_NO_THROW(punch->Rewind());  // before it was ever made
+  punch->Restart();
+  StepSeconds(punch->duration / 4);
+  EXPECT_TRUE(punch->IsPlaying());
+  EXPECT_FALSE(Near(node->LocalScale(), One));
+  punch->Rewind();
+  EXPECT_FALSE(punch->IsPlaying());
+  EXPECT_TRUE(Near(node->LocalScale(), One));
+
+  StepSeconds(punch->duration + 0.1f);
+  EXPECT_TRUE(Near(node->LocalScale(), One));
+  punch->Restart();
+  StepSeconds(punch->duration / 4);
+  EXPECT_TRUE(punch->IsPlaying());
+  punch->Restart();  // from the start again, not from where it was
+  Step();
+  EXPECT_TRUE(punch->IsPlaying());
+  punch->Kill();
+  EXPECT_FALSE(punch->IsPlaying());
 }
 
 }  // namespace

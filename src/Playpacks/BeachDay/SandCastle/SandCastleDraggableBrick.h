@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bricks/BaseDraggableBrick.h"
+#include "activity/ui/BrickList.h"
 
 namespace Engine {
 class TweenAnimation;
@@ -8,9 +8,8 @@ class TweenAnimation;
 
 namespace KanvoVesko::BeachDay {
 
-struct SandCastleBrickDragOutElementSettings {
-  Color color = Color::White;  // of its list item's picture
-};
+// The colours of a material of its list item's model, unlocked and locked.
+using SandCastleBrickDragOutElementSettings = BrickListItemColours;
 
 // A brick of the sand castle. A tap gives it a little bounce; let go in the air it hangs until it is dropped.
 class SandCastleDraggableBrick : public BaseDraggableBrick {

@@ -1,0 +1,148 @@
+#include "Playpacks/BeachDay/SandCastle/SandCastleActivityController.h"
+#include "Playpacks/BeachDay/SandCastle/SandCastleBrickDispenser.h"
+#include "Playpacks/BeachDay/SandCastle/SandCastleCrab.h"
+#include "content/beach/BeachDay.h"
+#include "foundation/extensions/MiscExtensions.h"
+#include "shell/ShellScenes.h"
+#include "shell/coverflow/CoverFlowView.h"
+#include "tests/support/Testing.h"
+#include "tools/drive/Driver.h"
+
+namespace Testing {
+namespace {
+
+using namespace KanvoVesko::BeachDay;
+using testing::Contains;
+using testing::IsSupersetOf;
+using Brick = Ref<SandCastleDraggableBrick>;
+using Content::Beach::FreePlayView;
+
+// The beach, opened from its cover on the home screen, and the castle's build mode.
+class SandCastleJourney : public testing::Test {
+ protected:
+  void SetUp() override {
+    constexpr float FadeInSeconds = 0.5f, CentringSeconds = 0.6f, BeachCover = 3;
+    app.Step(FadeInSeconds);
+    // A tap on a cover beside the middle one brings it to the middle.
+    for (int cover = 1; cover <= BeachCover; ++cover) {
+      for (const auto& cell : Scenes::FindFirst<CoverFlowView>()->Cells()) {
+        if (cell->Index == cover) app.Tap(cell);
+      }
+      app.Step(CentringSeconds);
+    }
+    app.Tap("0.5,0.52");
+    app.WaitForScene(Content::Beach::BeachDayScene);
+    app.WaitUntil([&] { return !Scenes::FindNode("InputBlocker"); }, app.Patience, "the beach to take touches");
+    app.Step(2);
+  }
+  void TearDown() override { TakeJournal(); }
+
+  Drive::JournalPage TakeJournal() {
+    Drive::JournalPage page = app.TakeJournal();
+    EXPECT_THAT(page.missing, IsEmpty());
+    return page;
+  }
+
+  static Ref<SandCastleBricksController> Bricks() {
+    return Drive::Target("@SandCastleBricksController").RequireNode()->Get<SandCastleBricksController>();
+  }
+  static Ref<SandCastleBrickDispenser> List() { return Bricks()->brickDispenser.As<SandCastleBrickDispenser>(); }
+  // The first of the list, and the crab.
+  static Ref<Node> BlockItem() { return List()->Items().at(0)->GetNode(); }
+  static Ref<Node> CrabItem() { return List()->Items().at(4)->GetNode(); }
+  static Brick Newest() { return Bricks()->AllBricks().back(); }
+  static Vec3 FreeStuds() {
+    const auto base = Bricks()->baseBrick;
+    return base->GetNode()->TransformPoint({-1.4f, 0.16f, -0.6f});
+  }
+
+  void StartBuilding() {
+    app.PanTo(FreePlayView.maxX);
+    TakeJournal();
+    app.Tap("SandCastleStart");
+    app.Step(0.6f);
+  }
+
+  // Out of the list to the right and on to that place, where the finger lets go.
+  Brick Put(const Drive::Target& item, const Drive::Target& place) {
+    Drive::Finger& finger = app.GetFinger();
+    finger.Down(item);
+    finger.MoveBy({200, 0}, 0.2f);
+    finger.MoveTo(place, 0.3f);
+    finger.Hold(0.4f);
+    const Brick brick = Newest();
+    finger.Up();
+    return brick;
+  }
+
+  Drive::Driver app{ShellScenes::Home};
+};
+
+TEST_F(SandCastleJourney, BuildsTurnsFlicksHooversAndGoesBackToTheBeach) {
+  const auto rig = Bricks()->GetNode()->Get<SandCastleActivityController>()->mainCameraController;
+  StartBuilding();
+  const Vec3 beach = WithX(FreePlayView.viewpoint, FreePlayView.maxX);
+  Drive::JournalPage page = TakeJournal();
+  EXPECT_THAT(page.sounds, Contains("sfx_bd_sandcastle_activity_start"));
+  EXPECT_THAT(page.events, IsSupersetOf({"stopTheBeachMusicLoop", "playSandCastleMusicLoop"}));
+  const auto list = List();
+  EXPECT_TRUE(list->GetNode()->IsActive());
+  EXPECT_NEAR(list->rect->AnchoredPosition().x, 0, 0.01f);
+  EXPECT_FALSE(Drive::Target("Home").RequireNode()->IsActive());
+
+  // A tapped item's brick hangs; the turn buttons turn it.
+  const int before = CountOf(Bricks()->AllBricks());
+  app.Tap(BlockItem());
+  const Brick hanging = Newest();
+  EXPECT_EQ(Bricks()->HangingBrick(), hanging);
+  const Quat unturned = hanging->GetNode()->Rotation();
+  app.Tap("RotateRight");
+  app.Step(0.6f);
+  EXPECT_TRUE(NearRotation(hanging->GetNode()->Rotation(), AngleAxis(90, Up) * unturned));
+
+  // On the castle it clicks into place.
+  TakeJournal();
+  const Brick placed = Put(hanging, FreeStuds());
+  app.WaitForSound("sfx_emb_kanvo_piece_connect", 0.2f);
+  EXPECT_TRUE(placed->GetBrickConnectivity()->IsAttached());
+  EXPECT_EQ(CountOf(Bricks()->AllBricks()), before + 1);
+
+  // One thrown upward is gone.
+  app.Tap(BlockItem());
+  const Brick thrown = Newest();
+  Drive::Finger& finger = app.GetFinger();
+  finger.Down(thrown);
+  finger.MoveBy({0, 400}, 0.15f);
+  finger.Up();
+  EXPECT_EQ(CountOf(Bricks()->AllBricks()), before + 1);
+  app.WaitUntil([&] { return !thrown; }, 3);
+
+  // The crab runs off as soon as it is let go.
+  app.Tap(CrabItem());
+  const Brick crab = Newest();
+  app.Tap(BlockItem());
+  app.Step(0.2f);
+  EXPECT_TRUE(crab->Get<SandCastleCrab>()->HasEscaped());
+  EXPECT_FALSE(crab->GetTouchInput()->IsTouchable());
+
+  const auto built = Bricks()->AllBricks();
+  TakeJournal();
+  app.Tap("SandCastleHoover");
+  app.WaitForSound("sfx_emb_hoover_oneshot", 0.2f);
+  app.Step(2);
+  for (const Brick& brick : built) EXPECT_FALSE(brick);
+  EXPECT_THAT(Bricks()->AllBricks(), IsEmpty());
+
+  app.Tap("SandCastleClose");
+  app.Step(2);
+  page = TakeJournal();
+  EXPECT_THAT(page.events, IsSupersetOf({"stopSandCastleMusicLoop", "playTheBeachMusicLoop"}));
+  EXPECT_TRUE(rig->IsEnabled());
+  EXPECT_TRUE(Near(rig->Position(), beach, 0.05f));
+  EXPECT_TRUE(Drive::Target("Home").RequireNode()->IsActive());
+  EXPECT_TRUE(Drive::Target("SandCastleStart").RequireNode()->IsActive());
+  EXPECT_FALSE(list->GetNode()->IsActive());
+}
+
+}  // namespace
+}  // namespace Testing
