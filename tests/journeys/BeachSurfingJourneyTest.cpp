@@ -5,10 +5,7 @@
 #include "activity/voices/TokkelProvider.h"
 #include "engine/render/Camera.h"
 #include "foundation/extensions/MiscExtensions.h"
-#include "shell/ShellScenes.h"
-#include "shell/coverflow/CoverFlowView.h"
-#include "tests/support/Testing.h"
-#include "tools/drive/Driver.h"
+#include "tests/journeys/BeachJourney.h"
 
 namespace Testing {
 namespace {
@@ -18,40 +15,19 @@ using testing::Contains;
 using testing::IsSupersetOf;
 using testing::Not;
 
-constexpr int BeachCover = 3;
-
 // Surfing played by touch, from the home screen.
-class SurfingJourney : public testing::Test {
+class SurfingJourney : public BeachJourney {
  protected:
   void SetUp() override {
-    constexpr float FadeInSeconds = 0.5f, CentringSeconds = 0.6f;
-    app.Step(FadeInSeconds);
-    for (int cover = 1; cover <= BeachCover; ++cover) {
-      app.Tap(Cover(cover));
-      app.Step(CentringSeconds);
-    }
-    app.Tap("0.5,0.52");
-    app.WaitForScene("SCN_BeachDay");
-    app.WaitUntil([&] { return app.LoadedScenes().size() == 1 && !Scenes::FindNode("InputBlocker"); }, app.Patience,
-                  "the beach to take touches");
-    app.Step(2);
+    BeachJourney::SetUp();
+    app.Step(2);  // the children's run is under way, and the start button has floated in
     TakeJournal();
   }
 
-  void TearDown() override { TakeJournal(); }
-
   Drive::JournalPage TakeJournal() {
-    Drive::JournalPage page = app.TakeJournal();
-    EXPECT_THAT(page.missing, IsEmpty());
+    Drive::JournalPage page = BeachJourney::TakeJournal();
     EXPECT_THAT(page.errors, IsEmpty());
     return page;
-  }
-
-  static Ref<AbstractCoverFlowCell> Cover(int index) {
-    for (const auto& cell : Scenes::FindFirst<CoverFlowView>()->Cells()) {
-      if (cell->Index == index) return cell;
-    }
-    throw Error("No cover " + std::to_string(index));
   }
 
   static Ref<BeachDaySurfsUpActivityController> Surfing() {
@@ -98,8 +74,6 @@ class SurfingJourney : public testing::Test {
     }
     if (finger.IsDown()) finger.Up();
   }
-
-  Drive::Driver app{ShellScenes::Home};
 };
 
 TEST_F(SurfingJourney, ARideToItsTargetEndsInARingOfCheeringOnTheBeach) {
