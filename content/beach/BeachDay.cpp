@@ -6,6 +6,7 @@
 #include "activity/carousel/SceneTransitionController.h"
 #include "content/beach/Beach.h"
 #include "content/beach/BeachFigures.h"
+#include "content/beach/BeachHuntUi.h"
 #include "content/common/ActivityKit.h"
 #include "content/common/PanRig.h"
 #include "content/figures/WalkableFloor.h"
@@ -105,6 +106,7 @@ void BuildBeachDay(Ref<Node> stage) {
   AddSurfing(day);
   AddSandCastle(day);
   AddTreasureHunt(day);
+  AddTreasureHuntSceneryTaps(day);
 }
 
 }  // namespace Content::Beach

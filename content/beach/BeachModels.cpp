@@ -385,26 +385,52 @@ MeshPtr Flag() {
   });
 }
 
-MeshPtr PalmTree() {
-  return Model("Beach/PalmTree", [](MeshKit& kit) {
+namespace {
+
+constexpr int PalmLeaves = 7;
+
+std::vector<Vec3> PalmTrunkLine() {
+  std::vector<Vec3> trunk;
+  for (int i = 0; i <= 6; ++i) trunk.push_back({0.6f * std::sin(i * 0.25f), 0.2f + i * 0.8f, 0});
+  return trunk;
+}
+
+}  // namespace
+
+Vec3 PalmCrown() { return PalmTrunkLine().back(); }
+
+std::vector<Quat> PalmLeafTurns() {
+  std::vector<Quat> turns;
+  for (int i = 0; i < PalmLeaves; ++i) turns.push_back(Euler(0, i * 360.f / PalmLeaves + 10, 0));
+  return turns;
+}
+
+MeshPtr PalmTrunk() {
+  return Model("Beach/PalmTrunk", [](MeshKit& kit) {
     kit.Dome({1.2f, 0.3f, 1.2f}).Paint(Sand).Matte();
-    std::vector<Vec3> trunk;
-    for (int i = 0; i <= 6; ++i) trunk.push_back({0.6f * std::sin(i * 0.25f), 0.2f + i * 0.8f, 0});
+    const std::vector<Vec3> trunk = PalmTrunkLine();
     for (int i = 0; i < 6; ++i) {
       kit.Ball({0.42f, 0.35f, 0.42f}).At(Lerp(trunk[i], trunk[i + 1], 0.5f)).Paint(Bark, Wood).Gloss(0.3f);
     }
     kit.Sweep(trunk, 0.2f, 0.14f).Paint(Bark).Gloss(0.3f);
     const Vec3 top = trunk.back();
-    for (int i = 0; i < 7; ++i) {
-      const Quat turn = Euler(0, i * 360.f / 7 + 10, 0);
-      kit.Sweep({top, top + turn * Vec3(0.9f, 0.35f, 0), top + turn * Vec3(1.8f, 0.1f, 0),
-                 top + turn * Vec3(2.4f, -0.5f, 0)},
-                0.32f, 0.08f)
-          .Scale({1, 0.35f, 1})
-          .Paint(Pine, Leaf)
-          .Gloss(0.3f);
-    }
     for (int i = 0; i < 3; ++i) kit.Ball(0.3f).At(top + Euler(0, i * 120.f, 0) * Vec3(0.2f, -0.22f, 0)).Paint(Brown);
+  });
+}
+
+MeshPtr PalmLeaf() {
+  return Model("Beach/PalmLeaf", [](MeshKit& kit) {
+    kit.Sweep({{}, {0.9f, 0.35f, 0}, {1.8f, 0.1f, 0}, {2.4f, -0.5f, 0}}, 0.32f, 0.08f)
+        .Scale({1, 0.35f, 1})
+        .Paint(Pine, Leaf)
+        .Gloss(0.3f);
+  });
+}
+
+MeshPtr PalmTree() {
+  return Model("Beach/PalmTree", [](MeshKit& kit) {
+    kit.Add(PalmTrunk());
+    for (const Quat& turn : PalmLeafTurns()) kit.Add(PalmLeaf()).Turn(turn).At(PalmCrown());
   });
 }
 

@@ -40,16 +40,21 @@ MeshPtr SandCastle();  // 2.6 across, 2.2 high, on a sand base of 3.4 whose top 
 MeshPtr CastleCrab();  // 0.5 across
 
 // Treasure hunt
-MeshPtr Mound();                  // 1.8 across, 0.6
-MeshPtr DugHole();                // 1.2 across, flat
-MeshPtr Shovel();                 // 1.1 long; held at 0.45
-MeshPtr Gem();                    // 0.6, about its middle
-MeshPtr Crab();                   // 0.8 across
-MeshPtr TreasureMap();            // 1.2 x 0.9, flat and facing -z, rolled at its ends
-MeshPtr Footprint();              // 0.22 long, flat
-MeshPtr Pippie();                 // a clam half in the sand, 0.5
-MeshPtr Flag();                   // 3 high; its cloth points +x
-MeshPtr PalmTree();               // 5.5
+MeshPtr Mound();        // 1.8 across, 0.6
+MeshPtr DugHole();      // 1.2 across, flat
+MeshPtr Shovel();       // 1.1 long; held at 0.45
+MeshPtr Gem();          // 0.6, about its middle
+MeshPtr Crab();         // 0.8 across
+MeshPtr TreasureMap();  // 1.2 x 0.9, flat and facing -z, rolled at its ends
+MeshPtr Footprint();    // 0.22 long, flat
+MeshPtr Pippie();       // a clam half in the sand, 0.5
+MeshPtr Flag();         // 3 high; its cloth points +x
+MeshPtr PalmTree();     // 5.5
+// The same in parts: the trunk, and leaves that fan out from `PalmCrown` by `PalmLeafTurns`, each along +x.
+MeshPtr PalmTrunk();
+MeshPtr PalmLeaf();
+Vec3 PalmCrown();
+std::vector<Quat> PalmLeafTurns();
 MeshPtr Groyne(float length);     // posts along z, 0.9 high
 MeshPtr Rock();                   // 1.2 across
 MeshPtr BeachHut(Color stripes);  // 2.4 x 2.8

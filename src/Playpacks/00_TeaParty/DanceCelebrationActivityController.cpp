@@ -4,6 +4,7 @@
 #include "Playpacks/00_TeaParty/TeaParty_AudioID.h"
 #include "Playpacks/00_TeaParty/shared/TeaPartyMusic.h"
 #include "Playpacks/00_TeaParty/shared/TeaPartyView.h"
+#include "activity/scenery/FocusVignette.h"
 #include "activity/sound/SoundPlayer.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/controls/UiButton.h"
@@ -55,7 +56,7 @@ void DanceCelebrationActivityController::TakeOverScreen(bool taken) {
 }
 
 void DanceCelebrationActivityController::ShowVignette(bool shown) {
-  if (shown) FitTargetToScreen(focusVignetteCam);
+  if (shown) Effects::FitTargetToScreen(focusVignetteCam);
   for (Ref<Node> part : {focusVignetteCam->GetNode(), focusVignetteUI, focusVignetteSprite->GetNode()}) {
     part->SetActive(shown);
   }

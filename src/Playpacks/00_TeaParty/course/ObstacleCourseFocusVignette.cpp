@@ -1,12 +1,13 @@
 #include "Playpacks/00_TeaParty/course/ObstacleCourseFocusVignette.h"
 
-#include "Playpacks/00_TeaParty/shared/TeaPartyView.h"
+#include "activity/scenery/FocusVignette.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
 namespace KanvoVesko::TeaParty {
 
 void ObstacleCourseFocusVignette::TurnOn() {
-  FitTargetToScreen(vignetteCamera);
+  Effects::FitTargetToScreen(vignetteCamera);
   Show(true);
 }
 

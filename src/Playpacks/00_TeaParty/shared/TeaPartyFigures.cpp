@@ -31,13 +31,4 @@ void PutBackOnTheGround(Ref<Tokkel> figure) {
   figure->NavAgent()->SetStopped(true);
 }
 
-bool IsImmobile(Ref<Tokkel> figure) {
-  return figure->AnimationDriver()->CurrentState(AnimationId::ImmobileLayer).tag == AnimationId::Immobile;
-}
-
-bool CanFollowFinger(Ref<Tokkel> figure) {
-  return !IsImmobile(figure) &&
-         figure->AnimationDriver()->NextState(AnimationId::ImmobileLayer).tag != AnimationId::Immobile;
-}
-
 }  // namespace KanvoVesko::TeaParty

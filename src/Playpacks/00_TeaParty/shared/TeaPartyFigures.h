@@ -1,6 +1,6 @@
 #pragma once
 
-#include "figures/Tokkel.h"
+#include "figures/FingerSteering.h"
 
 // What the garden's activities need when they take a figure over, whatever it was doing.
 namespace KanvoVesko::TeaParty {
@@ -14,9 +14,4 @@ void TokkelDropHeldItems(Ref<Tokkel> figure);
 int TakeOffTheGround(Ref<Tokkel> figure);
 // Stands it upright where it is, as one that others have to mind.
 void PutBackOnTheGround(Ref<Tokkel> figure);
-
-// In an animation that it cannot walk out of.
-bool IsImmobile(Ref<Tokkel> figure);
-// Neither in such an animation nor on its way into one.
-bool CanFollowFinger(Ref<Tokkel> figure);
 }  // namespace KanvoVesko::TeaParty

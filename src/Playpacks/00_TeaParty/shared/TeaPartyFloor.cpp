@@ -71,9 +71,4 @@ void TeaPartyActiveCharacterCircle::OnLateTick() {
   GetNode()->SetRotation(LookRotation({toFinger.x, floorLevel, toFinger.z}) * Euler(90, 0, 0));
 }
 
-Vec3 FloorPointUnder(PointerEvent pointer, float floorLevel) {
-  return Utils::GetPlaneAndRayIntersectionPoint(Plane(Up, Up * floorLevel),
-                                                Camera::Main()->ScreenRay(pointer->position));
-}
-
 }  // namespace KanvoVesko::TeaParty

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Resources.h"
-#include "figures/Tokkel.h"
+#include "figures/FingerSteering.h"
 #include "input/camera/CameraController.h"
 
 namespace KanvoVesko::TeaParty {
@@ -53,8 +53,5 @@ class TeaPartyActiveCharacterCircle : public Component {
  private:
   Ref<Tokkel> targetTokkel;
 };
-
-// Where a finger points on a level floor; the origin when it points above the horizon.
-Vec3 FloorPointUnder(PointerEvent pointer, float floorLevel = 0);
 
 }  // namespace KanvoVesko::TeaParty

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
-#include "figures/Tokkel.h"
+#include "figures/FingerSteering.h"
 #include "foundation/Prelude.h"
 
 // What depends on where the main camera looks. Each keeps the main camera that it found when it began: switched off, as
@@ -64,13 +64,5 @@ class TeaPartyVisibilityChangeHandler : public Component, public IVisibilityChan
  private:
   bool isVisible = true;
 };
-
-// Carries the camera rig after a figure, a little ahead of it, until the figure leaves the activity that it is in. The
-// rig goes `lift` above `height` meanwhile, and is left at `height` with the figure in the middle of the rig's own
-// camera's view, which it follows even while that camera is switched off.
-Routine FollowWithRig(Ref<Node> rig, Ref<Tokkel> figure, float height, float lift = 0);
-
-// Gives a vignette camera's picture the proportions of the screen.
-void FitTargetToScreen(Ref<Camera> vignetteCamera);
 
 }  // namespace KanvoVesko::TeaParty

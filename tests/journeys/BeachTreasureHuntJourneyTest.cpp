@@ -1,0 +1,190 @@
+#include "Playpacks/BeachDay/TreasureHunt/TreasureHuntActivityController.h"
+#include "Playpacks/BeachDay/TreasureHunt/TreasureHuntClueObject.h"
+#include "Playpacks/BeachDay/TreasureHunt/TreasureHuntCrabController.h"
+#include "Playpacks/BeachDay/TreasureHunt/TreasureHuntFootprintSystem.h"
+#include "Playpacks/BeachDay/TreasureHunt/TreasureHuntUi.h"
+#include "activity/voices/TokkelProvider.h"
+#include "content/beach/BeachDay.h"
+#include "foundation/extensions/MiscExtensions.h"
+#include "shell/ShellScenes.h"
+#include "tests/journeys/BeachJourney.h"
+
+namespace Testing {
+namespace {
+
+using namespace KanvoVesko::BeachDay;
+using testing::Contains;
+using testing::IsSupersetOf;
+using Hunt = TreasureHuntActivityController;
+
+constexpr const char* Digging = "sfx_bd_treasurehunt_digging";
+// How far ahead of Zorbin the steering finger is held: beyond the items of the mounds he has just dug, which take a
+// touch for a shake.
+constexpr float AimAhead = 4;
+
+// The treasure hunt as a child plays it: the beach opened by its cover on the home screen, and then only touches.
+class TreasureHuntJourney : public BeachJourney {
+ protected:
+  static Ref<Hunt> TheHunt() { return Scenes::FindFirst<Hunt>(); }
+  static Ref<TreasureHuntUIController> Screen() { return TreasureHuntUIController::Instance(); }
+  static Ref<Tokkel> Zorbin() { return Tokkels::TokkelProvider::Instance()->Zorbin(); }
+  static std::vector<Ref<TreasureHuntClueObject>> Mounds() {
+    return TheHunt()->spawnLocationNormal->GetAllInChildren<TreasureHuntClueObject>();
+  }
+  static int Count(const Strings& ids, const char* id) { return static_cast<int>(std::ranges::count(ids, id)); }
+
+  void StartHunt() {
+    app.Step(1);
+    TakeJournal();
+    app.Tap(Screen()->floatingStartButton);
+    CloseMap();
+  }
+
+  // It opens with each new picture; the child closes it to see the beach.
+  void CloseMap() {
+    const Ref<Node> map = TheHunt()->treasureHuntMapOverlay->GetNode();
+    app.WaitUntil([&] { return map->IsActive(); }, 5, "the map");
+    app.Step(1.5f);
+    app.Tap(TheHunt()->treasureHuntMapOverlay->closeButton);
+    app.WaitUntil([&] { return !map->IsActive(); }, 5, "the map to close");
+  }
+
+  // By the marker over it, which floats where the mound is.
+  void Choose(Ref<TreasureHuntClueObject> mound) {
+    SteerNear(mound);
+    for (const Ref<TreasureHuntUIClue>& marker : Screen()->treasureHuntActiveUIObjects) {
+      if (marker && marker->ClueID() == mound->ClueId()) return app.Tap(marker);
+    }
+    throw Drive::Failure(fmt::format("No marker over mound {}", mound->ClueId()));
+  }
+
+  Ref<TreasureHuntClueObject> Mound(bool correct) const {
+    const auto& mounds = TheHunt()->treasureHuntDiggingManager->ClueDiggingObjects();
+    const auto found = std::ranges::find_if(mounds, [&](const auto& mound) {
+      return (mound->ClueId() == TheHunt()->treasureHuntDiggingManager->CurrentClueId()) == correct;
+    });
+    if (found == mounds.end()) throw Drive::Failure("No such mound");
+    return *found;
+  }
+
+  // By a finger held on the sand a little ahead of Zorbin, who runs after it, until `done`. It stays down.
+  void Steer(Vec3 place, const std::function<bool()>& done) {
+    Drive::Finger& finger = app.GetFinger(1);
+    for (int steps = 0; !done(); ++steps) {
+      const Vec3 digger = WithY(Zorbin()->Position(), 0), way = WithY(place - digger, 0);
+      if (steps > Drive::StepsIn(20)) throw Drive::Failure(fmt::format("Stuck at {}, {}", digger.x, digger.z));
+      const Vec3 aim = digger + std::min(AimAhead, Magnitude(way)) * Normalized(way);
+      finger.IsDown() ? finger.MoveTo(aim) : finger.Down(aim);
+    }
+  }
+
+  // Lifted once he is in the mound's area.
+  void SteerInto(Ref<TreasureHuntClueObject> mound) {
+    Steer(mound->GetNode()->Position(),
+          [&] { return mound->treasureHuntProximityDetector->CurrentTokkel() == Zorbin(); });
+    if (app.GetFinger(1).IsDown()) app.GetFinger(1).Up();
+  }
+
+  // Near enough to see the mound and its marker well.
+  void SteerNear(Ref<TreasureHuntClueObject> mound) {
+    const Vec3 place = mound->GetNode()->Position() + Vec3(-3.5f, 0, 0);
+    Steer(place, [&] { return Distance(WithY(Zorbin()->Position(), 0), place) < 1; });
+    if (app.GetFinger(1).IsDown()) app.GetFinger(1).Up();
+    app.Step(0.5f);
+  }
+
+  // Steered by default: from some places a mound's marker lies under the item of one further back, which takes the tap.
+  void DigUp(Ref<TreasureHuntClueObject> mound, bool steered = true) {
+    const int found = TheHunt()->FoundClues();
+    const auto crabs = TheHunt()->ActiveCrabs().size();
+    steered ? SteerInto(mound) : Choose(mound);
+    app.WaitUntil([&] { return TheHunt()->FoundClues() > found || TheHunt()->ActiveCrabs().size() > crabs; }, 15,
+                  "the mound to be dug");
+  }
+
+  void ExpectNothingLeft() {
+    EXPECT_FALSE(TheHunt()->IsHunting());
+    EXPECT_THAT(Mounds(), IsEmpty());
+    EXPECT_THAT(Scenes::FindAll<TreasureHuntCrabController>(), IsEmpty());
+    EXPECT_THAT(TheHunt()->treasureHuntFootprintSystem->GetNode()->Children(), IsEmpty());
+    EXPECT_TRUE(TheHunt()->shovel->GetNode()->Parent() == TheHunt()->shovelHolder);
+    EXPECT_TRUE(Screen()->floatingStartButton->GetNode()->IsActive());
+  }
+
+  void PlayToTheGem() {
+    DigUp(Mound(true));
+    EXPECT_EQ(TheHunt()->FoundClues(), 1);
+    CloseMap();
+    DigUp(Mound(true));
+    CloseMap();
+    DigUp(Mound(true));
+    EXPECT_TRUE(TheHunt()->IsFinished());
+  }
+};
+
+TEST_F(TreasureHuntJourney, AHuntOfThreeFromTheTutorialMoundPastACrabToTheGem) {
+  StartHunt();
+  EXPECT_TRUE(TheHunt()->IsHunting());
+  EXPECT_EQ(Mounds().size(), 1u);
+  EXPECT_TRUE(TheHunt()->shovel->IsConnectedTo(Zorbin()->VirtualBrick_LeftHand()));
+  auto journal = TakeJournal();
+  EXPECT_THAT(journal.events, IsSupersetOf({"stopTheBeachMusicLoop", "playTreasureHuntMusicLoop"}));
+  EXPECT_THAT(journal.sounds, Contains("sfx_bd_treasurehunt_map_roll_out"));
+  EXPECT_FALSE(Screen()->floatingStartButton->GetNode()->IsActive());
+
+  DigUp(Mounds().front());
+  CloseMap();
+  journal = TakeJournal();
+  EXPECT_EQ(Count(journal.sounds, Digging), 3);
+  EXPECT_THAT(journal.sounds, Contains("sfx_bd_common_small_confetti"));
+  EXPECT_EQ(TheHunt()->CurrentClueObjects().size(), 3u);
+  EXPECT_FALSE(TheHunt()->treasureHuntFootprintSystem->ActiveFootprints().empty());
+
+  DigUp(Mound(false));
+  EXPECT_THAT(TakeJournal().sounds, Contains("sfx_bd_treasurehunt_incorrect_item"));
+  EXPECT_EQ(TheHunt()->ActiveCrabs().size(), 1u);
+  app.Step(1.5f);
+
+  DigUp(Mound(true));
+  CloseMap();
+  DigUp(Mound(true));
+  EXPECT_TRUE(TheHunt()->IsFinished());
+  EXPECT_THAT(TakeJournal().sounds, Contains("sfx_bd_treasurehunt_final_item"));
+  app.Step(3.2f);
+  EXPECT_TRUE(TheHunt()->treasureHuntGemOverlay->GetNode()->IsActive());
+  EXPECT_TRUE(TheHunt()->IsHunting());
+  app.Step(4);
+  ExpectNothingLeft();
+  EXPECT_EQ(TheHunt()->treasureHuntDifficultyManager->currentDifficultyIndex, 1);
+  EXPECT_THAT(TakeJournal().events, IsSupersetOf({"stopTreasureHuntMusicLoop", "playTheBeachMusicLoop"}));
+
+  // Nothing of it is kept: the beach opens again at the first level.
+  app.Tap("Home");
+  app.WaitForScene(ShellScenes::Home);
+  app.Step(2);
+  app.Tap("0.5,0.52");  // the beach's cover, still in the middle
+  app.WaitForScene(Content::Beach::BeachDayScene);
+  app.WaitUntil([&] { return app.LoadedScenes().size() == 1; }, app.Patience, "the beach alone");
+  EXPECT_EQ(TheHunt()->treasureHuntDifficultyManager->currentDifficultyIndex, 0);
+}
+
+// The mound being dug is not left half dug and deaf: the next hunt digs it like any other.
+TEST_F(TreasureHuntJourney, BackInTheMiddleOfADigAndANewHuntPlaysToItsEnd) {
+  StartHunt();
+  Choose(Mounds().front());
+  app.WaitUntil([&] { return Zorbin()->AnimationDriver()->GetBool(Hunt::IsDigging); }, 10, "the dig");
+  app.Step(1);
+  app.Tap("Back");
+  app.Step(2);
+  EXPECT_EQ(TheHunt()->CurrentlyDiggingClueID(), -1);
+  ExpectNothingLeft();
+  EXPECT_EQ(TheHunt()->treasureHuntDifficultyManager->currentDifficultyIndex, 0);
+
+  StartHunt();
+  PlayToTheGem();
+  app.Step(7.5f);
+  ExpectNothingLeft();
+}
+
+}  // namespace
+}  // namespace Testing
