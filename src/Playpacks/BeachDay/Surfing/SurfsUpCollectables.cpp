@@ -143,7 +143,7 @@ void SurfsUpMovingCollectableController::FillPool(CollectableTypes type, int cou
     if (!prototype || prototype->CollectableType() == type) kind.push_back(each);
   }
   for (int i = 0; i < count && !kind.empty(); ++i) {
-    const Template<Component>& chosen = kind.at(Random::RangeInt(0, CountOf(kind)));
+    const Template<Component>& chosen = kind.at(poolPicks.RangeInt(0, CountOf(kind)));
     const Ref<Node> copy = chosen.Instantiate({0, 100, 0}, Identity, GetNode())->GetNode();
     const auto thing = copy->Get<ISurfsUpCollectable>();
     if (!thing) {

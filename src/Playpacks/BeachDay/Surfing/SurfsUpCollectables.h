@@ -187,6 +187,9 @@ class SurfsUpMovingCollectableController : public Component {
   float obstacleSpawnChance = baseObstacleSpawnChance;
   Ref<Node> previousSpawnSpecialPoint;
   int howManyTimesAreYouRandomlyPickingTheSamePoint = 0;
+  // Which template each pooled thing is built from: a sequence of the pools' own, so that loading the beach leaves
+  // the simulation's sequence as it found it for whatever else the scene draws at its start.
+  RandomGenerator poolPicks{11};
 };
 
 }  // namespace KanvoVesko::BeachDay
