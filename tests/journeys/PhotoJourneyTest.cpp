@@ -50,6 +50,10 @@ TEST_F(PhotoJourney, TheShutterSkipsAHiddenBearAndTakesNothingWhenAllHide) {
   app.Tap("Bush3");
   app.StepOnce();
   EXPECT_THAT(Shoot(2), ElementsAre(-1, -1));
+  app.Tap("Shutter");
+  EXPECT_THAT(app.TakeJournal().sounds,
+              testing::IsSupersetOf({"vo_emb_zorbin_laugh", "vo_emb_tuvva_laugh", "vo_emb_ramsa_laugh"}))
+      << "the hiders giggle";
 
   // They peek out again by themselves.
   app.Step(PeekABooSeconds);

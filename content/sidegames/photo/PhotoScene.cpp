@@ -50,6 +50,10 @@ class PeekABoo final : public Component {
   Ref<ParticleSystem> leaves, sparkles;  // as it hides, and as it comes back
 
   bool IsHiding() const { return !bear->GetNode()->IsActiveSelf(); }
+  // Heard from behind the bush.
+  void Giggle() const {
+    if (IsHiding()) Sounds::Play(bear->Get<TokkelVoPlayer>()->laughId);
+  }
 
   void Toggle() {
     if (IsHiding()) return PopUp();
@@ -114,7 +118,7 @@ Ref<Camera> AddPhotoCamera(Ref<RenderTexturePhotoEffect> photos, Ref<Node> stage
   return camera;
 }
 
-void AddButtons(Ref<Node> stage, Ref<SnapHappyController> snapper) {
+void AddButtons(Ref<Node> stage, Ref<SnapHappyController> snapper, std::vector<Ref<PeekABoo>> hiders) {
   const auto hud = Ui::SafeArea(Ui::Canvas(stage, "Hud", 10));
   Ui::IconButton(hud, "Home", "home", Orange)
       .Pin(Anchor::TopLeft, {Ui::Margin, -Ui::Margin})
@@ -122,8 +126,12 @@ void AddButtons(Ref<Node> stage, Ref<SnapHappyController> snapper) {
   // The click is the photo's own.
   Ui::IconButton(hud, "Shutter", "camera", Red, 1.5f * Ui::ChildButtonSize, "")
       .Pin(Anchor::BottomRight, {-Ui::Margin, Ui::Margin})
-      ->onClick.Wire(snapper, [snapper] {
+      ->onClick.Wire(snapper, [snapper, hiders] {
         constexpr Vec3 Lens{0.9f, 0.15f, 4};  // in the viewport, by the button
+        // With nobody there to photograph, whoever hides gives itself away.
+        if (!snapper->CanTakePhoto()) {
+          for (Ref<PeekABoo> hider : hiders) hider->Giggle();
+        }
         snapper->TakePhoto(Camera::Main()->ViewportToWorld(Lens));
       });
 }
@@ -137,6 +145,7 @@ void BuildPhotoScene(Ref<Node> stage) {
   const auto snapper = stage->AddChild("SnapHappy")->Add<SnapHappyController>();
   snapper->photoEffect = photos;
 
+  std::vector<Ref<PeekABoo>> hiders;
   for (int i = 0; i < CountOf(Spots); ++i) {
     const Spot& spot = Spots[i];
     const Ref<Tokkel> bear = garden.AddBear(spot.bear, spot.position, spot.yaw);
@@ -152,8 +161,9 @@ void BuildPhotoScene(Ref<Node> stage) {
     peek->bush = bush->Get<TouchInput>();
     peek->leaves = Particles::AddPuff(bush, {}, Lighter(Leaf, 0.2f));
     peek->sparkles = Particles::AddSparkleBurst(bush, {}, spot.blossom);
+    hiders.push_back(peek);
   }
-  AddButtons(stage, snapper);
+  AddButtons(stage, snapper, hiders);
 }
 
 void Register() { Scenes::Register({PhotoScene, BuildPhotoScene}); }

@@ -25,6 +25,18 @@ bool SnapHappyController::IsSubjectHidden(int index) const {
   return follow && follow->target && !follow->target->IsActive();
 }
 
+// One pass at most, since every subject may be hidden; a held camera is never skipped. Without a photo the turn stays
+// where it was.
+int SnapHappyController::PhotoCameraIndex() const {
+  if (cameras.empty()) return -1;
+  int index = cameraIndex;
+  for (int tries = 1; IsSubjectHidden(index); ++tries) {
+    if (overrideCameraIndex || tries >= CountOf(cameras)) return -1;
+    index = (index + 1) % CountOf(cameras);
+  }
+  return index;
+}
+
 void SnapHappyController::SetCameraIndex(int index) {
   if (index < 0 || index >= CountOf(cameras)) return;
   if (index != cameraIndex) overrideCameraIndex = false;
@@ -37,14 +49,8 @@ void SnapHappyController::SetCameraIndex(int index) {
 }
 
 void SnapHappyController::TakePhoto(Vec3 position) {
-  if (cameras.empty()) return;
-  // One pass at most, since every subject may be hidden; a held camera is never skipped. Without a photo the turn
-  // stays where it was.
-  int index = cameraIndex;
-  for (int tries = 1; IsSubjectHidden(index); ++tries) {
-    if (overrideCameraIndex || tries == CountOf(cameras)) return;
-    index = (index + 1) % CountOf(cameras);
-  }
+  const int index = PhotoCameraIndex();
+  if (index < 0) return;
   cameraIndex = index;
   for (int i = 0; i < CountOf(cameras); ++i) cameras[i]->SetEnabled(i == cameraIndex);
   if (photoEffect) photoEffect->TakePhoto(position, cameraIndex);

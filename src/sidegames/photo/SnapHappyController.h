@@ -40,6 +40,8 @@ class SnapHappyController : public Component {
   Ref<Effects::RenderTexturePhotoEffect> PhotoEffect() const { return photoEffect; }
   int CameraIndex() const { return cameraIndex; }
   bool IsHoldingCamera() const { return overrideCameraIndex; }
+  // False while the subject of the camera whose turn it is, and of every one after it, is hidden.
+  bool CanTakePhoto() const { return PhotoCameraIndex() >= 0; }
 
   // An index outside the list is ignored.
   virtual void SetCameraIndex(int index);
@@ -52,6 +54,8 @@ class SnapHappyController : public Component {
   void OnStart() override;
 
   bool IsSubjectHidden(int index) const;
+  // The camera of the next photo, or -1 for none.
+  int PhotoCameraIndex() const;
   int NextIndex() const { return (cameraIndex + 1) % CountOf(cameras); }
 
   RoutineHandle cameraIndexCoroutine;

@@ -88,12 +88,15 @@ TEST_F(SnapHappyPhotos, AHiddenSubjectIsSkippedAndWithEveryOneHiddenThereIsNoPho
   EXPECT_THAT(Photos(4), ElementsAre(0, 2, 0, 2));
 
   snapper->SetCameraIndex(1);
+  EXPECT_FALSE(snapper->CanTakePhoto());
   EXPECT_THAT(Photos(2), ElementsAre(-1, -1)) << "the held camera's subject is hidden";
   EXPECT_EQ(snapper->CameraIndex(), 1);
 
   snapper->SetCameraIndex(0);
   Hide(0);
+  EXPECT_TRUE(snapper->CanTakePhoto());
   Hide(2);
+  EXPECT_FALSE(snapper->CanTakePhoto());
   EXPECT_THAT(Photos(2), ElementsAre(-1, -1));
   EXPECT_EQ(snapper->CameraIndex(), 0) << "the turn does not wander while nobody is there";
 }
