@@ -181,6 +181,7 @@ void Register() {
   Scenes::Register({DispenserScene, BuildDispenserScene});
   Scenes::Register({FixedBricksScene, BuildFixedBricksScene});
   Scenes::Register({HoldingScene, BuildHoldingScene});
+  Scenes::Register({ComponentsScene, BuildComponentsScene});
 }
 
 }  // namespace Content::Samples

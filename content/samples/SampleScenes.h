@@ -8,10 +8,13 @@ namespace Content::Samples {
 inline constexpr const char* DispenserScene = "SCN_Sample_Dispenser";
 inline constexpr const char* FixedBricksScene = "SCN_Sample_FixedBricks";
 inline constexpr const char* HoldingScene = "SCN_Sample_Holding";
+// The small sample components, each at its one thing.
+inline constexpr const char* ComponentsScene = "SCN_Sample_Components";
 
 void BuildDispenserScene(Ref<Node> stage);
 void BuildFixedBricksScene(Ref<Node> stage);
 void BuildHoldingScene(Ref<Node> stage);
+void BuildComponentsScene(Ref<Node> stage);
 
 void Register();
 
