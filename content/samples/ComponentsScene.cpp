@@ -20,7 +20,7 @@ using namespace Palette;
 using namespace Scratch;
 
 constexpr int CounterSlots = 5;
-constexpr int WaveColumns = 7;
+constexpr int WaveColumns = 5, WaveRows = 3;
 constexpr float ColumnWidth = 2 * StudPitch;
 
 // Ripples that lie across the pond at "_Angle" degrees.
@@ -70,11 +70,15 @@ Ref<ScratchSurfWave> AddWaveColumn(Ref<Node> parent, int index, Vec3 position) {
 
 void AddBrickWater(Ref<Node> stage, Vec3 position) {
   const auto water = stage->AddChild("BrickWater", position)->Add<ScratchBrickBodyOfWater>();
-  water->amplitude = 0.3f;
-  water->baseHeight = 0.45f;
+  water->amplitude = 0.45f;
+  water->baseHeight = 0.6f;
   water->frequency = 2.2f;
-  for (int i = 0; i < WaveColumns; ++i) {
-    water->waves.push_back(AddWaveColumn(water->GetNode(), i, Right * (i - WaveColumns / 2) * ColumnWidth));
+  // The wave runs mostly from front to back, so rows of columns show it.
+  for (int row = 0; row < WaveRows; ++row) {
+    for (int column = 0; column < WaveColumns; ++column) {
+      const Vec3 at = Vec3{column - WaveColumns / 2.f + 0.5f, 0, row - WaveRows / 2.f + 0.5f} * ColumnWidth;
+      water->waves.push_back(AddWaveColumn(water->GetNode(), row * WaveColumns + column, at));
+    }
   }
 }
 
@@ -157,11 +161,11 @@ void BuildComponentsScene(Ref<Node> stage) {
   garden.FitLawnToView();
   const auto canvas = Ui::CameraCanvas(stage, "Canvas", garden.GetCamera());
   AddPaintScreen(stage);
-  AddStarCounter(stage, canvas, {-0.6f, 0, 0.4f});
-  AddTouchLoggers(stage, {-0.8f, 0, 1.8f});
-  AddSplashingGlass(stage, {1.2f, 0, 1.6f});
-  AddPond(stage, {3, 0, 1.2f});
-  AddBrickWater(stage, {1.6f, 0, -1.4f});
+  AddStarCounter(stage, canvas, {0, 0, -0.6f});
+  AddTouchLoggers(stage, {-0.5f, 0, 1.4f});
+  AddSplashingGlass(stage, {1.2f, 0, 0.5f});
+  AddPond(stage, {2.9f, 0.02f, -0.7f});
+  AddBrickWater(stage, {2.8f, 0, 1.6f});
   stage->AddChild("Validation")->Add<ValidationSample>([](ValidationSample& sample) {
     sample.greaterThanZero = 1;
     sample.cantBeNone = ValidationSample::TestEnum::Foo;
