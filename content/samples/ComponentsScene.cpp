@@ -5,9 +5,11 @@
 #include "content/kit/MeshKit.h"
 #include "content/samples/Garden.h"
 #include "content/samples/SampleScenes.h"
+#include "content/toybox/Holdables.h"
 #include "content/ui/UiKit.h"
 #include "engine/audio/Sounds.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "sidegames/samples/PaintScreen.h"
 #include "sidegames/samples/ScratchComponents.h"
@@ -154,7 +156,45 @@ void AddPaintScreen(Ref<Node> stage) {
   image.GetNode()->Add<UIPaintScreen>()->uiCanvas = canvas;
 }
 
+MeshPtr BrickCamera() {
+  return Model("Samples/BrickCamera", [](MeshKit& kit) {
+    kit.Box({0.5f, 0.34f, 0.22f}, 0.05f).At(0, 0.2f, 0).Paint(Red);
+    kit.Cylinder(0.11f, 0.12f).Turn(90, 0, 0).At(0, 0.2f, 0.1f).Paint(Slate);
+    kit.Cylinder(0.07f, 0.02f).Turn(90, 0, 0).At(0, 0.2f, 0.22f).Paint(Sky);
+    kit.Box({0.12f, 0.06f, 0.1f}).At(0.14f, 0.4f, 0).Paint(Yellow);
+  });
+}
+
 }  // namespace
+
+void BuildSnapHappyScene(Ref<Node> stage) {
+  Garden garden(stage, {4.4f, 3}, Yellow);
+  garden.FitLawnToView();
+  garden.KeepBricksInView();
+  const auto zorbin = garden.AddBear(Bear::Zorbin, {-1.4f, 0, 0.8f}, 170);
+  const auto tuvva = garden.AddBear(Bear::Tuvva, {1.3f, 0, 0.9f}, 190);
+  const auto photos = AddPhotoEffect(stage);
+  AddSnapshotCamera(photos, stage, {0, 1.6f, -4}, {0, 0.8f, 0.9f});
+
+  const auto camera = MakeHeldItem(stage->AddDormantChild("BrickCamera", {0, 0, -0.6f}),
+                                   {.model = BrickCamera(), .size = {0.5f, 0.4f, 0.3f}, .grip = {0, 0.2f, -0.12f}});
+  camera->GetNode()->Wake();
+  // Drawn over the main camera's picture: the viewfinder's layer, on which this sample puts nothing.
+  const auto render = stage->AddChild("SnapHappyRenderCamera")->Add<Camera>([](Camera& overlay) {
+    overlay.isOverlay = true;
+    overlay.layers = 0;
+  });
+  const auto activity = stage->AddChild("SnapHappyActivity")->Add<ScratchSnapHappyActivity>();
+  activity->brickCamera = camera;
+  activity->photoEffect = photos;
+  stage->AddChild("Sample")->Add<SnapHappySampleController>([&](SnapHappySampleController& sample) {
+    sample.tokkels = {zorbin, tuvva};
+    sample.photoEffect = photos;
+    sample.brickCamera = camera;
+    sample.snapHappyRenderCamera = render;
+    sample.snapHappyActivity = activity;
+  });
+}
 
 void BuildComponentsScene(Ref<Node> stage) {
   Garden garden(stage, {4.4f, 3}, Violet);

@@ -182,6 +182,7 @@ void Register() {
   Scenes::Register({FixedBricksScene, BuildFixedBricksScene});
   Scenes::Register({HoldingScene, BuildHoldingScene});
   Scenes::Register({ComponentsScene, BuildComponentsScene});
+  Scenes::Register({SnapHappyScene, BuildSnapHappyScene});
 }
 
 }  // namespace Content::Samples

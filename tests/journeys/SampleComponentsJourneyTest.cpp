@@ -1,6 +1,7 @@
 #include "activity/ui/CounterUI.h"
 #include "content/samples/SampleScenes.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "sidegames/samples/PaintScreen.h"
@@ -96,6 +97,37 @@ TEST_F(SampleComponents, ATappedGlassSplashesAndTheLoggersSayWhatTheFingerDid) {
 }
 
 TEST_F(SampleComponents, AMonkeyBreaksNothing) {
+  for (const int fingers : {1, 5, 10}) app.Monkey(20, fingers);
+  EXPECT_THAT(app.TakeJournal().missing, IsEmpty());
+}
+
+class SnapHappySample : public testing::Test {
+ protected:
+  SnapHappySample() { app.Step(1.5f); }
+
+  Drive::Driver app{SnapHappyScene};
+  Ref<Tokkel> zorbin = Drive::Target("Zorbin").RequireNode()->Get<Tokkel>();
+  Ref<HandAccessoryItem> camera = Drive::Target("BrickCamera").RequireNode()->Get<HandAccessoryItem>();
+};
+
+TEST_F(SnapHappySample, ABearGivenTheCameraTakesAPhotoWhenTappedAndTheCameraDoesToo) {
+  const auto activity = Drive::Target("SnapHappyActivity").RequireNode()->Get<ScratchSnapHappyActivity>();
+  EXPECT_TRUE(Contains(Camera::Main()->overlays, Drive::Target("SnapHappyRenderCamera").RequireNode()->Get<Camera>()));
+  app.TakeJournal();
+  app.Tap("BrickCamera");
+  app.WaitForSound("sfx_emb_camera_click", 3);
+
+  app.Drag("BrickCamera", "Zorbin");
+  app.WaitUntil([&] { return zorbin->CurrentActivity() == activity; }, 5, "Zorbin with the camera");
+  // The first photo, in front of him, goes away first.
+  app.WaitForSound("sfx_emb_photo_swish", 10);
+  app.Step(1);
+  app.TakeJournal();
+  app.Tap("Zorbin");
+  app.WaitForSound("sfx_emb_camera_click", 3);
+}
+
+TEST_F(SnapHappySample, AMonkeyBreaksNothing) {
   for (const int fingers : {1, 5, 10}) app.Monkey(20, fingers);
   EXPECT_THAT(app.TakeJournal().missing, IsEmpty());
 }
