@@ -173,6 +173,8 @@ void BuildSnapHappyScene(Ref<Node> stage) {
   garden.KeepBricksInView();
   const auto zorbin = garden.AddBear(Bear::Zorbin, {-1.4f, 0, 0.8f}, 170);
   const auto tuvva = garden.AddBear(Bear::Tuvva, {1.3f, 0, 0.9f}, 190);
+  // Left alone, Tuvva waves at the camera, and a tap makes her play.
+  tuvva->currentActivity = stage->AddChild("SampleActivity")->Add<SampleActivity>();
   const auto photos = AddPhotoEffect(stage);
   AddSnapshotCamera(photos, stage, {0, 1.6f, -4}, {0, 0.8f, 0.9f});
 

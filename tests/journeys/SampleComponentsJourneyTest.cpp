@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "figures/face/LookingController.h"
 #include "sidegames/samples/PaintScreen.h"
 #include "sidegames/samples/ScratchComponents.h"
 #include "sidegames/samples/ScratchWater.h"
@@ -125,6 +126,15 @@ TEST_F(SnapHappySample, ABearGivenTheCameraTakesAPhotoWhenTappedAndTheCameraDoes
   app.TakeJournal();
   app.Tap("Zorbin");
   app.WaitForSound("sfx_emb_camera_click", 3);
+}
+
+TEST_F(SnapHappySample, TuvvaLeftAloneWavesAtTheCamera) {
+  const auto tuvva = Drive::Target("Tuvva").RequireNode()->Get<Tokkel>();
+  ASSERT_TRUE(tuvva->CurrentActivity().Is<SampleActivity>());
+  const Ref<Node> camera = Camera::Main()->GetNode();
+  const auto gaze = tuvva->GetLookingController();
+  EXPECT_NE(gaze->ObjectOfInterest(), camera);
+  app.WaitUntil([&] { return gaze->ObjectOfInterest() == camera; }, 12, "a wave at the camera");
 }
 
 TEST_F(SnapHappySample, AMonkeyBreaksNothing) {
