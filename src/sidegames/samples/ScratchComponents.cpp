@@ -16,10 +16,11 @@ void SampleActivity::OnCreate() {
 }
 
 void SampleActivity::HandleTimeOut() {
-  std::erase_if(tokkelsInThisActivity, [](Ref<Tokkel> figure) { return !figure; });
-  if (tokkelsInThisActivity.empty() || !mainCamera) return;
-  const Ref<Tokkel> figure = tokkelsInThisActivity.at(Random::RangeInt(0, CountOf(tokkelsInThisActivity)));
-  figure->WaveAt(mainCamera->GetNode());
+  // One that was destroyed without leaving is still listed.
+  std::vector<Ref<Tokkel>> present = tokkelsInThisActivity;
+  std::erase_if(present, [](Ref<Tokkel> figure) { return !figure; });
+  if (present.empty() || !mainCamera) return;
+  present.at(Random::RangeInt(0, CountOf(present)))->WaveAt(mainCamera->GetNode());
 }
 
 void SampleActivity::HandleTokkelTap(Ref<Tokkel> figure, PointerEvent pointer) {
