@@ -82,20 +82,6 @@ Template<StickerUIElement> ButtonTemplate(const Kind& kind) {
   });
 }
 
-std::vector<Template<StickerUIElement>> Buttons() {
-  std::vector<Template<StickerUIElement>> buttons;
-  for (const Kind& kind : {Kind{"bear_zorbin", "vo_emb_zorbin_laugh"}, Kind{"bear_tuvva", "vo_emb_tuvva_laugh"},
-                           Kind{"bear_koshel", "vo_emb_koshel_laugh"}, Kind{"bear_ramsa", "vo_emb_ramsa_laugh"}})
-    buttons.push_back(ButtonTemplate<FamilySticker>(kind));
-  for (const Kind& kind : {Kind{"duck", "sfx_quack"}, Kind{"frog", "sfx_boing"}, Kind{"fish", "sfx_bubbles"}})
-    buttons.push_back(ButtonTemplate<AnimalSticker>(kind));
-  for (const Kind& kind : {Kind{"car", "sfx_horn"}, Kind{"boat", "sfx_splash"}, Kind{"rocket", "sfx_whoosh_long"}})
-    buttons.push_back(ButtonTemplate<VehicleSticker>(kind));
-  for (const Kind& kind : {Kind{"ball", "sfx_bounce"}, Kind{"kite", "sfx_whoosh"}, Kind{"blocks", "sfx_rattle"}})
-    buttons.push_back(ButtonTemplate<ToySticker>(kind));
-  return buttons;
-}
-
 Ref<Camera> AddCamera(Ref<Node> stage) {
   const Ref<Node> node = stage->AddChild("StickerCamera", {0, 0, -10});
   node->SetTag(Camera::MainTag);
@@ -117,8 +103,11 @@ void AddPanel(Ref<StickerGame> game, Ref<UiRect> area) {
   // Below the board, which hides all of it but the part with the arrow.
   const auto tab = Ui::Panel(panel, "Tab", Palette::White, 30).Pin(Anchor::Bottom, {}, {TabSize * 1.6f, TabSize});
   game->toggleButton = Ui::MakeButton(Ui::On(tab.GetNode()));
-  game->arrowImage =
-      Ui::Icon(tab, "chevron_down", 64, Palette::Slate).Pin(Anchor::Bottom, {0, 0}, Vec2(TabShown)).GetRect();
+  // It flips about its middle.
+  game->arrowImage = Ui::Icon(tab, "chevron_down", 64, Palette::Slate)
+                         .Pin(Anchor::Bottom, {0, TabShown / 2}, Vec2(TabShown))
+                         .GetRect();
+  game->arrowImage->SetPivot(Anchor::Middle);
 
   const auto board = Ui::Panel(panel, "Board", Palette::White, 44);
   board.GetRect()->Stretch({Ui::Margin, PanelHeight - BoardHeight, Ui::Margin, -44});
@@ -141,6 +130,20 @@ void AddPanel(Ref<StickerGame> game, Ref<UiRect> area) {
 }
 
 }  // namespace
+
+std::vector<Template<StickerUIElement>> Buttons() {
+  std::vector<Template<StickerUIElement>> buttons;
+  for (const Kind& kind : {Kind{"bear_zorbin", "vo_emb_zorbin_laugh"}, Kind{"bear_tuvva", "vo_emb_tuvva_laugh"},
+                           Kind{"bear_koshel", "vo_emb_koshel_laugh"}, Kind{"bear_ramsa", "vo_emb_ramsa_laugh"}})
+    buttons.push_back(ButtonTemplate<FamilySticker>(kind));
+  for (const Kind& kind : {Kind{"duck", "sfx_quack"}, Kind{"frog", "sfx_boing"}, Kind{"fish", "sfx_bubbles"}})
+    buttons.push_back(ButtonTemplate<AnimalSticker>(kind));
+  for (const Kind& kind : {Kind{"car", "sfx_horn"}, Kind{"boat", "sfx_splash"}, Kind{"rocket", "sfx_whoosh_long"}})
+    buttons.push_back(ButtonTemplate<VehicleSticker>(kind));
+  for (const Kind& kind : {Kind{"ball", "sfx_bounce"}, Kind{"kite", "sfx_whoosh"}, Kind{"blocks", "sfx_rattle"}})
+    buttons.push_back(ButtonTemplate<ToySticker>(kind));
+  return buttons;
+}
 
 void Build(Ref<Node> stage) {
   const Ref<Camera> camera = AddCamera(stage);
