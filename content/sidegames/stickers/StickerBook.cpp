@@ -1,6 +1,7 @@
 #include "content/sidegames/stickers/StickerBook.h"
 
 #include "activity/carousel/SceneTransitionController.h"
+#include "activity/sound/SceneAudioPlayer.h"
 #include "content/ui/UiKit.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -40,6 +41,7 @@ class StickerBookHost final : public Component {
   void OnStart() override {
     game->scrollView->AddAndRandomizeUIElements(buttons);
     game->InitGame(0);
+    if (const auto music = Get<SoundGroupSceneAudioPlayer>()) music->PlayBackgroundMusic("mus_playroom_loop");
   }
   void OnTick() override {
     quiet = Input::FingerCount() > 0 ? 0 : quiet + Time::Delta();
@@ -172,7 +174,9 @@ void Build(Ref<Node> stage) {
       Ui::IconButton(Ui::SafeArea(root), "Home", "home", Palette::Orange).Pin(Anchor::BottomLeft, Vec2(Ui::Margin));
   home->onClick.Wire(stage->Add<HomeButtonHandler>(), &HomeButtonHandler::NavigateHome);
 
-  const auto host = stage->AddChild("Host")->Add<StickerBookHost>();
+  const Ref<Node> hostNode = stage->AddChild("Host");
+  hostNode->Add<SoundGroupSceneAudioPlayer>();
+  const auto host = hostNode->Add<StickerBookHost>();
   host->game = game;
   host->buttons = Buttons();
 }
