@@ -125,5 +125,26 @@ TEST_F(StickerGameTest, ATapDropsAStickerClearOfTheEdgesAndThePanel) {
   }
 }
 
+// The book as built, with one page and a clear-all that takes nothing away.
+void BuildWithOnePage(Ref<Node> stage) {
+  StickerBook::Build(stage);
+  const Ref<StickerGame> game = stage->GetInChildren<StickerGame>(IncludeInactive::Yes);
+  game->backgrounds.resize(1);
+  game->stickerHooverObject = game->GetNode()->Add<EatingStickerHoover>();
+}
+
+TEST(StickerGameOnePage, HidesTheSwapButtonAndANamedClearAllLeavesTheStickers) {
+  Drive::Driver app(BuildWithOnePage);
+  app.Step(1.5f);
+  const Ref<StickerGame> game = Drive::Target("@StickerGame").RequireNode()->Get<StickerGame>();
+  EXPECT_FALSE(game->swapBGButton->GetNode()->IsActive());
+  game->scrollView->Elements().at(0)->HandleButtonClick();
+  app.Tap("Hoover");
+  app.WaitForSound("sfx_emb_hoover_oneshot", 0.2f);
+  app.Step(2);
+  EXPECT_EQ(game->PlacedStickers().size(), 1u);
+  EXPECT_FALSE(game->hooverButton->IsInteractable());
+}
+
 }  // namespace
 }  // namespace Testing
