@@ -24,6 +24,7 @@
 #include "content/services/ServiceAssets.h"
 #include "content/shell/ShellContent.h"
 #include "content/sidegames/photo/PhotoScene.h"
+#include "content/sidegames/stickers/StickerBook.h"
 #include "content/sounds/SoundAssets.h"
 #include "content/teaparty/Garden.h"
 #include "content/toybox/BrickShaders.h"
@@ -54,6 +55,7 @@ void RegisterAll() {
   EffectYards::Register();
   Samples::Register();
   Photo::Register();
+  StickerBook::Register();
   RegisterSoundAssets();
   RegisterLearningGoalScreens();
   RegisterServiceAssets();
