@@ -23,6 +23,7 @@
 #include "content/scenery/Showcase.h"
 #include "content/services/ServiceAssets.h"
 #include "content/shell/ShellContent.h"
+#include "content/sidegames/jigsaw/JigsawScene.h"
 #include "content/sounds/SoundAssets.h"
 #include "content/teaparty/Garden.h"
 #include "content/toybox/BrickShaders.h"
@@ -51,6 +52,7 @@ void RegisterAll() {
   ToyBoxScene::Register();
   EffectYards::Register();
   Samples::Register();
+  Jigsaw::Register();
   RegisterSoundAssets();
   RegisterLearningGoalScreens();
   RegisterServiceAssets();

@@ -1,5 +1,6 @@
 #include "engine/math/Random.h"
 #include "sidegames/jigsaw/JigsawPuzzle.h"
+#include "sidegames/jigsaw/JigsawPuzzleController.h"
 #include "tests/support/TouchStage.h"
 
 namespace Testing {
@@ -132,6 +133,30 @@ TEST(JigsawPuzzle, SendsEachMaterialCallToTheAdapterOfItsSetting) {
     puzzle.SetMaskCorrectionScale(nullptr, Directions::Up, {});
     EXPECT_EQ(sprite->calls, isSprite ? 3 : 0);
     EXPECT_EQ(image->calls, isSprite ? 0 : 3);
+  }
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+using KanvoVesko::Jigsaw::JigsawPuzzleController;
+
+TEST(JigsawPuzzleController, RoundsTheDropToTheNearestCellHalfToEven) {
+  constexpr Vec2 Piece{100, 80};
+  const std::tuple<Vec2, Vec2i, Vec2i, const char*> drops[]{
+      {{-90, 0}, {0, 0}, {-1, 0}, "0.9 of a piece left of its place"},
+      {{60, 0}, {1, 0}, {1, 0}, "0.6 of a piece right"},
+      {{50, 40}, {0, 0}, {0, 0}, "exactly half a piece right and up: to the even 0"},
+      {{-100, -80}, {0, 0}, {-1, -1}, "a whole piece left and below"},
+      {{-150, 0}, {-1, 0}, {-2, 0}, "one and a half pieces left"},
+  };
+  for (const auto& [distance, offset, plain, what] : drops) {
+    const Rect moved{distance.x + 10, distance.y + 20, 300, 160}, still{10, 20, 100, 80};
+    EXPECT_EQ(JigsawPuzzleController::RectOffset(moved, still, Piece), offset) << what;
+    EXPECT_EQ(JigsawPuzzleController::PlainOffset(moved, still, Piece), plain) << what;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "sidegames/jigsaw/JigsawGame.h"
 
+#include <algorithm>
+
 #include "engine/audio/Sounds.h"
 #include "engine/math/Random.h"
 #include "engine/render/Material.h"
@@ -132,11 +134,20 @@ void JigsawGame::MakePieces(TexturePtr picture, Vec2i size) {
     // The collider covers the cell alone, so that groups that touch are found by their triggers.
     view->pieceCollider->size = Vec3(cell / pixelsPerUnit, view->pieceCollider->size.z);
 
-    const Vec2 half = scatterArea / 2.f;
-    groupNode->SetLocalPosition({Random::Range(-half.x, half.x), Random::Range(-half.y, half.y), 0});
+    groupNode->SetLocalPosition({ScatterPoint(), 0});
     view->GetNode()->SetLocalEulerAngles({0, 0, Random::Range(-14.f, 14.f)});
   }
   controller->ReorderPieces();
+}
+
+Vec2 JigsawGame::ScatterPoint() const {
+  const Vec2 half = scatterArea / 2.f;
+  Vec2 point;
+  for (int tries = 0; tries < 20; ++tries) {
+    point = {Random::Range(-half.x, half.x), Random::Range(-half.y, half.y)};
+    if (std::ranges::none_of(keepClear, [&](const Rect& area) { return area.Contains(point); })) break;
+  }
+  return point;
 }
 
 void JigsawGame::HandlePiecesJoined() { Sounds::Play("sfx_emb_kanvo_piece_connect"); }

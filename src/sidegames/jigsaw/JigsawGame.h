@@ -40,8 +40,9 @@ class JigsawGame : public Component {
   // A piece with its picture, shadow, box collider and four contact triggers, cut by the mask material.
   Template<JigsawPiece> pieceTemplate;
   MaterialPtr maskMaterial;
-  float pictureWidth = 4.1f;  // in world units, as the pieces' texture shifts assume
-  Vec2 scatterArea{9, 4.4f};  // where the loose pieces lie, round the container
+  float pictureWidth = 4.1f;    // in world units, as the pieces' texture shifts assume
+  Vec2 scatterArea{9, 4.4f};    // where the loose pieces lie, round the container
+  std::vector<Rect> keepClear;  // parts of it under buttons, in the container's units
   int level = 4;
 
   int PictureIndex() const { return pictureIndex; }
@@ -56,6 +57,7 @@ class JigsawGame : public Component {
  private:
   void ShowBoard();
   void MakePieces(TexturePtr picture, Vec2i size);
+  Vec2 ScatterPoint() const;
   void HandlePiecesJoined();
   void HandlePuzzleComplete();
   void HandleReadyForNewGame();

@@ -337,7 +337,8 @@ void JigsawPieceHolder::Snap(const std::vector<Ref<JigsawPiece>>& pieces) {
     }
     const Vec2i r = coordinates.at(nearest);
     const Vec3 reference = pieces.at(nearest)->GetNode()->Position();
-    const Vec2 size = SpriteSize(piece->pieceRenderer);
+    // A cell apart: the sprites reach out past their cells by their tabs, so their sizes differ.
+    const Vec2 size = XY(piece->pieceCollider->size);
     piece->GetNode()->SetPosition({reference.x + size.x * static_cast<float>(q.x - r.x),
                                    reference.y + size.y * static_cast<float>(q.y - r.y), 0});
   }
