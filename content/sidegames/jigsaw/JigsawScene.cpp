@@ -202,8 +202,7 @@ void BuildScene(Ref<Node> stage) {
     game.maskMaterial = maskMaterial;
     game.scatterArea = {2 * ViewHalfHeight * 16 / 9 - 3, 2 * ViewHalfHeight - 1.6f};
     // Under the hint panel and the home button, with room for a piece round them.
-    const float top = ViewHalfHeight, side = ViewHalfHeight * 4 / 3;
-    game.keepClear = {{side - 4, top - 4.2f, 8, 8}, {-side - 4, top - 2.6f, 5.6f, 8}};
+    game.keepClear = {{2.6f, 0.2f, 10, 10}, {-14, 1.5f, 10, 10}};
   });
 }
 

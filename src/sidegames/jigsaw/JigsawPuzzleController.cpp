@@ -160,8 +160,8 @@ void JigsawPiece::ApplyShadow() {
   shadow->sprite = pieceRenderer->sprite;
   shadow->material = pieceRenderer->material ? pieceRenderer->material->Copy() : nullptr;
   if (shadow->material) controller->Puzzle->SetColor(shadow->material, {0, 0, 0, 0.18f});
+  // The sprite reaches over the tabs already, so the shadow, a copy of it, keeps its size.
   Vec3 scale = shadow->GetNode()->LocalScale();
-  for (Vec2i d : ExtendedDirections) scale += Vec3(std::abs(d.x) * 0.5f, std::abs(d.y) * 0.5f, 0);
   scale.z = 0;
   shadow->GetNode()->SetLocalScale(scale);
 }
