@@ -41,6 +41,7 @@ void NameLayers() {
   Layers::Define(SceneLayers::CoverDrag, "CoverDrag");
   Layers::Define(SceneLayers::Vignette, "Vignette");
   Layers::Define(SceneLayers::Washable, "Washable");
+  Layers::Define(SceneLayers::SurfWave, "SurfWave");
 }
 
 }  // namespace

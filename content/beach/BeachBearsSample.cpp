@@ -1,5 +1,6 @@
 #include "content/beach/BeachBearAnimations.h"
 #include "content/beach/BeachFigures.h"
+#include "content/figures/BearRemote.h"
 #include "content/samples/Garden.h"
 #include "content/ui/UiKit.h"
 #include "engine/animation/Animator.h"
@@ -12,13 +13,8 @@ namespace {
 using namespace Tokkels;
 
 // What the buttons do to every bear on the sand.
-class Remote final : public Component {
+class Remote final : public BearRemote {
  public:
-  std::vector<Ref<Tokkel>> bears;
-
-  void Trigger(std::string trigger) {
-    for (const Ref<Tokkel>& bear : bears) bear->AnimationDriver()->SetTrigger(trigger);
-  }
   // Only one of the beach's postures at a time.
   void Toggle(std::string flag) {
     for (const Ref<Tokkel>& bear : bears) {
@@ -35,10 +31,6 @@ class Remote final : public Component {
   void Lean() {
     lean = lean == 0 ? 1 : lean == 1 ? -1 : 0;
     for (const Ref<Tokkel>& bear : bears) bear->AnimationDriver()->SetFloat(AnimationId::SurfingLean, lean);
-  }
-  // A quarter turn, to see a pose from the side.
-  void Turn() {
-    for (const Ref<Tokkel>& bear : bears) bear->GetNode()->SetRotation(bear->GetNode()->Rotation() * Euler(0, 90, 0));
   }
 
  private:

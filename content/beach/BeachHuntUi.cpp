@@ -25,8 +25,8 @@ using KanvoVesko::Effects::UIConfettiCelebration;
 
 // In front of the hud (10) and its markers; the gem in front of the map.
 constexpr int MapSortOrder = 30, GemSortOrder = 40;
-constexpr Vec2 MapSize{1200, 900}, CluePictureSize{360, 360};
-constexpr float MarkerSize = 190, ItemOverlaySize = 220;
+constexpr Vec2 MapSize{1040, 780}, CluePictureSize{320, 320};
+constexpr float MarkerSize = 190, ItemOverlaySize = 130;
 // Above a mound, where its marker floats.
 constexpr float MarkerHeight = 2.2f;
 // The UI camera looks at its confetti far below the beach, where no other camera sees.
@@ -62,7 +62,7 @@ Template<BeachDayWorldToCanvasPos> ItemOverlay() {
             Ui::HitArea(Ui::On(root), "ItemOverlay").At(Anchor::Middle).Size(ItemOverlaySize, ItemOverlaySize);
             root->Add<TouchInput>();
             root->Add<TreasureHuntTappableUIItem>();
-            root->Add<BeachDayWorldToCanvasPos>()->yOffset = 0.6f;
+            root->Add<BeachDayWorldToCanvasPos>()->yOffset = 0.35f;
           }};
 }
 
@@ -178,6 +178,8 @@ Ref<UIConfettiCelebration> AddUiConfetti(BeachScene& day) {
 
 Ref<TreasureHuntFocusVignette> AddVignette(BeachScene& day) {
   const FocusVignette parts = AddFocusVignette(day.stage, day.camera, "TreasureHuntVignette");
+  // Its clearings are for the vignette's camera alone.
+  day.camera->layers &= ~Layers::Bit(SceneLayers::Vignette);
   const auto vignette = day.stage->AddChild("TreasureHuntFocus")->Add<TreasureHuntFocusVignette>();
   vignette->vignetteCamera = parts.camera;
   vignette->vignetteUISceneObject = parts.overlay;
@@ -186,8 +188,9 @@ Ref<TreasureHuntFocusVignette> AddVignette(BeachScene& day) {
 
 // ---- Scenery
 
-// A jet of drops from the sand, and the shell's hop.
-void AddPippie(Ref<Node> pippie) {
+// A jet of drops from the sand, and the shell's hop. One of them spurts by itself now and then, which draws the eye to
+// the others; more would keep the beach's far end chattering.
+void AddPippie(Ref<Node> pippie, bool automatic) {
   const auto spurt = Particles::AddDroplets(pippie, Up * 0.2f, Palette::Water);
   spurt->GetNode()->SetLocalScale(Vec3(0.8f, 1.6f, 0.8f));
   AnimationGraph graph;
@@ -203,7 +206,8 @@ void AddPippie(Ref<Node> pippie) {
   body->center = Up * 0.15f;
   body->radius = 0.45f;
   pippie->Add<TouchInput>();
-  const auto tap = pippie->Add<TreasureHuntAutomaticPippyTap>();
+  const Ref<TreasureHuntPippyTap> tap =
+      automatic ? pippie->Add<TreasureHuntAutomaticPippyTap>() : pippie->Add<TreasureHuntPippyTap>();
   tap->particleSystem = spurt;
   tap->animator = animator;
 }
@@ -254,7 +258,8 @@ TreasureHuntUi AddTreasureHuntUi(BeachScene& day) {
 
 void AddTreasureHuntSceneryTaps(BeachScene& day) {
   const Ref<Node> hunt = day.beach->Find("TreasureHunt");
-  for (Ref<Node> pippie : hunt->Find("Pippies")->Children()) AddPippie(pippie);
+  const Ref<Node> pippies = hunt->Find("Pippies");
+  for (Ref<Node> pippie : pippies->Children()) AddPippie(pippie, pippie->Name() == "Pippie2");
   AddFlag(hunt->Find("Flag"));
   AddTree(hunt->Find("Tree"));
 }

@@ -34,8 +34,8 @@ struct TreasureHuntUi {
 TreasureHuntUi AddTreasureHuntUi(BeachScene& day);
 
 // The pippies, the flag and the tree at "TreasureHunt/Pippies/Pippie1".."Pippie3", "TreasureHunt/Flag" and
-// "TreasureHunt/Tree". The pippies spurt by themselves too, and the hunt's steering finger spurts them instead of
-// steering when it lands on one.
+// "TreasureHunt/Tree". Each answers a tap, and the hunt's steering finger when it lands on one, instead of steering;
+// their colliders are on the layer "Props". One pippie spurts by itself too.
 void AddTreasureHuntSceneryTaps(BeachScene& day);
 
 }  // namespace Content::Beach

@@ -1,3 +1,4 @@
+#include "content/figures/BearRemote.h"
 #include "content/house/HouseBearAnimations.h"
 #include "content/kit/MeshKit.h"
 #include "content/samples/Garden.h"
@@ -12,13 +13,8 @@ namespace {
 using namespace Tokkels;
 
 // What the buttons do to every bear on the lawn.
-class Remote final : public Component {
+class Remote final : public BearRemote {
  public:
-  std::vector<Ref<Tokkel>> bears;
-
-  void Trigger(std::string trigger) {
-    for (const Ref<Tokkel>& bear : bears) bear->AnimationDriver()->SetTrigger(trigger);
-  }
   void Toggle(std::string flag) {
     for (const Ref<Tokkel>& bear : bears) {
       const Ref<Animator> animator = bear->AnimationDriver();
@@ -26,10 +22,6 @@ class Remote final : public Component {
       animator->SetBool(flag, on);
       if (flag == "IsFrozen") animator->SetFloat("FrozenTime", on ? 0 : 1);
     }
-  }
-  // A quarter turn, to see a pose from the side.
-  void Turn() {
-    for (const Ref<Tokkel>& bear : bears) bear->GetNode()->SetRotation(bear->GetNode()->Rotation() * Euler(0, 90, 0));
   }
   // A stick in the right paw, pointing the way that a held tool's nozzle or spout does, with a handle below the grip.
   void ToggleTool() {

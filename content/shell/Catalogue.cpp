@@ -1,10 +1,12 @@
 #include "content/shell/Catalogue.h"
 
+#include "content/Content.h"
+#include "content/beach/Cover.h"
 #include "content/drive/Cover.h"
 #include "content/house/Cover.h"
-#include "content/shell/home/CoverArt.h"
 #include "content/teaparty/Cover.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Texture.h"
 
 namespace Content::Catalogue {
 namespace {
@@ -24,7 +26,7 @@ void Register() {
   Add(IAPProductID::TeaParty, "SCN_TeaParty", TeaPartyCover);
   Add(IAPProductID::GoForADrive, "SCN_GoForADrive", GoForADriveCover);
   Add(IAPProductID::AroundTheHouse, "SCN_AroundTheHouse", AroundTheHouseCover);
-  Add(IAPProductID::BeachDay, "SCN_BeachDay", CoverArt::Beach);
+  Add(IAPProductID::BeachDay, "SCN_BeachDay", BeachDayCover);
 }
 
 ProductPtr Entry(IAPProductID id) { return Assets::Load<IAPProductData>(AddressOf(id)); }

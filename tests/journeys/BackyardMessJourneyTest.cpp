@@ -1,18 +1,19 @@
 #include "Playpacks/AroundTheHouse/Backyard/MagicXylophone.h"
+#include "Playpacks/AroundTheHouse/Backyard/MagicXylophoneActivities.h"
 #include "Playpacks/AroundTheHouse/Backyard/MagicXylophoneCar.h"
 #include "Playpacks/AroundTheHouse/Backyard/MagicXylophoneSceneController.h"
 #include "Playpacks/AroundTheHouse/Backyard/MagicXylophoneTokkel.h"
-#include "content/house/BackyardScene.h"
+#include "content/house/AroundTheHouseScenes.h"
+#include "tests/journeys/CarouselJourney.h"
 #include "tests/support/Testing.h"
-#include "tools/drive/Driver.h"
 
 namespace Testing {
 namespace {
 
 using namespace KanvoVesko::AroundTheHouse;
 
-// The backyard from its own start, by touch alone: mud pulled from its pile and smeared on the car and on a frozen
-// figure, the hose washing the car clean, figures running from mud, and the puddle's splashes.
+// The backyard reached from the home screen, by touch alone: mud pulled from its pile and smeared on the car and on a
+// frozen figure, the hose washing the car clean, figures running from mud, and the puddle's splashes.
 class BackyardMessJourney : public testing::Test {
  protected:
   static Ref<MagicXylophoneSceneController> Scene() { return MagicXylophoneSceneController::Instance(); }
@@ -32,7 +33,7 @@ class BackyardMessJourney : public testing::Test {
     finger.Up();
   }
 
-  Drive::Driver app{Content::House::BackyardScene};
+  HouseApp app{Content::AroundTheHouse::Backyard.index};
 };
 
 TEST_F(BackyardMessJourney, MudOnTheCarScaresKoshelAndTheHoseWashesItOffInThreeFades) {
@@ -66,7 +67,11 @@ TEST_F(BackyardMessJourney, ThePuddleMuddiesThoseWhoJumpInAndFiguresRunFromMudUn
   app.Step(1);
   const Ref<MagicXylophoneTokkel> ramsa = Scene()->Ramsa();
 
-  // Ramsa's chore is the puddle.
+  // Ramsa's chore is the puddle. She went into it while the backyard was out of sight, beside the carousel's first
+  // activity, where the puddle leaves a figure clean: taken out of it, she runs back in, and comes out muddy.
+  app.WaitUntil([&] { return Contains(Scene()->muddyPuddleActivity->TokkelsInPuddle(), Ref<Tokkel>(ramsa)); }, 8);
+  EXPECT_EQ(MudOn(ramsa), 0);
+  app.Drag(ramsa, ramsa->Position() + Vec3{2.5f, 0.5f, 0});
   app.WaitUntil([&] { return MudOn(ramsa) > 0; }, 30);
   app.TakeJournal();
   app.Tap("Puddle1");

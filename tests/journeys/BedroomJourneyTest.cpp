@@ -1,12 +1,12 @@
 #include "Playpacks/AroundTheHouse/Bedroom/BedroomInspiration.h"
 #include "Playpacks/AroundTheHouse/Bedroom/BedroomSceneController.h"
+#include "content/house/AroundTheHouseScenes.h"
 #include "content/house/BedroomModels.h"
-#include "content/house/BedroomScene.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/controls/UiButton.h"
 #include "engine/ui/graphics/UiImage.h"
+#include "tests/journeys/CarouselJourney.h"
 #include "tests/support/Testing.h"
-#include "tools/drive/Driver.h"
 
 namespace Testing {
 namespace {
@@ -14,8 +14,9 @@ namespace {
 using namespace KanvoVesko::AroundTheHouse;
 using Content::House::BedroomBrickName;
 
-// The bedroom from its own start, by touch alone: the figures carry the bricks in, the child clears the room, builds
-// the model on the sign from the list's bricks, throws one out of the room and fills the room until the list locks.
+// The bedroom reached from the home screen, by touch alone: the figures carry the bricks in, the child clears the
+// room, builds the model on the sign from the list's bricks, throws one out of the room and fills the room until the
+// list locks.
 class BedroomJourney : public testing::Test {
  protected:
   static Ref<BedroomSceneController> Scene() { return BedroomSceneController::Instance(); }
@@ -23,17 +24,22 @@ class BedroomJourney : public testing::Test {
   static const BedroomSceneController::BuildStacks& Waiting() {
     return Scene()->BlueprintBuildDataRandomized().at(BedroomSceneController::BlueprintBuildIndex());
   }
-  static Content::BrickModel WaitingModel() {
-    const std::string stack = Waiting().GetStackTemplate(0).Name();
-    for (const Content::House::BedroomModel& model : Content::House::BedroomModels()) {
-      if (stack.starts_with(model.name + "Stack")) return model.bricks;
+  // The model whose picture the sign shows.
+  static Content::BrickModel ModelOnSign() {
+    const SpritePtr shown = Scene()->inspirationSign->signRenderer->sprite;
+    for (const BedroomSceneController::BuildStacks& stacks : Scene()->BlueprintBuildDataRandomized()) {
+      if (stacks.GetInspirationSprite() != shown) continue;
+      const std::string stack = stacks.GetStackTemplate(0).Name();
+      for (const Content::House::BedroomModel& model : Content::House::BedroomModels()) {
+        if (stack.starts_with(model.name + "Stack")) return model.bricks;
+      }
     }
-    throw std::runtime_error("no model for " + stack);
+    throw std::runtime_error("no model on the sign");
   }
-  // Where the middle of the brick stands in the model, on the plinth's front row.
-  static Vec3 SeatOf(const Content::PlacedBrick& placed) {
+  // Where the brick's pivot stands in the model, on the plinth's front row.
+  static Vec3 PivotOf(const Content::PlacedBrick& placed) {
     const Vec3 corner = Scene()->plinth->pegs.at(0)->Position() - Vec3{1, 0, 1} * Content::StudPitch / 2;
-    return corner + placed.Offset() + Up * placed.kind.size.height / 2;
+    return corner + placed.Offset();
   }
   static std::string ItemOf(const Content::BrickKind& kind) { return "Content/" + BedroomBrickName(kind); }
 
@@ -47,7 +53,39 @@ class BedroomJourney : public testing::Test {
   }
   static bool IsOnScreen(const std::string& item) { return Drive::Target(item).TryPressPoint().has_value(); }
 
-  Drive::Driver app{Content::House::BedroomScene};
+  // Drags the brick out of the list to where its pivot should be, aiming at its middle, and looks where it clicked in:
+  // while it is off by half a stud or more, drags it again from there, aimed as far beside its place as the last drop
+  // fell beside its aim.
+  Ref<BaseDraggableBrick> Place(const Content::BrickKind& kind, Vec3 pivot) {
+    const Vec3 middle = Up * kind.size.height / 2;
+    Vec3 aim = pivot;
+    Reveal(ItemOf(kind));
+    app.TakeJournal();
+    app.Drag(ItemOf(kind), aim + middle);
+    app.WaitForSound("sfx_emb_brick_click_01", 0.5f);
+    const Ref<BaseDraggableBrick> brick = Scene()->BricksInScene().Items().back();
+    for (int tries = 0;; ++tries) {
+      const Vec3 off = brick->Position() - pivot;
+      if (std::abs(off.x) < Content::StudPitch / 2 && std::abs(off.z) < Content::StudPitch / 2) return brick;
+      if (tries == 5) break;
+      const Vec3 fellBeside = brick->Position() - aim;
+      aim = pivot - Vec3{fellBeside.x, 0, fellBeside.z};
+      // Up out of its place first, as a short drag would be none at all.
+      Drive::Finger& finger = app.GetFinger(0);
+      finger.Down(brick->Position() + middle);
+      finger.MoveBy({0, -100}, 0.2f);
+      finger.MoveTo(aim + middle, 0.3f);
+      finger.Hold(0.2f);
+      finger.Up();
+      // It may click in on its way over the build as well.
+      app.WaitUntil([&] { return !brick->IsDragging() && brick->GetBrickConnectivity()->IsAttached(); }, 1,
+                    "the brick clicked in");
+    }
+    ADD_FAILURE() << BedroomBrickName(kind) << " never clicked in where it belongs";
+    return brick;
+  }
+
+  HouseApp app{Content::AroundTheHouse::Bedroom.index};
 };
 
 TEST_F(BedroomJourney, TheFiguresBringTheBricksInAndTheChildBuildsTheModelAndThrowsOneOut) {
@@ -66,17 +104,16 @@ TEST_F(BedroomJourney, TheFiguresBringTheBricksInAndTheChildBuildsTheModelAndThr
   EXPECT_FALSE(Scene()->resetButton->IsInteractable());
   app.Step(2);
 
-  // The model on the sign, brick by brick from the list onto the plinth.
+  // The model on the sign, brick by brick from the list onto the plinth: the first on the front row, and each of the
+  // others where it stands in the model from the first.
   const int index = BedroomSceneController::BlueprintBuildIndex();
-  const Content::BrickModel model = WaitingModel();
+  const Content::BrickModel model = ModelOnSign();
+  std::optional<Vec3> firstPivot;
   for (const Content::PlacedBrick& placed : model) {
-    const std::string item = ItemOf(placed.kind);
-    Reveal(item);
-    app.TakeJournal();
-    app.Drag(item, SeatOf(placed));
-    app.WaitForSound("sfx_emb_brick_click_01", 0.5f);
-    ASSERT_TRUE(Contains(Scene()->plinth->PopulatedAllAttachedBricksList(),
-                         Scene()->BricksInScene().Items().back()->GetBrickConnectivity()))
+    const Vec3 pivot = firstPivot ? *firstPivot + placed.Offset() - model.front().Offset() : PivotOf(placed);
+    const Ref<BaseDraggableBrick> brick = Place(placed.kind, pivot);
+    if (!firstPivot) firstPivot = brick->Position();
+    ASSERT_TRUE(Contains(Scene()->plinth->PopulatedAllAttachedBricksList(), brick->GetBrickConnectivity()))
         << BedroomBrickName(placed.kind);
   }
   app.WaitForSound("sfx_ath_common_large_confetti", 0.5f);

@@ -2,6 +2,7 @@
 #include "content/house/AroundTheHouseScenes.h"
 #include "content/house/DizzyWindowsScene.h"
 #include "tests/journeys/CarouselJourney.h"
+#include "tests/support/Fingers.h"
 #include "tests/support/Testing.h"
 
 namespace Testing {
@@ -101,6 +102,19 @@ TEST_F(DizzyWindowsJourney, ATapSeatsAFigureAndSixFindsBringEveryoneOut) {
     const Vec3 home = figure == seated ? Scene()->exitSpinnerPoint : figure->Get<DizzyWindowsTokkel>()->ScenePosition();
     EXPECT_LT(Magnitude(figure->Position() - home), 1.5f);
   }
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// A finger that takes a figure beyond the screen's edge and lets go there: the figure walks home, in sight.
+TEST_F(DizzyWindowsJourney, AFigureLetGoOutOfSightWalksHome) {
+  app.Step(2);
+  const Ref<Tokkel> figure = Scene()->sceneFigs.at(2);
+  const Vec3 home = figure->Position();
+  LetGoBeyondTheLeftEdge(app.GetFinger(0), figure);
+  app.Step(0.5f);
+  ASSERT_FALSE(Drive::Target(figure).TryPressPoint()) << "out of sight";
+  app.WaitUntil([&] { return Distance(figure->Position(), home) < 0.3f; }, 12, "the figure at home");
+  EXPECT_TRUE(Drive::Target(figure).TryPressPoint());
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 

@@ -15,4 +15,12 @@ class Finger : public Drive::Finger {
   explicit Finger(int id = 0) : Drive::Finger(id, [] { Step(); }) {}
 };
 
+// Takes it to the screen's left edge and on beyond, and lets go of it there, out of sight.
+inline void LetGoBeyondTheLeftEdge(Drive::Finger& finger, const Drive::Target& target) {
+  finger.Down(target);
+  finger.MoveTo(Vec2{5, Screen::Size().y * 0.7f}, 0.4f);
+  finger.MoveBy({-300, 0}, 0.3f);
+  finger.Up();
+}
+
 }  // namespace Testing

@@ -42,33 +42,6 @@ namespace {
 
 constexpr float Pitch = 13;
 
-MeshPtr SandCastle() {
-  return Model("CoverArt/SandCastle", [](MeshKit& kit) {
-    MeshKit tower;
-    tower.Cone(0.36f, 0.29f, 0.9f);
-    tower.Box({0.15f, 0.2f, 0.12f}).At(0, 0.95f, 0.22f).Around(6);
-    const Color wet = Color::Hex(0xf2c06e);
-    kit.Add(tower).At(0.55f, 0, 0).Mirror().Paint(wet).Matte();
-    kit.Add(tower).Scale(1.45f).At(0, 0, 0.2f).Paint(wet).Matte();
-    kit.Ball({0.34f, 0.8f, 0.2f}).At(0, 0.05f, -0.26f).Paint(Bark).Matte();
-    kit.Cylinder(0.025f, 2.1f, 0.01f).At(0, 0, 0.2f).Paint(Ivory);
-    kit.Extrude({{0, 0}, {0.5f, 0.17f}, {0, 0.34f}}, 0.04f, 0.01f).At(0, 1.74f, 0.2f).Paint(Red);
-  });
-}
-
-MeshPtr BeachThings() {
-  return Model("CoverArt/BeachThings", [](MeshKit& kit) {
-    kit.Box({5.8f, 0.9f, 0.1f}).At(0, 0.3f, 2.6f).Paint(Water, Blue).Glow(0.6f);
-    kit.Ball({0.9f, 0.1f, 0.5f}).At(-2.4f, 0, 2.4f).Repeat(7, Right * 0.8f).Glow(0.7f);
-    kit.Lathe({{0, 0}, {0.24f, 0}, {0.33f, 0.55f}, {0.28f, 0.55f}, {0.22f, 0.1f}}).At(-1.45f, 0, -1.2f).Paint(Blue);
-    kit.Torus(0.31f, 0.025f, 180).Turn(-90, 0, 0).At(-1.45f, 0.52f, -1.2f).Paint(Yellow);
-    kit.Extrude(Outlines::Rounded(Outlines::Star(5, 0.4f, 0.18f), 0.06f), 0.12f, 0.05f)
-        .Turn(55, 0, 15)
-        .At(1.3f, 0.15f, -1.4f)
-        .Paint(Coral);
-  });
-}
-
 }  // namespace
 
 Portrait Stage(Color sky, Color ground) {
@@ -90,17 +63,6 @@ void Place(Portrait& cover, MeshPtr mesh, Vec3 position, float yaw, float scale)
 void AddShade(Portrait& cover, Color ground, Vec3 position, float radius) {
   const MeshPtr patch = Model("CoverArt/Shade", [](MeshKit& kit) { kit.Disc(1).Matte(); });
   cover.Add(patch, Trs(position + Up * 0.03f, Identity, One * radius), Darker(ground, 0.15f));
-}
-
-SpritePtr Beach() {
-  Portrait cover = Stage(Water, Sand);
-  Place(cover, Models::SmilingSun(), {1, 2.9f, 2.8f}, 0, 1);
-  Place(cover, BeachThings(), {});
-  AddShade(cover, Sand, {0.9f, 0, 0}, 1.1f);
-  Place(cover, SandCastle(), {0.9f, 0, 0}, 10);
-  AddShade(cover, Sand, {-0.85f, 0, -0.2f}, 0.6f);
-  AddToPortrait(cover, Bear::Quorrin, BearPoses::Cheering, {-0.85f, 0, -0.2f}, 165);
-  return cover.ToSprite();
 }
 
 }  // namespace CoverArt

@@ -14,8 +14,6 @@ void Place(Portrait& cover, MeshPtr mesh, Vec3 position, float yaw = 0, float sc
 // Portraits have no shadows: this puts a darker patch on the ground.
 void AddShade(Portrait& cover, Color ground, Vec3 position, float radius);
 
-SpritePtr Beach();
-
 }  // namespace Content::CoverArt
 
 namespace Content::Models {

@@ -1,5 +1,6 @@
 #include "content/shell/parents/Pictures.h"
 
+#include "content/beach/BeachModels.h"
 #include "content/drive/PackingModels.h"
 #include "content/figures/Bear.h"
 #include "content/house/Backyard.h"
@@ -24,10 +25,10 @@ using CoverArt::Place;
 
 constexpr float BearScale = 1.55f;
 
-// One bear, close up, on the lawn.
-Portrait Lawn(Color sky, Bear bear, BearPose pose, Vec3 position, float yaw) {
-  Portrait picture = CoverArt::Stage(sky, Grass);
-  CoverArt::AddShade(picture, Grass, {position.x, 0, position.z}, 0.9f);
+// One bear, close up, on the lawn or other ground.
+Portrait Lawn(Color sky, Bear bear, BearPose pose, Vec3 position, float yaw, Color ground = Grass) {
+  Portrait picture = CoverArt::Stage(sky, ground);
+  CoverArt::AddShade(picture, ground, {position.x, 0, position.z}, 0.9f);
   Portrait figure;
   AddToPortrait(figure, bear, pose, {}, yaw);
   for (Portrait::Subject subject : figure.subjects) {
@@ -223,6 +224,47 @@ SpritePtr DrawMagicXylophone() {
   return picture.ToSprite();
 }
 
+constexpr Color BeachSky = Color::Hex(0x8fd3f7);
+namespace Beach = Content::Beach::Models;
+
+SpritePtr DrawOnTheSand() {
+  Portrait picture = Lawn(BeachSky, Bear::Tuvva, BearPoses::Laughing, {-0.7f, 0, 0.3f}, 165, Sand);
+  Place(picture, Beach::Parasol(Red), {1.2f, 0, 1.6f}, 20, 1.1f);
+  Place(picture, Beach::Towel(Blue), {0.9f, 0, 0.6f}, 80, 0.7f);
+  Place(picture, Beach::BoomBox(), {1.15f, 0, -0.9f}, -25, 1.2f);
+  Place(picture, Beach::LotionBottle(), {-1.7f, 0, -1.1f}, 20, 1.6f);
+  return picture.ToSprite();
+}
+
+SpritePtr DrawSandcastle() {
+  Portrait picture = Lawn(BeachSky, Bear::Zorbin, BearPoses::Cheering, {-1.05f, 0, -0.6f}, 160, Sand);
+  CoverArt::AddShade(picture, Sand, {0.6f, 0, 1}, 1.2f);
+  Place(picture, Beach::SandCastle(), {0.6f, 0, 1}, -15, 0.75f);
+  Place(picture, Beach::SandBucket(Yellow), {1.45f, 0, -1.1f}, 20, 1.4f);
+  Place(picture, Beach::Spade(Blue), {0.6f, 0, -1.3f}, 60, 1.2f);
+  return picture.ToSprite();
+}
+
+SpritePtr DrawRidingTheWaves() {
+  Portrait picture = Lawn(BeachSky, Bear::Koshel, BearPoses::Waving, {0, 0.12f, 0}, 165, Water);
+  Place(picture, Beach::Wave(), {0, 0, 2.3f}, 0, 0.2f);
+  Place(picture, Beach::WaveLip(), {0, 0, 2.3f}, 0, 0.2f);
+  Place(picture, Beach::Surfboard(), {0, 0.05f, 0}, 10, 1.2f);
+  Place(picture, Beach::Shell(Pink), {1.45f, 0.05f, -1.1f}, 20, 1);
+  Place(picture, Beach::GoldShell(), {-1.45f, 0.05f, -0.8f}, -20, 1);
+  return picture.ToSprite();
+}
+
+SpritePtr DrawTreasureHunt() {
+  Portrait picture = Lawn(BeachSky, Bear::Zorbin, BearPoses::Cheering, {-0.8f, 0, 0.4f}, 165, Sand);
+  Place(picture, Beach::Mound(), {0.95f, 0, 0.8f}, 0, 0.8f);
+  Place(picture, Beach::Gem(), {0.95f, 0.75f, 0.8f}, 20, 1.4f);
+  Place(picture, Beach::Shovel(), {1.5f, 0.05f, -0.8f}, 70, 1.1f);
+  Place(picture, Beach::TreasureMap(), {-0.2f, 0.03f, -1.3f}, 10, 1);
+  Place(picture, Beach::Crab(), {-1.65f, 0, -1.2f}, 200, 0.9f);
+  return picture.ToSprite();
+}
+
 template <SpritePtr (*Draw)()>
 SpritePtr Once() {
   static const SpritePtr picture = Draw();
@@ -244,5 +286,9 @@ SpritePtr BedroomBuilders() { return Once<DrawBedroomBuilders>(); }
 SpritePtr SpinAndFind() { return Once<DrawSpinAndFind>(); }
 SpritePtr FloorIsLava() { return Once<DrawFloorIsLava>(); }
 SpritePtr MagicXylophone() { return Once<DrawMagicXylophone>(); }
+SpritePtr OnTheSand() { return Once<DrawOnTheSand>(); }
+SpritePtr Sandcastle() { return Once<DrawSandcastle>(); }
+SpritePtr RidingTheWaves() { return Once<DrawRidingTheWaves>(); }
+SpritePtr TreasureHunt() { return Once<DrawTreasureHunt>(); }
 
 }  // namespace Content::Parents::Pictures

@@ -26,4 +26,10 @@ Engine::SpritePtr SpinAndFind();
 Engine::SpritePtr FloorIsLava();
 Engine::SpritePtr MagicXylophone();
 
+// The beach's.
+Engine::SpritePtr OnTheSand();
+Engine::SpritePtr Sandcastle();
+Engine::SpritePtr RidingTheWaves();
+Engine::SpritePtr TreasureHunt();
+
 }  // namespace Content::Parents::Pictures

@@ -47,8 +47,10 @@ std::vector<Activity> ActivitiesOf(IAPProductID id) {
               {"FIL", {Solving, Trying}, Pictures::FloorIsLava},
               {"MX", {Routines, Caring}, Pictures::MagicXylophone}};
     case IAPProductID::BeachDay:
-      return {
-          {"the_beach", {Stories}}, {"sandcastle", {Ideas}}, {"surfs_up", {HandAndEye}}, {"treasure_hunt", {Noticing}}};
+      return {{"the_beach", {Stories, Caring}, Pictures::OnTheSand},
+              {"sandcastle", {Ideas, Shapes}, Pictures::Sandcastle},
+              {"surfs_up", {HandAndEye, Focusing}, Pictures::RidingTheWaves},
+              {"treasure_hunt", {Noticing, Solving}, Pictures::TreasureHunt}};
     default: return {};
   }
 }

@@ -53,8 +53,7 @@ std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask
 }
 
 std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, LayerMask mask) {
-  const std::vector<RayHit> hits = RaycastAll(ray, maxDistance, mask);
-  return hits.empty() ? std::nullopt : std::optional(hits.front());
+  return SyncedSpace().FirstAlong(ray, maxDistance, mask);
 }
 
 std::optional<RayHit> Linecast(Vec3 from, Vec3 to, LayerMask mask) {

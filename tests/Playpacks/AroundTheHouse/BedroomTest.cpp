@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/controls/UiButton.h"
 #include "engine/ui/graphics/UiImage.h"
+#include "tests/support/Fingers.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
 
@@ -156,6 +157,43 @@ TEST(BedroomInTheCarousel, AFlickedStructureIsGoneEvenWhenTheChildLeavesAndItsRi
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// A figure out of sight when the child comes back, as one left behind beyond the screen's edge while the room was
+// away, comes back into the room as one that goes out of sight while it is on show.
+TEST(BedroomInTheCarousel, AFigureOutOfSightWhenTheChildComesBackWalksBackIn) {
+  Drive::Driver app{BuildCarousel};
+  const auto carousel = SceneTransitionController::Instance();
+  const auto settle = [&] { app.WaitUntil([&] { return !carousel->IsTransitionInProgress() && !Scenes::IsBusy(); }); };
+  WaitForPlay(app);
+  settle();
+  app.Step(6);  // the figure sent at the start is done
+  app.Tap("RightArrow");
+  settle();
+  const Ref<Tokkel> figure = Scene()->tokkels.at(0);
+  figure->InterruptCurrentAction();
+  figure->GetNode()->SetPosition(Scene()->OffscreenLeft());
+  app.Step(1);
+  app.Tap("LeftArrow");
+  settle();
+  ASSERT_TRUE(Scene()->IsActiveScene());
+  app.WaitUntil([&] { return Distance(figure->Position(), Scene()->centerStage->Position()) < 2; }, 12,
+                "the figure back in the room");
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// A finger that takes a figure beyond the screen's edge and lets go there: the figure comes back into the room.
+TEST(Bedroom, AFigureLetGoOutOfSightComesBackIn) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForPlay(app);
+  app.Step(6);  // the figure sent at the start is done
+  const Ref<Tokkel> figure = Scene()->tokkels.at(0);
+  LetGoBeyondTheLeftEdge(app.GetFinger(0), figure);
+  app.Step(0.5f);
+  ASSERT_FALSE(Drive::Target(figure).TryPressPoint()) << "out of sight";
+  app.WaitUntil([&] { return Distance(figure->Position(), Scene()->centerStage->Position()) < 2; }, 12,
+                "the figure back in the room");
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 TEST(Bedroom, TheModelCountSurvivesAReloadWhoseOrderIsShuffledAgain) {
   Drive::Driver app{Content::House::BedroomScene};
   WaitForPlay(app);
@@ -253,6 +291,31 @@ TEST(Bedroom, AFigureFetchesATappedBrickAndPutsItOnTheBuildWhenTapped) {
   app.WaitUntil(
       [&] { return Contains(Scene()->plinth->PopulatedAllAttachedBricksList(), brick->GetBrickConnectivity()); }, 8);
   EXPECT_TRUE(carrier->HeldBricks().empty());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+TEST(Bedroom, AFigureOnALooseBrickThatTipsOverJumpsOffItInsteadOfLyingWithIt) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForPlay(app);
+  app.Step(6);  // the figure sent at the start is done
+  app.Tap("Hoover");
+  app.Step(2);
+  const Brick brick = TakeFromList(Content::House::BedroomKit().front());
+  brick->GetNode()->SetPosition(Scene()->plinth->Position() + Vec3{-3.5f, 0.1f, -0.5f});
+  app.Step(0.2f);
+  const Ref<Tokkel> figure = Scene()->tokkels.at(1);
+  app.Drag(figure, brick->Position() + Up * 0.6f);
+  ASSERT_TRUE(figure->GetBrickConnectivity()->IsConnectedTo(brick->GetBrickConnectivity()));
+  app.Step(1);
+  EXPECT_GT((figure->GetNode()->Rotation() * Up).y, 0.99f) << "a brick lying flat is stood on";
+
+  // As a loose tower falls: the brick goes over on its side, and the figure with it. It jumps off upright at once, so
+  // that nothing it might hold swings under the floor.
+  brick->GetNode()->SetRotation(Euler(0, 0, 80) * brick->GetNode()->Rotation());
+  app.WaitUntil([&] { return !figure->GetNode()->IsWithin(brick->GetNode()); }, 0.5f, "the figure jumped off");
+  EXPECT_GT((figure->GetNode()->Rotation() * Up).y, 0.99f);
+  app.Step(1.5f);
+  EXPECT_NEAR(figure->Position().y, 0, 0.05f);
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 

@@ -7,6 +7,7 @@
 #include "content/beach/BeachModels.h"
 #include "content/kit/MeshKit.h"
 #include "content/ui/UiKit.h"
+#include "engine/animation/AnimationGraph.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -336,8 +337,6 @@ TEST_F(HuntScenery, TheTreesLeavesSwingByTwentyDegreesNeighboursOppositeWays) {
 TEST_F(HuntScenery, APippieSpurtsWhenTappedAndBySelfEightSecondsAfterItsLastSpurt) {
   const Ref<Node> pippie = hunt->Find("Pippies/Pippie2");
   const auto tap = pippie->Get<TreasureHuntAutomaticPippyTap>();
-  // The others would be heard too.
-  for (const char* other : {"Pippies/Pippie1", "Pippies/Pippie3"}) hunt->Find(other)->SetActive(false);
   Face(pippie, 0.2f);
   app.Tap(pippie);
   EXPECT_TRUE(tap->particleSystem->IsPlaying() || tap->particleSystem->IsAlive());
@@ -354,9 +353,28 @@ TEST_F(HuntScenery, APippieSpurtsWhenTappedAndBySelfEightSecondsAfterItsLastSpur
   app.Step(0.4f);
   EXPECT_EQ(Count(app.TakeJournal().sounds, "sfx_bd_common_pippie_spurt"), 1);
 
-  // Under the hunt's steering finger it spurts in the same way.
+  // Under the hunt's steering finger it spurts in the same way; its neighbours spurt only when tapped.
   static_cast<ITreasureHuntTappableUnderInterceptor&>(*tap).HandleTapped();
   EXPECT_EQ(Count(app.TakeJournal().sounds, "sfx_bd_common_pippie_spurt"), 1);
+  const Ref<Node> neighbour = hunt->Find("Pippies/Pippie1");
+  app.Tap(neighbour);
+  EXPECT_EQ(Count(app.TakeJournal().sounds, "sfx_bd_common_pippie_spurt"), 1);
+  EXPECT_TRUE(neighbour->Get<TreasureHuntPippyTap>()->particleSystem->IsAlive());
+}
+
+TEST(HuntAnimatorSound, PlaysItsSoundWhenItsAnimationSays) {
+  Drive::Driver app([](Ref<Node> stage) {
+    stage->AddChild("Main Camera")->SetTag(Camera::MainTag);
+    stage->Find("Main Camera")->Add<Camera>();
+    const auto shell = stage->AddChild("Shell");
+    shell->Add<TreasureHuntAnimatorSound>()->soundEventID = "sfx_bd_common_pippie_spurt";
+    AnimationGraph graph;
+    graph.Layer().Play(Clip("Spurt", 1, Clip::Loop).At(0.5f, &TreasureHuntAnimatorSound::PlaySound));
+    shell->Add<Animator>()->SetGraph(graph);
+  });
+  app.TakeJournal();
+  app.Step(2);
+  EXPECT_EQ(Count(app.TakeJournal().sounds, "sfx_bd_common_pippie_spurt"), 2);
 }
 
 }  // namespace

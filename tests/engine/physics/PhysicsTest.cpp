@@ -118,6 +118,36 @@ TEST(Physics, QueriesSeeChangesAtOnceAndPreferTheOlder) {
   EXPECT_FALSE(first());
 }
 
+// A heap, as a finger looks through it from each peg towards the eye: the first hit is always the nearest of all the
+// hits, and of two as near the older, with triggers and layers as the mask has them, and from inside a box too.
+TEST(Physics, TheFirstHitIsTheNearestOfAllHitsInAHeap) {
+  RandomGenerator random(7);
+  for (int i = 0; i < 300; ++i) {
+    const Vec3 at{random.Range(-4, 4), random.Range(0, 3), random.Range(-2, 2)};
+    const auto box = MakeBox(at, i % 3 ? BrickSize : Vec3{BrickSize.z, BrickSize.y, BrickSize.x});
+    box->GetNode()->SetRotation(Euler(0, random.Range(0, 90), random.Range(-30, 30)));
+    box->isTrigger = i % 17 == 0;
+    if (i % 5 == 0) box->GetNode()->SetLayer(Layers::IgnoreRaycast);
+  }
+  MakeBox(Forward * 3, BrickSize, "Twin");
+  MakeBox(Forward * 3, BrickSize, "Twin");
+  int hits = 0;
+  for (int i = 0; i < 400; ++i) {
+    const Ray ray{{random.Range(-5, 5), random.Range(-1, 4), random.Range(-3, 3)}, random.OnUnitSphere()};
+    const float reach = i % 4 ? 100 : 2;
+    for (const LayerMask mask : {Physics::DefaultMask, ~LayerMask{0}}) {
+      const auto all = Physics::RaycastAll(ray, reach, mask);
+      const auto first = Physics::Raycast(ray, reach, mask);
+      ASSERT_EQ(first.has_value(), !all.empty()) << i;
+      if (!first) continue;
+      ++hits;
+      EXPECT_EQ(first->collider, all.front().collider) << i;
+      EXPECT_EQ(first->distance, all.front().distance) << i;
+    }
+  }
+  EXPECT_GT(hits, 200);
+}
+
 // A jet of water meets a bubble, a trigger on its own layer, before the car behind it; a reach test finds furniture.
 TEST(Physics, MasksChooseWhatCastsAndOverlapsMeetTriggersIncluded) {
   constexpr int Water = 8, Furniture = 9;

@@ -324,6 +324,29 @@ void BedroomSceneController::HandleTokkelOffscreen(Ref<Node> object, bool visibl
   figure->DoAfter(OffscreenReturnDelay, walkBack, true);
 }
 
+void BedroomSceneController::OnLateTick() {
+  Base::OnLateTick();
+  static const float leastUpright = std::cos(MostLeanDegrees * Deg2Rad);
+  for (Ref<Tokkel> figure : tokkels) {
+    if (!figure || figure->IsDragging() || !Support(figure) || (figure->GetNode()->Rotation() * Up).y >= leastUpright)
+      continue;
+    // Upright at once, so that what it holds swings through no floor on the way down.
+    figure->GetNode()->SetRotation(figure->GetDragSettings()->DragRotation());
+    JumpOff(figure);
+  }
+}
+
+void BedroomSceneController::HandleTokkelDragEnd(Ref<IDraggable> dragged, PointerEvent) {
+  const auto figure = dragged ? NodeOf(dragged)->Get<Tokkel>() : nullptr;
+  const auto visibility = figure ? figure->Get<Utilities::VisibilityChangeHandler>() : nullptr;
+  if (!visibility) return;
+  // Once it is down: what it began in the air would end as it lands.
+  StartRoutine(Utils::DoAfter(LandingSeconds, {this, [=, this] {
+                                                 if (figure && visibility && !visibility->IsRendererVisible())
+                                                   HandleTokkelOffscreen(figure->GetNode(), false);
+                                               }}));
+}
+
 void BedroomSceneController::HandleTokkelConnected(Ref<BrickConnectivity> figure, Ref<BrickConnectivity> other) {
   const auto tokkel = figure ? figure->Get<Tokkel>() : nullptr;
   if (!tokkel || !other || !other->Get<BedroomDraggableBrick>()) return;

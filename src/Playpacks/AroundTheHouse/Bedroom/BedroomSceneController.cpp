@@ -99,6 +99,7 @@ void BedroomSceneController::HandleTransitionIn() {
   inspirationSign->onTap.Add(this, &BedroomSceneController::HandleInspirationSignTapped);
   for (Ref<Tokkel> figure : tokkels) {
     figure->onTap.Add(this, &BedroomSceneController::HandleTokkelTap);
+    figure->onDragEnd.Add(this, &BedroomSceneController::HandleTokkelDragEnd);
     figure->GetBrickConnectivity()->onConnectedToOtherAndDragReleased.Add(
         this, &BedroomSceneController::HandleTokkelConnected);
     if (const auto visibility = figure->Get<Utilities::VisibilityChangeHandler>())
@@ -113,7 +114,14 @@ void BedroomSceneController::HandleTransitionIn() {
 void BedroomSceneController::HandleTransitionInComplete() {
   Base::HandleTransitionInComplete();
   veskoConfetti->SetConfettiPosition();
-  if (!isFirstRun) return;
+  if (!isFirstRun) {
+    // Out of sight when the room comes back, it went out while nobody listened: it comes back as one that goes now.
+    for (Ref<Tokkel> figure : tokkels) {
+      const auto visibility = figure ? figure->Get<Utilities::VisibilityChangeHandler>() : nullptr;
+      if (visibility && !visibility->IsRendererVisible()) HandleTokkelOffscreen(figure->GetNode(), false);
+    }
+    return;
+  }
   isFirstRun = false;
   offscreenLeft = Utils::ScreenLeftPosition(mainCamera, centerStage) + Left * OffscreenMargin;
   offscreenRight = Utils::ScreenRightPosition(mainCamera, centerStage) + Right * OffscreenMargin;
@@ -133,6 +141,7 @@ void BedroomSceneController::HandleTransitionAway() {
   for (Ref<Tokkel> figure : tokkels) {
     if (!figure) continue;
     figure->onTap.Remove(this, &BedroomSceneController::HandleTokkelTap);
+    figure->onDragEnd.Remove(this, &BedroomSceneController::HandleTokkelDragEnd);
     figure->GetBrickConnectivity()->onConnectedToOtherAndDragReleased.Remove(
         this, &BedroomSceneController::HandleTokkelConnected);
     if (const auto visibility = figure->Get<Utilities::VisibilityChangeHandler>())

@@ -106,6 +106,8 @@ class BedroomSceneController final : public AbstractSceneController<BedroomScene
   void HandleTokkelTap(Ref<ITappable> tappable, PointerEvent pointer);
   void HandleBrickTap(Ref<ITappable> tappable, PointerEvent pointer);
   void HandleTokkelOffscreen(Ref<Node> object, bool visible);
+  // Taken out of sight by a finger, a figure said nothing as it went: let go there, it comes back as one that goes.
+  void HandleTokkelDragEnd(Ref<IDraggable> dragged, PointerEvent pointer);
   void HandleTokkelConnected(Ref<BrickConnectivity> figure, Ref<BrickConnectivity> other);
   // The figure walks to a loose brick and picks it up; the callback hears whether it did. Nothing for no brick.
   void TrySeekBrick(Ref<Tokkel> figure, Ref<BedroomDraggableBrick> brick, Callback<bool> onComplete);
@@ -129,12 +131,16 @@ class BedroomSceneController final : public AbstractSceneController<BedroomScene
   void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
+  // A figure stands only upright: one let go on a stud that points aside, as on a loose tower that has fallen over, or
+  // on a loose brick that goes over under it, jumps off to the floor once it leans further than this.
+  void OnLateTick() override;
 
  private:
+  static constexpr float MostLeanDegrees = 20;
   static constexpr float BrickFlickSpeed = 20, TossInterval = 0.06f, TossUp = 1.5f, TossStrength = 3;
   static constexpr float CheerInterval = 0.2f, NextModelDelay = 2, FetchDelay = 3, PlaceDelay = 0.3f;
   static constexpr float ThrowSeconds = 0.5f, ThrowHeight = 1.2f, MovedTooFarSquared = 0.25f;
-  static constexpr float OffscreenReturnDelay = 3, FlickLifetime = 2;
+  static constexpr float OffscreenReturnDelay = 3, FlickLifetime = 2, LandingSeconds = 1;
 
   Ref<Tokkel> ScreenLeftFig() const;
   Ref<Tokkel> ScreenRightFig() const;

@@ -135,7 +135,10 @@ void DizzyWindowsSceneController::HandleTransitionIn() {
     brick->onTap.Add(this, &DizzyWindowsSceneController::HandleBrickTap);
     for (Ref<Tokkel> figure : sceneFigs) brick->RegisterTokkelForSnapping(figure);
   }
-  for (Ref<Tokkel> figure : sceneFigs) figure->onTap.Add(this, &DizzyWindowsSceneController::HandleTokkelTap);
+  for (Ref<Tokkel> figure : sceneFigs) {
+    figure->onTap.Add(this, &DizzyWindowsSceneController::HandleTokkelTap);
+    figure->onDragEnd.Add(this, &DizzyWindowsSceneController::HandleTokkelDragEnd);
+  }
   Base::HandleTransitionIn();
 }
 
@@ -165,7 +168,9 @@ void DizzyWindowsSceneController::HandleTransitionAway() {
     for (Ref<Tokkel> figure : sceneFigs) brick->UnregisterTokkelForSnapping(figure);
   }
   for (Ref<Tokkel> figure : sceneFigs) {
-    if (figure) figure->onTap.Remove(this, &DizzyWindowsSceneController::HandleTokkelTap);
+    if (!figure) continue;
+    figure->onTap.Remove(this, &DizzyWindowsSceneController::HandleTokkelTap);
+    figure->onDragEnd.Remove(this, &DizzyWindowsSceneController::HandleTokkelDragEnd);
   }
   spinner->onTokkelAttached.Remove(this, &DizzyWindowsSceneController::HandleTokkelAttachedToSpinner);
   spinner->onTokkelDetached.Remove(this, &DizzyWindowsSceneController::HandleTokkelDetachedFromSpinner);
@@ -566,6 +571,17 @@ void DizzyWindowsSceneController::GoHome(Ref<Tokkel> figure, bool cheer) {
     if (figure && camera) figure->TurnTo(camera->Position(), {this, cheerIfStillCelebrating});
   };
   figure->GoToDestination(dizzy->ScenePosition(), {this, faceCamera}, 0);
+}
+
+void DizzyWindowsSceneController::HandleTokkelDragEnd(Ref<IDraggable> dragged, PointerEvent) {
+  const Ref<Tokkel> figure = dragged ? NodeOf(dragged)->Get<Tokkel>() : nullptr;
+  if (!figure) return;
+  // Once it is down: a walk begun in the air would end as it lands.
+  Do(LandingSeconds, [this, figure] {
+    const Ref<Node> camera = CameraNode();
+    if (!figure || !camera || figure->IsDragging() || !IsActiveScene()) return;
+    if (!Utils::IsVisibleByCamera(figure->Position() + Up * FigureMiddle, camera->Get<Camera>())) GoHome(figure, false);
+  });
 }
 
 void DizzyWindowsSceneController::HandleHouseOccupantTapped(Ref<DizzyWindowsObject> object) {

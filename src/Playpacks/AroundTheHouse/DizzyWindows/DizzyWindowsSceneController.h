@@ -30,6 +30,7 @@ class DizzyWindowsSceneController : public AbstractSceneController<DizzyWindowsS
 
   static constexpr char stopDizzyWindowsWinMusic[] = "stopDizzyWindowsWinMusic";
   static constexpr float WindowsShownSeconds = 1.5f, WrongWindowSeconds = 1, SpinAgainSeconds = 2;
+  static constexpr float FigureMiddle = 0.8f, LandingSeconds = 1;  // above its feet; after a figure is let go
   static constexpr float TripInterval = 0.2f, WaveInterval = 0.1f, FirstWaveDelay = 0.75f, JumpOffDelay = 1;
   static constexpr float FoundConfettiSeconds = 0.25f, JumpOutDistance = 1.75f, SeatRaise = 0.5f;
   static constexpr float LyingHeight = 0.05f, FetchStoppingDistance = 1, DoorStoppingDistance = 0.5f;
@@ -76,6 +77,8 @@ class DizzyWindowsSceneController : public AbstractSceneController<DizzyWindowsS
 
   // ---- The trips between the room, the seat and the house
   void HandleTokkelTap(Ref<ITappable> tapped, PointerEvent pointer);
+  // Let go out of sight, beyond the screen's edge, a figure goes home, where a finger can reach it again.
+  void HandleTokkelDragEnd(Ref<IDraggable> dragged, PointerEvent pointer);
   void HandleSpinnerTap(Ref<ITappable> tapped, PointerEvent pointer);
   void SendTokkelToSpinner(Ref<Tokkel> figure);
   void HandleTokkelAttachedToSpinner(Ref<Tokkel> figure);

@@ -173,6 +173,44 @@ Colliders Space::Along(const Ray& ray, float maxDistance) const {
   return found;
 }
 
+std::optional<RayHit> Space::FirstAlong(const Ray& ray, float maxDistance, LayerMask mask) const {
+  std::optional<RayHit> first;
+  std::uint32_t firstSerial = 0;
+  float reach = maxDistance;
+  const auto entry = [&](const btDbvtVolume& volume) {
+    const auto distance =
+        Bounds{FromBullet(volume.Mins()), FromBullet(volume.Maxs())}.Padded(TouchTolerance).Raycast(ray);
+    return distance && *distance <= reach ? distance : std::nullopt;
+  };
+  const auto visit = [&](const auto& self, const btDbvtNode* node) -> void {
+    if (!node->isinternal()) {
+      const auto* state = static_cast<const ColliderState*>(node->data);
+      const auto distance = state->bounds.Padded(TouchTolerance).Raycast(ray);
+      if (!distance || *distance > reach || !Layers::Contains(mask, state->Layer())) return;
+      const auto hit = state->Raycast(ray, maxDistance);
+      if (!hit || hit->distance > reach) return;
+      if (first && hit->distance == first->distance && state->Serial() > firstSerial) return;
+      first = hit;
+      firstSerial = state->Serial();
+      reach = hit->distance;
+      return;
+    }
+    std::array<std::pair<float, const btDbvtNode*>, 2> children;
+    int count = 0;
+    for (const btDbvtNode* child : node->childs) {
+      if (const auto distance = child ? entry(child->volume) : std::nullopt) children.at(count++) = {*distance, child};
+    }
+    if (count == 2 && children[1].first < children[0].first) std::swap(children[0], children[1]);
+    for (int i = 0; i < count; ++i) {
+      if (children.at(i).first <= reach) self(self, children.at(i).second);
+    }
+  };
+  for (const btDbvt* tree : {&solids, &triggers}) {
+    if (tree->m_root && entry(tree->m_root->volume)) visit(visit, tree->m_root);
+  }
+  return first;
+}
+
 bool Space::MayMeet(const ColliderState& a, const ColliderState& b) const {
   if (a.collider.GetNode() == b.collider.GetNode() || (a.body && a.body == b.body)) return false;
   return !a.ignored.contains(b.Serial()) && !Layers::Contains(ignoredLayers.at(a.Layer()), b.Layer());

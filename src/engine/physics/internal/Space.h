@@ -81,6 +81,10 @@ class Space {
   // By bounds alone, as of the last Sync.
   Colliders Within(const Bounds& bounds, Kinds kinds, Order order = Order::Creation) const;
   Colliders Along(const Ray& ray, float maxDistance) const;
+  // The nearest hit by a collider's own shape among those on the mask's layers, the older of two as near: what the
+  // first of every hit along the ray would be, but the tree is searched near boxes first, and no box beyond a hit is
+  // opened.
+  std::optional<RayHit> FirstAlong(const Ray& ray, float maxDistance, LayerMask mask) const;
 
   bool MayMeet(const ColliderState& a, const ColliderState& b) const;
   void IgnoreLayers(int a, int b, bool ignore);
