@@ -1,5 +1,8 @@
 #include "content/sidegames/jigsaw/JigsawScene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/canvas/UiRect.h"
+#include "engine/ui/graphics/UiImage.h"
+#include "foundation/utils/Utils.h"
 #include "sidegames/jigsaw/JigsawGame.h"
 #include "tests/support/TouchStage.h"
 #include "tools/drive/Driver.h"
@@ -96,6 +99,46 @@ TEST_F(JigsawJourney, EachSizeIsCutFromThePictureAndPutTogetherFromBothSides) {
     app.Tap(old.back());
     EXPECT_THAT(heard.Take(), ElementsAre("ready"));
   }
+}
+
+TEST_F(JigsawJourney, TheBoardAnnouncesEachSizeOnceAndShowsHowItIsCut) {
+  const Ref<JigsawSelectionButtonPanel> panel = game->board->buttonPanel;
+  heard.Note(panel->OnDifficultySelected, "level");
+  const auto edges = [&] {
+    return std::ranges::count_if(panel->jigsawUiOverlay->overlays,
+                                 [](Ref<UiRect> edge) { return edge->GetNode()->IsActiveSelf(); });
+  };
+  EXPECT_EQ(edges(), 4) << "2 by 2";
+  app.Tap("Level9");
+  app.Tap("Level9");
+  app.Step(0.3f);
+  EXPECT_THAT(heard.Take(), ElementsAre("level"));
+  EXPECT_EQ(edges(), 12);
+  EXPECT_EQ(game->board->gridMaterial->GetFloat("_GridSize"), 3);
+  EXPECT_EQ(game->board->borderImage->color, Utils::ColorFromHex("F8AC00"));
+  app.Tap("Level25");
+  EXPECT_EQ(edges(), 40);
+  panel->SetDifficultyLevel(7);
+  EXPECT_EQ(edges(), 40);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[SelectionButtonPanel:SetDifficultyLevel] Invalid level set (7)")));
+  (void)heard.Take();
+
+  // The hint can be opened only once it has come down, and a second tap closes it.
+  app.Tap("Picture");
+  // The board, on its way out, does not turn back.
+  EXPECT_FALSE(game->board->IsShown());
+  game->board->Show(game->pictures.at(1));
+  EXPECT_FALSE(game->board->IsShown());
+
+  const Ref<JigsawHintPanel> hint = game->hint;
+  hint->HandleTap();
+  EXPECT_FALSE(hint->IsExpanded());
+  app.Step(0.6f);
+  app.Tap(hint);
+  EXPECT_TRUE(hint->IsExpanded());
+  app.Step(0.6f);
+  app.Tap("CloseHint");
+  EXPECT_FALSE(hint->IsExpanded());
 }
 
 TEST_F(JigsawJourney, AMonkeyBreaksNothing) {
