@@ -34,15 +34,18 @@ ShaderPtr MaskShader() {
                            .state = RenderState::Transparent(),
                            .properties = std::move(properties),
                            .functions = R"(
-                             // Inside a tab at `mid` (the middle of an edge, outwards along `dir`) of a cell of size 1.
-                             bool InTab(vec2 p, vec2 mid, vec2 dir, vec4 offset, vec4 scale) {
-                               vec2 centre = mid + dir * 0.13 + offset.xy;
-                               float radius = 0.2 * (1.0 + dot(abs(scale.xy), vec2(1.0)));
-                               return length(p - centre) < radius;
+                             // Inside a round tab at `mid` (the middle of an edge, outwards along `dir`) of a cell of
+                             // size 1. A tab reaches a little further than the blank that it fills: where they overlap,
+                             // both show the same part of the picture, so that no seam opens between them.
+                             bool InTab(vec2 p, vec2 mid, vec2 dir, float radius) {
+                               return length(p - (mid + dir * 0.13)) < radius;
                              }
                              float Cut(vec2 p, float orientation, vec2 mid, vec2 dir, vec4 offset, vec4 scale) {
-                               if (orientation > 0.5) return InTab(p, mid, dir, offset, scale) ? 1.0 : 0.0;
-                               if (orientation < -0.5) return InTab(p, mid, -dir, offset, scale) ? -1.0 : 0.0;
+                               // The corrections are in halves of a cell, the reach of the sprite past its cell.
+                               vec2 tabAt = mid + offset.xy * 0.5;
+                               float tab = 0.205 * (1.0 + dot(abs(scale.xy), vec2(0.5)));
+                               if (orientation > 0.5) return InTab(p, tabAt, dir, tab) ? 1.0 : 0.0;
+                               if (orientation < -0.5) return InTab(p, mid, -dir, 0.19) ? -1.0 : 0.0;
                                return 0.0;
                              })",
                            .surface = R"(

@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/tween/Tweens.h"
 
 namespace KanvoVesko::Jigsaw {
 namespace {
@@ -154,6 +155,13 @@ void JigsawGame::HandlePiecesJoined() { Sounds::Play("sfx_emb_kanvo_piece_connec
 
 void JigsawGame::HandlePuzzleComplete() {
   Sounds::Play("sfx_fanfare");
+  // The finished picture glides onto the mat in the middle, wherever it was put together.
+  if (const Ref<JigsawPieceHolder> picture = controller->LastHolder) {
+    const Ref<Node> node = picture->GetNode();
+    const Vec3 middle = container->GetNode()->Position();
+    const Vec2 centre = picture->GetCenter();
+    Tweens::Move(node, node->Position() + Vec3(XY(middle) - centre, 0), 0.6f).SetEase(Ease::OutQuad);
+  }
   if (hint) hint->Hide(nullptr);
 }
 
