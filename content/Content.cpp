@@ -23,6 +23,7 @@
 #include "content/scenery/Showcase.h"
 #include "content/services/ServiceAssets.h"
 #include "content/shell/ShellContent.h"
+#include "content/sidegames/jigsaw/JigsawScene.h"
 #include "content/sidegames/photo/PhotoScene.h"
 #include "content/sidegames/stickers/StickerBook.h"
 #include "content/sounds/SoundAssets.h"
@@ -56,6 +57,7 @@ void RegisterAll() {
   Samples::Register();
   Photo::Register();
   StickerBook::Register();
+  Jigsaw::Register();
   RegisterSoundAssets();
   RegisterLearningGoalScreens();
   RegisterServiceAssets();
