@@ -23,6 +23,9 @@
 #include "content/scenery/Showcase.h"
 #include "content/services/ServiceAssets.h"
 #include "content/shell/ShellContent.h"
+#include "content/sidegames/jigsaw/JigsawScene.h"
+#include "content/sidegames/photo/PhotoScene.h"
+#include "content/sidegames/stickers/StickerBook.h"
 #include "content/sounds/SoundAssets.h"
 #include "content/teaparty/Garden.h"
 #include "content/toybox/BrickShaders.h"
@@ -40,6 +43,7 @@ void NameLayers() {
   Layers::Define(SceneLayers::CoverDrag, "CoverDrag");
   Layers::Define(SceneLayers::Vignette, "Vignette");
   Layers::Define(SceneLayers::Washable, "Washable");
+  Layers::Define(SceneLayers::SurfWave, "SurfWave");
 }
 
 }  // namespace
@@ -51,6 +55,9 @@ void RegisterAll() {
   ToyBoxScene::Register();
   EffectYards::Register();
   Samples::Register();
+  Photo::Register();
+  StickerBook::Register();
+  Jigsaw::Register();
   RegisterSoundAssets();
   RegisterLearningGoalScreens();
   RegisterServiceAssets();

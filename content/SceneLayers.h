@@ -12,5 +12,6 @@ inline constexpr int Outlined = 9;
 inline constexpr int Vignette = 10;   // seen only by the cameras that draw a vignette's mask
 inline constexpr int CoverDrag = 14;  // behind the home screen's covers, where a drag can begin
 inline constexpr int Washable = 15;   // stops jets of water, and takes foam
+inline constexpr int SurfWave = 17;   // the plane of the surfing wave's face, which the board's rays find
 
 }  // namespace KanvoVesko::SceneLayers

@@ -145,7 +145,7 @@ void AddSurf(Ref<Node> beach) {
   const Ref<Node> root = beach->AddChild("Surf");
   const Ref<Node> wave = AddPart(root, "Wave", Models::Wave(), WaveAt);
   wave->AddChild("CenterPoint", {0, 1.4f, -1.75f});
-  wave->AddChild("TrickZone", {0, 3.6f, -1.6f});
+  wave->AddChild("TrickZone", {0, 2.1f, -0.93f});
   wave->AddChild("Spray", {0, 3, -0.9f});
   wave->AddChild("BoardRest", {0, 1.45f, -1.9f}, Euler(0, -258, 0));
   const std::array<Vec3, 3> spawns{{{6, 0.8f, -2.5f}, {6, 1.5f, -1.75f}, {6, 2.1f, -1.15f}}};
@@ -161,7 +161,8 @@ void AddSurf(Ref<Node> beach) {
   root->AddChild("Confetti", WaveAt + Vec3(0, 3.8f, -2.5f));
   constexpr Vec3 CameraAt{0, 4.2f, 11};
   root->AddChild("ActivityCameraPosition", CameraAt, Facing(CameraAt, WaveAt + Vec3(0, 1.4f, -1.5f)));
-  root->AddChild("ExitingCameraPosition", {0, 4.6f, 0}, Facing({0, 4.6f, 0}, {0, 1, 12}));
+  // The rig goes back to its place in free play, and the camera glides back down to it from out at sea.
+  root->AddChild("ExitingCameraPosition", FreePlayViewpoint, Facing(FreePlayViewpoint, FreePlayPivot));
   root->AddChild("BeachLocation", {-0.6f, 0, 4.2f});
 }
 

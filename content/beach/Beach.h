@@ -17,12 +17,13 @@
 //   - "SurfStart", "SandCastleStart" and "TreasureHuntStart": the points the activities' start buttons float over.
 // - "Surf": the surfing wave out at sea, with:
 //   - "Wave", ridden over the `WaveWidth` in its middle, with "CenterPoint" in the middle of its face, "TrickZone"
-//   above that and "Spray"
-//     on its crest; "BoardRest", where the board sits in the middle of the face; "WaterCover", the sea at its foot;
+//     along the top of the face above that, "Spray" on its crest, and "BoardRest", where the board sits in the
+//     middle of the face;
 //   - "SpawnPoint1" to "SpawnPoint3" at the right of the face, where shells and seaweed appear, "SpecialPoint1" to
 //     "SpecialPoint3" on the face, where a golden shell waits, and "LeftBound", beyond which they are gone;
 //   - "ShoreStrip", the sand in front of the surfing camera, "FishJump", where the fish leap, and "Confetti";
-//   - "ActivityCameraPosition" and "ExitingCameraPosition", the camera's poses while surfing and on the way back;
+//   - "ActivityCameraPosition", the camera's pose while surfing, and "ExitingCameraPosition", where the rig goes back
+//     to as surfing ends: the free play's viewpoint;
 //     "BeachLocation", the spot on the beach where the surfer comes back to.
 // - "SandCastle": the half-built castle, on the right of free play, with "BaseBrick", where its base brick lies,
 //   "Floor", the top of the sand it stands on, "DropPlane" just above, "CrabBucket", and "Dolly": the build mode's

@@ -94,9 +94,6 @@ void BuildBeachDay(Ref<Node> stage) {
   Outdoors::AddLighting(stage);
   BeachScene day{stage, AddBeach(stage)};
   day.freePlay = day.beach->Find("FreePlay");
-  // The surfing wave rises only for a ride.
-  day.beach->Find("Surf/Wave")->SetActive(false);
-  day.beach->Find("Surf/ShoreStrip")->SetActive(false);
   AddView(day);
   AddFloor(day);
   AddFamily(day);

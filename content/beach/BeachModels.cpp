@@ -260,6 +260,8 @@ MeshPtr Fish() {
 MeshPtr ShoreStrip() {
   return Model("Beach/ShoreStrip", [](MeshKit& kit) {
     kit.Box({30, 0.6f, 3}, 0.3f).At(0, 0, 0).Paint(Sand).Matte();
+    // Running on towards the camera, for a view that stands further back on a squarer screen.
+    kit.Box({30, 0.6f, 6}, 0.3f).At(0, 0, -4).Paint(Sand).Matte();
     kit.Ball({3.2f, 0.45f, 1}).At(-14, 0.18f, 1.4f).Repeat(10, Right * 3.1f).Paint(WetSand, Sand).Matte();
     kit.Ball({2.6f, 0.12f, 0.5f}).At(-12.5f, 0.12f, 1.9f).Repeat(9, Right * 3.1f).Paint(White).Glow(0.4f);
     kit.Add(Shell(Coral)).Turn(0, 30, 0).At(-3, 0.3f, 0.2f);

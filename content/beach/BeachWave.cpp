@@ -3,6 +3,7 @@
 #include "Playpacks/BeachDay/Surfing/ParallaxingLineRenderer.h"
 #include "Playpacks/BeachDay/Surfing/ScrollingTextureOffset.h"
 #include "Playpacks/BeachDay/Surfing/Wave.h"
+#include "content/SceneLayers.h"
 #include "content/beach/Beach.h"
 #include "content/beach/BeachModels.h"
 #include "engine/particles/ParticleSystem.h"
@@ -51,6 +52,19 @@ MaterialPtr ScrollingFoam() {
   }));
 }
 
+// The face of the wave that the board rides, as a plane in the wave's own space: from its foot, a little under the
+// water, up to below the lip.
+constexpr Vec3 FaceFoot{0, 0.05f, -3.4f}, FaceTop{0, 2.2f, -0.8f};
+
+Ref<BoxCollider> AddSlope(Ref<Node> face, const char* name, Vec3 size, int layer) {
+  const Ref<Node> node = face->AddChild(name, (FaceFoot + FaceTop) / 2, Euler(WaveFaceTilt, 0, 0));
+  node->SetLayer(layer);
+  const auto box = node->Add<BoxCollider>();
+  box->size = size;
+  box->center = Down * size.y / 2;  // its top is the plane
+  return box;
+}
+
 Ref<ScrollingTextureOffset> Scroll(Ref<Node> node, MaterialPtr material) {
   node->Get<MeshRenderer>()->material = std::move(material);
   return node->Add<ScrollingTextureOffset>();
@@ -75,15 +89,17 @@ Ref<ParticleSystem> AddSpray(Ref<Node> at) {
 
 Ref<Wave> RigWave(Ref<Node> surf) {
   const Ref<Node> face = surf->Find("Wave");
-  // Touches on the water bubble up to the wave on "Surf", which stays awake while its visible part is hidden.
-  face->Add<BoxCollider>()->size = {WaveWidth + 8, 3.2f, 3.6f};
-  face->Get<BoxCollider>()->center = {0, 1.6f, -1.6f};
+  // Touches anywhere on the sea bubble up to the wave on "Surf", which stays awake while its visible part is hidden,
+  // by a wide plane that the face lies in; the board finds its way by the same plane.
+  AddSlope(face, "SteeringPlane", {60, 0.05f, 16}, KanvoVesko::SceneLayers::SurfWave);
   surf->Add<TouchInput>();
   surf->Add<DragSettings>();
   const Ref<Wave> wave = surf->Add<Wave>();
   wave->group = face;
   wave->centerPosition = face->Find("CenterPoint");
-  wave->waveColliders = {face->Get<BoxCollider>()};
+  // What the board rides: the middle of the face.
+  wave->waveColliders = {
+      AddSlope(face, "RideFace", {WaveWidth, 0.05f, Distance(FaceFoot, FaceTop)}, Layers::IgnoreRaycast)};
   wave->waveMainScrollingTexture = Scroll(face, ScrollingWater("Beach/WaveFace", {0.35f, 1.2f}, 0.55f));
   wave->waveFakeBackScrollingTexture =
       Scroll(AddModel(face, Models::WaveBack(), {0, 0, 0}), ScrollingWater("Beach/WaveBack", {0.25f, 0.8f}, 0.4f));
@@ -93,16 +109,19 @@ Ref<Wave> RigWave(Ref<Node> surf) {
   return wave;
 }
 
-Ref<Node> AddWake(Ref<Node> parent, Ref<Node> board, Vec3 leftBound) {
-  const Ref<Node> node = parent->AddChild("Wake");
+void RigWake(Ref<Node> node, Ref<Node> from, Vec3 leftBound) {
   const Ref<LineRenderer> line = node->Add<LineRenderer>();
   line->width = 0.3f;
   line->widthCurve = AnimationCurve::Linear(0, 0.2f, 1, 1);
   line->colors = Gradient::Between(Color(1, 1, 1, 0), Color(1, 1, 1, 0.9f));
   line->roundCaps = true;
-  const Ref<ParallaxingLineRenderer> wake = node->Add<ParallaxingLineRenderer>();
+  node->Add<ParallaxingLineRenderer>()->Initialize(from, leftBound);
+}
+
+Ref<Node> AddWake(Ref<Node> parent, Ref<Node> board, Vec3 leftBound) {
+  const Ref<Node> node = parent->AddChild("Wake");
   // From just above the board's deck, so that the wake lies on the water and not under it.
-  wake->Initialize(board->AddChild("WakeFrom", {0, 0.25f, 0}), leftBound);
+  RigWake(node, board->AddChild("WakeFrom", {0, 0.25f, 0}), leftBound);
   return node;
 }
 

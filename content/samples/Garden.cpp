@@ -181,6 +181,8 @@ void Register() {
   Scenes::Register({DispenserScene, BuildDispenserScene});
   Scenes::Register({FixedBricksScene, BuildFixedBricksScene});
   Scenes::Register({HoldingScene, BuildHoldingScene});
+  Scenes::Register({ComponentsScene, BuildComponentsScene});
+  Scenes::Register({SnapHappyScene, BuildSnapHappyScene});
 }
 
 }  // namespace Content::Samples

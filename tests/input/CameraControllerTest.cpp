@@ -215,6 +215,24 @@ TEST_F(PanRig, AnOverrideIgnoresFingersAndOneThatOutstaysItPansFromWhereItIs) {
   EXPECT_TRUE(Near(GroundUnder(finger), picked));
 }
 
+// The rig's screen plane stays behind as the camera flies off; while it is away, fingers reach what it looks at.
+TEST_F(PanRig, AnOverrideFarAheadLeavesTheScreenPlaneOutOfItsView) {
+  Build();
+  const auto target = Node::Create("FarAhead");
+  target->SetPosition(rig->Position() + Forward * 40 + Up * 2);
+  target->Add<BoxCollider>()->size = {6, 6, 1};
+  int taps = 0;
+  target->Add<TouchInput>()->onTap.Add(target, [&](PointerEvent) { ++taps; });
+  rig->OverrideMainCameraPosition(target->Position() + Backward * 15, Identity, 0.2f);
+  StepSeconds(0.3f);
+  finger.Tap("0.5,0.5");
+  EXPECT_EQ(taps, 1);
+
+  rig->ResetMainCameraPosition(0.1f);
+  StepSeconds(0.2f);
+  EXPECT_TRUE(rig->screenPlaneCollider->GetNode()->IsActive());
+}
+
 TEST_F(PanRig, OnlyTheLastScriptedMoveArrives) {
   Build();
   Heard heard;

@@ -282,7 +282,7 @@ void CameraController::OverrideMainCameraPosition(Vec3 targetPosition, Quat targ
                                                   Callback<> callback) {
   StopScriptedRigMoves();
   StopMainCameraMoves();
-  cameraState = CameraState::Override;
+  SetState(CameraState::Override);
   anchoredPointers.clear();  // fingers that stay down will have moved by the time it ends
   const Ref<Node> parent = CameraNode()->Parent();
   const Vec3 position = targetPosition - targetRotation * Forward * GetSquareScreenOffset();
@@ -292,7 +292,7 @@ void CameraController::OverrideMainCameraPosition(Vec3 targetPosition, Quat targ
 
 void CameraController::ZoomMainCamera(float amount, float duration, Callback<> callback) {
   StopMainCameraMoves();
-  cameraState = CameraState::Zooming;
+  SetState(CameraState::Zooming);
   const Quat rotation = CameraNode()->LocalRotation();
   StartMainCameraMove(zoomRoutine, {mainCamBaseLocalPosition + rotation * Forward * amount, rotation}, duration,
                       callback);
@@ -300,17 +300,22 @@ void CameraController::ZoomMainCamera(float amount, float duration, Callback<> c
 
 void CameraController::ZoomMainCameraTarget(Vec3 target, float offset, float duration, Callback<> callback) {
   StopMainCameraMoves();
-  cameraState = CameraState::Zooming;
+  SetState(CameraState::Zooming);
   const Vec3 localTarget = CameraNode()->Parent()->InverseTransformPoint(target);
   const Vec3 direction = Normalized(localTarget - CameraNode()->LocalPosition());
   StartMainCameraMove(zoomRoutine, {localTarget - direction * offset, LookRotation(direction)}, duration, callback);
+}
+
+void CameraController::SetState(CameraState state) {
+  cameraState = state;
+  if (screenPlaneCollider) screenPlaneCollider->GetNode()->SetActive(state != CameraState::Override);
 }
 
 void CameraController::ResetMainCameraPosition(float duration, Callback<> callback) {
   if (!GetNode()->IsActive()) return;
   StopMainCameraMoves();
   const auto finish = [this, callback] {
-    cameraState = CameraState::None;
+    SetState(CameraState::None);
     callback();
   };
   StartMainCameraMove(overrideRoutine, {mainCamBaseLocalPosition, mainCamBaseLocalRotation}, duration, {this, finish});

@@ -43,7 +43,8 @@ class CameraController : public Component {
   void ResetHeightAndOrientation();
 
   // ---- The main camera. Each move replaces the one under way, and its state lasts until a reset.
-  // To a world pose. Fingers are ignored meanwhile.
+  // To a world pose. Fingers are ignored meanwhile, and the screen plane, which stays with the rig, is switched off
+  // so that it stands in front of nothing the camera now looks at.
   void OverrideMainCameraPosition(Vec3 targetPosition, Quat targetRotation, float duration, Callback<> callback = {});
   // A touch resets these two.
   void ZoomMainCamera(float amount, float duration, Callback<> callback = {});
@@ -78,6 +79,7 @@ class CameraController : public Component {
 
   Routine FlickRoutine();
   Routine SnapBackRoutine();
+  void SetState(CameraState state);
   Routine SmoothResetHeightRoutine();
   Routine ItemDragRoutine(Ref<IDraggable> draggable);
   Routine AnimateCameraPositionRoutine(Vec3 startPos, Vec3 endPosition, float maxSpeed, Callback<> callback);

@@ -6,6 +6,7 @@
 #include "bricks/materials/KanvoBrickMaterial.h"
 #include "content/beach/BeachDay.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "foundation/app/PlayerPrefKeys.h"
@@ -170,6 +171,25 @@ TEST_F(SandCastleScene, TheCrabEscapesWhenDroppedOrPutOnABrickUnlessAFingerHolds
   seated->GetBrickConnectivity()->Connect(castle->pegs.back(), seated->GetBrickConnectivity()->holes.front(), true);
   EXPECT_TRUE(onBrick->HasEscaped());
   EXPECT_FALSE(seated->GetBrickConnectivity()->IsAttached());
+}
+
+// The search grows in steps and stops at the first sphere that meets the floor, however near another lies beyond it.
+TEST(SandCastleCrabPlace, TheFirstFloorMetGivesItsNearestPointAndNoneOrNoStepGivesZero) {
+  constexpr int Floor = 9;
+  const auto place = [](Vec3 at, Vec3 size, int layer) {
+    const auto node = Node::Create("Sand");
+    node->SetPosition(at);
+    node->SetLayer(layer);
+    node->Add<BoxCollider>()->size = size;
+  };
+  place({3, 0, 0}, One, Floor);            // its near face is 2.5 away
+  place({0, 0, 2}, One, Layers::Default);  // nearer, but not floor
+  place({0, 0, -2.7f}, One, Floor);        // 2.2 away: met by the same sphere as the first, and nearer
+  Step();
+  const LayerMask floor = Layers::Bit(Floor);
+  EXPECT_TRUE(Near(SandCastleCrab::FindVacantPlace(Zero, 5, 1, floor), {0, 0, -2.2f}));
+  EXPECT_TRUE(Near(SandCastleCrab::FindVacantPlace(Zero, 2, 1, floor), Zero)) << "nothing within reach";
+  EXPECT_TRUE(Near(SandCastleCrab::FindVacantPlace(Zero, 5, 0, floor), Zero)) << "a step of nothing";
 }
 
 TEST_F(SandCastleScene, TheBucketSquirtsOnceASecondInAPaw) {

@@ -62,6 +62,30 @@ class SandCastleUIController final : public Component {
   void RemoveCloseButtonAction(Target owner, Method method) {
     closeButton->onClick.Remove(owner, method);
   }
+  template <class Target, class Method>
+  void AddHooverAction(Target owner, Method method) {
+    hooverButton->onClick.Add(owner, method);
+  }
+  template <class Target, class Method>
+  void RemoveHooverAction(Target owner, Method method) {
+    hooverButton->onClick.Remove(owner, method);
+  }
+  template <class Target, class Method>
+  void AddLeftRotationAction(Target owner, Method method) {
+    rotateLeft->onClick.Add(owner, method);
+  }
+  template <class Target, class Method>
+  void RemoveLeftRotationAction(Target owner, Method method) {
+    rotateLeft->onClick.Remove(owner, method);
+  }
+  template <class Target, class Method>
+  void AddRightRotationAction(Target owner, Method method) {
+    rotateRight->onClick.Add(owner, method);
+  }
+  template <class Target, class Method>
+  void RemoveRightRotationAction(Target owner, Method method) {
+    rotateRight->onClick.Remove(owner, method);
+  }
 
  protected:
   void OnCreate() override;

@@ -1,5 +1,7 @@
 #include "Playpacks/BeachDay/SandCastle/SandCastleCrab.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 
 namespace KanvoVesko::BeachDay {
@@ -14,6 +16,20 @@ void SandCastleCrab::OnDestroy() {
   if (!draggableBrick) return;
   draggableBrick->GetBrickConnectivity()->onConnectedToOther.RemoveAllOf(this);
   draggableBrick->OnDropStarted.RemoveAllOf(this);
+}
+
+Vec3 SandCastleCrab::FindVacantPlace(Vec3 point, float maxDistance, float stepDistance, LayerMask floorLayers) {
+  // A step of nothing would never grow past the distance.
+  if (!(stepDistance > 0)) return {};
+  for (float radius = stepDistance; radius <= maxDistance; radius += stepDistance) {
+    std::optional<Vec3> nearest;
+    for (const Ref<Collider>& collider : Physics::OverlapSphere(point, radius, floorLayers)) {
+      const Vec3 onIt = collider->ClosestPoint(point);
+      if (!nearest || Distance(onIt, point) < Distance(*nearest, point)) nearest = onIt;
+    }
+    if (nearest) return *nearest;
+  }
+  return {};
 }
 
 void SandCastleCrab::Escape() {

@@ -21,6 +21,12 @@ class SandCastleCrab final : public Component {
   void HandleConnectedToOther(Ref<BrickConnectivity> brick, Ref<BrickConnectivity> other);
   void HandleDropStarted();
 
+  // The nearest point of the floor found by spheres about `point` of radius `stepDistance`, twice that and so on, up
+  // to `maxDistance`: of the colliders that the first sphere to meet any touches. Zero when none is met.
+  static Vec3 FindVacantPlace(Vec3 point, float maxDistance, float stepDistance, LayerMask floorLayers);
+  // The crab may jump anywhere.
+  bool CanJumpTo(Vec3) const { return true; }
+
  protected:
   void OnStart() override;
   void OnDestroy() override;

@@ -1,0 +1,90 @@
+#include "content/sidegames/photo/PhotoScene.h"
+
+#include "engine/render/Camera.h"
+#include "shell/ShellScenes.h"
+#include "sidegames/photo/SnapHappyController.h"
+#include "tests/support/Testing.h"
+#include "tools/drive/DeadEnds.h"
+#include "tools/drive/Driver.h"
+
+namespace Testing {
+namespace {
+
+using SnapHappy::SnapHappyController;
+
+class PhotoJourney : public testing::Test {
+ protected:
+  PhotoJourney() { app.Step(1.5f); }
+
+  // The camera that each press of the shutter took a photo with, or -1 for none.
+  std::vector<int> Shoot(int presses) {
+    std::vector<int> used;
+    const auto snapper = Scenes::FindFirst<SnapHappyController>();
+    for (int i = 0; i < presses; ++i) {
+      app.TakeJournal();
+      app.Tap("Shutter");
+      const bool clicked = std::ranges::count(app.TakeJournal().sounds, "sfx_emb_camera_click") == 1;
+      const auto on = std::ranges::find_if(snapper->cameras, [](Ref<Camera> camera) { return camera->IsEnabled(); });
+      used.push_back(clicked ? static_cast<int>(on - snapper->cameras.begin()) : -1);
+      app.Step(0.3f);
+    }
+    return used;
+  }
+
+  // They lie over the middle of the screen, and a tap on them sends them away.
+  void WaitForThePhotosToLeave() { app.Step(4.5f); }
+
+  static constexpr float PeekABooSeconds = 10;
+  Drive::Driver app{Content::Photo::PhotoScene};
+};
+
+TEST_F(PhotoJourney, TheShutterSkipsAHiddenBearAndTakesNothingWhenAllHide) {
+  EXPECT_THAT(Shoot(3), ElementsAre(0, 1, 2));
+  WaitForThePhotosToLeave();
+  app.Tap("Bush2");
+  app.StepOnce();
+  EXPECT_FALSE(Scenes::FindNode("Tuvva")) << "she is hiding";
+  EXPECT_THAT(Shoot(4), ElementsAre(0, 2, 0, 2));
+  WaitForThePhotosToLeave();
+  app.Tap("Bush1");
+  app.Tap("Bush3");
+  app.StepOnce();
+  EXPECT_THAT(Shoot(2), ElementsAre(-1, -1));
+  app.Tap("Shutter");
+  EXPECT_THAT(app.TakeJournal().sounds,
+              testing::IsSupersetOf({"vo_emb_zorbin_laugh", "vo_emb_tuvva_laugh", "vo_emb_ramsa_laugh"}))
+      << "the hiders giggle";
+
+  // They peek out again by themselves.
+  app.Step(PeekABooSeconds);
+  EXPECT_TRUE(Scenes::FindNode("Zorbin") && Scenes::FindNode("Tuvva") && Scenes::FindNode("Ramsa"));
+  EXPECT_EQ(Shoot(1).front(), 0);
+}
+
+TEST_F(PhotoJourney, ATapOnABearAsksForItsPhotoAndABushTapBringsItBack) {
+  app.Tap("Ramsa");
+  EXPECT_THAT(Shoot(2), ElementsAre(2, 2));
+  WaitForThePhotosToLeave();
+  app.Tap("Bush3");
+  app.StepOnce();
+  EXPECT_THAT(Shoot(1), ElementsAre(-1)) << "her camera is held while she hides";
+  app.Tap("Bush3");
+  app.Step(0.5f);
+  EXPECT_THAT(Shoot(1), ElementsAre(2));
+}
+
+TEST_F(PhotoJourney, AMonkeyBreaksNothingAndLeavesNoDeadEnd) {
+  for (int fingers : {1, 5, 10}) {
+    app.Monkey(20, fingers);
+    EXPECT_THAT(app.TakeJournal().missing, IsEmpty()) << fingers;
+  }
+  Drive::CheckForDeadEnds(app);
+}
+
+TEST_F(PhotoJourney, TheHomeButtonLeadsHome) {
+  app.Tap("Home");
+  app.WaitForScene(ShellScenes::Home);
+}
+
+}  // namespace
+}  // namespace Testing
