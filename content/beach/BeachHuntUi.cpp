@@ -40,6 +40,17 @@ Ref<UiButton> AddMapButton(BeachScene& day, TreasureHuntUIController& ui) {
   return AddBeachButton(ui.treasureHuntMapHolder, "MapButton", "map", Palette::Honey).At(Anchor::Middle);
 }
 
+// Fades the marker's bubble with its picture, so that a marker whose picture the hunt hides, while its mound is dug,
+// shows nothing over the digger.
+class BubbleFadesWithPicture : public Component {
+ public:
+  Ref<UiImage> picture;
+  Ref<UiGroup> bubble;
+
+ protected:
+  void OnLateTick() override { bubble->alpha = picture->Alpha(); }
+};
+
 // A bubble over a mound with the picture of its item, which a finger picks.
 Template<BeachDayWorldToCanvasPos> ClueMarker() {
   return {
@@ -50,6 +61,9 @@ Template<BeachDayWorldToCanvasPos> ClueMarker() {
         face->catchesTouches = true;
         const auto picture = Ui::Picture(root, "ClueImage").At(Anchor::Middle).Size(MarkerSize - 40, MarkerSize - 40);
         picture->catchesTouches = false;
+        const auto fade = root->Add<BubbleFadesWithPicture>();
+        fade->picture = picture;
+        fade->bubble = root->Add<UiGroup>();
         root->Add<TouchInput>();
         root->Add<TreasureHuntUIClue>()->clueImage = picture;
         root->Add<BeachDayWorldToCanvasPos>()->yOffset = MarkerHeight;

@@ -11,6 +11,7 @@ namespace {
 using namespace KanvoVesko::AroundTheHouse;
 using State = DizzyWindowsSceneController::GameState;
 using testing::Contains;
+using Tokkels::Accessories::HoldableBrick;
 
 // Spin-and-find reached from the home screen, by touch alone: a tap seats a figure, the others hide with three toys,
 // and the child opens windows until everything the spinner asks for has been found.
@@ -115,6 +116,21 @@ TEST_F(DizzyWindowsJourney, AFigureLetGoOutOfSightWalksHome) {
   ASSERT_FALSE(Drive::Target(figure).TryPressPoint()) << "out of sight";
   app.WaitUntil([&] { return Distance(figure->Position(), home) < 0.3f; }, 12, "the figure at home");
   EXPECT_TRUE(Drive::Target(figure).TryPressPoint());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// The same with a toy: it drops back onto its place on the lawn, where a finger can reach it again.
+TEST_F(DizzyWindowsJourney, AToyLetGoOutOfSightComesBackToTheLawn) {
+  app.Step(2);
+  const Ref<HoldableBrick> toy = Scene()->findableBricks.at(0);
+  const Vec3 home = toy->Position();
+  LetGoBeyondTheLeftEdge(app.GetFinger(0), toy);
+  app.Step(0.5f);
+  ASSERT_FALSE(Drive::Target(toy).TryPressPoint()) << "out of sight";
+  app.WaitUntil([&] { return Distance(toy->Position(), home) < 0.3f; }, 5, "the toy on the lawn");
+  app.Step(1);
+  EXPECT_LT(Distance(toy->Position(), home), 0.3f);
+  EXPECT_TRUE(Drive::Target(toy).TryPressPoint());
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 

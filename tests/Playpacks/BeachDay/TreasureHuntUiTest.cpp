@@ -183,6 +183,35 @@ TEST_F(HuntScreen, MarkersFloatOverTheirMoundsAndClickWithThePressBeforeTheirCal
   EXPECT_TRUE(parts.controller->treasureHuntActiveUIObjects.empty());
 }
 
+// From some places the item of a mound further back lies under the marker of a nearer one.
+TEST_F(HuntScreen, AMarkerShowsNothingWhileItsPictureIsHiddenAndWinsOverTheItemUnderIt) {
+  const auto clue = parts.controller->InstantiateTreasureHuntUIObject(mound);
+  const auto under = Content::AddModel(mound, Models::Gem(), mound->Position() + Up * 1.85f);
+  const auto item = parts.controller->InstantiateTreasureHuntTappableClueAssetUIObject(under);
+  const auto owner = Node::Create("Owner");
+  int clicked = 0, picked = 0;
+  clue->Initialize(4, {owner, [&] { ++clicked; }});
+  item->Initialize({owner, [&] { ++picked; }});
+  parts.controller->ShowInGameUI();
+  app.Step(0.1f);
+  const Vec2 middle = Drive::Target(clue).Middle();
+  ASSERT_LT(Distance(middle, Drive::Target(item).Middle()), 40) << "the item under the marker";
+
+  app.Tap(middle);
+  EXPECT_EQ(clicked, 1);
+  EXPECT_EQ(picked, 0);
+
+  const auto bubble = clue->GetNode()->Get<UiGroup>();
+  ASSERT_TRUE(bubble);
+  EXPECT_EQ(bubble->alpha, 1);
+  parts.controller->SetActiveClueObjectById(4, false);
+  app.Step(0.1f);
+  EXPECT_EQ(bubble->alpha, 0);
+  parts.controller->SetActiveClueObjectById(4, true);
+  app.Step(0.1f);
+  EXPECT_EQ(bubble->alpha, 1);
+}
+
 TEST_F(HuntScreen, TheGemTheConfettiAndTheVignetteComeAndGo) {
   parts.gem->Show();
   app.Step(1.5f);

@@ -129,6 +129,12 @@ void DizzyWindowsSceneController::HandleTransitionIn() {
 
   AddTimeoutHandlers(Touchables());
   house->AddTimeoutHandlers();
+  // Where the toys lie when the room is first shown, each in reach.
+  if (toyHomes.empty()) {
+    for (Ref<HoldableBrick> brick : findableBricks) {
+      if (brick) toyHomes.emplace_back(brick, brick->GetNode()->Position(), brick->GetNode()->Rotation());
+    }
+  }
   for (Ref<HoldableBrick> brick : findableBricks) {
     brick->onDragBegin.Add(this, &DizzyWindowsSceneController::HandleBrickDragBegin);
     brick->onDragEnd.Add(this, &DizzyWindowsSceneController::HandleBrickDragEnd);
@@ -641,6 +647,23 @@ void DizzyWindowsSceneController::HandleBrickDragEnd(Ref<IDraggable> dragged, Po
   const Ref<BaseDraggableBrick> brick = dragged.As<BaseDraggableBrick>();
   if (!brick || brick->GetBrickConnectivity()->IsAttached()) return;
   if (!RigidBody::On(brick->GetNode())) brick->GetNode()->Add<RigidBody>();
+  // Once it is down, as a figure.
+  Do(LandingSeconds, [this, brick] {
+    const Ref<Node> camera = CameraNode();
+    if (!brick || !camera || brick->IsDragging() || !IsActiveScene()) return;
+    if (brick->GetBrickConnectivity()->HasConnections() || !brick->IsDraggable()) return;
+    if (!Utils::IsVisibleByCamera(brick->Position() + Up * ToyMiddle, camera->Get<Camera>())) BringToyHome(brick);
+  });
+}
+
+void DizzyWindowsSceneController::BringToyHome(Ref<BaseDraggableBrick> brick) {
+  const auto home = std::ranges::find_if(
+      toyHomes, [&](const ToyHome& toy) { return toy.brick && toy.brick->GetNode() == brick->GetNode(); });
+  if (home == toyHomes.end()) return;
+  // It drops back onto its place on the lawn.
+  RemoveBody(brick);
+  brick->GetNode()->SetPositionAndRotation(home->position + Up * ToyDropHeight, home->rotation);
+  brick->GetNode()->Add<RigidBody>();
 }
 
 }  // namespace KanvoVesko::AroundTheHouse

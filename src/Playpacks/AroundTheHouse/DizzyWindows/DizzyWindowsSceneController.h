@@ -31,6 +31,7 @@ class DizzyWindowsSceneController : public AbstractSceneController<DizzyWindowsS
   static constexpr char stopDizzyWindowsWinMusic[] = "stopDizzyWindowsWinMusic";
   static constexpr float WindowsShownSeconds = 1.5f, WrongWindowSeconds = 1, SpinAgainSeconds = 2;
   static constexpr float FigureMiddle = 0.8f, LandingSeconds = 1;  // above its feet; after a figure is let go
+  static constexpr float ToyMiddle = 0.2f, ToyDropHeight = 1;
   static constexpr float TripInterval = 0.2f, WaveInterval = 0.1f, FirstWaveDelay = 0.75f, JumpOffDelay = 1;
   static constexpr float FoundConfettiSeconds = 0.25f, JumpOutDistance = 1.75f, SeatRaise = 0.5f;
   static constexpr float LyingHeight = 0.05f, FetchStoppingDistance = 1, DoorStoppingDistance = 0.5f;
@@ -90,6 +91,7 @@ class DizzyWindowsSceneController : public AbstractSceneController<DizzyWindowsS
   // ---- Loose findable things
   void HandleBrickTap(Ref<ITappable> tapped, PointerEvent pointer);
   void HandleBrickDragBegin(Ref<IDraggable> dragged, PointerEvent pointer);
+  // Let go out of sight, a toy drops back onto its place on the lawn.
   void HandleBrickDragEnd(Ref<IDraggable> dragged, PointerEvent pointer);
 
  protected:
@@ -138,7 +140,14 @@ class DizzyWindowsSceneController : public AbstractSceneController<DizzyWindowsS
   void AfterTheHoover();
   void CelebrateFind();
   void Do(float delay, std::function<void()> action);
+  void BringToyHome(Ref<BaseDraggableBrick> brick);
 
+  struct ToyHome {
+    Ref<Tokkels::Accessories::HoldableBrick> brick;
+    Vec3 position;
+    Quat rotation;
+  };
+  std::vector<ToyHome> toyHomes;  // filled when the room is first shown
   Ref<Camera> mainCamera;
   DizzyWindowsId objectToFind = DizzyWindowsId::None;
   std::vector<DizzyWindowsId> findableObjects;

@@ -13,11 +13,14 @@ using namespace BeachDay_AudioID;
 
 void Play(const char* id) { SoundPlayer::Instance()->PlaySound(id); }
 
+enum class Stack { OnTop, Behind };
+
 template <class T>
 Ref<T> MakeMarker(const Template<BeachDayWorldToCanvasPos>& template_, Ref<Node> holder, Ref<Node> refTransform,
-                  std::vector<Ref<T>>& live) {
+                  std::vector<Ref<T>>& live, Stack stack) {
   const Ref<BeachDayWorldToCanvasPos> marker = template_.Instantiate(holder);
   marker->SetRefTransform(refTransform);
+  if (stack == Stack::Behind) marker->GetNode()->SetAsFirstSibling();
   const Ref<T> part = marker->GetNode()->template Get<T>();
   if (part) live.push_back(part);
   return part;
@@ -50,13 +53,14 @@ void TreasureHuntUIController::HideInGameUI() { inGameUI->SetActive(false); }
 
 Ref<TreasureHuntUIClue> TreasureHuntUIController::InstantiateTreasureHuntUIObject(Ref<Node> refTransform) {
   return MakeMarker(treasureHuntUIObjectTemplate, treasureHuntUIObjectsHolder, refTransform,
-                    treasureHuntActiveUIObjects);
+                    treasureHuntActiveUIObjects, Stack::OnTop);
 }
 
 Ref<TreasureHuntTappableUIItem> TreasureHuntUIController::InstantiateTreasureHuntTappableClueAssetUIObject(
     Ref<Node> refTransformForClue) {
+  // Behind every marker, so that a finger on a marker picks its mound even where the item of another lies under it.
   return MakeMarker(treasureHuntTappableUIObjectTemplate, treasureHuntUIObjectsHolder, refTransformForClue,
-                    treasureHuntActiveTreasureHuntTappableUIItems);
+                    treasureHuntActiveTreasureHuntTappableUIItems, Stack::Behind);
 }
 
 void TreasureHuntUIController::ClearActiveTreasureHuntUIObjects() { DestroyAll(treasureHuntActiveUIObjects); }
