@@ -32,6 +32,30 @@ TEST(Math, DegenerateInputGivesTheAgreedAnswerAndNeverNaN) {
   EXPECT_EQ(AnimationCurve().Evaluate(1), 0);
 }
 
+// As a jigsaw's drop offsets and a wave's brick heights round: halves to the even neighbour, in floats, so that a
+// quotient that floats make exactly 1.5 goes up and one just short of a half goes down.
+TEST(Math, RoundingTakesHalvesToTheEvenNeighbour) {
+  const std::pair<float, float> cases[]{
+      {0.5f, 0},
+      {1.5f, 2},
+      {2.5f, 2},
+      {-0.5f, -0.f},
+      {-1.5f, -2},
+      {-2.5f, -2},
+      {0.49999997f, 0},
+      {2.5000002f, 3},
+      {0.255f / 0.17f, 2},
+      {0.425f / 0.17f, 2},
+      {8388609.f, 8388609.f},
+  };
+  for (const auto& [value, expected] : cases) {
+    SCOPED_TRACE(value);
+    EXPECT_EQ(Round(value), expected);
+    EXPECT_EQ(std::signbit(Round(value)), std::signbit(expected));
+    EXPECT_EQ(RoundToInt(value), static_cast<int>(expected));
+  }
+}
+
 TEST(Math, SmoothingSettlesWithoutOvershootAndRestsAtDeltaZero) {
   float value = 0, velocity = 500;
   EXPECT_EQ(SmoothDamp(value, 1, velocity, 0.2f, Infinity, 0), 0);
