@@ -158,6 +158,11 @@ SpritePtr Sprite::Create(TexturePtr texture, Vec4 border) {
 
 SpritePtr Sprite::Load(const std::string& address, Vec4 border) { return Create(Texture::Load(address), border); }
 
+Bounds Sprite::GetBounds() const {
+  const Vec2 corner = -WorldSize() * pivot;
+  return {ToVec3(corner), ToVec3(corner + WorldSize())};
+}
+
 Rect Sprite::Uv() const {
   if (!texture) return {0, 0, 1, 1};
   return Rect::FromCorners(region.Min() / texture->Size(), region.Max() / texture->Size());

@@ -108,6 +108,9 @@ struct Sprite {
   static SpritePtr Load(const std::string& address, Vec4 border = {});
 
   Vec2 WorldSize() const { return region.Size() / pixelsPerUnit; }
+  // Around the pivot, in world units before any node's scale, flat in z: what a SpriteRenderer of it covers on an
+  // unscaled node.
+  Bounds GetBounds() const;
   // The region in 0..1.
   Rect Uv() const;
 

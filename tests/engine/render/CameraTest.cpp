@@ -40,6 +40,38 @@ TEST(Camera, ConversionsAgreeWithTheMatrices) {
   EXPECT_EQ(camera->Aspect(), 1);
 }
 
+// A camera at z -10 looking along +z onto an 800 by 400 screen, as the jigsaw's is: a screen point at the depth of the
+// camera's distance lies on z 0. Depth is along the view, not the distance from the eye.
+TEST(Camera, ScreenWorldAndViewportPointsConvertBothWaysWithDepth) {
+  Screen::SetSize(800, 400);
+  const Ref<Camera> camera = AddMainCamera(Node::Create("Camera"));
+  camera->GetNode()->SetPosition({0, 0, -10});
+  camera->fieldOfView = 90;
+  camera->orthographicSize = 5;
+  struct Case {
+    bool orthographic;
+    Vec3 world, viewport;
+  };
+  const Case cases[]{
+      {false, {0, 0, 0}, {0.5f, 0.5f, 10}},    {false, {20, 10, 0}, {1, 1, 10}},
+      {false, {-2, 1, -8}, {0.25f, 0.75f, 2}}, {true, {0, 0, 0}, {0.5f, 0.5f, 10}},
+      {true, {10, 5, -9}, {1, 1, 1}},          {true, {-5, -2.5f, 30}, {0.25f, 0.25f, 40}},
+  };
+  for (const auto& [orthographic, world, viewport] : cases) {
+    SCOPED_TRACE(testing::Message() << orthographic << " " << world.x << " " << world.y << " " << world.z);
+    camera->orthographic = orthographic;
+    const Vec3 screen = viewport * Vec3(800, 400, 1);
+    EXPECT_TRUE(Near(camera->WorldToViewport(world), viewport));
+    EXPECT_TRUE(Near(camera->ViewportToWorld(viewport), world));
+    EXPECT_TRUE(Near(camera->WorldToScreen(world), screen));
+    EXPECT_TRUE(Near(camera->ScreenToWorld(screen), world));
+    EXPECT_TRUE(Near(camera->ScreenToViewport(screen), viewport));
+    EXPECT_TRUE(Near(camera->ViewportToScreen(viewport), screen));
+  }
+  camera->target = RenderTexture::Create(100, 50);
+  EXPECT_TRUE(Near(camera->ViewportToScreen({1, 1, 5}), {100, 50, 5})) << "a camera's screen is its target";
+}
+
 TEST(Camera, MainIsFoundDuringCreationAndOnlyWhileEnabled) {
   struct Seeker : Component {
     void OnCreate() override { found = Camera::Main(); }
@@ -125,6 +157,28 @@ TEST(SceneLighting, FadesAndGivesWayToTheOneBefore) {
   DestroyNow(second);
   EXPECT_EQ(Lighting::Current().hazeStart, 10);
   EXPECT_EQ(SceneLighting::Latest(), first);
+}
+
+// A jigsaw piece lines up by its sprite's own size, however its node is scaled or its picture flipped.
+TEST(Sprite, BoundsAreItsOwnWhileARendererOfItIsScaledInTheWorld) {
+  const SpritePtr sprite = Sprite::Create(Texture::Create(200, 100));
+  EXPECT_TRUE(Near(sprite->GetBounds().min, {-1, -0.5f, 0}));
+  EXPECT_TRUE(Near(sprite->GetBounds().max, {1, 0.5f, 0}));
+  const SpritePtr cornered = std::make_shared<Sprite>(*sprite);
+  cornered->pivot = {0, 1};
+  cornered->pixelsPerUnit = 50;
+  EXPECT_TRUE(Near(cornered->GetBounds().min, {0, -2, 0}));
+  EXPECT_TRUE(Near(cornered->GetBounds().max, {4, 0, 0}));
+
+  const Ref<Node> node = Node::Create("Piece");
+  node->SetPosition({5, 0, 0});
+  node->SetLocalScale({3, -2, 1});
+  const Ref<SpriteRenderer> renderer = node->Add<SpriteRenderer>();
+  renderer->sprite = sprite;
+  renderer->flipX = true;
+  EXPECT_TRUE(Near(renderer->WorldBounds().min, {2, -1, 0}));
+  EXPECT_TRUE(Near(renderer->WorldBounds().max, {8, 1, 0}));
+  EXPECT_TRUE(Near(renderer->sprite->GetBounds().Size(), {2, 1, 0}));
 }
 
 TEST(Texture, DecodesAJpegTheRightWayUp) {
