@@ -170,6 +170,86 @@ TEST(Physics, MasksChooseWhatCastsAndOverlapsMeetTriggersIncluded) {
   EXPECT_THAT(Physics::OverlapSphere(Forward * 4, 1.6f, ~Layers::Bit(Furniture)), ElementsAre(bubble));
 }
 
+// As a jigsaw group looks for its neighbours when it is let go: the box around a piece and its contact triggers, asked
+// for in the step in which the group was dragged there, finds the triggers too, where they are now.
+TEST(Physics, ABoxOverlapFindsTriggersWhereTheyWereMovedThisStep) {
+  const auto makeGroup = [](Vec3 position, const std::string& name) {
+    const auto group = Node::Create(name);
+    group->SetPosition(position);
+    const auto piece = group->AddChild(name + " piece");
+    piece->Add<BoxCollider>()->size = {1, 1, 0.2f};
+    for (const Vec3& side : {Up, Down, Right, Left}) {
+      const auto contact = piece->AddChild(name + " contact", side / 2)->Add<SphereCollider>();
+      contact->radius = 0.1f;
+      contact->isTrigger = true;
+    }
+    return group;
+  };
+  const auto still = makeGroup(Zero, "Still"), moved = makeGroup(Right * 10, "Moved");
+  Step();
+  const auto aroundStill = [&] {
+    Bounds around = still->Child(0)->Get<Collider>()->WorldBounds();
+    for (const auto& collider : still->GetAllInChildren<Collider>()) around.Encapsulate(collider->WorldBounds());
+    Strings names;
+    for (const auto& collider : Physics::OverlapBox(around.Center(), around.Extents())) {
+      if (!collider->GetNode()->IsWithin(still)) names.push_back(collider->Name());
+    }
+    return names;
+  };
+  EXPECT_THAT(aroundStill(), IsEmpty());
+
+  moved->SetPosition(Right * 1.05f);
+  const auto contactOfMoved = moved->Child(0)->Child(3)->Get<SphereCollider>();
+  EXPECT_TRUE(Near(contactOfMoved->WorldBounds().Center(), Right * 0.55f));
+  EXPECT_THAT(aroundStill(), ElementsAre("Moved piece", "Moved contact")) << "its left contact reaches the still one";
+  moved->SetPosition(Right * 10);
+  EXPECT_THAT(aroundStill(), IsEmpty());
+
+  // A long box by a diamond's edge meets it only when it is not turned along that edge.
+  const auto diamond = MakeBox(Right * 20, One, "Diamond");
+  const Quat alongEdge = FromToRotation(Right, Normalized(Vec3(1, 1, 0)));
+  diamond->GetNode()->SetRotation(alongEdge);
+  const Vec3 byTheEdge{20.55f, 0.55f, 0}, half{0.1f, 0.4f, 0.1f};
+  EXPECT_THAT(Physics::OverlapBox(byTheEdge, half), ElementsAre(diamond));
+  EXPECT_THAT(Physics::OverlapBox(byTheEdge, half, alongEdge), IsEmpty());
+}
+
+// Bounds in the world follow the centre, the turn and the scale of the node and of those above it, also while the
+// collider is switched off; round shapes stay round.
+TEST(Physics, WorldBoundsFollowShapeNodeAndParents) {
+  const auto parent = Node::Create("Parent");
+  parent->SetPosition(Right * 10);
+  parent->SetLocalScale(One * 2);
+  const auto child = parent->AddChild("Child", Zero, Euler(0, 90, 0));
+  child->SetLocalScale({1, 2, 1});
+  const auto box = child->Add<BoxCollider>();
+  box->size = {2, 1, 1};
+  box->center = Right;
+  const auto sphere = Make<SphereCollider>(Zero);
+  sphere->center = Up;
+  sphere->GetNode()->SetLocalScale({1, 3, 1});
+  const auto capsule = Make<CapsuleCollider>(Forward);
+  capsule->axis = CapsuleCollider::Axis::X;
+  capsule->radius = 0.25f;
+  const auto flat = MakeBox(Zero, {1, 1, 0});
+
+  const std::vector<std::tuple<Ref<Collider>, Vec3, Vec3>> cases{
+      {box, {9, -2, -4}, {11, 2, 0}},
+      {sphere, {-1.5f, 1.5f, -1.5f}, {1.5f, 4.5f, 1.5f}},
+      {capsule, {-1, -0.25f, 0.75f}, {1, 0.25f, 1.25f}},
+      {flat, {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}},
+  };
+  for (const auto& [collider, min, max] : cases) {
+    SCOPED_TRACE(collider->Name());
+    EXPECT_TRUE(Near(collider->WorldBounds().min, min, 1e-3f));
+    EXPECT_TRUE(Near(collider->WorldBounds().max, max, 1e-3f));
+  }
+  box->SetEnabled(false);
+  parent->SetPosition(Zero);
+  EXPECT_TRUE(Near(box->WorldBounds().min, {-1, -2, -4}));
+  EXPECT_THAT(Physics::OverlapBox(Zero, {0.5f, 0.5f, 0.5f}), ElementsAre(flat));
+}
+
 TEST(Physics, ShapesFollowMirroredAndCollapsedScales) {
   const auto parent = Node::Create("Parent");
   const auto box = parent->AddChild("Stick", Zero, Euler(0, 45, 0))->Add<BoxCollider>();
