@@ -192,6 +192,46 @@ TEST_F(Drawing, CamerasStackRenderToTexturesAndRunScreenPasses) {
   EXPECT_EQ(other->target->Pixels().At(7, 7), Pixel());
 }
 
+// As the photo game does: cameras are switched on and off from code, one draws into a texture that a sprite shows on
+// the screen, and an overlay over the main one comes and goes.
+TEST_F(Drawing, CamerasSwitchedFromCodeDrawIntoATextureThatIsShownAndOverlay) {
+  constexpr int Subject = 8;
+  camera->layers = Layers::Bit(Layers::Default);
+  AddPanel({10, 10, 0}, Color::Red);
+  const auto subject = AddPanel({32, 32, 0}, Color::Green);
+  subject->size = Vec2(64);
+  subject->GetNode()->SetLayer(Subject);
+  const Ref<Camera> photo = AddFlatCamera();
+  photo->layers = Layers::Bit(Subject);
+  photo->target = RenderTexture::Create(16, 16);
+  AddPanel({50, 50, 0}, Color::White)->sprite = Sprite::Create(photo->target);
+  const auto veil = AddPanel({10, 10, 0}, Color::Blue);
+  veil->GetNode()->SetLayer(Layers::UI);
+  const Ref<Camera> over = AddFlatCamera();
+  over->layers = Layers::Bit(Layers::UI);
+  over->isOverlay = true;
+  camera->overlays = {over};
+
+  const auto expect = [&](Pixel atPanel, Pixel inFrame) {
+    EXPECT_EQ(PixelAt(10, 10), atPanel);
+    EXPECT_EQ(PixelAt(50, 50), inFrame);
+  };
+  expect(Blue, Green);
+  over->SetEnabled(false);
+  expect(Red, Green);
+  camera->SetEnabled(false);
+  expect(Black, Black);
+  EXPECT_EQ(photo->target->Pixels().At(8, 8), Green) << "a camera with a target draws without one on the screen";
+
+  camera->SetEnabled(true);
+  photo->SetEnabled(false);
+  subject->color = Color::Blue;
+  expect(Red, Green);
+  photo->SetEnabled(true);
+  over->SetEnabled(true);
+  expect(Blue, Blue);
+}
+
 // A render asked for later comes with the next picture, or when its pixels are read before that.
 TEST_F(Drawing, ALaterRenderComesWithTheNextPictureOrWhenRead) {
   const auto panel = AddPanel({10, 10, 0}, Color::Green);
