@@ -1,6 +1,9 @@
 #include "engine/assets/Translations.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/ui/controls/UiButton.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace Testing {
@@ -10,6 +13,8 @@ using Canvases = UiFixture;
 using Layouts = UiFixture;
 
 Ref<Node> HitAt(float x, float y) { return EventSystem::HitTest({x, y}).node; }
+
+Pixel PixelAt(const Bitmap& picture, Vec2 at) { return picture.At(static_cast<int>(at.x), static_cast<int>(at.y)); }
 
 TEST_F(Canvases, RectanglesFollowTheScreenAndItsSafeArea) {
   const auto safe = Put<UiSafeArea>(root, {});
@@ -78,6 +83,109 @@ TEST_F(Canvases, ACameraCanvasKeepsItsPlaceOnTheScreenAsTheCameraMoves) {
   EXPECT_EQ(hit.camera, camera);
   EXPECT_TRUE(Near(camera->WorldToScreen(image->Position()), {800, 300, canvas->planeDistance}, 0.1f));
   EXPECT_FALSE(image->GetRect()->ContainsScreenPoint({790, 310}));
+}
+
+// A sticker is mirrored by its scale: it must neither vanish for a material that culls, nor lose its fingers.
+TEST_F(Canvases, AMirroredPictureIsDrawnAndTouchedWhereItNowLies) {
+  const auto back = Put<UiImage>(root, {0, 0, 1000, 500});
+  back->color = Color::Blue;
+  const MaterialPtr culling = Material::UnlitOnTop()->Copy();
+  culling->state.cull = CullMode::Back;
+  for (const float y : {100, 300}) {
+    const auto image = Put<UiImage>(root, {300, y, 100, 50});
+    image->color = Color::Red;
+    image->material = culling;
+    image->GetNode()->SetLocalScale({y == 100 ? -1.f : 1.f, 1, 1});
+  }
+  Step();
+  const Bitmap picture = Graphics::Capture().value();
+  for (const auto& [at, color] : {std::pair{Vec2(250, 120), Color::Red},
+                                  {Vec2(350, 120), Color::Blue},
+                                  {Vec2(350, 320), Color::Red},
+                                  {Vec2(250, 320), Color::Blue}}) {
+    EXPECT_EQ(PixelAt(picture, at), Pixel::From(color)) << at.x << ", " << at.y;
+    EXPECT_EQ(HitAt(at.x, at.y) == back->GetNode(), color == Color::Blue) << at.x << ", " << at.y;
+  }
+}
+
+TEST_F(Canvases, TheLastSiblingIsInFrontForEyesAndFingers) {
+  const auto first = Put<UiImage>(root, {0, 0, 200, 200}), second = Put<UiImage>(root, {100, 100, 200, 200});
+  first->color = Color::Red;
+  second->color = Color::Green;
+  for (const auto& [front, order] : {std::pair{second, 0}, {first, 1}, {second, 0}}) {
+    first->GetNode()->SetSiblingIndex(order);
+    Step();
+    EXPECT_EQ(Graphics::Capture().value().At(150, 150), Pixel::From(front->color)) << order;
+    EXPECT_EQ(HitAt(150, 150), front->GetNode()) << order;
+  }
+}
+
+TEST_F(Canvases, TheScalerSizesTheCanvasByItsReferenceSize) {
+  struct Case {
+    CanvasScaling scaling;
+    Vec2 screen, size;
+  };
+  const auto corner = Put(root, {});
+  corner->Pin(Anchor::TopRight, {-10, -10}, {100, 50});
+  for (const auto& [scaling, screen, size] : {
+           Case{CanvasScaling::FitInside, {2000, 500}, {2000, 500}},
+           Case{CanvasScaling::FitInside, {2000, 2000}, {1000, 1000}},
+           Case{CanvasScaling::MatchHeight, {1000, 1000}, {500, 500}},
+           Case{CanvasScaling::MatchWidth, {2000, 500}, {1000, 250}},
+           Case{CanvasScaling::Pixels, {2000, 2000}, {2000, 2000}},
+       }) {
+    canvas->scaling = scaling;
+    Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    Step();
+    EXPECT_EQ(canvas->Size(), size) << screen.x << " by " << screen.y;
+    const float unit = screen.y / size.y;
+    EXPECT_EQ(canvas->PixelsPerUnit(), unit);
+    EXPECT_TRUE(ShowsAt(corner, {screen.x - 110 * unit, screen.y - 60 * unit, 100 * unit, 50 * unit}));
+  }
+}
+
+TEST_F(Canvases, GroupsMultiplyTheirFadesAndALockedOneStillStopsFingers) {
+  Strings clicks;
+  const auto button = [&](Ref<Node> parent, const Rect& area, Color color, std::string name) {
+    const auto face = Put<UiImage>(parent, area);
+    face->color = color;
+    face->GetNode()->Add<UiButton>()->onClick.Add(Unowned, [&, name] { clicks.push_back(name); });
+  };
+  button(root, {0, 0, 1000, 500}, Color::Black, "back");
+  Put<UiImage>(root, {600, 0, 100, 100})->color = Color::White.WithAlpha(0.25f);
+  const auto outer = Put<UiGroup>(root, {0, 0, 500, 500}), inner = Put<UiGroup>(outer->GetNode(), {0, 0, 500, 500});
+  outer->alpha = inner->alpha = 0.5f;
+  button(inner->GetNode(), {0, 0, 200, 200}, Color::White, "front");
+  Step();
+  const Bitmap picture = Graphics::Capture().value();
+  EXPECT_EQ(picture.At(100, 100), picture.At(650, 50));
+  EXPECT_NE(picture.At(100, 100), picture.At(300, 300));
+
+  for (const bool locked : {true, false}) {
+    outer->interactable = !locked;
+    Finger().Tap(Vec2(100, 100));
+  }
+  inner->catchesTouches = false;
+  Finger().Tap(Vec2(100, 100));
+  EXPECT_THAT(clicks, ElementsAre("front", "back"));
+}
+
+// Scaled by (2, -3) and pivoted a quarter of the way along: the local rectangle is (-50, -50) to (150, 50).
+TEST_F(Canvases, ScreenPointsBecomeLocalPointsOnlyThroughACanvas) {
+  const auto rect = Put(root, {400, 200, 200, 100});
+  rect->SetPivot({0.25f, 0.5f});
+  rect->GetNode()->SetLocalScale({2, -3, 1});
+  EXPECT_TRUE(Near(ToVec3(rect->ScreenToLocal({420, 185}).value()), {10, 5, 0}));
+  EXPECT_TRUE(rect->ContainsScreenPoint({320, 200}));
+  EXPECT_FALSE(rect->ContainsScreenPoint({290, 200}));
+  EXPECT_FALSE(rect->ContainsScreenPoint({400, 40}));
+  const auto corners = rect->WorldCorners();
+  const Vec3 expected[] = {{300, 350, 0}, {300, 50, 0}, {700, 50, 0}, {700, 350, 0}};
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(Near(corners.at(i), expected[i])) << i;
+
+  const auto loose = Put(Node::Create("Loose"), {0, 0, 100, 100});
+  EXPECT_FALSE(loose->ScreenToLocal({10, 10}));
+  EXPECT_FALSE(loose->ContainsScreenPoint({10, 10}));
 }
 
 TEST_F(Layouts, ARowSharesOutSpareRoomAndSkipsWhatIsHiddenOrIgnored) {

@@ -3,6 +3,19 @@
 namespace Testing {
 namespace {
 
+// Keeps the finger that pressed it.
+class PointerKeeper : public Component, public IPressReceiver {
+ public:
+  PointerEvent pointer;
+  void OnPointerDown(PointerEvent pressed) override { pointer = pressed; }
+};
+
+class DragCounter : public Component, public IDragReceiver {
+ public:
+  int drags = 0;
+  void OnDrag(PointerEvent) override { ++drags; }
+};
+
 class Controls : public UiFixture {
  protected:
   template <class T>
@@ -161,6 +174,41 @@ TEST_F(ScrollViews, JumpingToTheEndSeesRowsAddedInTheSameStep) {
   for (int i = 0; i < 30; ++i) row = Put(content, {0, 0, 10, 100});
   view->SetNormalizedPosition({0, 0});
   EXPECT_TRUE(ShowsAt(row, {0, 50, 300, 100}));
+}
+
+TEST_F(ScrollViews, TheNormalisedPositionGoesBeyondTheEndsAndSpringsBack) {
+  for (const float progress : {-0.5f, 1.25f}) {
+    view->SetNormalizedPosition({0, progress});
+    EXPECT_NEAR(Scrolled(), (1 - progress) * 1000, 0.01f) << progress;
+    EXPECT_NEAR(view->NormalizedPosition().y, progress, 1e-5f) << progress;
+    StepSeconds(1.5f);
+    EXPECT_EQ(view->NormalizedPosition().y, Clamp01(progress)) << progress;
+  }
+}
+
+// The sticker strip does both as it pulls a sticker out: the list must then go its own way while the finger goes on.
+TEST_F(ScrollViews, AFingerThatCodeEndsOrHandsOnNoLongerMovesTheList) {
+  const auto item = Put<UiGraphic>(view->content->GetNode(), {0, 0, 300, 1400})->GetNode()->Add<PointerKeeper>();
+  const auto elsewhere = Put<DragCounter>(root, {600, 0, 100, 100});
+  for (const bool handedOn : {false, true}) {
+    finger.Down(Vec2(100, 400));
+    finger.MoveBy({0, -200}, 0.2f);
+    ASSERT_TRUE(view->IsDragging());
+    const float stretched = Scrolled();
+    EXPECT_LT(stretched, -50);
+    if (handedOn) {
+      item->pointer->Retarget(elsewhere->GetNode());
+    } else {
+      view->OnEndDrag(item->pointer);
+    }
+    finger.MoveBy({0, -100}, 0.2f);
+    EXPECT_FALSE(view->IsDragging()) << handedOn;
+    EXPECT_GT(Scrolled(), stretched) << handedOn;  // on its way back, against the finger
+    finger.Hold(1.5f);
+    EXPECT_NEAR(Scrolled(), 0, 0.05f) << handedOn;
+    finger.Up();
+  }
+  EXPECT_GT(elsewhere->drags, 5);
 }
 
 }  // namespace

@@ -38,6 +38,25 @@ TEST_F(UiImages, PicturesAreFittedSlicedAndFilled) {
   for (const auto& [at, color] : expected) EXPECT_EQ(picture.At(at.x, at.y), Pixel::From(color)) << at.x;
 }
 
+// As a finger-painting page is: each write shows the next time the page is drawn, with no load in between.
+TEST_F(UiImages, PixelsWrittenAtRunTimeShowWhenNextDrawn) {
+  const TexturePtr page = Texture::Create(4, 4, Color::White);
+  page->smooth = page->mipmaps = false;
+  Put<UiImage>(root, {0, 0, 400, 400})->texture = page;
+  const auto at = [](int x, int y) {
+    Step();
+    return Graphics::Capture().value().At(x, y);
+  };
+  EXPECT_EQ(at(50, 50), Pixel::From(Color::White));
+  page->SetPixel(0, 0, Color::Red);
+  EXPECT_EQ(at(50, 50), Pixel::From(Color::Red));
+  page->SetPixel(3, 3, Color::Blue);
+  page->SetPixel(0, 0, Color::Green);
+  EXPECT_EQ(at(350, 350), Pixel::From(Color::Blue));
+  EXPECT_EQ(at(50, 50), Pixel::From(Color::Green));
+  EXPECT_EQ(at(150, 50), Pixel::From(Color::White));
+}
+
 TEST_F(UiImages, AMissingOrUndecodablePictureIsReportedByAddressAndTheRestIsDrawn) {
   std::filesystem::create_directories(TempFolder() / "pictures");
   std::ofstream(TempFolder() / "pictures/torn.png") << "not a picture";

@@ -74,6 +74,7 @@ void UiScrollView::OnBeginDrag(PointerEvent pointer) {
   if (!content || !point) return;
   UiLayouts::Flush();
   draggedBy = pointer;
+  draggedFrom = pointer->dragTarget;
   fingerPoint = Viewport()->LayoutPoint(*point);
   pulledTo = lastPosition = content->AnchoredPosition();
   if (ends != ScrollEnds::Elastic) return;
@@ -112,8 +113,8 @@ void UiScrollView::OnWheel(Vec2 notches) {
 
 void UiScrollView::OnLateTick() {
   if (!content) return;
-  // A finger that was handed to another node never ends its drag here.
-  if (draggedBy && !draggedBy->dragging) draggedBy = nullptr;
+  // A finger that was handed to another node never ends its drag here, and it may still be dragging there.
+  if (draggedBy && (!draggedBy->dragging || draggedBy->dragTarget != draggedFrom)) draggedBy = nullptr;
 
   Vec2 position = content->AnchoredPosition();
   if (draggedBy) {

@@ -36,7 +36,8 @@ class UiScrollView : public Component, public IDragReceiver, public IWheelReceiv
   void SetNormalizedPosition(Vec2 position);
   void StopMoving();
 
-  // One finger scrolls at a time: the newest to begin. Ending a drag early from code is fine.
+  // One finger scrolls at a time: the newest to begin. Ending a drag early from code is fine, and a finger handed to
+  // another node lets go of the list in that step.
   void OnPotentialDrag(PointerEvent pointer) override;
   void OnBeginDrag(PointerEvent pointer) override;
   void OnDrag(PointerEvent pointer) override;
@@ -61,10 +62,11 @@ class UiScrollView : public Component, public IDragReceiver, public IWheelReceiv
   void ShowThumb();
 
   PointerEvent draggedBy;
-  Vec2 fingerPoint;   // in the viewport
-  Vec2 pulledTo;      // where the finger would have the content if it had no ends
-  Vec2 lastPosition;  // of the content, one step ago
-  Vec2 wheelLeft;     // distance that the wheel has asked for and not yet got
+  Ref<Node> draggedFrom;  // the finger's drag target when it began: this node, or a list inside that passes it on
+  Vec2 fingerPoint;       // in the viewport
+  Vec2 pulledTo;          // where the finger would have the content if it had no ends
+  Vec2 lastPosition;      // of the content, one step ago
+  Vec2 wheelLeft;         // distance that the wheel has asked for and not yet got
 };
 
 }  // namespace Engine

@@ -170,6 +170,13 @@ void UiPainter::JoinLoops(std::uint32_t inner, std::uint32_t outer, std::uint32_
 
 void UiPainter::Flush() {
   if (geometry.indices.empty()) return;
+  // A graphic mirrored by a negative scale keeps its winding on the screen, so that a material that culls still draws
+  // it.
+  if (glm::determinant(glm::mat3(toWorld)) < 0) {
+    for (std::size_t i = 0; i + 2 < geometry.indices.size(); i += 3) {
+      std::swap(geometry.indices[i + 1], geometry.indices[i + 2]);
+    }
+  }
   for (Vertex& vertex : geometry.vertices) {
     vertex.position = MultiplyPoint(toWorld, vertex.position);
     vertex.color = vertex.color * tint;
