@@ -24,6 +24,21 @@ MeshPtr TrampolineMat() {
   });
 }
 
+MeshPtr DanceMat() {
+  return Model("PhotoDanceMat", [](MeshKit& kit) {
+    constexpr float Tile = 0.5f, Pitch = 0.56f, Height = 0.04f;
+    constexpr Color Tiles[] = {Pink, Blue, Yellow, Lime, Violet, Orange, Yellow, Teal, Pink};
+    kit.Box({3 * Pitch + 0.08f, Height, 3 * Pitch + 0.08f}, 0.02f).At(0, Height / 2, 0).Paint(White).Gloss(0.4f);
+    for (int i = 0; i < 9; ++i) {
+      kit.Box({Tile, 0.02f, Tile}, 0.008f)
+          .At(Pitch * (i % 3 - 1), Height + 0.005f, Pitch * (i / 3 - 1))
+          .Paint(Tiles[i])
+          .Gloss(0.7f)
+          .Glow(0.1f);
+    }
+  });
+}
+
 MeshPtr BubbleWand() {
   return Model("PhotoBubbleWand", [](MeshKit& kit) {
     constexpr float Ring = 0.11f;

@@ -79,7 +79,8 @@ class PhotoBear final : public Component {
   Ref<TouchInput> bush;
   Ref<ParticleSystem> leaves, sparkles;  // as it hides, and as it comes back
   Ref<SceneObjectParticleBurstEmitter> hearts;
-  std::string happyId;  // when its photo is taken
+  Ref<ParticleSystem> twinkle;  // while it plays, or none
+  std::string happyId;          // when its photo is taken
   Vec3 home;
   float yaw = 180;
 
@@ -130,7 +131,15 @@ class PhotoBear final : public Component {
   }
 
  private:
-  void SetActing(bool value) const { bear->AnimationDriver()->SetBool(FlagOf(act), value); }
+  void SetActing(bool value) const {
+    bear->AnimationDriver()->SetBool(FlagOf(act), value);
+    if (!twinkle) return;
+    if (value) {
+      twinkle->Play();
+    } else {
+      twinkle->Stop();
+    }
+  }
   bool IsHome() const { return Distance(bear->Position() * Vec3(1, 0, 1), home) < 0.3f; }
 
   void GoOn() {
@@ -192,6 +201,14 @@ void AddTrampoline(Ref<Node> stage, Ref<Tokkel> bear) {
   cues->onCue.Wire(boing, &AudioPlayer::PlayAudio3D);
 }
 
+// A dance mat, and stars twinkling about the dancer.
+Ref<ParticleSystem> AddDanceFloor(Ref<Node> stage, Ref<Tokkel> bear) {
+  AddModel(stage, Models::DanceMat(), bear->Position(), 10)->SetName("DanceMat");
+  const auto twinkle = Particles::AddTwinkle(bear->GetNode(), Up * 1.1f, 1, Yellow);
+  twinkle->rate = 8;
+  return twinkle;
+}
+
 void AddBubbleWand(Ref<Node> stage, Ref<Tokkel> bear) {
   AddModel(bear->GetNode()->FindDescendant("RightHand"), Models::BubbleWand());
   // Before the mouth, and so before the ring at each breath, blowing out over the sand and a little towards the middle.
@@ -251,6 +268,7 @@ void BuildPhotoScene(Ref<Node> stage) {
     bear->currentActivity = nullptr;
     AddPhotoAnimations(bear->AnimationDriver());
     snapper->cameras.push_back(AddPhotoCamera(photos, stage, bear, spot.act));
+    const Ref<ParticleSystem> twinkle = spot.act == Act::Dance ? AddDanceFloor(stage, bear) : nullptr;
     if (spot.act == Act::Bounce) AddTrampoline(stage, bear);
     if (spot.act == Act::Bubbles) AddBubbleWand(stage, bear);
 
@@ -264,6 +282,7 @@ void BuildPhotoScene(Ref<Node> stage) {
     player->leaves = Particles::AddPuff(bush, {}, Lighter(Leaf, 0.2f));
     player->sparkles = Particles::AddSparkleBurst(bush, {}, spot.blossom);
     player->hearts = AddRisingHearts(bear->GetNode(), Up * 2.1f);
+    player->twinkle = twinkle;
     player->happyId = fmt::format("vo_photo_{}_cheese", Texts::ToLower(FigureName(spot.bear)));
     player->home = spot.position;
     player->yaw = spot.yaw;
