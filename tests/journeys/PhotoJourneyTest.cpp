@@ -80,8 +80,9 @@ TEST_F(PhotoJourney, TheBearsPlayForTheCameraAndPoseWhenTheirPhotoIsTaken) {
 
   // The flash, the picture landing, and a happy bear, who poses and then dances on.
   app.Tap("Shutter");
-  EXPECT_FALSE(playing("Zorbin", Tokkels::AnimationId::IsDancing));
+  EXPECT_TRUE(playing("Zorbin", Tokkels::AnimationId::IsDancing)) << "the picture shows him dancing";
   app.Step(0.6f);
+  EXPECT_FALSE(playing("Zorbin", Tokkels::AnimationId::IsDancing));
   EXPECT_THAT(app.TakeJournal().sounds, testing::IsSupersetOf({"sfx_emb_camera_click", "sfx_photo_flash",
                                                                "sfx_photo_land", "vo_photo_zorbin_cheese"}));
   app.Step(2);

@@ -67,12 +67,13 @@ AnimatorId FlagOf(Act act) {
   return AnimationId::IsDancing;
 }
 
-// A bear at its game: it dances, bounces or blows bubbles at its place, poses with a grin when its photo is taken, and
-// walks back to its place when a finger has carried it off. It ducks behind its bush when the bush is tapped, and pops
-// up again at the next tap, or by itself after a while.
+// A bear at its game: it dances, bounces or blows bubbles, poses with a grin when its photo is taken, and waves when it
+// is asked for one. Whenever it has been carried or sent off, it plays on where it stops, but for the bouncer, which
+// walks back to its trampoline. It ducks behind its bush when the bush is tapped, and pops up again at the next tap, or
+// by itself after a while.
 class PhotoBear final : public Component {
  public:
-  static constexpr float HideSeconds = 10, PoseSeconds = 1.7f;
+  static constexpr float HideSeconds = 10, PoseSeconds = 1.7f, WaveSeconds = 1.8f, SettleSeconds = 0.4f;
 
   Act act = Act::Dance;
   Ref<Tokkel> bear;
@@ -85,6 +86,7 @@ class PhotoBear final : public Component {
   float yaw = 180;
 
   bool IsHiding() const { return !bear->GetNode()->IsActiveSelf(); }
+  bool IsPlaying() const { return playing; }
   // Heard from behind the bush.
   void Giggle() const {
     if (IsHiding()) Sounds::Play(bear->Get<TokkelVoPlayer>()->laughId);
@@ -102,36 +104,51 @@ class PhotoBear final : public Component {
     hiding = StartRoutine(Utils::DoAfter(HideSeconds, {this, &PhotoBear::PopUp}));
   }
 
-  // Its photo has just been taken.
+  // Its photo has just been taken: the picture shows it at its game, and then it is glad.
   void Photographed() {
     if (IsHiding() || bear->IsDragging()) return;
-    hearts->BurstEmit(3);
-    bear->Get<TokkelVoPlayer>()->PlayVo(happyId, true);
-    // On the trampoline it goes on bouncing, for joy.
-    if (act == Act::Bounce) return;
-    SetActing(false);
-    bear->AnimationDriver()->SetTrigger(Pose);
     posing.Stop();
-    posing = StartRoutine(Utils::DoAfter(PoseSeconds, {this, &PhotoBear::GoOn}));
+    posing = StartRoutine(PoseRoutine());
   }
 
-  // Asked for its photo: it waves at the camera.
+  // Asked for its photo: it waves at the camera, but for the bouncer, which is busy in the air.
   void LookAtMe() {
     if (bear->IsDragging() || act == Act::Bounce) return;
-    SetActing(false);
-    bear->WaveAt(Camera::Main()->GetNode(), {this, &PhotoBear::GoOn});
+    Pause(WaveSeconds);
+    bear->WaveAt(Camera::Main()->GetNode());
   }
 
  protected:
   void OnStart() override {
     bush->onTap.Wire(this, &PhotoBear::Toggle);
-    bear->onDragBegin.Wire(this, &PhotoBear::HandleDragBegin);
-    bear->onDragEnd.Wire(this, &PhotoBear::HandleDragEnd);
-    SetActing(true);
+    SetPlaying(true);
+  }
+
+  void OnTick() override {
+    if (IsHiding()) return;
+    const Ref<Animator> animator = bear->AnimationDriver();
+    const bool moving = bear->IsDragging() || animator->GetFloat(AnimationId::WalkSpeed) > 0.05f ||
+                        animator->GetBool(AnimationId::IsTurning);
+    if (moving) {
+      posing.Stop();
+      SetPlaying(false);
+      still = 0;
+      return;
+    }
+    if (playing || (still += Time::Delta()) < SettleSeconds) return;
+    // A few tries, should something stand in the way.
+    if (act == Act::Bounce && !IsHome() && walksHome++ < 3) {
+      bear->GoToDestination(home, {this, [this] { bear->Turn(Euler(0, yaw, 0)); }}, 0.5f, 0.05f);
+      still = 0;
+      return;
+    }
+    SetPlaying(true);
   }
 
  private:
-  void SetActing(bool value) const {
+  void SetPlaying(bool value) {
+    playing = value;
+    if (value) walksHome = 0;
     bear->AnimationDriver()->SetBool(FlagOf(act), value);
     if (!twinkle) return;
     if (value) {
@@ -141,21 +158,21 @@ class PhotoBear final : public Component {
     }
   }
   bool IsHome() const { return Distance(bear->Position() * Vec3(1, 0, 1), home) < 0.3f; }
-
-  void GoOn() {
-    posing.Stop();
-    if (!bear->IsDragging() && IsHome()) SetActing(true);
+  // Stops playing, and takes it up again that long after, unless it is moved.
+  void Pause(float seconds) {
+    SetPlaying(false);
+    still = SettleSeconds - seconds;
   }
 
-  void HandleDragBegin() {
-    posing.Stop();
-    SetActing(false);
-  }
-
-  void HandleDragEnd() {
-    if (IsHome()) return GoOn();
-    bear->GoToDestination(home, {this, [this] { bear->Turn(Euler(0, yaw, 0), {this, &PhotoBear::GoOn}); }}, 0.5f,
-                          0.05f);
+  Routine PoseRoutine() {
+    constexpr float AfterTheSnap = 0.1f;
+    co_await WaitForSeconds(AfterTheSnap);
+    hearts->BurstEmit(3);
+    bear->Get<TokkelVoPlayer>()->PlayVo(happyId, true);
+    // On the trampoline it goes on bouncing, for joy.
+    if (act == Act::Bounce) co_return;
+    Pause(PoseSeconds);
+    bear->AnimationDriver()->SetTrigger(Pose);
   }
 
   void PopUp() {
@@ -166,7 +183,6 @@ class PhotoBear final : public Component {
     Sounds::Play("sfx_pop");
     PlayAtBear(sparkles);
     bear->Get<TokkelVoPlayer>()->Laugh(true);
-    GoOn();
   }
 
   void PlayAtBear(Ref<ParticleSystem> effect) const {
@@ -176,6 +192,9 @@ class PhotoBear final : public Component {
   }
 
   RoutineHandle hiding, posing;
+  bool playing = false;
+  float still = 0;  // seconds without moving, since it stopped playing
+  int walksHome = 0;
 };
 
 Ref<Camera> AddPhotoCamera(Ref<RenderTexturePhotoEffect> photos, Ref<Node> stage, Ref<Tokkel> bear, Act act) {
