@@ -13,9 +13,6 @@ using namespace BearGraph;
 using namespace Tracks;
 using namespace KanvoVesko::Tokkels;
 
-// The move of "ReachLeft" to the mirror image of where this one puts the right paw.
-constexpr Vec3 OnTheLeft(Vec3 rightPawMove) { return {-rightPawMove.x, rightPawMove.y, rightPawMove.z}; }
-
 // Down into the mat, which gives, and flung up out of it with the paws flapping and the legs tucked at the top.
 Clip Bounce() {
   constexpr float Seconds = BounceSeconds, Landing = 0.06f, Top = Seconds / 2 + Landing, Height = 0.85f;
