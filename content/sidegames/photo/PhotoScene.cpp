@@ -167,6 +167,7 @@ class PhotoBear final : public Component {
   Routine PoseRoutine() {
     constexpr float AfterTheSnap = 0.1f;
     co_await WaitForSeconds(AfterTheSnap);
+    if (IsHiding()) co_return;
     hearts->BurstEmit(3);
     bear->Get<TokkelVoPlayer>()->PlayVo(happyId, true);
     // On the trampoline it goes on bouncing, for joy.
