@@ -89,6 +89,7 @@ TEST_F(PhotoJourney, TheBearsPlayForTheCameraAndPoseWhenTheirPhotoIsTaken) {
   EXPECT_TRUE(playing("Zorbin", Tokkels::AnimationId::IsDancing));
 
   // Carried off the trampoline, she walks back to it and bounces again.
+  WaitForThePhotosToLeave();
   const Vec3 trampoline = Scenes::FindNode("Trampoline")->Position();
   app.Drag("Tuvva", Vec3{-1.5f, 0, -1});
   EXPECT_FALSE(playing("Tuvva", Content::Photo::IsBouncing));

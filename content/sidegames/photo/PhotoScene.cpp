@@ -215,6 +215,7 @@ void AddTrampoline(Ref<Node> stage, Ref<Tokkel> bear) {
   trampoline->SetName("Trampoline");
   const Ref<Node> mat = AddModel(trampoline, Models::TrampolineMat(), Up * (MatHeight - 0.02f));
   const auto sag = AddSquish(mat);
+  PlayOnTap(MakeTappable(trampoline, {1.8f, Models::TrampolineRim, 1.8f}), {sag}, "sfx_boing");
   const auto boing = AddSound(trampoline, "sfx_photo_trampoline");
   const auto cues = bear->GetNode()->Add<ActCues>();
   cues->onCue.Wire(sag, &AbstractInteraction::Play);
@@ -223,7 +224,9 @@ void AddTrampoline(Ref<Node> stage, Ref<Tokkel> bear) {
 
 // A dance mat, and stars twinkling about the dancer.
 Ref<ParticleSystem> AddDanceFloor(Ref<Node> stage, Ref<Tokkel> bear) {
-  AddModel(stage, Models::DanceMat(), bear->Position(), 10)->SetName("DanceMat");
+  const Ref<Node> mat = AddModel(stage, Models::DanceMat(), bear->Position(), 10);
+  mat->SetName("DanceMat");
+  PlayOnTap(MakeTappable(mat, {1.8f, 0.1f, 1.8f}), {AddSparkles(mat, Up * 0.1f)}, "sfx_sparkle");
   const auto twinkle = Particles::AddTwinkle(bear->GetNode(), Up * 1.1f, 1, Yellow);
   twinkle->rate = 8;
   return twinkle;
