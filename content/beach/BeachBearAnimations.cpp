@@ -13,9 +13,6 @@ using namespace BearGraph;
 using namespace Tracks;
 using namespace KanvoVesko::Tokkels;
 
-// The move of "ReachLeft" to the mirror image of where this one puts the right paw.
-constexpr Vec3 OnTheLeft(Vec3 rightPawMove) { return {-rightPawMove.x, rightPawMove.y, rightPawMove.z}; }
-
 // Feet wide and knees bent, crouched low with the paws out to the sides, bobbing with the swell. At a lean of 1 it
 // tips to its right: the right paw dips and the left one rises, and the head keeps level.
 Clip Surf(float lean) {

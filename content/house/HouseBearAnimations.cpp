@@ -15,9 +15,6 @@ using namespace Tracks;
 constexpr const char *IsFrozen = "IsFrozen", *FrozenTime = "FrozenTime", *FrozenPose = "frozenPose";
 constexpr float SnapFade = 0.08f, ThawFade = 0.25f, SlowFade = 0.2f;
 
-// The move of "ReachLeft" to the mirror image of where this one puts the right paw.
-constexpr Vec3 OnTheLeft(Vec3 rightPawMove) { return {-rightPawMove.x, rightPawMove.y, rightPawMove.z}; }
-
 // ---- Statues, as in musical statues: each caught in the middle of a move, and asymmetric, so that it reads from afar.
 // BothSides mirrors every track before it, so what is lopsided comes after it.
 

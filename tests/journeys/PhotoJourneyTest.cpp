@@ -1,5 +1,9 @@
 #include "content/sidegames/photo/PhotoScene.h"
 
+#include "content/sidegames/photo/PhotoAnimations.h"
+#include "engine/animation/Animator.h"
+#include "figures/AnimationId.h"
+
 #include "engine/render/Camera.h"
 #include "shell/ShellScenes.h"
 #include "sidegames/photo/SnapHappyController.h"
@@ -61,6 +65,38 @@ TEST_F(PhotoJourney, TheShutterSkipsAHiddenBearAndTakesNothingWhenAllHide) {
   EXPECT_EQ(Shoot(1).front(), 0);
 }
 
+TEST_F(PhotoJourney, TheBearsPlayForTheCameraAndPoseWhenTheirPhotoIsTaken) {
+  const auto playing = [](const char* bear, AnimatorId flag) {
+    return Scenes::FindNode(bear)->Get<Animator>()->GetBool(flag);
+  };
+  EXPECT_TRUE(playing("Zorbin", Tokkels::AnimationId::IsDancing));
+  EXPECT_TRUE(playing("Tuvva", Content::Photo::IsBouncing));
+  EXPECT_TRUE(playing("Ramsa", Content::Photo::IsBlowingBubbles));
+  app.TakeJournal();
+  app.Step(Content::Photo::BlowSeconds);
+  EXPECT_THAT(app.TakeJournal().sounds, testing::IsSupersetOf({"sfx_photo_trampoline", "sfx_photo_blow"}));
+  const auto bubbles = Scenes::FindNode("Bubbles")->Children();
+  EXPECT_TRUE(std::ranges::any_of(bubbles, [](Ref<Node> bubble) { return bubble->IsActiveSelf(); }));
+
+  // The flash, the picture landing, and a happy bear, who poses and then dances on.
+  app.Tap("Shutter");
+  EXPECT_TRUE(playing("Zorbin", Tokkels::AnimationId::IsDancing)) << "the picture shows him dancing";
+  app.Step(0.6f);
+  EXPECT_FALSE(playing("Zorbin", Tokkels::AnimationId::IsDancing));
+  EXPECT_THAT(app.TakeJournal().sounds, testing::IsSupersetOf({"sfx_emb_camera_click", "sfx_photo_flash",
+                                                               "sfx_photo_land", "vo_photo_zorbin_cheese"}));
+  app.Step(2);
+  EXPECT_TRUE(playing("Zorbin", Tokkels::AnimationId::IsDancing));
+
+  // Carried off the trampoline, she walks back to it and bounces again.
+  WaitForThePhotosToLeave();
+  const Vec3 trampoline = Scenes::FindNode("Trampoline")->Position();
+  app.Drag("Tuvva", Vec3{-1.5f, 0, -1});
+  EXPECT_FALSE(playing("Tuvva", Content::Photo::IsBouncing));
+  app.WaitUntil([&] { return playing("Tuvva", Content::Photo::IsBouncing); });
+  EXPECT_LT(Distance(Scenes::FindNode("Tuvva")->Position(), trampoline), 0.3f);
+}
+
 TEST_F(PhotoJourney, ATapOnABearAsksForItsPhotoAndABushTapBringsItBack) {
   app.Tap("Ramsa");
   EXPECT_THAT(Shoot(2), ElementsAre(2, 2));
@@ -83,6 +119,11 @@ TEST_F(PhotoJourney, AMonkeyBreaksNothingAndLeavesNoDeadEnd) {
 
 TEST_F(PhotoJourney, TheHomeButtonLeadsHome) {
   app.Tap("Home");
+  app.WaitForScene(ShellScenes::Home);
+}
+
+TEST_F(PhotoJourney, TheBackKeyLeavesIt) {
+  app.Back();
   app.WaitForScene(ShellScenes::Home);
 }
 

@@ -11,6 +11,8 @@ constexpr Vec3 PawAt(float x, float y, float z) {
   using BearSkeleton::PawAtRest;
   return {x - PawAtRest.x, y - PawAtRest.y, z - PawAtRest.z};
 }
+// The move of "ReachLeft" to the mirror image of where this one puts the right paw.
+constexpr Vec3 OnTheLeft(Vec3 rightPawMove) { return {-rightPawMove.x, rightPawMove.y, rightPawMove.z}; }
 inline constexpr Vec3 PawHolding = PawAt(0.4f, 0.39f, 0.42f), PawRaised = PawAt(0.72f, 0.86f, 0.16f);
 inline constexpr Vec3 PawOutstretched = PawAt(0.76f, 0.5f, 0.04f), PawWaving = PawAt(0.73f, 0.92f, 0.18f);
 
