@@ -25,7 +25,7 @@ constexpr float PanelDip = 100;  // canvas units below the straight way, half-wa
 // ---- Clear-all
 
 void SuckingStickerHoover::HooverStickers(const std::vector<Ref<Sticker>>& placedStickers,
-                                          std::function<void(Ref<Sticker>)> onStickerRemoved) {
+                                          std::function<void(Ref<Sticker>)> onStickersRemoved) {
   // A copy: each removal edits the list.
   std::vector<Ref<Sticker>> stickers(placedStickers.rbegin(), placedStickers.rend());
   for (Ref<Sticker> sticker : stickers) {
@@ -34,11 +34,11 @@ void SuckingStickerHoover::HooverStickers(const std::vector<Ref<Sticker>>& place
     sticker->Disable();
   }
   hoovering.Stop();
-  hoovering = StartRoutine(HooverRoutine(std::move(stickers), std::move(onStickerRemoved)));
+  hoovering = StartRoutine(HooverRoutine(std::move(stickers), std::move(onStickersRemoved)));
 }
 
 Routine SuckingStickerHoover::HooverRoutine(std::vector<Ref<Sticker>> stickers,
-                                            std::function<void(Ref<Sticker>)> onStickerRemoved) {
+                                            std::function<void(Ref<Sticker>)> onStickersRemoved) {
   for (Ref<Sticker> sticker : stickers) {
     if (!sticker) continue;
     const Ref<Node> node = sticker->GetNode();
@@ -49,7 +49,7 @@ Routine SuckingStickerHoover::HooverRoutine(std::vector<Ref<Sticker>> stickers,
   }
   co_await WaitForSeconds(secondsEach);
   for (Ref<Sticker> sticker : stickers) {
-    if (sticker) onStickerRemoved(sticker);
+    if (sticker) onStickersRemoved(sticker);
   }
 }
 
@@ -91,7 +91,12 @@ void StickerGame::InitGameNoBackground() {
 void StickerGame::DeinitGame() {
   Hide(false);
   fade.Stop();
-  fade = StartRoutine(FadeOutRoutine({this, [this] { GetNode()->SetActive(false); }}));
+  // The fade is over before the panel is up, and switching off ends its way there: it is put where it rests.
+  fade = StartRoutine(FadeOutRoutine({this, [this] {
+                                        transition.Stop();
+                                        dispenserGroup->SetAnchoredPosition(hiddenPanelPosition);
+                                        GetNode()->SetActive(false);
+                                      }}));
 }
 
 void StickerGame::AddSticker(Ref<Sticker> sticker) {

@@ -21,13 +21,13 @@ class Sticker;
 class StickerScrollViewController;
 class StickerUIElement;
 
-// What clear-all does to the stickers on the page. It calls `onStickerRemoved` for each one it takes away, and may
+// What clear-all does to the stickers on the page. It calls `onStickersRemoved` for each one it takes away, and may
 // do so later; the call edits `placedStickers`.
 class IStickerHoover {
  public:
   virtual ~IStickerHoover() = default;
   virtual void HooverStickers(const std::vector<Ref<Sticker>>& placedStickers,
-                              std::function<void(Ref<Sticker>)> onStickerRemoved) = 0;
+                              std::function<void(Ref<Sticker>)> onStickersRemoved) = 0;
 };
 
 // Strategies that leave every sticker where it is.
@@ -51,10 +51,10 @@ class SuckingStickerHoover final : public Component, public IStickerHoover {
   float gap = 0.06f;  // seconds between one sticker and the next
 
   void HooverStickers(const std::vector<Ref<Sticker>>& placedStickers,
-                      std::function<void(Ref<Sticker>)> onStickerRemoved) override;
+                      std::function<void(Ref<Sticker>)> onStickersRemoved) override;
 
  private:
-  Routine HooverRoutine(std::vector<Ref<Sticker>> stickers, std::function<void(Ref<Sticker>)> onStickerRemoved);
+  Routine HooverRoutine(std::vector<Ref<Sticker>> stickers, std::function<void(Ref<Sticker>)> onStickersRemoved);
 
   RoutineHandle hoovering;
 };
@@ -129,6 +129,8 @@ class StickerGame : public Component {
   Ref<UiRect> StickerContainer() const { return stickerContainer; }
   Ref<UiRect> DragContainer() const { return stickerDragContainer; }
   Ref<UiCanvas> GameCanvas() const { return gameCanvas; }
+  // The canvas scales itself to its reference size.
+  Ref<UiCanvas> Scaler() const { return gameCanvas; }
   Ref<UiRect> UIRect() const { return uiRect; }
 
  protected:
