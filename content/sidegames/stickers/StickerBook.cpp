@@ -21,7 +21,7 @@ namespace {
 using namespace KanvoVesko::Stickers;
 
 constexpr float StickerSize = 230;
-constexpr float PanelHeight = 300, BoardHeight = 236, ButtonSize = 170, TabSize = 120;
+constexpr float PanelHeight = 350, BoardHeight = 236, ButtonSize = 170, TabSize = 170;
 constexpr float TabShown = PanelHeight - BoardHeight;
 constexpr float StripItemSize = 190;
 
@@ -106,7 +106,7 @@ void AddPanel(Ref<StickerGame> game, Ref<UiRect> area) {
   const auto tab = Ui::Panel(panel, "Tab", Palette::White, 30).Pin(Anchor::Bottom, {}, {TabSize * 1.6f, TabSize});
   game->toggleButton = Ui::MakeButton(Ui::On(tab.GetNode()));
   // It flips about its middle.
-  game->arrowImage = Ui::Icon(tab, "chevron_down", 64, Palette::Slate)
+  game->arrowImage = Ui::Icon(tab, "chevron_down", 84, Palette::Slate)
                          .Pin(Anchor::Bottom, {0, TabShown / 2}, Vec2(TabShown))
                          .GetRect();
   game->arrowImage->SetPivot(Anchor::Middle);
@@ -158,7 +158,8 @@ void Build(Ref<Node> stage) {
     game.gameCanvas = canvas;
     game.canvasGroup = group;
     game.uiRect = root->Get<UiRect>();
-    for (const char* page : {"stickers/page_meadow", "stickers/page_seaside", "stickers/page_night"})
+    for (const char* page :
+         {"stickers/page_meadow", "stickers/page_seaside", "stickers/page_underwater", "stickers/page_night"})
       game.backgrounds.push_back(Sprite::Load(page));
   });
   const auto background = Ui::Picture(root, "Background");
