@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/canvas/UiCanvas.h"
 #include "engine/ui/controls/UiButton.h"
 #include "engine/ui/graphics/UiImage.h"
@@ -55,6 +56,40 @@ class StickerBookHost final : public Component {
 
  private:
   float quiet = 0;
+};
+
+// A little burst of stars around a sticker each time it wobbles, on a layer above the page that fingers go through.
+class StickerSparkles final : public Component {
+ public:
+  Ref<StickerGame> game;
+  Ref<UiRect> layer;  // in the page's frame
+  int count = 7;
+  float from = 90, reach = 240, seconds = 0.55f;  // from the sticker's middle
+
+ protected:
+  void OnStart() override { game->onStickerTap.Add(this, &StickerSparkles::HandleStickerTap); }
+
+ private:
+  void HandleStickerTap(Ref<ITappable> tappable) {
+    const Ref<Sticker> sticker = tappable.As<Sticker>();
+    if (!sticker || sticker->IsBeingThrown() || sticker->IsBeingHoovered()) return;
+    static constexpr Color Colours[] = {Palette::Yellow, Palette::Orange, Palette::Pink, Palette::Blue, Palette::Green};
+    const Vec3 at = sticker->GetNode()->LocalPosition();
+    const float turn = Random::Range(0.f, 360.f);
+    for (int i = 0; i < count; ++i) {
+      const float angle = (turn + 360.f * i / count) * Deg2Rad;
+      const Ref<Node> star =
+          Ui::Icon(layer, "star", Random::Range(48.f, 72.f), Colours[(i + CountOf(sticker->GetNode()->Name())) % 5])
+              .GetNode();
+      const Vec3 way{std::cos(angle), std::sin(angle), 0};
+      star->SetLocalPosition(at + way * from);
+      const Vec3 out = at + way * (reach * Random::Range(0.8f, 1.1f));
+      Tweens::MoveLocal(star, out, seconds).SetEase(Ease::OutCubic);
+      Tweens::Scale(star, 0, seconds).SetEase(Ease::InCubic);
+      Tweens::SpinLocal(star, Forward * 180, seconds);
+      DestroyAfter(star, seconds);
+    }
+  }
 };
 
 template <class T>
@@ -169,6 +204,9 @@ void Build(Ref<Node> stage) {
   game->stickerContainer = Ui::Box(root, "Page");
   AddPanel(game, root->Get<UiRect>());
   game->stickerDragContainer = Ui::Box(root, "DragLayer");
+  const auto sparkles = root->Add<StickerSparkles>();
+  sparkles->game = game;
+  sparkles->layer = Ui::Box(root, "Sparkles");
   game->stickerHooverObject = root->Add<SuckingStickerHoover>();
 
   const auto home =
