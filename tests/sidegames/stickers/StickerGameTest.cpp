@@ -2,6 +2,7 @@
 #include "engine/ui/canvas/UiCanvas.h"
 #include "engine/ui/canvas/UiRect.h"
 #include "engine/ui/controls/UiButton.h"
+#include "engine/ui/graphics/UiImage.h"
 #include "sidegames/stickers/Sticker.h"
 #include "sidegames/stickers/StickerGame.h"
 #include "sidegames/stickers/StickerStrip.h"
@@ -104,6 +105,14 @@ TEST_F(StickerGameTest, OpeningAgainClearsThePageAndFillingAgainReplacesTheStrip
   EXPECT_FALSE(game->hooverButton->IsInteractable());
   EXPECT_EQ(game->BackgroundIndex(), 2);
 
+  // Without a background: the page is cleared, the picture stays.
+  Button(0)->HandleButtonClick();
+  const SpritePtr picture = game->backgroundImage->sprite;
+  game->InitGameNoBackground();
+  EXPECT_TRUE(game->PlacedStickers().empty());
+  EXPECT_EQ(game->BackgroundIndex(), 2);
+  EXPECT_EQ(game->backgroundImage->sprite, picture);
+
   const auto names = [&] {
     std::vector<std::string> names;
     for (Ref<StickerUIElement> element : game->scrollView->Elements()) names.push_back(element->GetNode()->Name());
@@ -188,6 +197,7 @@ TEST_F(StickerGameTest, TheIdleReactionWobblesOneStickerChosenAtRandom) {
   // One on its way out is left alone; the strip still wiggles.
   for (Ref<Sticker> sticker : stickers) sticker->SetBeingHoovered(true);
   game->HandleTimeOut();
+  stickers.front()->Signal();
   EXPECT_TRUE(settled());
   app.Step(0.1f);
   EXPECT_GT(Wiggle(0), 1);
