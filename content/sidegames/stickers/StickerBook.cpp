@@ -207,7 +207,9 @@ void Build(Ref<Node> stage) {
   const auto sparkles = root->Add<StickerSparkles>();
   sparkles->game = game;
   sparkles->layer = Ui::Box(root, "Sparkles");
-  game->stickerHooverObject = root->Add<SuckingStickerHoover>();
+  const auto hoover = root->Add<SuckingStickerHoover>();
+  hoover->mouth = game->hooverButton->GetNode();
+  game->stickerHooverObject = hoover;
 
   const auto home =
       Ui::IconButton(Ui::SafeArea(root), "Home", "home", Palette::Orange).Pin(Anchor::BottomLeft, Vec2(Ui::Margin));

@@ -45,6 +45,7 @@ Routine SuckingStickerHoover::HooverRoutine(std::vector<Ref<Sticker>> stickers,
     Tweens::Kill(node);
     Tweens::Scale(node, Zero, secondsEach).SetEase(Ease::InBack);
     Tweens::SpinLocal(node, node->LocalEulerAngles() + Forward * 360, secondsEach);
+    if (mouth) Tweens::Move(node, mouth->Position(), secondsEach).SetEase(Ease::InCubic);
     co_await WaitForSeconds(gap);
   }
   co_await WaitForSeconds(secondsEach);

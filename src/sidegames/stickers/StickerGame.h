@@ -44,9 +44,11 @@ class ShrinkStickerHoover final : public Component, public IStickerHoover {
   void HooverStickers(const std::vector<Ref<Sticker>>&, std::function<void(Ref<Sticker>)>) override {}
 };
 
-// Sucks the stickers up one after another, last placed first: each shrinks and spins away, then is removed.
+// Sucks the stickers up one after another, last placed first: each shrinks and spins away into the mouth, when there
+// is one, then is removed.
 class SuckingStickerHoover final : public Component, public IStickerHoover {
  public:
+  Ref<Node> mouth;
   float secondsEach = 0.35f;
   float gap = 0.06f;  // seconds between one sticker and the next
 
