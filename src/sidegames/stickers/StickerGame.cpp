@@ -77,6 +77,7 @@ void StickerGame::OnDestroy() {
 
 void StickerGame::InitGame(int bgIndex) {
   RemoveAllStickers();
+  StopClosing();
   backgroundIndex = bgIndex;
   GetNode()->SetActive(true);
   SetBackground();
@@ -85,15 +86,25 @@ void StickerGame::InitGame(int bgIndex) {
 
 void StickerGame::InitGameNoBackground() {
   RemoveAllStickers();
+  StopClosing();
   GetNode()->SetActive(true);
   Reveal(false);
 }
 
+// Opening again while it closes keeps it open.
+void StickerGame::StopClosing() {
+  if (std::exchange(isClosing, false)) fade.Stop();
+}
+
 void StickerGame::DeinitGame() {
   Hide(false);
+  // A fade-in cut short would leave the swap button locked.
+  if (fade.IsRunning() && !isClosing) swapBGButton->SetInteractable(true);
   fade.Stop();
+  isClosing = true;
   // The fade is over before the panel is up, and switching off ends its way there: it is put where it rests.
   fade = StartRoutine(FadeOutRoutine({this, [this] {
+                                        isClosing = false;
                                         transition.Stop();
                                         dispenserGroup->SetAnchoredPosition(hiddenPanelPosition);
                                         GetNode()->SetActive(false);

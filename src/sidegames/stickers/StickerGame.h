@@ -141,6 +141,7 @@ class StickerGame : public Component {
 
  private:
   void SetBackground();
+  void StopClosing();
   void ShowArrow();
   Routine PanelRoutine(Vec2 start, Vec2 target, float duration, Callback<> callback);
   Routine FadeInRoutine();
@@ -159,6 +160,7 @@ class StickerGame : public Component {
   int backgroundIndex = 0;
   Ref<IStickerHoover> stickerHoover;
   bool isMinimized = false;
+  bool isClosing = false;  // the fade is the one out
   RoutineHandle transition, fade;
 };
 

@@ -177,6 +177,25 @@ TEST_F(StickerGameTest, ThePanelDipsOnItsWayAndTurnsBackFromWhereItIs) {
   EXPECT_FLOAT_EQ(game->canvasGroup->alpha, 1);
 }
 
+TEST_F(StickerGameTest, OpeningItAgainWhileItClosesKeepsItOpen) {
+  for (bool midFadeIn : {false, true}) {
+    if (midFadeIn) game->CycleBG();
+    game->DeinitGame();
+    app.Step(0.1f);
+    game->InitGameNoBackground();
+    app.Step(1.2f);
+    EXPECT_TRUE(game->GetNode()->IsActive()) << midFadeIn;
+    EXPECT_NEAR(game->dispenserGroup->AnchoredPosition().y, 0, 0.01f);
+    EXPECT_TRUE(game->swapBGButton->IsInteractable()) << midFadeIn;
+  }
+  game->DeinitGame();
+  app.Step(0.1f);
+  game->InitGame(1);
+  app.Step(1.2f);
+  EXPECT_TRUE(game->GetNode()->IsActive());
+  EXPECT_FLOAT_EQ(game->backgroundImage->color.a, 1);
+}
+
 TEST_F(StickerGameTest, TheIdleReactionWobblesOneStickerChosenAtRandom) {
   for (int i = 0; i < 4; ++i) Button(i)->HandleButtonClick();
   const std::vector<Ref<Sticker>> stickers = game->PlacedStickers();
