@@ -152,7 +152,7 @@ void AddPanel(Ref<StickerGame> game, Ref<UiRect> area) {
   game->hooverButton =
       Ui::IconButton(board, "Hoover", "bin", Palette::Red, ButtonSize, {}).Pin(Anchor::MiddleLeft, {Ui::Gap, 0});
   game->swapBGButton =
-      Ui::IconButton(board, "SwapBG", "rotate", Palette::Blue, ButtonSize, {}).Pin(Anchor::MiddleRight, {-Ui::Gap, 0});
+      Ui::IconButton(board, "SwapBG", "picture", Palette::Blue, ButtonSize, {}).Pin(Anchor::MiddleRight, {-Ui::Gap, 0});
 
   const auto list = Ui::ScrollList<Wenmoor::UI::MultiEventMultiTouchScrollList>(board, "Strip", Ui::Scroll::Horizontal,
                                                                                 Ui::Gap, Insets::Symmetric(Ui::Gap, 0));
