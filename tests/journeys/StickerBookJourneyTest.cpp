@@ -2,10 +2,12 @@
 #include "engine/ui/canvas/UiRect.h"
 #include "engine/ui/controls/UiButton.h"
 #include "engine/ui/graphics/UiImage.h"
+#include "shell/ShellScenes.h"
 #include "sidegames/stickers/Sticker.h"
 #include "sidegames/stickers/StickerGame.h"
 #include "sidegames/stickers/StickerStrip.h"
 #include "tests/support/Testing.h"
+#include "tools/drive/DeadEnds.h"
 #include "tools/drive/Driver.h"
 
 namespace Testing {
@@ -87,7 +89,7 @@ TEST_F(StickerBookJourney, ThePageChangesThePanelFoldsAndClearAllEmptiesIt) {
   const SpritePtr before = game->backgroundImage->sprite;
   app.Tap("SwapBG");
   app.Step(1);
-  EXPECT_EQ(game->BackgroundIndex(), (first + 1) % 3);
+  EXPECT_EQ(game->BackgroundIndex(), (first + 1) % CountOf(game->backgrounds));
   EXPECT_NE(game->backgroundImage->sprite, before);
 
   const Vec2 open = game->dispenserGroup->AnchoredPosition();
@@ -116,11 +118,22 @@ TEST_F(StickerBookJourney, ThePageChangesThePanelFoldsAndClearAllEmptiesIt) {
   EXPECT_FALSE(game->hooverButton->IsInteractable());
 }
 
-TEST_F(StickerBookJourney, AMonkeyBreaksNothing) {
+TEST_F(StickerBookJourney, AMonkeyBreaksNothingAndLeavesNoDeadEnd) {
   for (int fingers : {1, 5, 10}) {
     app.Monkey(20, fingers);
     EXPECT_THAT(app.TakeJournal().missing, IsEmpty()) << fingers;
   }
+  Drive::CheckForDeadEnds(app);
+}
+
+TEST_F(StickerBookJourney, TheHomeButtonLeadsHome) {
+  app.Tap("Home");
+  app.WaitForScene(ShellScenes::Home);
+}
+
+TEST_F(StickerBookJourney, TheBackKeyLeadsHome) {
+  app.Back();
+  app.WaitForScene(ShellScenes::Home);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/canvas/UiCanvas.h"
 #include "engine/ui/controls/UiButton.h"
 #include "engine/ui/graphics/UiImage.h"
@@ -21,7 +22,7 @@ namespace {
 using namespace KanvoVesko::Stickers;
 
 constexpr float StickerSize = 230;
-constexpr float PanelHeight = 300, BoardHeight = 236, ButtonSize = 170, TabSize = 120;
+constexpr float PanelHeight = 350, BoardHeight = 236, ButtonSize = 170, TabSize = 170;
 constexpr float TabShown = PanelHeight - BoardHeight;
 constexpr float StripItemSize = 190;
 
@@ -55,6 +56,40 @@ class StickerBookHost final : public Component {
 
  private:
   float quiet = 0;
+};
+
+// A little burst of stars around a sticker each time it wobbles, on a layer above the page that fingers go through.
+class StickerSparkles final : public Component {
+ public:
+  Ref<StickerGame> game;
+  Ref<UiRect> layer;  // in the page's frame
+  int count = 7;
+  float from = 90, reach = 240, seconds = 0.55f;  // from the sticker's middle
+
+ protected:
+  void OnStart() override { game->onStickerTap.Add(this, &StickerSparkles::HandleStickerTap); }
+
+ private:
+  void HandleStickerTap(Ref<ITappable> tappable) {
+    const Ref<Sticker> sticker = tappable.As<Sticker>();
+    if (!sticker || sticker->IsBeingThrown() || sticker->IsBeingHoovered()) return;
+    static constexpr Color Colours[] = {Palette::Yellow, Palette::Orange, Palette::Pink, Palette::Blue, Palette::Green};
+    const Vec3 at = sticker->GetNode()->LocalPosition();
+    const float turn = Random::Range(0.f, 360.f);
+    for (int i = 0; i < count; ++i) {
+      const float angle = (turn + 360.f * i / count) * Deg2Rad;
+      const Ref<Node> star =
+          Ui::Icon(layer, "star", Random::Range(48.f, 72.f), Colours[(i + CountOf(sticker->GetNode()->Name())) % 5])
+              .GetNode();
+      const Vec3 way{std::cos(angle), std::sin(angle), 0};
+      star->SetLocalPosition(at + way * from);
+      const Vec3 out = at + way * (reach * Random::Range(0.8f, 1.1f));
+      Tweens::MoveLocal(star, out, seconds).SetEase(Ease::OutCubic);
+      Tweens::Scale(star, 0, seconds).SetEase(Ease::InCubic);
+      Tweens::SpinLocal(star, Forward * 180, seconds);
+      DestroyAfter(star, seconds);
+    }
+  }
 };
 
 template <class T>
@@ -106,7 +141,7 @@ void AddPanel(Ref<StickerGame> game, Ref<UiRect> area) {
   const auto tab = Ui::Panel(panel, "Tab", Palette::White, 30).Pin(Anchor::Bottom, {}, {TabSize * 1.6f, TabSize});
   game->toggleButton = Ui::MakeButton(Ui::On(tab.GetNode()));
   // It flips about its middle.
-  game->arrowImage = Ui::Icon(tab, "chevron_down", 64, Palette::Slate)
+  game->arrowImage = Ui::Icon(tab, "chevron_down", 84, Palette::Slate)
                          .Pin(Anchor::Bottom, {0, TabShown / 2}, Vec2(TabShown))
                          .GetRect();
   game->arrowImage->SetPivot(Anchor::Middle);
@@ -117,7 +152,7 @@ void AddPanel(Ref<StickerGame> game, Ref<UiRect> area) {
   game->hooverButton =
       Ui::IconButton(board, "Hoover", "bin", Palette::Red, ButtonSize, {}).Pin(Anchor::MiddleLeft, {Ui::Gap, 0});
   game->swapBGButton =
-      Ui::IconButton(board, "SwapBG", "rotate", Palette::Blue, ButtonSize, {}).Pin(Anchor::MiddleRight, {-Ui::Gap, 0});
+      Ui::IconButton(board, "SwapBG", "picture", Palette::Blue, ButtonSize, {}).Pin(Anchor::MiddleRight, {-Ui::Gap, 0});
 
   const auto list = Ui::ScrollList<Wenmoor::UI::MultiEventMultiTouchScrollList>(board, "Strip", Ui::Scroll::Horizontal,
                                                                                 Ui::Gap, Insets::Symmetric(Ui::Gap, 0));
@@ -158,7 +193,8 @@ void Build(Ref<Node> stage) {
     game.gameCanvas = canvas;
     game.canvasGroup = group;
     game.uiRect = root->Get<UiRect>();
-    for (const char* page : {"stickers/page_meadow", "stickers/page_seaside", "stickers/page_night"})
+    for (const char* page :
+         {"stickers/page_meadow", "stickers/page_seaside", "stickers/page_underwater", "stickers/page_night"})
       game.backgrounds.push_back(Sprite::Load(page));
   });
   const auto background = Ui::Picture(root, "Background");
@@ -168,7 +204,12 @@ void Build(Ref<Node> stage) {
   game->stickerContainer = Ui::Box(root, "Page");
   AddPanel(game, root->Get<UiRect>());
   game->stickerDragContainer = Ui::Box(root, "DragLayer");
-  game->stickerHooverObject = root->Add<SuckingStickerHoover>();
+  const auto sparkles = root->Add<StickerSparkles>();
+  sparkles->game = game;
+  sparkles->layer = Ui::Box(root, "Sparkles");
+  const auto hoover = root->Add<SuckingStickerHoover>();
+  hoover->mouth = game->hooverButton->GetNode();
+  game->stickerHooverObject = hoover;
 
   const auto home =
       Ui::IconButton(Ui::SafeArea(root), "Home", "home", Palette::Orange).Pin(Anchor::BottomLeft, Vec2(Ui::Margin));

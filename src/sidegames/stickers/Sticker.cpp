@@ -70,7 +70,7 @@ void Sticker::HandleTap(PointerEvent pointer) {
                                           {.vibrato = 5, .elasticity = 1, .additive = true}))
                .Join(Tweens::PunchRotation(GetNode(), Forward * (10 * side), 0.75f * seconds,
                                            {.vibrato = 7, .elasticity = 1, .additive = true}))
-               .OnComplete({this, [this] { touchInput->SetTouchable(!isBeingThrown); }});
+               .OnComplete({this, [this] { touchInput->SetTouchable(!isBeingThrown && !isBeingHoovered); }});
 }
 
 void Sticker::HandleLongPressBegin(PointerEvent pointer) {

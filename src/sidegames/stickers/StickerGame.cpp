@@ -25,7 +25,7 @@ constexpr float PanelDip = 100;  // canvas units below the straight way, half-wa
 // ---- Clear-all
 
 void SuckingStickerHoover::HooverStickers(const std::vector<Ref<Sticker>>& placedStickers,
-                                          std::function<void(Ref<Sticker>)> onStickerRemoved) {
+                                          std::function<void(Ref<Sticker>)> onStickersRemoved) {
   // A copy: each removal edits the list.
   std::vector<Ref<Sticker>> stickers(placedStickers.rbegin(), placedStickers.rend());
   for (Ref<Sticker> sticker : stickers) {
@@ -34,22 +34,23 @@ void SuckingStickerHoover::HooverStickers(const std::vector<Ref<Sticker>>& place
     sticker->Disable();
   }
   hoovering.Stop();
-  hoovering = StartRoutine(HooverRoutine(std::move(stickers), std::move(onStickerRemoved)));
+  hoovering = StartRoutine(HooverRoutine(std::move(stickers), std::move(onStickersRemoved)));
 }
 
 Routine SuckingStickerHoover::HooverRoutine(std::vector<Ref<Sticker>> stickers,
-                                            std::function<void(Ref<Sticker>)> onStickerRemoved) {
+                                            std::function<void(Ref<Sticker>)> onStickersRemoved) {
   for (Ref<Sticker> sticker : stickers) {
     if (!sticker) continue;
     const Ref<Node> node = sticker->GetNode();
     Tweens::Kill(node);
     Tweens::Scale(node, Zero, secondsEach).SetEase(Ease::InBack);
     Tweens::SpinLocal(node, node->LocalEulerAngles() + Forward * 360, secondsEach);
+    if (mouth) Tweens::Move(node, mouth->Position(), secondsEach).SetEase(Ease::InCubic);
     co_await WaitForSeconds(gap);
   }
   co_await WaitForSeconds(secondsEach);
   for (Ref<Sticker> sticker : stickers) {
-    if (sticker) onStickerRemoved(sticker);
+    if (sticker) onStickersRemoved(sticker);
   }
 }
 
@@ -76,6 +77,7 @@ void StickerGame::OnDestroy() {
 
 void StickerGame::InitGame(int bgIndex) {
   RemoveAllStickers();
+  StopClosing();
   backgroundIndex = bgIndex;
   GetNode()->SetActive(true);
   SetBackground();
@@ -84,14 +86,29 @@ void StickerGame::InitGame(int bgIndex) {
 
 void StickerGame::InitGameNoBackground() {
   RemoveAllStickers();
+  StopClosing();
   GetNode()->SetActive(true);
   Reveal(false);
 }
 
+// Opening again while it closes keeps it open.
+void StickerGame::StopClosing() {
+  if (std::exchange(isClosing, false)) fade.Stop();
+}
+
 void StickerGame::DeinitGame() {
   Hide(false);
+  // A fade-in cut short would leave the swap button locked.
+  if (fade.IsRunning() && !isClosing) swapBGButton->SetInteractable(true);
   fade.Stop();
-  fade = StartRoutine(FadeOutRoutine({this, [this] { GetNode()->SetActive(false); }}));
+  isClosing = true;
+  // The fade is over before the panel is up, and switching off ends its way there: it is put where it rests.
+  fade = StartRoutine(FadeOutRoutine({this, [this] {
+                                        isClosing = false;
+                                        transition.Stop();
+                                        dispenserGroup->SetAnchoredPosition(hiddenPanelPosition);
+                                        GetNode()->SetActive(false);
+                                      }}));
 }
 
 void StickerGame::AddSticker(Ref<Sticker> sticker) {

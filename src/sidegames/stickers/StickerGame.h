@@ -21,13 +21,13 @@ class Sticker;
 class StickerScrollViewController;
 class StickerUIElement;
 
-// What clear-all does to the stickers on the page. It calls `onStickerRemoved` for each one it takes away, and may
+// What clear-all does to the stickers on the page. It calls `onStickersRemoved` for each one it takes away, and may
 // do so later; the call edits `placedStickers`.
 class IStickerHoover {
  public:
   virtual ~IStickerHoover() = default;
   virtual void HooverStickers(const std::vector<Ref<Sticker>>& placedStickers,
-                              std::function<void(Ref<Sticker>)> onStickerRemoved) = 0;
+                              std::function<void(Ref<Sticker>)> onStickersRemoved) = 0;
 };
 
 // Strategies that leave every sticker where it is.
@@ -44,17 +44,19 @@ class ShrinkStickerHoover final : public Component, public IStickerHoover {
   void HooverStickers(const std::vector<Ref<Sticker>>&, std::function<void(Ref<Sticker>)>) override {}
 };
 
-// Sucks the stickers up one after another, last placed first: each shrinks and spins away, then is removed.
+// Sucks the stickers up one after another, last placed first: each shrinks and spins away into the mouth, when there
+// is one, then is removed.
 class SuckingStickerHoover final : public Component, public IStickerHoover {
  public:
+  Ref<Node> mouth;
   float secondsEach = 0.35f;
   float gap = 0.06f;  // seconds between one sticker and the next
 
   void HooverStickers(const std::vector<Ref<Sticker>>& placedStickers,
-                      std::function<void(Ref<Sticker>)> onStickerRemoved) override;
+                      std::function<void(Ref<Sticker>)> onStickersRemoved) override;
 
  private:
-  Routine HooverRoutine(std::vector<Ref<Sticker>> stickers, std::function<void(Ref<Sticker>)> onStickerRemoved);
+  Routine HooverRoutine(std::vector<Ref<Sticker>> stickers, std::function<void(Ref<Sticker>)> onStickersRemoved);
 
   RoutineHandle hoovering;
 };
@@ -129,6 +131,8 @@ class StickerGame : public Component {
   Ref<UiRect> StickerContainer() const { return stickerContainer; }
   Ref<UiRect> DragContainer() const { return stickerDragContainer; }
   Ref<UiCanvas> GameCanvas() const { return gameCanvas; }
+  // The canvas scales itself to its reference size.
+  Ref<UiCanvas> Scaler() const { return gameCanvas; }
   Ref<UiRect> UIRect() const { return uiRect; }
 
  protected:
@@ -137,6 +141,7 @@ class StickerGame : public Component {
 
  private:
   void SetBackground();
+  void StopClosing();
   void ShowArrow();
   Routine PanelRoutine(Vec2 start, Vec2 target, float duration, Callback<> callback);
   Routine FadeInRoutine();
@@ -155,6 +160,7 @@ class StickerGame : public Component {
   int backgroundIndex = 0;
   Ref<IStickerHoover> stickerHoover;
   bool isMinimized = false;
+  bool isClosing = false;  // the fade is the one out
   RoutineHandle transition, fade;
 };
 

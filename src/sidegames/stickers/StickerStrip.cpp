@@ -64,10 +64,19 @@ void StickerUIElement::Signal(float direction) {
 
 // ---- The strip
 
-void StickerScrollViewController::OnStart() {
+void StickerScrollViewController::OnStart() { StartRoutine(ListenRoutine()); }
+
+// The list may be given a little after the strip starts.
+Routine StickerScrollViewController::ListenRoutine() {
+  while (!scrollRect) co_await NextFrame();
   scrollRect->onBeginDrag.Add(this, &StickerScrollViewController::HandleBeginDrag);
   scrollRect->onDrag.Add(this, &StickerScrollViewController::HandleDrag);
   scrollRect->onEndDrag.Add(this, &StickerScrollViewController::HandleEndDrag);
+  UpdateCanvasToScreenRatio();
+}
+
+void StickerScrollViewController::UpdateCanvasToScreenRatio() {
+  canvasToScrennRatio = game->Scaler()->referenceSize.y / Screen::Size().y;
 }
 
 void StickerScrollViewController::OnDestroy() {
@@ -124,7 +133,7 @@ void StickerScrollViewController::HandleBeginDrag(PointerEvent pointer) {
   selectedElement = under && under->Parent() ? under->Parent()->Get<StickerUIElement>() : nullptr;
   scrollDragInited = false;
   initInputPos = pointer->position;
-  canvasToScrennRatio = game->GameCanvas()->referenceSize.y / Screen::Size().y;
+  UpdateCanvasToScreenRatio();  // the window may have changed
 }
 
 void StickerScrollViewController::HandleDrag(PointerEvent pointer) {

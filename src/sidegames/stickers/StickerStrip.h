@@ -82,6 +82,8 @@ class StickerScrollViewController : public Component {
 
  private:
   void AddAll(std::vector<Template<StickerUIElement>> elements);
+  Routine ListenRoutine();
+  void UpdateCanvasToScreenRatio();
 
   Ref<StickerUIElement> selectedElement;
   bool scrollDragInited = false;

@@ -1,6 +1,8 @@
 #include "content/sidegames/stickers/StickerBook.h"
+#include "engine/ui/canvas/UiCanvas.h"
 #include "engine/ui/canvas/UiRect.h"
 #include "engine/ui/controls/UiButton.h"
+#include "engine/ui/graphics/UiImage.h"
 #include "sidegames/stickers/Sticker.h"
 #include "sidegames/stickers/StickerGame.h"
 #include "sidegames/stickers/StickerStrip.h"
@@ -103,6 +105,14 @@ TEST_F(StickerGameTest, OpeningAgainClearsThePageAndFillingAgainReplacesTheStrip
   EXPECT_FALSE(game->hooverButton->IsInteractable());
   EXPECT_EQ(game->BackgroundIndex(), 2);
 
+  // Without a background: the page is cleared, the picture stays.
+  Button(0)->HandleButtonClick();
+  const SpritePtr picture = game->backgroundImage->sprite;
+  game->InitGameNoBackground();
+  EXPECT_TRUE(game->PlacedStickers().empty());
+  EXPECT_EQ(game->BackgroundIndex(), 2);
+  EXPECT_EQ(game->backgroundImage->sprite, picture);
+
   const auto names = [&] {
     std::vector<std::string> names;
     for (Ref<StickerUIElement> element : game->scrollView->Elements()) names.push_back(element->GetNode()->Name());
@@ -123,6 +133,113 @@ TEST_F(StickerGameTest, ATapDropsAStickerClearOfTheEdgesAndThePanel) {
     EXPECT_GE(point.y, 0.17f * screen.y);
     EXPECT_LE(point.y, screen.y - 325);
   }
+}
+
+TEST_F(StickerGameTest, ThePanelDipsOnItsWayAndTurnsBackFromWhereItIs) {
+  const Ref<UiRect> panel = game->dispenserGroup;
+  const auto y = [&] { return panel->AnchoredPosition().y; };
+  const auto arrow = [&] { return game->arrowImage->GetNode()->LocalScale().y; };
+  ASSERT_NEAR(y(), 0, 0.01f) << "open";
+  const float arrowOpen = arrow();
+
+  // Folding: down a little first, then up to the fold.
+  game->Toggle();
+  float lowest = y();
+  for (int i = 0; i < 20; ++i) {
+    app.StepOnce();
+    lowest = std::min(lowest, y());
+  }
+  EXPECT_LT(lowest, -10) << "the way dips below the straight line";
+  EXPECT_GT(y(), 0);
+
+  // Half-way, it unfolds from where it is.
+  const float halfWay = y();
+  game->Toggle();
+  app.StepOnce();
+  EXPECT_NEAR(y(), halfWay, 15) << "no jump";
+  EXPECT_FALSE(game->IsMinimized());
+  app.Step(1.1f);
+  EXPECT_NEAR(y(), 0, 0.01f);
+
+  game->Toggle();
+  app.Step(0.7f);
+  EXPECT_NEAR(y(), 210, 0.01f) << "folded";
+  EXPECT_FLOAT_EQ(arrow(), -arrowOpen) << "the arrow points the other way";
+
+  // Closed, it rests out of sight above the screen.
+  game->DeinitGame();
+  app.Step(1);
+  EXPECT_FALSE(game->GetNode()->IsActive());
+  EXPECT_NEAR(y(), 400, 0.01f);
+  game->InitGame(0);
+  app.Step(1.1f);
+  EXPECT_NEAR(y(), 0, 0.01f);
+  EXPECT_FLOAT_EQ(game->canvasGroup->alpha, 1);
+}
+
+TEST_F(StickerGameTest, OpeningItAgainWhileItClosesKeepsItOpen) {
+  for (bool midFadeIn : {false, true}) {
+    if (midFadeIn) game->CycleBG();
+    game->DeinitGame();
+    app.Step(0.1f);
+    game->InitGameNoBackground();
+    app.Step(1.2f);
+    EXPECT_TRUE(game->GetNode()->IsActive()) << midFadeIn;
+    EXPECT_NEAR(game->dispenserGroup->AnchoredPosition().y, 0, 0.01f);
+    EXPECT_TRUE(game->swapBGButton->IsInteractable()) << midFadeIn;
+  }
+  game->DeinitGame();
+  app.Step(0.1f);
+  game->InitGame(1);
+  app.Step(1.2f);
+  EXPECT_TRUE(game->GetNode()->IsActive());
+  EXPECT_FLOAT_EQ(game->backgroundImage->color.a, 1);
+}
+
+TEST_F(StickerGameTest, TheIdleReactionWobblesOneStickerChosenAtRandom) {
+  for (int i = 0; i < 4; ++i) Button(i)->HandleButtonClick();
+  const std::vector<Ref<Sticker>> stickers = game->PlacedStickers();
+  const auto settled = [&] { return std::ranges::all_of(stickers, [](Ref<Sticker> s) { return s->IsTappable(); }); };
+  app.WaitUntil(settled, 5);
+
+  std::map<Ref<Sticker>, int> wobbled;
+  for (int i = 0; i < 12; ++i) {
+    game->HandleTimeOut();
+    const auto wobbling = std::ranges::count_if(stickers, [](Ref<Sticker> s) { return !s->IsTappable(); });
+    EXPECT_EQ(wobbling, 1);
+    for (Ref<Sticker> sticker : stickers)
+      if (!sticker->IsTappable()) ++wobbled[sticker];
+    app.WaitUntil(settled, 5);
+  }
+  EXPECT_GT(wobbled.size(), 1u) << "not always the same one";
+
+  // One on its way out is left alone; the strip still wiggles.
+  for (Ref<Sticker> sticker : stickers) sticker->SetBeingHoovered(true);
+  game->HandleTimeOut();
+  stickers.front()->Signal();
+  EXPECT_TRUE(settled());
+  app.Step(0.1f);
+  EXPECT_GT(Wiggle(0), 1);
+}
+
+TEST_F(StickerGameTest, ForcingOutTheFirstStickerTapsTheFirstButtonOnly) {
+  std::vector<Ref<StickerUIElement>> tapped;
+  game->onUIElementTapped.Add(Unowned, [&](Ref<StickerUIElement> element) { tapped.push_back(element); });
+  const Ref<StickerUIElement> first = Button(0);
+  game->ForceOutFirstSticker();
+  ASSERT_EQ(game->PlacedStickers().size(), 1u);
+  EXPECT_EQ(tapped, std::vector{first});
+  EXPECT_EQ(first->StickerCount(), 1);
+  const Ref<Sticker> sticker = game->PlacedStickers().front();
+  EXPECT_EQ(sticker->GetNode()->Parent(), game->StickerContainer()->GetNode());
+  EXPECT_TRUE(sticker->HasBeenDropped());
+  EXPECT_FALSE(sticker->IsTappable()) << "it wobbles as it lands";
+
+  // Something else in front of the buttons: nothing comes out.
+  game->scrollView->content->AddChild("Spacer")->SetAsFirstSibling();
+  game->ForceOutFirstSticker();
+  EXPECT_EQ(game->PlacedStickers().size(), 1u);
+  EXPECT_EQ(tapped.size(), 1u);
 }
 
 // The book as built, with one page and a clear-all that takes nothing away.
