@@ -1,4 +1,6 @@
 #include "activity/ui/CounterUI.h"
+#include "bricks/materials/KanvoBrickMaterial.h"
+#include "content/Palette.h"
 #include "content/samples/SampleScenes.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -38,8 +40,10 @@ TEST_F(SampleComponents, ATapOnTheStarFillsTheNextSlotOfTheCounter) {
   }
 }
 
-TEST_F(SampleComponents, ATapPaintsADabAndALongPressWipesThePaintingWhite) {
+TEST_F(SampleComponents, ATapPaintsADabAndALongPressBringsBackTheColouringPage) {
   const auto screen = Find<UIPaintScreen>("Painting");
+  const auto page = screen->Texture()->Pixels().pixels;
+  EXPECT_EQ(page, screen->initialTexture->Pixels().pixels);
   const auto redPixels = [&] {
     return std::ranges::count(screen->Texture()->Pixels().pixels, Pixel::From(Color::Red));
   };
@@ -57,7 +61,7 @@ TEST_F(SampleComponents, ATapPaintsADabAndALongPressWipesThePaintingWhite) {
   finger.Hold(1);
   finger.Up();
   EXPECT_TRUE(wiped);
-  EXPECT_EQ(redPixels(), 0);
+  EXPECT_EQ(screen->Texture()->Pixels().pixels, page);
   app.Tap(middle + Vec2{-100, 0});
   EXPECT_EQ(redPixels(), dab);
 }
@@ -95,6 +99,52 @@ TEST_F(SampleComponents, ATappedGlassSplashesAndTheLoggersSayWhatTheFingerDid) {
   app.WaitForLog("Touchable Tapped");
   finger.Drag("TouchLogger", Vec2(Drive::Target("TouchLogger").Middle() + Vec2{0, 200}));
   app.WaitForLog("Touchable Begin Dragged");
+}
+
+TEST_F(SampleComponents, ZorbinWatchesTheBallOnTheWavesAndIsCarriedUprightInFrontOfHimself) {
+  const auto zorbin = Find<SurferTokkel>("Zorbin");
+  const Ref<Node> ball = Drive::Target("BeachBall").RequireNode();
+  const auto gaze = zorbin->GetLookingController();
+  EXPECT_EQ(gaze->ObjectOfInterest(), ball);
+  std::set<float> heights;
+  for (int i = 0; i < 20; ++i) {
+    app.Step(0.1f);
+    heights.insert(ball->Position().y);
+  }
+  EXPECT_GE(heights.size(), 2u);
+
+  const Vec3 front = Normalized(zorbin->GetNode()->Forward());
+  const Vec3 plane = zorbin->Position() + front * 2;
+  finger.Down("Zorbin");
+  for (const Vec2& by : {Vec2{160, 120}, Vec2{-320, 60}}) {
+    finger.MoveBy(by, 0.4f);
+    EXPECT_NEAR(Dot(zorbin->Position() - plane, front), 0, 0.05f);
+  }
+  finger.Up();
+  app.Step(3);
+  EXPECT_EQ(gaze->ObjectOfInterest(), ball);
+}
+
+TEST_F(SampleComponents, EachTapOnThePostSetsTheValidationSampleAnewAndItsLampsShowTheVerdict) {
+  const auto lamps = [] {
+    std::string shown;
+    for (const char* lamp : {"Lamp0", "Lamp1", "Lamp2"})
+      shown += Drive::Target(lamp).RequireNode()->Get<KanvoBrickMaterial>()->GetColor() == Content::Palette::Green
+                   ? 'o'
+                   : 'x';
+    return shown;
+  };
+  EXPECT_EQ(lamps(), "ooo");
+  for (const auto& [shown, heard] : {std::pair{"xoo", "greaterThanZero must be greater than zero."},
+                                     {"oxo", "cantBeNone cannot be set to 'None'."},
+                                     {"oox", "mustHaveAtLeastOneElement must have at least one element."},
+                                     {"xxx", "has 3 error(s)"},
+                                     {"ooo", "is valid"}}) {
+    app.TakeJournal();
+    app.Tap("Validation");
+    app.WaitForLog(heard, 0.5f);
+    EXPECT_EQ(lamps(), shown) << heard;
+  }
 }
 
 TEST_F(SampleComponents, AMonkeyBreaksNothing) {
