@@ -10,6 +10,7 @@
 #include "devtools/validation/AssetValidation.h"
 #include "engine/audio/Sounds.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -191,11 +192,13 @@ void AddPaintScreen(Ref<Node> stage) {
     input.isLongPressable = true;
   });
   // A colouring page, which a long press brings back.
-  image.GetNode()->Add<UIPaintScreen>([&](UIPaintScreen& paint) {
+  const auto paint = image.GetNode()->Add<UIPaintScreen>([&](UIPaintScreen& paint) {
     paint.uiCanvas = canvas;
     paint.initialTexture = Texture::Load("samples/colouring_page");
     paint.useInitialTexture = true;
   });
+  paint->GetTouchInput()->onTap.Wire(paint, [] { Sounds::Play("sfx_splat"); });
+  paint->OnLongPressEnd.Wire(paint, [] { Sounds::Play("sfx_whoosh"); });
 }
 
 // A post with a lamp for each of the validation sample's rules. A tap on it gives the sample its next settings, and the
@@ -324,6 +327,12 @@ void BuildSnapHappyScene(Ref<Node> stage) {
 void BuildComponentsScene(Ref<Node> stage) {
   Garden garden(stage, {4.4f, 3}, Violet);
   garden.FitLawnToView();
+  // Nobody walks or lands behind the painting, where no finger could reach them.
+  const auto lawn = garden.Ground().As<BoxCollider>();
+  const float right = lawn->center.x + lawn->size.x / 2;
+  constexpr float PaintingEdge = -1.1f;
+  lawn->size.x = right - PaintingEdge;
+  lawn->center.x = (right + PaintingEdge) / 2;
   const auto canvas = Ui::CameraCanvas(stage, "Canvas", garden.GetCamera());
   AddPaintScreen(stage);
   // To the right of the painting, from the front to the back.

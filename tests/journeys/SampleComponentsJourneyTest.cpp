@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/canvas/UiRect.h"
 #include "figures/face/LookingController.h"
 #include "sidegames/samples/PaintScreen.h"
 #include "sidegames/samples/ScratchComponents.h"
@@ -50,7 +51,9 @@ TEST_F(SampleComponents, ATapPaintsADabAndALongPressBringsBackTheColouringPage) 
   const Vec2 middle = Drive::Target("Painting").Middle();
   EXPECT_NEAR(screen->ScreenToImagePoint(middle).x, 256, 1);
   EXPECT_NEAR(screen->ScreenToImagePoint(middle).y, 256, 1);
+  app.TakeJournal();
   app.Tap(middle);
+  app.WaitForSound("sfx_splat", 0.1f);
   const auto dab = redPixels();
   EXPECT_GT(dab, 1000);
   EXPECT_EQ(screen->Texture()->Pixels().At(256, 256), Pixel::From(Color::Red));
@@ -61,6 +64,7 @@ TEST_F(SampleComponents, ATapPaintsADabAndALongPressBringsBackTheColouringPage) 
   finger.Hold(1);
   finger.Up();
   EXPECT_TRUE(wiped);
+  app.WaitForSound("sfx_whoosh", 0.1f);
   EXPECT_EQ(screen->Texture()->Pixels().pixels, page);
   app.Tap(middle + Vec2{-100, 0});
   EXPECT_EQ(redPixels(), dab);
@@ -150,6 +154,28 @@ TEST_F(SampleComponents, EachTapOnThePostSetsTheValidationSampleAnewAndItsLampsS
 TEST_F(SampleComponents, AMonkeyBreaksNothing) {
   for (const int fingers : {1, 5, 10}) app.Monkey(20, fingers);
   EXPECT_THAT(app.TakeJournal().missing, IsEmpty());
+}
+
+// At 4:3 the painting covers the left of the lawn. Zorbin walked in behind it, where no finger could find him.
+TEST(SampleComponentsAt4x3, ZorbinNeverEndsUpBehindThePainting) {
+  Drive::Driver app(App::Options{.scene = ComponentsScene, .size = {1024, 768}});
+  app.Step(1.5f);
+  const auto zorbin = Drive::Target("Zorbin").RequireNode()->Get<Tokkel>();
+  const auto easel = Drive::Target("Easel").RequireNode()->Get<UiRect>();
+  const auto hidden = [&] {
+    return easel->ContainsScreenPoint(XY(Camera::Main()->WorldToScreen(zorbin->Position() + Up * 0.6f)));
+  };
+  app.Tap("0.03,0.1");  // the lawn's front left corner, below the painting
+  app.Step(6);
+  EXPECT_FALSE(hidden());
+  app.Drag("Zorbin", "0.15,0.55");
+  app.Step(3);
+  EXPECT_FALSE(hidden());
+  app.Drag("Zorbin", "0.25,0.2");
+  app.Step(1);
+  app.Tap("0.12,0.28");  // just below the painting
+  app.Step(6);
+  EXPECT_FALSE(hidden());
 }
 
 class SnapHappySample : public testing::Test {
