@@ -164,13 +164,29 @@ void AddSplashingGlass(Ref<Node> stage, Vec3 position) {
   });
 }
 
+// Two toy bricks: a tap squashes the red one, and the blue one wobbles as a finger pulls at it.
 void AddTouchLoggers(Ref<Node> stage, Vec3 position) {
-  const MeshPtr block = Model("Samples/LoggerBlock", [](MeshKit& kit) { kit.Box(Vec3(0.6f), 0.08f).At(0, 0.3f, 0); });
-  const Ref<Node> tappable = AddPlastic(stage, "TapLogger", block, Red, position);
-  MakeTappable(tappable, Vec3(0.6f));
+  const MeshPtr block = Model("Samples/LoggerBlock", [](MeshKit& kit) {
+    kit.Box(Vec3(0.6f), 0.08f).At(0, 0.3f, 0);
+    for (const float x : {-0.15f, 0.15f}) {
+      for (const float z : {-0.15f, 0.15f}) kit.Cylinder(0.1f, 0.08f).At(x, 0.6f, z);
+    }
+  });
+  const Ref<Node> tappable = stage->AddChild("TapLogger", position);
+  const Ref<Node> squashed = AddPlastic(tappable, "Block", block, Red);
+  PlayOnTap(MakeTappable(tappable, Vec3(0.6f)), {AddSquish(squashed)}, "sfx_squish");
   tappable->Add<ScratchAbstractTappable>();
-  const Ref<Node> touchable = AddPlastic(stage, "TouchLogger", block, Blue, position + Right * 0.9f);
-  MakeTappable(touchable, Vec3(0.6f))->isDraggable = true;
+
+  const Ref<Node> touchable = stage->AddChild("TouchLogger", position + Right * 0.9f);
+  const Ref<Node> wobbling = AddPlastic(touchable, "Block", block, Blue);
+  const auto input = MakeTappable(touchable, Vec3(0.6f));
+  input->isDraggable = true;
+  PlayOnTap(input, {AddSquish(wobbling)}, "sfx_squish");
+  const auto wobble = AddWobble(wobbling);
+  input->onDragBegin.Wire(wobble, [wobble] {
+    wobble->Play();
+    Sounds::Play("sfx_wobble");
+  });
   touchable->Add<ScratchAbstractTouchable>();
 }
 
