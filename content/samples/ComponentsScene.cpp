@@ -15,7 +15,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "foundation/app/ColorLogger.h"
-#include "input/touch/DragSettings.h"
 #include "sidegames/samples/PaintScreen.h"
 #include "sidegames/samples/ScratchComponents.h"
 #include "sidegames/samples/ScratchWater.h"
@@ -217,6 +216,28 @@ void AddPaintScreen(Ref<Node> stage) {
   paint->OnLongPressEnd.Wire(paint, [] { Sounds::Play("sfx_whoosh"); });
 }
 
+// What a tap on the post gives the validation sample, in turn: first what is valid, then each fault, all three, and a
+// missing list, which passes.
+struct ValidationSettings {
+  float greaterThanZero;
+  ValidationSample::TestEnum cantBeNone;
+  std::optional<std::vector<int>> list;
+
+  void ApplyTo(ValidationSample& sample) const {
+    sample.greaterThanZero = greaterThanZero;
+    sample.cantBeNone = cantBeNone;
+    sample.mustHaveAtLeastOneElement = list;
+  }
+};
+
+const std::vector<ValidationSettings>& ValidationCycle() {
+  using enum ValidationSample::TestEnum;
+  static const std::vector<ValidationSettings> cycle{{1, Foo, std::vector{1}},       {0, Foo, std::vector{1}},
+                                                     {1, None, std::vector{1}},      {1, Bar, std::vector<int>{}},
+                                                     {-1, None, std::vector<int>{}}, {2, Bar, std::nullopt}};
+  return cycle;
+}
+
 // A post with a lamp for each of the validation sample's rules. A tap on it gives the sample its next settings, and the
 // scene validator's verdict lights the lamps: green where a rule holds, red where it is broken.
 class ValidationPost final : public Component {
@@ -225,23 +246,8 @@ class ValidationPost final : public Component {
   std::vector<Ref<KanvoBrickMaterial>> lamps;  // top down, one for each field, in the order of the messages
 
   void ShowNextSettings() {
-    using enum ValidationSample::TestEnum;
-    struct Settings {
-      float greaterThanZero;
-      ValidationSample::TestEnum cantBeNone;
-      std::optional<std::vector<int>> list;
-    };
-    static const std::array<Settings, 6> cycle{{{1, Foo, std::vector{1}},
-                                                {0, Foo, std::vector{1}},
-                                                {1, None, std::vector{1}},
-                                                {1, Bar, std::vector<int>{}},
-                                                {-1, None, std::vector<int>{}},
-                                                {2, Bar, std::nullopt}}};
-    next = (next + 1) % CountOf(cycle);
-    const Settings& settings = cycle.at(next);
-    sample->greaterThanZero = settings.greaterThanZero;
-    sample->cantBeNone = settings.cantBeNone;
-    sample->mustHaveAtLeastOneElement = settings.list;
+    next = (next + 1) % CountOf(ValidationCycle());
+    ValidationCycle().at(next).ApplyTo(*sample);
     Check();
   }
 
@@ -281,11 +287,8 @@ void AddValidationPost(Ref<Node> stage, Vec3 position) {
              kit.Box({0.44f, 3 * Spacing + 0.12f, 0.3f}, 0.08f).At(0, Height - 1.5f * Spacing, 0).Paint(Navy);
              kit.Cone(0.28f, 0.05f, 0.16f).At(0, Height + 0.06f, 0).Paint(Yellow);
            }));
-  const auto sample = post->Add<ValidationSample>([](ValidationSample& sample) {
-    sample.greaterThanZero = 1;
-    sample.cantBeNone = ValidationSample::TestEnum::Foo;
-    sample.mustHaveAtLeastOneElement = std::vector{1};
-  });
+  const auto sample =
+      post->Add<ValidationSample>([](ValidationSample& sample) { ValidationCycle().front().ApplyTo(sample); });
   const auto shower = post->Add<ValidationPost>();
   shower->sample = sample;
   const MeshPtr lamp = Model("Samples/ValidationLamp", [](MeshKit& kit) { kit.Ball(LampSize); });
