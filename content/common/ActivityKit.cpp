@@ -1,5 +1,6 @@
 #include "content/common/ActivityKit.h"
 
+#include "activity/carousel/SceneTransitionController.h"
 #include "content/SceneLayers.h"
 #include "content/effects/Particles.h"
 #include "content/ui/UiKit.h"
@@ -27,6 +28,14 @@ void AddBobbing(Ref<Node> button) {
 }
 
 }  // namespace
+
+Ui::Widget<UiButton> AddHomeButton(Ui::Parent screen) {
+  const auto home =
+      Ui::IconButton(screen, "Home", "home", Palette::Orange).Pin(Anchor::TopLeft, {Ui::Margin, -Ui::Margin});
+  home->onClick.Wire(home.GetNode()->Add<KanvoVesko::HomeButtonHandler>(),
+                     &KanvoVesko::HomeButtonHandler::NavigateHome);
+  return home;
+}
 
 Ref<Effects::WorldToCanvasPosAndFade> FloatOver(Ref<Node> button, Ref<Node> place) {
   AddBobbing(button);

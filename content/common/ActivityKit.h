@@ -2,6 +2,7 @@
 
 #include "activity/ui/WorldMarkers.h"
 #include "content/Content.h"
+#include "content/ui/Widget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Resources.h"
 #include "input/touch/TouchInput.h"
@@ -13,6 +14,9 @@ class ReportingDataCollector;
 // What the single-scene playpacks build their activities with: floating start buttons, the screen that catches
 // fingers during an activity, the focus vignette and the activities' reporters.
 namespace Content {
+
+// The orange button in the top left corner that leaves the scene for the home screen. `screen` is a safe area.
+Ui::Widget<UiButton> AddHomeButton(Ui::Parent screen);
 
 // Makes the button bob over `place`, fading away towards the edges of the screen, where it lets fingers through. The
 // button's parent must cover the screen.

@@ -7,10 +7,14 @@
 #include "content/samples/SampleScenes.h"
 #include "content/toybox/Holdables.h"
 #include "content/ui/UiKit.h"
+#include "devtools/validation/AssetValidation.h"
 #include "engine/audio/Sounds.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "foundation/app/ColorLogger.h"
 #include "sidegames/samples/PaintScreen.h"
 #include "sidegames/samples/ScratchComponents.h"
 #include "sidegames/samples/ScratchWater.h"
@@ -22,8 +26,10 @@ using namespace Palette;
 using namespace Scratch;
 
 constexpr int CounterSlots = 5;
-constexpr int WaveColumns = 5, WaveRows = 3;
+constexpr int WaveColumns = 4, WaveRows = 3;
 constexpr float ColumnWidth = 2 * StudPitch;
+// The columns are bluer than the studs on top, which take the wave's own colours, so that the rise and fall shows.
+constexpr Color ColumnColor = Color::Hex(0x2e9df0, 0.7f);
 
 // Ripples that lie across the pond at "_Angle" degrees.
 const MaterialPtr& PondMaterial() {
@@ -59,7 +65,7 @@ Ref<ScratchSurfWave> AddWaveColumn(Ref<Node> parent, int index, Vec3 position) {
       node, "Column",
       Model("Samples/WaveColumn",
             [](MeshKit& kit) { kit.Box({ColumnWidth - 0.02f, 1, ColumnWidth - 0.02f}, 0.01f).At(0, 0.5f, 0); }),
-      wave->waterColor);
+      ColumnColor);
   wave->pegs = node->AddChild("Pegs", Up);
   const MeshPtr stud = Model("Samples/WaveStud", [](MeshKit& kit) { kit.Cylinder(0.24f, StudHeight); });
   for (const float x : {-0.5f, 0.5f}) {
@@ -70,11 +76,20 @@ Ref<ScratchSurfWave> AddWaveColumn(Ref<Node> parent, int index, Vec3 position) {
   return wave;
 }
 
-void AddBrickWater(Ref<Node> stage, Vec3 position) {
+Ref<ScratchBrickBodyOfWater> AddBrickWater(Ref<Node> stage, Vec3 position) {
   const auto water = stage->AddChild("BrickWater", position)->Add<ScratchBrickBodyOfWater>();
   water->amplitude = 0.45f;
   water->baseHeight = 0.6f;
   water->frequency = 2.2f;
+  constexpr Vec2 Inside{WaveColumns * ColumnWidth, WaveRows * ColumnWidth};
+  AddModel(water->GetNode(), Model("Samples/WaterBasin", [&](MeshKit& kit) {
+             constexpr float Rim = 0.16f, Height = 0.14f;
+             kit.Box({Inside.x, 0.02f, Inside.y}, 0.005f).At(0, 0.01f, 0).Paint(Navy);
+             for (const float side : {-1.f, 1.f}) {
+               kit.Box({Inside.x + 2 * Rim, Height, Rim}).At(0, Height / 2, side * (Inside.y + Rim) / 2).Paint(Stone);
+               kit.Box({Rim, Height, Inside.y}).At(side * (Inside.x + Rim) / 2, Height / 2, 0).Paint(Stone);
+             }
+           }));
   // The wave runs mostly from front to back, so rows of columns show it.
   for (int row = 0; row < WaveRows; ++row) {
     for (int column = 0; column < WaveColumns; ++column) {
@@ -82,6 +97,24 @@ void AddBrickWater(Ref<Node> stage, Vec3 position) {
       water->waves.push_back(AddWaveColumn(water->GetNode(), row * WaveColumns + column, at));
     }
   }
+  return water;
+}
+
+// Zorbin watches a beach ball that rides the waves, and a finger carries him upright, two steps in front of where he
+// stands.
+void AddSurfer(Garden& garden, Ref<ScratchBrickBodyOfWater> water) {
+  const Ref<ScratchSurfWave> wave = water->waves.at(WaveColumns / 2);
+  const Ref<Node> ball = AddModel(wave->pegs, Model("Samples/BeachBall", [](MeshKit& kit) {
+                                    constexpr float Middle = 0.25f + StudHeight;
+                                    kit.Ball(0.5f).At(0, Middle, 0).Paint(Red);
+                                    kit.Torus(0.245f, 0.03f).At(0, Middle, 0).Paint(White);
+                                    kit.Torus(0.245f, 0.03f).Turn(90, 0, 0).At(0, Middle, 0).Paint(Yellow);
+                                  }));
+  ball->SetName("BeachBall");
+  const Vec3 beside = water->Position() + Vec3{-2.1f, 0, -0.5f};
+  const auto zorbin = garden.AddBear<SurferTokkel>(Bear::Zorbin, beside, 200);
+  zorbin->lookTarget = ball;
+  zorbin->GetNode()->Add<ScratchTestWaterController>()->zorbin = zorbin;
 }
 
 void AddPond(Ref<Node> stage, Vec3 position) {
@@ -130,30 +163,142 @@ void AddSplashingGlass(Ref<Node> stage, Vec3 position) {
   });
 }
 
+// Two toy bricks: a tap squashes the red one, and the blue one wobbles as a finger pulls at it.
 void AddTouchLoggers(Ref<Node> stage, Vec3 position) {
-  const MeshPtr block = Model("Samples/LoggerBlock", [](MeshKit& kit) { kit.Box(Vec3(0.6f), 0.08f).At(0, 0.3f, 0); });
-  const Ref<Node> tappable = AddPlastic(stage, "TapLogger", block, Red, position);
-  MakeTappable(tappable, Vec3(0.6f));
+  const MeshPtr block = Model("Samples/LoggerBlock", [](MeshKit& kit) {
+    kit.Box(Vec3(0.6f), 0.08f).At(0, 0.3f, 0);
+    for (const float x : {-0.15f, 0.15f}) {
+      for (const float z : {-0.15f, 0.15f}) kit.Cylinder(0.1f, 0.08f).At(x, 0.6f, z);
+    }
+  });
+  const Ref<Node> tappable = stage->AddChild("TapLogger", position);
+  const Ref<Node> squashed = AddPlastic(tappable, "Block", block, Red);
+  PlayOnTap(MakeTappable(tappable, Vec3(0.6f)), {AddSquish(squashed)}, "sfx_squish");
   tappable->Add<ScratchAbstractTappable>();
-  const Ref<Node> touchable = AddPlastic(stage, "TouchLogger", block, Blue, position + Right * 0.9f);
-  MakeTappable(touchable, Vec3(0.6f))->isDraggable = true;
+
+  const Ref<Node> touchable = stage->AddChild("TouchLogger", position + Right * 0.9f);
+  const Ref<Node> wobbling = AddPlastic(touchable, "Block", block, Blue);
+  const auto input = MakeTappable(touchable, Vec3(0.6f));
+  input->isDraggable = true;
+  PlayOnTap(input, {AddSquish(wobbling)}, "sfx_squish");
+  const auto wobble = AddWobble(wobbling);
+  input->onDragBegin.Wire(wobble, [wobble] {
+    wobble->Play();
+    Sounds::Play("sfx_wobble");
+  });
   touchable->Add<ScratchAbstractTouchable>();
 }
 
 void AddPaintScreen(Ref<Node> stage) {
-  constexpr float Side = 512;
+  constexpr float Pixels = 512, Scale = 0.8f, Side = Scale * Pixels;
   const auto canvas = Ui::Canvas(stage, "PaintCanvas", 1);
   // Clear of the left edge on the narrowest screen, 1440 wide.
-  constexpr Vec2 Centre{-430, -40};
-  Ui::Panel(canvas, "Easel", White, 24).Pin(Anchor::Middle, Centre, Vec2(Side + 32));
-  // The painter measures from the middle of the canvas, where the picture's own frame is.
-  const auto image = Ui::Picture(canvas, "Painting").Pin(Anchor::Middle, Centre, Vec2(Side));
+  constexpr Vec2 Centre{-450, -30};
+  // A wooden frame round the paper, and a dab of the paint at its corner.
+  Ui::Panel(canvas, "Easel", Wood, 30).Pin(Anchor::Middle, Centre, Vec2(Side + 56));
+  Ui::Shape(canvas, "Mat", Bark, 10).Pin(Anchor::Middle, Centre, Vec2(Side + 12));
+  Ui::Shape(canvas, "PaintPot", Red, Infinity).Pin(Anchor::Middle, Centre + Vec2(Side / 2 + 12), Vec2(64));
+  // The painter measures from the middle of the canvas, where the picture's own frame is, in its own pixels.
+  const auto image = Ui::Picture(canvas, "Painting").Pin(Anchor::Middle, Centre, Vec2(Pixels));
+  image.GetNode()->SetLocalScale(Vec3(Scale, Scale, 1));
   image->catchesTouches = true;
   image.GetNode()->Add<TouchInput>([](TouchInput& input) {
     input.isDraggable = false;
     input.isLongPressable = true;
   });
-  image.GetNode()->Add<UIPaintScreen>()->uiCanvas = canvas;
+  // A colouring page, which a long press brings back.
+  const auto paint = image.GetNode()->Add<UIPaintScreen>([&](UIPaintScreen& paint) {
+    paint.uiCanvas = canvas;
+    paint.initialTexture = Texture::Load("samples/colouring_page");
+    paint.useInitialTexture = true;
+  });
+  paint->GetTouchInput()->onTap.Wire(paint, [] { Sounds::Play("sfx_splat"); });
+  paint->OnLongPressEnd.Wire(paint, [] { Sounds::Play("sfx_whoosh"); });
+}
+
+// What a tap on the post gives the validation sample, in turn: first what is valid, then each fault, all three, and a
+// missing list, which passes.
+struct ValidationSettings {
+  float greaterThanZero;
+  ValidationSample::TestEnum cantBeNone;
+  std::optional<std::vector<int>> list;
+
+  void ApplyTo(ValidationSample& sample) const {
+    sample.greaterThanZero = greaterThanZero;
+    sample.cantBeNone = cantBeNone;
+    sample.mustHaveAtLeastOneElement = list;
+  }
+};
+
+const std::vector<ValidationSettings>& ValidationCycle() {
+  using enum ValidationSample::TestEnum;
+  static const std::vector<ValidationSettings> cycle{{1, Foo, std::vector{1}},       {0, Foo, std::vector{1}},
+                                                     {1, None, std::vector{1}},      {1, Bar, std::vector<int>{}},
+                                                     {-1, None, std::vector<int>{}}, {2, Bar, std::nullopt}};
+  return cycle;
+}
+
+// A post with a lamp for each of the validation sample's rules. A tap on it gives the sample its next settings, and the
+// scene validator's verdict lights the lamps: green where a rule holds, red where it is broken.
+class ValidationPost final : public Component {
+ public:
+  Ref<ValidationSample> sample;
+  std::vector<Ref<KanvoBrickMaterial>> lamps;  // top down, one for each field, in the order of the messages
+
+  void ShowNextSettings() {
+    next = (next + 1) % CountOf(ValidationCycle());
+    ValidationCycle().at(next).ApplyTo(*sample);
+    Check();
+  }
+
+ protected:
+  void OnStart() override { Check(false); }
+
+ private:
+  static constexpr std::array<const char*, 3> Fields{"greaterThanZero", "cantBeNone", "mustHaveAtLeastOneElement"};
+
+  void Check(bool aloud = true) {
+    std::vector<std::string> messages;
+    const bool isValid = Wenmoor::AssetValidation::Utilities::TryValidate(sample, messages);
+    for (std::size_t i = 0; i < lamps.size(); ++i) {
+      const bool isBroken =
+          std::ranges::any_of(messages, [&](const std::string& m) { return m.starts_with(Fields.at(i)); });
+      lamps[i]->SetColor(isBroken ? Palette::Red : Palette::Green);
+    }
+    if (!aloud) return;
+    if (isValid) {
+      ColorLogger::Log("The validation sample is valid", ColorLogger::Color::Green);
+    } else {
+      ColorLogger::Log(Wenmoor::AssetValidation::Utilities::FormatErrorMessage(sample, messages),
+                       ColorLogger::Color::Orange);
+    }
+    Sounds::Play(isValid ? "sfx_magic" : "sfx_boing");
+  }
+
+  int next = 0;
+};
+
+void AddValidationPost(Ref<Node> stage, Vec3 position) {
+  constexpr float Height = 1.5f, LampSize = 0.3f, Spacing = 0.36f;
+  const Ref<Node> post = stage->AddChild("Validation", position);
+  AddModel(post, Model("Samples/ValidationPost", [](MeshKit& kit) {
+             kit.Cylinder(0.32f, 0.08f).Paint(Stone);
+             kit.Cylinder(0.07f, Height - 3 * Spacing).Paint(Wood);
+             kit.Box({0.44f, 3 * Spacing + 0.12f, 0.3f}, 0.08f).At(0, Height - 1.5f * Spacing, 0).Paint(Navy);
+             kit.Cone(0.28f, 0.05f, 0.16f).At(0, Height + 0.06f, 0).Paint(Yellow);
+           }));
+  const auto sample =
+      post->Add<ValidationSample>([](ValidationSample& sample) { ValidationCycle().front().ApplyTo(sample); });
+  const auto shower = post->Add<ValidationPost>();
+  shower->sample = sample;
+  const MeshPtr lamp = Model("Samples/ValidationLamp", [](MeshKit& kit) { kit.Ball(LampSize); });
+  for (int i = 0; i < 3; ++i) {
+    const Vec3 at{0, Height - (i + 0.5f) * Spacing, -0.16f};
+    shower->lamps.push_back(
+        AddPlastic(post, fmt::format("Lamp{}", i).c_str(), lamp, Palette::Green, at)->Get<KanvoBrickMaterial>());
+  }
+  AddTapWobble(post, {0.6f, Height + 0.2f, 0.5f}, "")->wobbleAmount = 8;
+  post->Get<TouchInput>()->onTap.Wire(shower, &ValidationPost::ShowNextSettings);
 }
 
 MeshPtr BrickCamera() {
@@ -201,18 +346,21 @@ void BuildSnapHappyScene(Ref<Node> stage) {
 void BuildComponentsScene(Ref<Node> stage) {
   Garden garden(stage, {4.4f, 3}, Violet);
   garden.FitLawnToView();
+  // Nobody walks or lands behind the painting, where no finger could reach them.
+  const auto lawn = garden.Ground().As<BoxCollider>();
+  const float right = lawn->center.x + lawn->size.x / 2;
+  constexpr float PaintingEdge = -1.1f;
+  lawn->size.x = right - PaintingEdge;
+  lawn->center.x = (right + PaintingEdge) / 2;
   const auto canvas = Ui::CameraCanvas(stage, "Canvas", garden.GetCamera());
   AddPaintScreen(stage);
-  AddStarCounter(stage, canvas, {0, 0, -0.6f});
-  AddTouchLoggers(stage, {-0.5f, 0, 1.4f});
-  AddSplashingGlass(stage, {1.2f, 0, 0.5f});
-  AddPond(stage, {2.9f, 0.02f, -0.7f});
-  AddBrickWater(stage, {2.8f, 0, 1.6f});
-  stage->AddChild("Validation")->Add<ValidationSample>([](ValidationSample& sample) {
-    sample.greaterThanZero = 1;
-    sample.cantBeNone = ValidationSample::TestEnum::Foo;
-    sample.mustHaveAtLeastOneElement = std::vector{1};
-  });
+  // To the right of the painting, from the front to the back.
+  AddTouchLoggers(stage, {-0.8f, 0, -1.3f});
+  AddStarCounter(stage, canvas, {1.1f, 0, -1.6f});
+  AddPond(stage, {3, 0.02f, -1.2f});
+  AddSplashingGlass(stage, {1.7f, 0, -0.2f});
+  AddValidationPost(stage, {-0.5f, 0, 1});
+  AddSurfer(garden, AddBrickWater(stage, {2.7f, 0, 1.5f}));
 }
 
 }  // namespace Content::Samples

@@ -3,6 +3,7 @@
 #include "activity/sound/SceneAudioPlayer.h"
 #include "activity/voices/TokkelVoPlayer.h"
 #include "content/SceneLayers.h"
+#include "content/common/ActivityKit.h"
 #include "content/effects/Flourishes.h"
 #include "content/effects/Particles.h"
 #include "content/effects/Reactions.h"
@@ -14,6 +15,7 @@
 #include "content/scenery/Outdoors.h"
 #include "content/toybox/BrickFeedback.h"
 #include "content/toybox/ViewWalls.h"
+#include "content/ui/UiKit.h"
 #include "engine/audio/Sounds.h"
 #include "engine/navigation/NavigationObstacle.h"
 #include "engine/physics/Collider.h"
@@ -115,11 +117,11 @@ Garden::Garden(Ref<Node> stage, Vec2 clearing, Color blossom) : stage(stage) {
   AddFields(stage);
   AddScenery(stage, clearing, blossom);
   AddMusic(stage);
+  AddHomeButton(Ui::SafeArea(Ui::Canvas(stage, "Hud", 10)));
   idle = stage->AddChild("Idling")->Add<IdleActivity>();
 }
 
-Ref<Tokkel> Garden::AddBear(Bear bear, Vec3 position, float yaw) {
-  const Ref<Tokkel> figure = AddFigure(stage, bear, position, yaw);
+void Garden::Join(Ref<Tokkel> figure) {
   figure->currentActivity = idle;
   SpeakWithAnimations(figure->GetNode());
   const auto voice = figure->Get<TokkelVoPlayer>();
@@ -131,7 +133,6 @@ Ref<Tokkel> Garden::AddBear(Bear bear, Vec3 position, float yaw) {
   figure->GetBrickConnectivity()->environmentColliders = {ground};
   if (bears.empty()) AtStart(figure->GetNode(), {figure, [figure] { Tokkel::SetActiveTokkel(figure); }});
   bears.push_back(figure);
-  return figure;
 }
 
 void Garden::FitLawnToView() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/figures/Bear.h"
+#include "content/figures/FigureRig.h"
 #include "content/toybox/BrickModel.h"
 #include "figures/Tokkel.h"
 
@@ -9,7 +10,8 @@ namespace Content::Samples {
 // Bricks are carried, and so fall, in front of whatever is being built.
 inline constexpr float BrickDragDepth = -1.5f;
 
-// The setting that the samples share: camera, lawn, fence, music, and an activity for figures with nothing to do.
+// The setting that the samples share: camera, lawn, fence, music, the home button, and an activity for figures with
+// nothing to do.
 // Within 4.3 of the middle, everything is in view on any screen.
 class Garden {
  public:
@@ -20,7 +22,12 @@ class Garden {
   // The lawn, which no brick may be seated in: one that hangs below another would otherwise be taken into it.
   Ref<Collider> Ground() const { return ground; }
   // The first one is the active figure from the start.
-  Ref<Tokkel> AddBear(Bear bear, Vec3 position, float yaw = 180);
+  template <std::derived_from<KanvoZorbinTokkel> Figure = KanvoZorbinTokkel>
+  Ref<Figure> AddBear(Bear bear, Vec3 position, float yaw = 180) {
+    const Ref<Figure> figure = AddFigure<Figure>(stage, bear, position, yaw);
+    Join(figure);
+    return figure;
+  }
   // Narrows the lawn, where figures walk and let-go toys land, to the view at its front edge, so that all of them are
   // seen whole on any screen. At 4:3 its walkable front corners lay past the sides of the view, and a sun hat let go
   // in a bottom corner came down there, half out of sight.
@@ -35,6 +42,8 @@ class Garden {
   void CelebrateOn(Event<>& success, Vec3 position) const;
 
  private:
+  void Join(Ref<Tokkel> figure);
+
   Ref<Node> stage;
   Ref<Camera> camera;
   Ref<Collider> ground;

@@ -1,9 +1,12 @@
 #include "activity/ui/CounterUI.h"
+#include "bricks/materials/KanvoBrickMaterial.h"
+#include "content/Palette.h"
 #include "content/samples/SampleScenes.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/canvas/UiRect.h"
 #include "figures/face/LookingController.h"
 #include "sidegames/samples/PaintScreen.h"
 #include "sidegames/samples/ScratchComponents.h"
@@ -38,15 +41,19 @@ TEST_F(SampleComponents, ATapOnTheStarFillsTheNextSlotOfTheCounter) {
   }
 }
 
-TEST_F(SampleComponents, ATapPaintsADabAndALongPressWipesThePaintingWhite) {
+TEST_F(SampleComponents, ATapPaintsADabAndALongPressBringsBackTheColouringPage) {
   const auto screen = Find<UIPaintScreen>("Painting");
+  const auto page = screen->Texture()->Pixels().pixels;
+  EXPECT_EQ(page, screen->initialTexture->Pixels().pixels);
   const auto redPixels = [&] {
     return std::ranges::count(screen->Texture()->Pixels().pixels, Pixel::From(Color::Red));
   };
   const Vec2 middle = Drive::Target("Painting").Middle();
   EXPECT_NEAR(screen->ScreenToImagePoint(middle).x, 256, 1);
   EXPECT_NEAR(screen->ScreenToImagePoint(middle).y, 256, 1);
+  app.TakeJournal();
   app.Tap(middle);
+  app.WaitForSound("sfx_splat", 0.1f);
   const auto dab = redPixels();
   EXPECT_GT(dab, 1000);
   EXPECT_EQ(screen->Texture()->Pixels().At(256, 256), Pixel::From(Color::Red));
@@ -57,7 +64,8 @@ TEST_F(SampleComponents, ATapPaintsADabAndALongPressWipesThePaintingWhite) {
   finger.Hold(1);
   finger.Up();
   EXPECT_TRUE(wiped);
-  EXPECT_EQ(redPixels(), 0);
+  app.WaitForSound("sfx_whoosh", 0.1f);
+  EXPECT_EQ(screen->Texture()->Pixels().pixels, page);
   app.Tap(middle + Vec2{-100, 0});
   EXPECT_EQ(redPixels(), dab);
 }
@@ -97,9 +105,77 @@ TEST_F(SampleComponents, ATappedGlassSplashesAndTheLoggersSayWhatTheFingerDid) {
   app.WaitForLog("Touchable Begin Dragged");
 }
 
+TEST_F(SampleComponents, ZorbinWatchesTheBallOnTheWavesAndIsCarriedUprightInFrontOfHimself) {
+  const auto zorbin = Find<SurferTokkel>("Zorbin");
+  const Ref<Node> ball = Drive::Target("BeachBall").RequireNode();
+  const auto gaze = zorbin->GetLookingController();
+  EXPECT_EQ(gaze->ObjectOfInterest(), ball);
+  std::set<float> heights;
+  for (int i = 0; i < 20; ++i) {
+    app.Step(0.1f);
+    heights.insert(ball->Position().y);
+  }
+  EXPECT_GE(heights.size(), 2u);
+
+  const Vec3 front = Normalized(zorbin->GetNode()->Forward());
+  const Vec3 plane = zorbin->Position() + front * 2;
+  finger.Down("Zorbin");
+  for (const Vec2& by : {Vec2{160, 120}, Vec2{-320, 60}}) {
+    finger.MoveBy(by, 0.4f);
+    EXPECT_NEAR(Dot(zorbin->Position() - plane, front), 0, 0.05f);
+  }
+  finger.Up();
+  app.Step(3);
+  EXPECT_EQ(gaze->ObjectOfInterest(), ball);
+}
+
+TEST_F(SampleComponents, EachTapOnThePostSetsTheValidationSampleAnewAndItsLampsShowTheVerdict) {
+  const auto lamps = [] {
+    std::string shown;
+    for (const char* lamp : {"Lamp0", "Lamp1", "Lamp2"})
+      shown += Drive::Target(lamp).RequireNode()->Get<KanvoBrickMaterial>()->GetColor() == Content::Palette::Green
+                   ? 'o'
+                   : 'x';
+    return shown;
+  };
+  EXPECT_EQ(lamps(), "ooo");
+  for (const auto& [shown, heard] : {std::pair{"xoo", "greaterThanZero must be greater than zero."},
+                                     {"oxo", "cantBeNone cannot be set to 'None'."},
+                                     {"oox", "mustHaveAtLeastOneElement must have at least one element."},
+                                     {"xxx", "has 3 error(s)"},
+                                     {"ooo", "is valid"}}) {
+    app.TakeJournal();
+    app.Tap("Validation");
+    app.WaitForLog(heard, 0.5f);
+    EXPECT_EQ(lamps(), shown) << heard;
+  }
+}
+
 TEST_F(SampleComponents, AMonkeyBreaksNothing) {
   for (const int fingers : {1, 5, 10}) app.Monkey(20, fingers);
   EXPECT_THAT(app.TakeJournal().missing, IsEmpty());
+}
+
+// At 4:3 the painting covers the left of the lawn. Zorbin walked in behind it, where no finger could find him.
+TEST(SampleComponentsAt4x3, ZorbinNeverEndsUpBehindThePainting) {
+  Drive::Driver app(App::Options{.scene = ComponentsScene, .size = {1024, 768}});
+  app.Step(1.5f);
+  const auto zorbin = Drive::Target("Zorbin").RequireNode()->Get<Tokkel>();
+  const auto easel = Drive::Target("Easel").RequireNode()->Get<UiRect>();
+  const auto hidden = [&] {
+    return easel->ContainsScreenPoint(XY(Camera::Main()->WorldToScreen(zorbin->Position() + Up * 0.6f)));
+  };
+  app.Tap("0.03,0.1");  // the lawn's front left corner, below the painting
+  app.Step(6);
+  EXPECT_FALSE(hidden());
+  app.Drag("Zorbin", "0.15,0.55");
+  app.Step(3);
+  EXPECT_FALSE(hidden());
+  app.Drag("Zorbin", "0.25,0.2");
+  app.Step(1);
+  app.Tap("0.12,0.28");  // just below the painting
+  app.Step(6);
+  EXPECT_FALSE(hidden());
 }
 
 class SnapHappySample : public testing::Test {

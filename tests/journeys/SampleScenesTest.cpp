@@ -13,6 +13,7 @@
 #include "figures/accessories/HandAccessoryItem.h"
 #include "figures/accessories/HeadAccessoryItem.h"
 #include "figures/food/DrinkPourer.h"
+#include "shell/ShellScenes.h"
 #include "sidegames/samples/BrickSandboxes.h"
 #include "sidegames/samples/HoldingBricksAndPropsSceneController.h"
 #include "tests/support/TouchStage.h"
@@ -387,6 +388,24 @@ TEST_P(HoldingSampleOnScreen, AHatLetGoInABottomCornerLandsWhollyInView) {
     EXPECT_GT(Camera::Main()->WorldToViewport(hat->Position() + Left * Brim).x, 0) << corner;
   }
 }
+
+class EverySample : public testing::TestWithParam<std::tuple<const char*, bool>> {};
+
+TEST_P(EverySample, IsLeftByTheHomeButtonAndByTheBackKey) {
+  Drive::Driver app(std::get<0>(GetParam()));
+  app.Step(1);
+  std::get<1>(GetParam()) ? app.Tap("Home") : app.Back();
+  app.WaitForScene(ShellScenes::Home, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EverySample,
+                         testing::Combine(testing::Values(DispenserScene, FixedBricksScene, HoldingScene,
+                                                          ComponentsScene, SnapHappyScene),
+                                          testing::Bool()),
+                         [](const auto& info) {
+                           const std::string scene = std::get<0>(info.param);
+                           return scene.substr(4) + (std::get<1>(info.param) ? "_Home" : "_Back");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(, HoldingSampleOnScreen, testing::Values(Vec2i{1024, 768}, Vec2i{1280, 720}),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
