@@ -1,6 +1,5 @@
 #include "content/sidegames/photo/PhotoScene.h"
 
-#include "activity/carousel/SceneTransitionController.h"
 #include "activity/particles/SmallEffects.h"
 #include "activity/props/Interactions.h"
 #include "activity/voices/TokkelVoPlayer.h"
@@ -262,9 +261,6 @@ void ShootWithFlourish(Ref<SnapHappyController> snapper, const std::vector<Ref<P
 
 void AddButtons(Ref<Node> stage, Ref<SnapHappyController> snapper, std::vector<Ref<PhotoBear>> bears) {
   const auto hud = Ui::SafeArea(Ui::Canvas(stage, "Hud", 10));
-  Ui::IconButton(hud, "Home", "home", Orange)
-      .Pin(Anchor::TopLeft, {Ui::Margin, -Ui::Margin})
-      ->onClick.Wire(stage->Add<HomeButtonHandler>(), &HomeButtonHandler::NavigateHome);
   // The click is the photo's own.
   Ui::IconButton(hud, "Shutter", "camera", Red, 1.5f * Ui::ChildButtonSize, "")
       .Pin(Anchor::BottomRight, {-Ui::Margin, Ui::Margin})

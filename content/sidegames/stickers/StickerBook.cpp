@@ -1,7 +1,7 @@
 #include "content/sidegames/stickers/StickerBook.h"
 
-#include "activity/carousel/SceneTransitionController.h"
 #include "activity/sound/SceneAudioPlayer.h"
+#include "content/common/ActivityKit.h"
 #include "content/ui/UiKit.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -211,9 +211,7 @@ void Build(Ref<Node> stage) {
   hoover->mouth = game->hooverButton->GetNode();
   game->stickerHooverObject = hoover;
 
-  const auto home =
-      Ui::IconButton(Ui::SafeArea(root), "Home", "home", Palette::Orange).Pin(Anchor::BottomLeft, Vec2(Ui::Margin));
-  home->onClick.Wire(stage->Add<HomeButtonHandler>(), &HomeButtonHandler::NavigateHome);
+  AddHomeButton(Ui::SafeArea(root)).Pin(Anchor::BottomLeft, Vec2(Ui::Margin));
 
   const Ref<Node> hostNode = stage->AddChild("Host");
   hostNode->Add<SoundGroupSceneAudioPlayer>();
