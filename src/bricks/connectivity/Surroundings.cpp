@@ -38,10 +38,15 @@ Surroundings::Surroundings(Ref<BrickConnectivity> dragParentBrick, BrickConnecti
     : dragParentBrick(dragParentBrick),
       dragParentNode(NodeOf(dragParentBrick)),
       rejectsByBounds(search == BrickConnectivity::Search::Fast) {
+  // What the group holds, deeper down its nodes, moves with it: the group is all within the drag parent's node.
+  std::vector<ObjectId> carried;
+  if (dragParentNode) {
+    for (Ref<Node> node : dragParentNode->Subtree(IncludeInactive::Yes)) carried.push_back(node.Id());
+    std::ranges::sort(carried);
+  }
   obstacles.reserve(BrickConnectivity::AllBricks().size());
   for (Ref<BrickConnectivity> brick : BrickConnectivity::AllBricks()) {
-    // What the group holds, deeper down its nodes, moves with it.
-    if (IsInGroup(brick) || (dragParentNode && brick->GetNode()->IsWithin(dragParentNode))) continue;
+    if (!carried.empty() && std::ranges::binary_search(carried, brick->GetNode().Id())) continue;
     Bounds reach = brick->CurrentPegPlaces().bounds;
     for (Ref<Collider> shape : brick->penetrationTestColliders) {
       if (shape) reach.Encapsulate(shape->WorldBounds());
