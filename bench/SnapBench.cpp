@@ -40,7 +40,7 @@ void DragAcrossBuild(benchmark::State& state, BrickConnectivity::Search search) 
 void SnapSearch(benchmark::State& state) { DragAcrossBuild(state, BrickConnectivity::Search::Fast); }
 void SnapSearchPlain(benchmark::State& state) { DragAcrossBuild(state, BrickConnectivity::Search::Plain); }
 
-BENCHMARK(SnapSearch)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SnapSearch)->Arg(30)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SnapSearchPlain)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace Bench

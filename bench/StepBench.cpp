@@ -1,4 +1,7 @@
 #include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <numeric>
 
 #include "engine/animation/AnimationGraph.h"
 #include "engine/animation/Animator.h"
@@ -19,6 +22,12 @@ using namespace Engine;
 constexpr Vec3 BrickSize{1.6f, 0.48f, 0.8f};
 
 constexpr int Joints = 16;
+
+double ProcessorMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
 
 std::string JointName(int joint) { return fmt::format("Joint{}", joint); }
 
@@ -80,9 +89,16 @@ struct Garden {
 
   // Dropped one after another onto one spot, as a child drops bricks that miss the studs, and left to settle. Each has
   // its collider on a child and a listener on its own node, as a draggable brick has.
-  void AddLooseHeap(int count = 300) {
+  // Gives the processor time of each step, in ms, to `steps` if it is given.
+  void AddLooseHeap(int count = 300, std::vector<double>* steps = nullptr, double* awake = nullptr) {
     constexpr int StepsApart = 3, Landed = 20;  // bricks dropped before this one that have surely landed
     RandomGenerator random(7);
+    const auto step = [&] {
+      const double start = ProcessorMs();
+      Frame::Step();
+      if (steps) steps->push_back(ProcessorMs() - start);
+      if (awake) *awake += AwakeBodies();
+    };
     for (int i = 0; i < count; ++i) {
       float top = 0;
       for (int landed = 0; landed < i - Landed; ++landed) top = std::max(top, bricks[landed]->WorldBounds().max.y);
@@ -94,9 +110,9 @@ struct Garden {
       bricks.push_back(body);
       brick->Add<Thud>();
       brick->Add<RigidBody>();
-      for (int step = 0; step < StepsApart; ++step) Frame::Step();
+      for (int n = 0; n < StepsApart; ++n) step();
     }
-    for (int i = 0; i < 600; ++i) Frame::Step();
+    for (int i = 0; i < 600; ++i) step();
   }
 
   int AwakeBodies() const {
@@ -190,6 +206,40 @@ void LooseHeapAllAwake(benchmark::State& state) {
   }
 }
 
+// Heaps of each size dropped as above: a step while they fall and pile up, in processor time, on average and at worst,
+// and for each brick.
+void LooseHeapOf(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  std::vector<double> steps;
+  double awake = 0;
+  for (auto _ : state) {
+    Garden garden;
+    garden.AddLooseHeap(count, &steps, &awake);
+  }
+  state.counters["awake"] = awake / static_cast<double>(steps.size());
+  const double total = std::accumulate(steps.begin(), steps.end(), 0.0);
+  std::ranges::sort(steps);
+  state.counters["step_cpu_ms"] = total / static_cast<double>(steps.size());
+  state.counters["p99_cpu_ms"] = steps.at(steps.size() * 99 / 100);
+  state.counters["max_cpu_ms"] = steps.back();
+  state.counters["brick_cpu_us"] = 1e3 * total / static_cast<double>(steps.size()) / count;
+}
+
+// The settled heap of each size, with every brick woken in every step: what the heap costs while it all slides.
+void LooseHeapOfAllAwake(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Garden garden;
+  garden.AddLooseHeap(count);
+  const double start = ProcessorMs();
+  for (auto _ : state) {
+    for (auto brick : garden.bricks) brick->Body()->WakeUp();
+    Frame::Step();
+  }
+  const double step = (ProcessorMs() - start) / static_cast<double>(state.iterations());
+  state.counters["step_cpu_ms"] = step;
+  state.counters["brick_cpu_us"] = 1e3 * step / count;
+}
+
 void RaycastAmongBricks(benchmark::State& state) {
   Garden garden;
   garden.AddRestingBodies();
@@ -240,6 +290,8 @@ BENCHMARK(DropLooseHeap)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LooseHeapAtRest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LooseHeapByABobbingBrick)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LooseHeapAllAwake)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LooseHeapOf)->Arg(30)->Arg(100)->Arg(300)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LooseHeapOfAllAwake)->Arg(30)->Arg(100)->Arg(300)->Arg(1000)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RaycastAmongBricks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AgentsWithAMovingObstacle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EverythingTogether)->Unit(benchmark::kMicrosecond);

@@ -1,3 +1,4 @@
+#include <array>
 #include <map>
 #include <tuple>
 
@@ -122,10 +123,35 @@ class SnapSearch {
     return Rect::FromCorners(min - (radius + 1), max + (radius + 1));
   }
 
+  // The inner sides of the edges of an area on the screen, widened by a pixel, and the front of the eye, as planes in
+  // the world: a point is on the inner side of the area's left edge, for one, where x - a w >= 0 in clip space, with a
+  // the edge's place from -1 to 1.
+  std::array<Vec4, 5> SidesOf(const Rect& area) const {
+    const auto row = [&](int index) {
+      return Vec4{viewProjection[0][index], viewProjection[1][index], viewProjection[2][index],
+                  viewProjection[3][index]};
+    };
+    const Vec4 x = row(0), y = row(1), w = row(3);
+    const Vec2 low = (area.Min() - 1.f) / screenSize * 2.f - 1.f, high = (area.Max() + 1.f) / screenSize * 2.f - 1.f;
+    return {w, x - low.x * w, high.x * w - x, y - low.y * w, high.y * w - y};
+  }
+
+  // Whether the whole box is in front of the eye, and outside the area whose sides are given.
+  static bool IsSurelyOutside(const Bounds& box, const std::array<Vec4, 5>& sides) {
+    const Vec3 middle = box.Center(), extent = box.Extents();
+    const auto reach = [&](Vec4 plane, float towards) {
+      return Dot(Vec3(plane), middle) + plane.w + towards * Dot(glm::abs(Vec3(plane)), extent);
+    };
+    if (!(reach(sides[0], -1) > 0)) return false;
+    return std::any_of(sides.begin() + 1, sides.end(), [&](Vec4 side) { return reach(side, 1) < 0; });
+  }
+
   // In registry order.
   std::vector<Candidate> FreePegsWithin(std::optional<Rect> area) const {
     std::vector<Candidate> candidates;
+    const auto sides = area ? std::optional(SidesOf(*area)) : std::nullopt;
     for (Ref<BrickConnectivity> brick : BrickConnectivity::AllBricks()) {
+      if (sides && IsSurelyOutside(brick->CurrentPegPlaces().bounds, *sides)) continue;
       const std::vector<Vec3>& places = brick->CurrentPegPlaces().positions;
       const std::size_t before = candidates.size();
       for (std::size_t i = 0; i < places.size(); ++i) {

@@ -30,6 +30,13 @@ class Surroundings {
   Ref<Node> dragParentNode;
   bool rejectsByBounds;
   std::vector<Obstacle> obstacles;
+  // Only for the fast search, a grid: an obstacle no larger than a cell is filed in the bucket of the cell that holds
+  // its middle, and a test looks in the buckets of the cells near its area, and at the larger obstacles.
+  std::vector<int> bucketStarts;  // into `filed`, one more than there are buckets
+  std::vector<int> filed;         // obstacles, by bucket
+  std::vector<int> unfiled;
+  mutable std::vector<std::uint32_t> lastAsked;  // by obstacle, the query that last tested it
+  mutable std::uint32_t queries = 0;
 };
 
 }  // namespace Wenmoor::Connectivity
