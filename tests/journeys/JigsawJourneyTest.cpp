@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/canvas/UiRect.h"
 #include "engine/ui/graphics/UiImage.h"
+#include "engine/ui/graphics/UiRawImage.h"
 #include "foundation/utils/Utils.h"
 #include "sidegames/jigsaw/JigsawGame.h"
 #include "tests/support/TouchStage.h"
@@ -59,11 +60,17 @@ TEST_F(JigsawJourney, EachSizeIsCutFromThePictureAndPutTogetherFromBothSides) {
   std::vector<Ref<JigsawPiece>> old;
   for (int n : {2, 3, 4, 5}) {
     app.WaitUntil([&] { return game->board->IsShown() && !game->board->IsAnimating(); }, 3);
+    // Each size's card shows the picture on offer, cut as it would be.
+    for (const Ref<UiRawImage>& preview : game->sizePreviews)
+      EXPECT_EQ(preview->texture, game->board->puzzleImage->texture);
+    (void)app.TakeJournal();
     app.Tap("Level" + std::to_string(n * n));
     app.Step(0.3f);
+    if (n > 2) EXPECT_THAT(app.TakeJournal().sounds, testing::Contains("sfx_jigsaw_size"));
     app.Tap("Picture");
     app.Step(1);
     EXPECT_THAT(heard.Take(), ElementsAre("set"));
+    EXPECT_THAT(app.TakeJournal().sounds, testing::Contains("sfx_jigsaw_start"));
     EXPECT_EQ(static_cast<int>(game->Groups().size()), n * n);
     EXPECT_TRUE(std::ranges::none_of(old, [](Ref<JigsawPiece> piece) { return static_cast<bool>(piece); }))
         << "a new puzzle leaves nothing of the last";
@@ -93,11 +100,16 @@ TEST_F(JigsawJourney, EachSizeIsCutFromThePictureAndPutTogetherFromBothSides) {
     Strings joins(static_cast<std::size_t>(n * n - 1), "joined");
     joins.push_back("complete");
     EXPECT_EQ(heard.Take(), joins);
+    const Strings sounds = app.TakeJournal().sounds;
+    EXPECT_EQ(std::ranges::count(sounds, "sfx_jigsaw_click"), n * n - 1);
+    EXPECT_THAT(sounds, testing::AllOf(testing::Contains("sfx_jigsaw_pick_up"), testing::Contains("sfx_jigsaw_drop"),
+                                       testing::Contains("sfx_jigsaw_finale")));
     EXPECT_TRUE(game->controller->IsGameComplete);
     EXPECT_EQ(game->Groups().size(), 1u);
     old = Pieces();
     app.Tap(old.back());
     EXPECT_THAT(heard.Take(), ElementsAre("ready"));
+    EXPECT_THAT(app.TakeJournal().sounds, testing::Contains("sfx_jigsaw_next"));
   }
 }
 
@@ -114,7 +126,7 @@ TEST_F(JigsawJourney, TheBoardAnnouncesEachSizeOnceAndShowsHowItIsCut) {
   app.Step(0.3f);
   EXPECT_THAT(heard.Take(), ElementsAre("level"));
   EXPECT_EQ(edges(), 12);
-  EXPECT_EQ(game->board->gridMaterial->GetFloat("_GridSize"), 3);
+  EXPECT_EQ(game->board->puzzleImage->material->GetFloat("_GridSize"), 3);
   EXPECT_EQ(game->board->borderImage->color, Utils::ColorFromHex("F8AC00"));
   app.Tap("Level25");
   EXPECT_EQ(edges(), 40);
@@ -137,6 +149,12 @@ TEST_F(JigsawJourney, TheBoardAnnouncesEachSizeOnceAndShowsHowItIsCut) {
   app.Tap(hint);
   EXPECT_TRUE(hint->IsExpanded());
   app.Step(0.6f);
+  // The finished picture, as large as the screen lets it be, and all of it on the screen.
+  const Ref<UiRect> rect = hint->uiRect;
+  const Vec2 low = rect->LocalToScreen(rect->LocalRect().Min()), high = rect->LocalToScreen(rect->LocalRect().Max());
+  EXPECT_GT(high.y - low.y, 0.8f * Screen::Size().y);
+  EXPECT_TRUE(Rect(0, 0, Screen::Size().x, Screen::Size().y).Contains(low));
+  EXPECT_TRUE(Rect(0, 0, Screen::Size().x, Screen::Size().y).Contains(high));
   app.Tap("CloseHint");
   EXPECT_FALSE(hint->IsExpanded());
 }

@@ -1,6 +1,7 @@
 #include "sidegames/jigsaw/JigsawGame.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/audio/Sounds.h"
 #include "engine/math/Random.h"
@@ -50,33 +51,39 @@ std::vector<Ref<JigsawPieceHolder>> JigsawGame::Groups() const {
 }
 
 void JigsawGame::OnStart() {
+  // The first size is set before anything listens, so that the game opens quietly.
+  board->SetBorderColorAndLevel(JigsawPuzzleBoard::GetColorForDifficultyLevel(level), level);
+  controller->OnInteractionComplete.Add(this, &JigsawGame::HandleInteraction);
   controller->OnPiecesJoined.Add(this, &JigsawGame::HandlePiecesJoined);
   controller->OnPuzzleComplete.Add(this, &JigsawGame::HandlePuzzleComplete);
   controller->OnReadyForNewGame.Add(this, &JigsawGame::HandleReadyForNewGame);
   board->OnDifficultySelected.Add(this, &JigsawGame::HandleDifficultySelected);
   board->OnPuzzleSet.Add(this, &JigsawGame::HandlePuzzleSet);
-  board->SetBorderColorAndLevel(JigsawPuzzleBoard::GetColorForDifficultyLevel(level), level);
+  if (music) music->PlayBackgroundMusic(JigsawSounds::Music);
   ShowBoard();
 }
 
+TexturePtr JigsawGame::Offered() const { return pictures.at(static_cast<std::size_t>(pictureIndex) % pictures.size()); }
+
 void JigsawGame::ShowBoard() {
-  board->Show(pictures.at(static_cast<std::size_t>(pictureIndex) % pictures.size()));
-  Sounds::Play("sfx_slide_down");
+  for (const Ref<UiRawImage>& preview : sizePreviews) preview->texture = Offered();
+  board->Show(Offered());
+  Sounds::Play(JigsawSounds::BoardIn);
 }
 
 void JigsawGame::HandleDifficultySelected(JigsawSelectionData data) {
   level = data.Level;
   board->SetBorderColorAndLevel(JigsawPuzzleBoard::GetColorForDifficultyLevel(level), level);
-  Sounds::Play("sfx_emb_clickselect_02");
+  Sounds::Play(JigsawSounds::Size);
 }
 
 void JigsawGame::HandlePuzzleSet(TexturePtr picture) {
   if (!board->IsShown()) return;
-  Sounds::Play("sfx_whoosh");
+  Sounds::Play(JigsawSounds::Start);
   board->Hide(nullptr, false);
   const int n = static_cast<int>(JigsawSelectionButtonPanel::GetJigsawSize(level).x);
   MakePieces(std::move(picture), {n, n});
-  if (hint) hint->Show(pictures.at(static_cast<std::size_t>(pictureIndex) % pictures.size()));
+  if (hint) hint->Show(Offered());
 }
 
 void JigsawGame::MakePieces(TexturePtr picture, Vec2i size) {
@@ -151,10 +158,46 @@ Vec2 JigsawGame::ScatterPoint() const {
   return point;
 }
 
-void JigsawGame::HandlePiecesJoined() { Sounds::Play("sfx_emb_kanvo_piece_connect"); }
+Ref<JigsawPiece> JigsawGame::MovingPiece() const {
+  for (const Ref<JigsawPieceHolder>& group : Groups())
+    for (const Ref<JigsawPiece>& piece : group->GetAllPieces())
+      if (piece->IsMoving()) return piece;
+  return nullptr;
+}
+
+// A group is picked up and put down, or pressed onto another, which gives the whole of it a squeeze.
+void JigsawGame::HandleInteraction() {
+  if (controller->IsInteracting) {
+    held = MovingPiece();
+    joined = false;
+    if (!held) return;
+    Sounds::Play(JigsawSounds::PickUp);
+    for (const Ref<JigsawPiece>& piece : held->Holder->GetAllPieces()) piece->Lift();
+    return;
+  }
+  const Ref<JigsawPiece> piece = std::exchange(held, nullptr);
+  if (!piece || !piece->Holder) return;
+  const std::vector<Ref<JigsawPiece>> group = piece->Holder->GetAllPieces();
+  if (!joined) {
+    Sounds::Play(JigsawSounds::Drop);
+    for (const Ref<JigsawPiece>& each : group) each->Land();
+    return;
+  }
+  Sounds::Play(JigsawSounds::Click);
+  for (const Ref<JigsawPiece>& each : group) each->Settle();
+  if (joinSparkle) {
+    joinSparkle->GetNode()->SetPosition(piece->GetNode()->Position() + Vec3(0, 0, -0.5f));
+    joinSparkle->Play();
+  }
+}
 
 void JigsawGame::HandlePuzzleComplete() {
-  Sounds::Play("sfx_fanfare");
+  Sounds::Play(JigsawSounds::Finale);
+  if (confetti) {
+    confetti->SetConfettiPosition();
+    confetti->PlayAllConfetti();
+  }
+  if (finaleSparkle) finaleSparkle->Play();
   // The finished picture glides onto the mat in the middle, wherever it was put together.
   if (const Ref<JigsawPieceHolder> picture = controller->LastHolder) {
     const Ref<Node> node = picture->GetNode();
@@ -166,7 +209,8 @@ void JigsawGame::HandlePuzzleComplete() {
 }
 
 void JigsawGame::HandleReadyForNewGame() {
-  Sounds::Play("sfx_pop");
+  Sounds::Play(JigsawSounds::Next);
+  if (finaleSparkle) finaleSparkle->Stop();
   ++pictureIndex;
   ShowBoard();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "activity/particles/ConfettiCelebration.h"
+#include "activity/sound/SceneAudioPlayer.h"
 #include "engine/core/Template.h"
+#include "engine/particles/ParticleSystem.h"
 #include "sidegames/jigsaw/JigsawBoardUi.h"
 #include "sidegames/jigsaw/JigsawPuzzleController.h"
 
@@ -30,6 +33,12 @@ class ImageMaskAdapter : public Wenmoor::JigsawPuzzle::Graphics::IImageUI {
   void SetMaskCorrectionScale(const MaterialPtr& material, Vec2i maskDirection, Vec2 value) override;
 };
 
+namespace JigsawSounds {
+inline constexpr const char *PickUp = "sfx_jigsaw_pick_up", *Drop = "sfx_jigsaw_drop", *Click = "sfx_jigsaw_click";
+inline constexpr const char *Size = "sfx_jigsaw_size", *BoardIn = "sfx_jigsaw_board_in", *Start = "sfx_jigsaw_start";
+inline constexpr const char *Finale = "sfx_jigsaw_finale", *Next = "sfx_jigsaw_next", *Music = "mus_jigsaw_loop";
+}  // namespace JigsawSounds
+
 class JigsawGame : public Component {
  public:
   std::shared_ptr<JigsawPuzzleController> controller = std::make_shared<JigsawPuzzleController>();
@@ -44,6 +53,12 @@ class JigsawGame : public Component {
   Vec2 scatterArea{9, 4.4f};    // where the loose pieces lie, round the container
   std::vector<Rect> keepClear;  // parts of it under buttons, in the container's units
   int level = 4;
+  // On the size toggles: the picture on offer, each cut at its size by its own material.
+  std::vector<Ref<UiRawImage>> sizePreviews;
+  Ref<Audio::AbstractSceneAudioPlayer> music;
+  Ref<KanvoVesko::Effects::ConfettiCelebration> confetti;
+  Ref<ParticleSystem> joinSparkle;    // moved to where a group joins
+  Ref<ParticleSystem> finaleSparkle;  // round the finished picture
 
   int PictureIndex() const { return pictureIndex; }
   std::vector<Ref<JigsawPieceHolder>> Groups() const;
@@ -58,11 +73,16 @@ class JigsawGame : public Component {
   void ShowBoard();
   void MakePieces(TexturePtr picture, Vec2i size);
   Vec2 ScatterPoint() const;
-  void HandlePiecesJoined();
+  TexturePtr Offered() const;
+  Ref<JigsawPiece> MovingPiece() const;
+  void HandleInteraction();
+  void HandlePiecesJoined() { joined = true; }
   void HandlePuzzleComplete();
   void HandleReadyForNewGame();
 
   int pictureIndex = 0;
+  Ref<JigsawPiece> held;  // the piece whose group a finger carries
+  bool joined = false;    // since it was picked up
 };
 
 }  // namespace KanvoVesko::Jigsaw
