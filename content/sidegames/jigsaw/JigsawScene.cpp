@@ -296,9 +296,9 @@ void BuildScene(Ref<Node> stage) {
     for (const char* address : Pictures) game.pictures.push_back(Texture::Load(address));
     game.pieceTemplate = PieceTemplate();
     game.maskMaterial = maskMaterial;
-    game.scatterArea = {2 * ViewHalfHeight * 16 / 9 - 3, 2 * ViewHalfHeight - 1.6f};
+    game.scatterArea = {30, 2 * ViewHalfHeight - 1.6f};
     // Under the hint panel and the home button, with room for a piece round them.
-    game.keepClear = {{2.6f, 0.2f, 10, 10}, {-14, 1.5f, 10, 10}};
+    game.keepClear = {{0.7f, 0.6f, 1, 1}, {-1, 0.6f, 1.2f, 1}};
     game.sizePreviews = previews;
     game.music = stage->AddChild("Music")->Add<SoundGroupSceneAudioPlayer>();
     game.confetti = AddConfettiCelebration(stage, {0, 0, -2});

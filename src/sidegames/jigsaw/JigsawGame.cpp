@@ -5,6 +5,7 @@
 
 #include "engine/audio/Sounds.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -99,6 +100,7 @@ void JigsawGame::MakePieces(TexturePtr picture, Vec2i size) {
   const Vec2 pixels = picture->Size();
   const Vec2 cell = pixels / Vec2(size);
   const float pixelsPerUnit = pixels.x / pictureWidth;
+  std::vector<Vec2> taken;
   for (const Core::PiecePtr& core : controller->Puzzle->Pieces()) {
     const auto piece = std::static_pointer_cast<Core::JigsawPiece>(core);
     const Vec2i at = piece->Coordinate;
@@ -142,20 +144,37 @@ void JigsawGame::MakePieces(TexturePtr picture, Vec2i size) {
     // The collider covers the cell alone, so that groups that touch are found by their triggers.
     view->pieceCollider->size = Vec3(cell / pixelsPerUnit, view->pieceCollider->size.z);
 
-    groupNode->SetLocalPosition({ScatterPoint(), 0});
+    taken.push_back(ScatterPoint(taken));
+    groupNode->SetLocalPosition({taken.back(), 0});
     view->GetNode()->SetLocalEulerAngles({0, 0, Random::Range(-14.f, 14.f)});
   }
   controller->ReorderPieces();
 }
 
-Vec2 JigsawGame::ScatterPoint() const {
-  const Vec2 half = scatterArea / 2.f;
-  Vec2 point;
-  for (int tries = 0; tries < 20; ++tries) {
-    point = {Random::Range(-half.x, half.x), Random::Range(-half.y, half.y)};
-    if (std::ranges::none_of(keepClear, [&](const Rect& area) { return area.Contains(point); })) break;
+Vec2 JigsawGame::ScatterPoint(const std::vector<Vec2>& taken) const {
+  Vec2 half = scatterArea / 2.f;
+  const Ref<Camera> camera = Camera::Main();
+  if (camera && camera->orthographic)
+    half.x = std::max(std::min(half.x, camera->orthographicSize * camera->Aspect() - edgeRoom), 0.f);
+  const auto covered = [&](Vec2 point) {
+    if (!camera) return false;
+    const Vec2 at = XY(camera->WorldToViewport(container->GetNode()->TransformPoint({point, 0})));
+    return std::ranges::any_of(keepClear, [&](const Rect& area) { return area.Contains(at); });
+  };
+  // The best of a few tries, as far as it can be from the pieces already laid, so that they spread over the table.
+  const auto room = [&](Vec2 point) {
+    float nearest = Infinity;
+    for (Vec2 other : taken) nearest = std::min(nearest, SqrMagnitude(point - other));
+    return nearest;
+  };
+  Vec2 best;
+  float bestRoom = -1;
+  for (int tries = 0; tries < 24; ++tries) {
+    const Vec2 point{Random::Range(-half.x, half.x), Random::Range(-half.y, half.y)};
+    if (covered(point)) continue;
+    if (const float around = room(point); around > bestRoom) best = point, bestRoom = around;
   }
-  return point;
+  return best;
 }
 
 Ref<JigsawPiece> JigsawGame::MovingPiece() const {

@@ -49,9 +49,11 @@ class JigsawGame : public Component {
   // A piece with its picture, shadow, box collider and four contact triggers, cut by the mask material.
   Template<JigsawPiece> pieceTemplate;
   MaterialPtr maskMaterial;
-  float pictureWidth = 4.1f;    // in world units, as the pieces' texture shifts assume
-  Vec2 scatterArea{9, 4.4f};    // where the loose pieces lie, round the container
-  std::vector<Rect> keepClear;  // parts of it under buttons, in the container's units
+  float pictureWidth = 4.1f;  // in world units, as the pieces' texture shifts assume
+  // Where the loose pieces lie, round the container, and no nearer the sides of the view than `edgeRoom`.
+  Vec2 scatterArea{9, 4.4f};
+  float edgeRoom = 1.4f;
+  std::vector<Rect> keepClear;  // parts of the view under buttons, 0..1 from its bottom left
   int level = 4;
   // On the size toggles: the picture on offer, each cut at its size by its own material.
   std::vector<Ref<UiRawImage>> sizePreviews;
@@ -72,7 +74,7 @@ class JigsawGame : public Component {
  private:
   void ShowBoard();
   void MakePieces(TexturePtr picture, Vec2i size);
-  Vec2 ScatterPoint() const;
+  Vec2 ScatterPoint(const std::vector<Vec2>& taken) const;
   TexturePtr Offered() const;
   Ref<JigsawPiece> MovingPiece() const;
   void HandleInteraction();
