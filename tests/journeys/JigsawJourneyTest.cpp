@@ -36,14 +36,19 @@ class JigsawJourney : public testing::Test {
   }
   static Vec2 OnScreen(Vec3 world) { return XY(Camera::Main()->WorldToScreen(world)); }
 
-  // Carries the group of the piece at `cell` so that the piece lies at `place`.
-  void Carry(Vec2i cell, Vec3 place) {
+  // Carries the group of the piece at `cell` so that the piece lies at `place`; false, and it stays, when another group
+  // lies all over it.
+  bool Carry(Vec2i cell, Vec3 place) {
     const Ref<JigsawPiece> piece = PieceAt(cell);
+    const Vec2 start = OnScreen(piece->GetNode()->Position()), nudge(0, 30);
     finger.Down(piece);
-    finger.MoveBy(OnScreen(place) - OnScreen(piece->GetNode()->Position()), 0.3f);
+    finger.MoveBy(nudge, 0.1f);
+    const bool taken = piece->IsMoving();
+    finger.MoveBy(taken ? OnScreen(place) - start - nudge : -nudge, 0.3f);
     finger.Hold(0.2f);
     finger.Up();
     app.Step(0.3f);
+    return taken;
   }
   Vec3 Beside(Vec2i cell, Vec2i other, int size, float extra = 0) const {
     const float width = game->pictureWidth / static_cast<float>(size);
@@ -85,9 +90,8 @@ TEST_F(JigsawJourney, EachSizeIsCutFromThePictureAndPutTogetherFromBothSides) {
         if (x == 0) {
           // The first piece of a new row waits a little above its place, where it does not join, and the growing
           // picture is carried to it from below: that lies a whole piece below it, which half a piece rounds to 0.
-          Carry({0, y}, Beside({0, y}, {0, y - 1}, n, 0.6f));
-          ASSERT_FALSE(together({0, y}, {0, 0}));
-          Carry({0, y - 1}, Beside({0, y - 1}, {0, y}, n));
+          if (Carry({0, y}, Beside({0, y}, {0, y - 1}, n, 0.6f))) ASSERT_FALSE(together({0, y}, {0, 0}));
+          if (!together({0, y}, {0, 0})) Carry({0, y - 1}, Beside({0, y - 1}, {0, y}, n));
         } else {
           Carry({x, y}, Beside({x, y}, {x - 1, y}, n));
         }

@@ -25,7 +25,7 @@ using namespace KanvoVesko::Jigsaw;
 using Wenmoor::Touch::TouchInput;
 
 constexpr float ViewHalfHeight = 3.3f;
-constexpr float Picture = 680, ToggleSize = 210;
+constexpr float Picture = 680, ToggleSize = 210, TraySize = 4.9f;
 const char* const Pictures[]{"jigsaw/picnic", "jigsaw/house", "jigsaw/beach", "jigsaw/balloon"};
 
 // Cuts a piece out of its sprite: the cell, with a knob on a neck out of each edge of orientation 1 and the same
@@ -151,7 +151,7 @@ void AddTable(Ref<Node> stage) {
   table->material = Material::Unlit();
   const auto tray = stage->AddChild("Tray", {0, 0, 1.5f})->Add<SpriteRenderer>();
   tray->sprite = Sprite::Load("jigsaw/tray");
-  tray->size = Vec2(4.9f);
+  tray->size = Vec2(TraySize);
   tray->material = Material::Unlit();
 }
 
@@ -297,6 +297,7 @@ void BuildScene(Ref<Node> stage) {
     game.pieceTemplate = PieceTemplate();
     game.maskMaterial = maskMaterial;
     game.scatterArea = {30, 2 * ViewHalfHeight - 1.6f};
+    game.keepFree = Vec2(TraySize);
     // Under the hint panel and the home button, with room for a piece round them.
     game.keepClear = {{0.7f, 0.6f, 1, 1}, {-1, 0.6f, 1.2f, 1}};
     game.sizePreviews = previews;

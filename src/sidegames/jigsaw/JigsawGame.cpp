@@ -161,18 +161,19 @@ Vec2 JigsawGame::ScatterPoint(const std::vector<Vec2>& taken) const {
     const Vec2 at = XY(camera->WorldToViewport(container->GetNode()->TransformPoint({point, 0})));
     return std::ranges::any_of(keepClear, [&](const Rect& area) { return area.Contains(at); });
   };
-  // The best of a few tries, as far as it can be from the pieces already laid, so that they spread over the table.
-  const auto room = [&](Vec2 point) {
-    float nearest = Infinity;
+  // The best of a few tries: as far as it can be from the pieces already laid, so that they spread over the table,
+  // and rather round the container, where the picture is put together, than on it.
+  const auto score = [&](Vec2 point) {
+    float nearest = 1e4f;
     for (Vec2 other : taken) nearest = std::min(nearest, SqrMagnitude(point - other));
-    return nearest;
+    const bool onTray = std::abs(point.x) < keepFree.x / 2 && std::abs(point.y) < keepFree.y / 2;
+    return nearest * (onTray ? 0.3f : 1.f) - (covered(point) ? 1e6f : 0.f);
   };
   Vec2 best;
-  float bestRoom = -1;
+  float bestScore = -Infinity;
   for (int tries = 0; tries < 24; ++tries) {
     const Vec2 point{Random::Range(-half.x, half.x), Random::Range(-half.y, half.y)};
-    if (covered(point)) continue;
-    if (const float around = room(point); around > bestRoom) best = point, bestRoom = around;
+    if (const float value = score(point); value > bestScore) best = point, bestScore = value;
   }
   return best;
 }

@@ -53,6 +53,7 @@ class JigsawGame : public Component {
   // Where the loose pieces lie, round the container, and no nearer the sides of the view than `edgeRoom`.
   Vec2 scatterArea{9, 4.4f};
   float edgeRoom = 1.4f;
+  Vec2 keepFree{4, 4};          // round the container, where pieces lie only when the rest of the table is crowded
   std::vector<Rect> keepClear;  // parts of the view under buttons, 0..1 from its bottom left
   int level = 4;
   // On the size toggles: the picture on offer, each cut at its size by its own material.
