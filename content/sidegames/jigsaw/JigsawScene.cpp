@@ -289,6 +289,8 @@ void BuildScene(Ref<Node> stage) {
                      &KanvoVesko::HomeButtonHandler::NavigateHome);
 
   const auto maskMaterial = Material::Create(MaskShader());
+  // Started before the game, which asks it for the music.
+  const auto music = stage->AddChild("Music")->Add<SoundGroupSceneAudioPlayer>();
   stage->AddChild("Jigsaw")->Add<JigsawGame>([&](JigsawGame& game) {
     game.container = stage->AddChild("Pieces")->Add<JigsawContainer>();
     game.board = board;
@@ -301,7 +303,7 @@ void BuildScene(Ref<Node> stage) {
     // Under the hint panel and the home button, with room for a piece round them.
     game.keepClear = {{0.7f, 0.6f, 1, 1}, {-1, 0.6f, 1.2f, 1}};
     game.sizePreviews = previews;
-    game.music = stage->AddChild("Music")->Add<SoundGroupSceneAudioPlayer>();
+    game.music = music;
     game.confetti = AddConfettiCelebration(stage, {0, 0, -2});
     game.joinSparkle = Particles::AddSparkleBurst(stage, {}, Palette::Yellow);
     game.joinSparkle->GetNode()->SetLocalScale(Vec3(0.6f));
