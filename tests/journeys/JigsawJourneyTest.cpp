@@ -118,6 +118,7 @@ TEST_F(JigsawJourney, EachSizeIsCutFromThePictureAndPutTogetherFromBothSides) {
 }
 
 TEST_F(JigsawJourney, TheBoardAnnouncesEachSizeOnceAndShowsHowItIsCut) {
+  EXPECT_THAT(app.TakeJournal().sounds, ElementsAre("mus_jigsaw_loop", "sfx_jigsaw_board_in")) << "and no size yet";
   const Ref<JigsawSelectionButtonPanel> panel = game->board->buttonPanel;
   heard.Note(panel->OnDifficultySelected, "level");
   const auto edges = [&] {
