@@ -175,6 +175,10 @@ Ref<UiToggle> AddLevelToggle(Ref<UiRect> grid, int level, Ref<UiToggleGroup> gro
   Ui::Icon(badge, "tick", 40);
   const auto toggle = face.GetNode()->Add<UiToggle>();
   toggle->SetGroup(group);
+  // A card chosen hops.
+  toggle->onChanged.Add(toggle, [node = face.GetNode()](bool on) {
+    if (on) Tweens::PunchScale(node, {0.12f, 0.12f, 0}, 0.4f, {.vibrato = 4, .elasticity = 0.5f});
+  });
   face.GetNode()->Add<JigsawToggle>([&](JigsawToggle& it) {
     it.toggle = toggle;
     it.toggleOnImage = on;
