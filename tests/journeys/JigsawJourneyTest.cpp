@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/UiImage.h"
 #include "engine/ui/graphics/UiRawImage.h"
 #include "foundation/utils/Utils.h"
+#include "shell/ShellScenes.h"
 #include "sidegames/jigsaw/JigsawGame.h"
 #include "tests/support/TouchStage.h"
 #include "tools/drive/Driver.h"
@@ -162,6 +163,19 @@ TEST_F(JigsawJourney, TheBoardAnnouncesEachSizeOnceAndShowsHowItIsCut) {
   EXPECT_TRUE(Rect(0, 0, Screen::Size().x, Screen::Size().y).Contains(high));
   app.Tap("CloseHint");
   EXPECT_FALSE(hint->IsExpanded());
+}
+
+// With pieces on the table, or with the board.
+TEST_F(JigsawJourney, TheHomeButtonLeavesForTheHomeScreen) {
+  app.Tap("Picture");
+  app.Step(1);
+  app.Tap("Home");
+  app.WaitForScene(KanvoVesko::ShellScenes::Home);
+}
+
+TEST_F(JigsawJourney, TheBackKeyLeavesForTheHomeScreen) {
+  app.Back();
+  app.WaitForScene(KanvoVesko::ShellScenes::Home);
 }
 
 TEST_F(JigsawJourney, AMonkeyBreaksNothing) {
