@@ -302,7 +302,7 @@ void BuildScene(Ref<Node> stage) {
     for (const char* address : Pictures) game.pictures.push_back(Texture::Load(address));
     game.pieceTemplate = PieceTemplate();
     game.maskMaterial = maskMaterial;
-    game.scatterArea = {30, 2 * ViewHalfHeight - 1.6f};
+    game.scatterArea = {30, 30};
     game.keepFree = Vec2(TraySize);
     // Under the hint panel and the home button, with room for a piece round them.
     game.keepClear = {{0.7f, 0.6f, 1, 1}, {-1, 0.6f, 1.2f, 1}};

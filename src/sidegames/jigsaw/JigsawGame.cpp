@@ -144,18 +144,20 @@ void JigsawGame::MakePieces(TexturePtr picture, Vec2i size) {
     // The collider covers the cell alone, so that groups that touch are found by their triggers.
     view->pieceCollider->size = Vec3(cell / pixelsPerUnit, view->pieceCollider->size.z);
 
-    taken.push_back(ScatterPoint(taken));
+    taken.push_back(ScatterPoint(taken, pictureWidth / static_cast<float>(size.x) * 0.6f));
     groupNode->SetLocalPosition({taken.back(), 0});
     view->GetNode()->SetLocalEulerAngles({0, 0, Random::Range(-14.f, 14.f)});
   }
   controller->ReorderPieces();
 }
 
-Vec2 JigsawGame::ScatterPoint(const std::vector<Vec2>& taken) const {
+Vec2 JigsawGame::ScatterPoint(const std::vector<Vec2>& taken, float reach) const {
   Vec2 half = scatterArea / 2.f;
   const Ref<Camera> camera = Camera::Main();
-  if (camera && camera->orthographic)
-    half.x = std::max(std::min(half.x, camera->orthographicSize * camera->Aspect() - edgeRoom), 0.f);
+  if (camera && camera->orthographic) {
+    const Vec2 view = camera->orthographicSize * Vec2(camera->Aspect(), 1);
+    half = glm::max(glm::min(half, view - reach - edgeRoom), Vec2(0));
+  }
   const auto covered = [&](Vec2 point) {
     if (!camera) return false;
     const Vec2 at = XY(camera->WorldToViewport(container->GetNode()->TransformPoint({point, 0})));

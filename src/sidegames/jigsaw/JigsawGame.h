@@ -50,9 +50,9 @@ class JigsawGame : public Component {
   Template<JigsawPiece> pieceTemplate;
   MaterialPtr maskMaterial;
   float pictureWidth = 4.1f;  // in world units, as the pieces' texture shifts assume
-  // Where the loose pieces lie, round the container, and no nearer the sides of the view than `edgeRoom`.
+  // Where the loose pieces lie, round the container, and all of each piece at least `edgeRoom` inside the view.
   Vec2 scatterArea{9, 4.4f};
-  float edgeRoom = 1.4f;
+  float edgeRoom = 0.1f;
   Vec2 keepFree{4, 4};          // round the container, where pieces lie only when the rest of the table is crowded
   std::vector<Rect> keepClear;  // parts of the view under buttons, 0..1 from its bottom left
   int level = 4;
@@ -75,7 +75,8 @@ class JigsawGame : public Component {
  private:
   void ShowBoard();
   void MakePieces(TexturePtr picture, Vec2i size);
-  Vec2 ScatterPoint(const std::vector<Vec2>& taken) const;
+  // `reach` is how far a piece reaches from its middle.
+  Vec2 ScatterPoint(const std::vector<Vec2>& taken, float reach) const;
   TexturePtr Offered() const;
   Ref<JigsawPiece> MovingPiece() const;
   void HandleInteraction();
