@@ -178,6 +178,15 @@ TEST_F(JigsawJourney, TheBackKeyLeavesForTheHomeScreen) {
   app.WaitForScene(KanvoVesko::ShellScenes::Home);
 }
 
+TEST_F(JigsawJourney, PiecesLeftAloneWobbleToBePlayedWith) {
+  app.Tap("Picture");
+  app.Step(1);
+  (void)app.TakeJournal();
+  app.Step(game->nudgeAfter - 1.5f);
+  EXPECT_THAT(app.TakeJournal().sounds, IsEmpty());
+  app.WaitForSound("sfx_jigsaw_wobble", 2);
+}
+
 TEST_F(JigsawJourney, AMonkeyBreaksNothing) {
   app.Tap("Picture");
   app.Step(1);

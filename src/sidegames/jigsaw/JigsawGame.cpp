@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/audio/Sounds.h"
+#include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -62,6 +63,17 @@ void JigsawGame::OnStart() {
   board->OnPuzzleSet.Add(this, &JigsawGame::HandlePuzzleSet);
   if (music) music->PlayBackgroundMusic(JigsawSounds::Music);
   ShowBoard();
+}
+
+void JigsawGame::OnTick() {
+  if (board->IsShown() || controller->IsGameComplete || controller->IsInteracting || controller->holders.empty()) {
+    alone = 0;
+    return;
+  }
+  if ((alone += Time::Delta()) < nudgeAfter) return;
+  alone = 0;
+  controller->WobbleHolderPieces();
+  Sounds::Play(JigsawSounds::Wobble);
 }
 
 TexturePtr JigsawGame::Offered() const { return pictures.at(static_cast<std::size_t>(pictureIndex) % pictures.size()); }
@@ -189,6 +201,7 @@ Ref<JigsawPiece> JigsawGame::MovingPiece() const {
 
 // A group is picked up and put down, or pressed onto another, which gives the whole of it a squeeze.
 void JigsawGame::HandleInteraction() {
+  alone = 0;
   if (controller->IsInteracting) {
     held = MovingPiece();
     joined = false;

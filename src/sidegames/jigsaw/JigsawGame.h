@@ -37,6 +37,7 @@ namespace JigsawSounds {
 inline constexpr const char *PickUp = "sfx_jigsaw_pick_up", *Drop = "sfx_jigsaw_drop", *Click = "sfx_jigsaw_click";
 inline constexpr const char *Size = "sfx_jigsaw_size", *BoardIn = "sfx_jigsaw_board_in", *Start = "sfx_jigsaw_start";
 inline constexpr const char *Finale = "sfx_jigsaw_finale", *Next = "sfx_jigsaw_next", *Music = "mus_jigsaw_loop";
+inline constexpr const char* Wobble = "sfx_jigsaw_wobble";
 }  // namespace JigsawSounds
 
 class JigsawGame : public Component {
@@ -56,6 +57,7 @@ class JigsawGame : public Component {
   Vec2 keepFree{4, 4};          // round the container, where pieces lie only when the rest of the table is crowded
   std::vector<Rect> keepClear;  // parts of the view under buttons, 0..1 from its bottom left
   int level = 4;
+  float nudgeAfter = 7;  // seconds left alone before the loose pieces wobble, to be played with
   // On the size toggles: the picture on offer, each cut at its size by its own material.
   std::vector<Ref<UiRawImage>> sizePreviews;
   Ref<Audio::AbstractSceneAudioPlayer> music;
@@ -71,6 +73,7 @@ class JigsawGame : public Component {
 
  protected:
   void OnStart() override;
+  void OnTick() override;
 
  private:
   void ShowBoard();
@@ -87,6 +90,7 @@ class JigsawGame : public Component {
   int pictureIndex = 0;
   Ref<JigsawPiece> held;  // the piece whose group a finger carries
   bool joined = false;    // since it was picked up
+  float alone = 0;        // seconds since a finger last moved a piece
 };
 
 }  // namespace KanvoVesko::Jigsaw
