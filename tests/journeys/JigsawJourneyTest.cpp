@@ -178,6 +178,33 @@ TEST_F(JigsawJourney, TheBackKeyLeavesForTheHomeScreen) {
   app.WaitForScene(KanvoVesko::ShellScenes::Home);
 }
 
+TEST_F(JigsawJourney, EachGroupThatAFingerTakesLiftsAndLandsByItself) {
+  app.Tap("Level16");
+  app.Step(0.3f);
+  app.Tap("Picture");
+  app.Step(1);
+  // The two drawn on top, which nothing covers.
+  const auto& holders = game->controller->holders;
+  const Ref<JigsawPiece> a = holders.back()->GetAllPieces().at(0),
+                         b = holders.at(holders.size() - 2)->GetAllPieces().at(0);
+  const auto lifted = [](Ref<JigsawPiece> piece) { return piece->Renderer()->GetNode()->LocalScale().x > 1.03f; };
+  Drive::Finger &first = app.GetFinger(1), &second = app.GetFinger(2);
+  first.Down(a);
+  first.MoveBy({0, 40}, 0.2f);
+  second.Down(b);
+  second.MoveBy({0, -40}, 0.2f);
+  app.Step(0.2f);
+  EXPECT_TRUE(lifted(a));
+  EXPECT_TRUE(lifted(b));
+  first.Up();
+  app.Step(0.4f);
+  EXPECT_FALSE(lifted(a));
+  EXPECT_TRUE(lifted(b));
+  second.Up();
+  app.Step(0.4f);
+  EXPECT_FALSE(lifted(b));
+}
+
 TEST_F(JigsawJourney, PiecesLeftAloneWobbleToBePlayedWith) {
   app.Tap("Picture");
   app.Step(1);

@@ -192,38 +192,46 @@ Vec2 JigsawGame::ScatterPoint(const std::vector<Vec2>& taken, float reach) const
   return best;
 }
 
-Ref<JigsawPiece> JigsawGame::MovingPiece() const {
+std::vector<Ref<JigsawPiece>> JigsawGame::MovingPieces() const {
+  std::vector<Ref<JigsawPiece>> moving;
   for (const Ref<JigsawPieceHolder>& group : Groups())
     for (const Ref<JigsawPiece>& piece : group->GetAllPieces())
-      if (piece->IsMoving()) return piece;
-  return nullptr;
+      if (piece->IsMoving()) moving.push_back(piece);
+  return moving;
 }
 
-// A group is picked up and put down, or pressed onto another, which gives the whole of it a squeeze.
+// Each group that a finger takes lifts; each that it lets go lands, or, pressed onto another, gives the whole of it a
+// squeeze.
 void JigsawGame::HandleInteraction() {
   alone = 0;
-  if (controller->IsInteracting) {
-    held = MovingPiece();
-    joined = false;
-    if (!held) return;
+  for (const Ref<JigsawPiece>& piece : MovingPieces()) {
+    if (std::ranges::find(held, piece) != held.end()) continue;
+    held.push_back(piece);
     Sounds::Play(JigsawSounds::PickUp);
-    for (const Ref<JigsawPiece>& piece : held->Holder->GetAllPieces()) piece->Lift();
-    return;
+    for (const Ref<JigsawPiece>& each : piece->Holder->GetAllPieces()) each->Lift();
   }
-  const Ref<JigsawPiece> piece = std::exchange(held, nullptr);
-  if (!piece || !piece->Holder) return;
-  const std::vector<Ref<JigsawPiece>> group = piece->Holder->GetAllPieces();
-  if (!joined) {
-    Sounds::Play(JigsawSounds::Drop);
-    for (const Ref<JigsawPiece>& each : group) each->Land();
-    return;
+  for (auto it = held.begin(); it != held.end();) {
+    const Ref<JigsawPiece> piece = *it;
+    if (piece && piece->IsMoving()) {
+      ++it;
+      continue;
+    }
+    it = held.erase(it);
+    if (!piece || !piece->Holder) continue;
+    const std::vector<Ref<JigsawPiece>> group = piece->Holder->GetAllPieces();
+    if (!joined) {
+      Sounds::Play(JigsawSounds::Drop);
+      for (const Ref<JigsawPiece>& each : group) each->Land();
+      continue;
+    }
+    Sounds::Play(JigsawSounds::Click);
+    for (const Ref<JigsawPiece>& each : group) each->Settle();
+    if (joinSparkle) {
+      joinSparkle->GetNode()->SetPosition(piece->GetNode()->Position() + Vec3(0, 0, -0.5f));
+      joinSparkle->Play();
+    }
   }
-  Sounds::Play(JigsawSounds::Click);
-  for (const Ref<JigsawPiece>& each : group) each->Settle();
-  if (joinSparkle) {
-    joinSparkle->GetNode()->SetPosition(piece->GetNode()->Position() + Vec3(0, 0, -0.5f));
-    joinSparkle->Play();
-  }
+  joined = false;
 }
 
 void JigsawGame::HandlePuzzleComplete() {

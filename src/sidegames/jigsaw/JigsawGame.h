@@ -81,16 +81,16 @@ class JigsawGame : public Component {
   // `reach` is how far a piece reaches from its middle.
   Vec2 ScatterPoint(const std::vector<Vec2>& taken, float reach) const;
   TexturePtr Offered() const;
-  Ref<JigsawPiece> MovingPiece() const;
+  std::vector<Ref<JigsawPiece>> MovingPieces() const;
   void HandleInteraction();
   void HandlePiecesJoined() { joined = true; }
   void HandlePuzzleComplete();
   void HandleReadyForNewGame();
 
   int pictureIndex = 0;
-  Ref<JigsawPiece> held;  // the piece whose group a finger carries
-  bool joined = false;    // since it was picked up
-  float alone = 0;        // seconds since a finger last moved a piece
+  std::vector<Ref<JigsawPiece>> held;  // the pieces by which fingers carry groups
+  bool joined = false;                 // since the last piece was taken or let go
+  float alone = 0;                     // seconds since a finger last moved a piece
 };
 
 }  // namespace KanvoVesko::Jigsaw
