@@ -189,8 +189,7 @@ Ref<UiToggle> AddLevelToggle(Ref<UiRect> grid, int level, Ref<UiToggleGroup> gro
   return toggle;
 }
 
-// A hand that keeps tapping the picture, and stars that twinkle round it: the picture is there to be
-// tapped.
+// A hand that keeps tapping the picture, and stars that twinkle round it: the picture is there to be tapped.
 void AddInvitation(Ref<UiRect> border, Ref<UiRawImage> picture) {
   Tweens::Scale(picture->GetNode(), 1.035f, 0.8f).SetEase(Ease::InOutSine).SetYoyo(TweenHandle::Forever);
   const auto hand = Ui::Picture(border, "Hand", "jigsaw/hand").Pin(Anchor::BottomRight, {-40, 60}, Vec2(170));
