@@ -1,4 +1,7 @@
 #include "engine/math/Random.h"
+#include "engine/render/Material.h"
+#include "input/touch/TouchInput.h"
+#include "sidegames/jigsaw/JigsawGame.h"
 #include "sidegames/jigsaw/JigsawPuzzle.h"
 #include "sidegames/jigsaw/JigsawPuzzleController.h"
 #include "tests/support/TouchStage.h"
@@ -157,6 +160,54 @@ TEST(JigsawPuzzleController, RoundsTheDropToTheNearestCellHalfToEven) {
     const Rect moved{distance.x + 10, distance.y + 20, 300, 160}, still{10, 20, 100, 80};
     EXPECT_EQ(JigsawPuzzleController::RectOffset(moved, still, Piece), offset) << what;
     EXPECT_EQ(JigsawPuzzleController::PlainOffset(moved, still, Piece), plain) << what;
+  }
+}
+
+// A piece whose tabs stick out up and to the left, set up for a size: its picture and shadow shift towards the tabs,
+// its mask's corrections are those of the size, and its shadow is a black copy at 0.18 that lies flat.
+TEST(JigsawPiece, IsSetUpForTheSizeOfItsPuzzle) {
+  namespace Dir = Directions;
+  using KanvoVesko::Jigsaw::SpriteMaskAdapter;
+  using KanvoVesko::Jigsaw::MaskProperties::Correction;
+  const std::tuple<int, float, Vec2, Vec2, Vec2, Vec2> sizes[]{
+      // size, shift, Up scale, Up offset, Left scale, Left offset
+      {2, 0.51f, {0, 0.1f}, {0, -0.062f}, {0.1f, 0}, {-0.035f, 0}},
+      {4, 0.256f, {0, 0.1f}, {0, -0.061f}, {0.1f, 0}, {-0.039f, 0}},
+      {6, 0, {}, {}, {}, {}},
+  };
+  for (const auto& [size, shift, upScale, upOffset, leftScale, leftOffset] : sizes) {
+    const auto controller = std::make_shared<JigsawPuzzleController>();
+    controller->CreatePuzzle(nullptr, {size, size}, {}, {});
+    controller->Puzzle->GetGraphics().spriteCompiler = std::make_shared<SpriteMaskAdapter>();
+    const Ref<Node> root = Node::Create("Piece");
+    root->Add<Wenmoor::Touch::TouchInput>();
+    const auto shadow = root->AddChild("Shadow", {0.07f, -0.07f, 0.02f})->Add<SpriteRenderer>();
+    const auto picture = root->AddChild("Picture")->Add<SpriteRenderer>();
+    picture->material = Material::Create(Shader::Unlit);
+    const auto piece = root->Add<KanvoVesko::Jigsaw::JigsawPiece>([&](KanvoVesko::Jigsaw::JigsawPiece& it) {
+      it.controller = controller;
+      it.pieceRenderer = picture;
+      it.shadow = shadow;
+      it.ExtendedDirections = {Dir::Up, Dir::Left};
+    });
+    piece->SetupTexturePosition({size, size});
+    piece->ApplyMaskCorrections({size, size});
+    piece->ApplyShadow();
+
+    EXPECT_TRUE(Approximately(picture->GetNode()->LocalPosition(), {-shift, shift, 0})) << size;
+    EXPECT_TRUE(Approximately(shadow->GetNode()->LocalPosition(), {0.07f - shift, shift - 0.07f, 0.02f})) << size;
+    const MaterialPtr& material = picture->OwnMaterial();
+    const auto correction = [&](const char* kind, Vec2i direction) {
+      return Vec2(material->GetVector(Correction(kind, direction)));
+    };
+    EXPECT_EQ(correction("Scale", Dir::Up), upScale) << size;
+    EXPECT_EQ(correction("Offset", Dir::Up), upOffset) << size;
+    EXPECT_EQ(correction("Scale", Dir::Left), leftScale) << size;
+    EXPECT_EQ(correction("Offset", Dir::Left), leftOffset) << size;
+    EXPECT_EQ(correction("Offset", Dir::Right), Vec2()) << size;
+    EXPECT_EQ(shadow->material->MainColor(), Color(0, 0, 0, 0.18f)) << size;
+    EXPECT_EQ(shadow->GetNode()->LocalScale().z, 0) << size;
+    Destroy(root);
   }
 }
 

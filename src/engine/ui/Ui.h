@@ -7,5 +7,6 @@
 #include "engine/ui/controls/UiTextInput.h"
 #include "engine/ui/controls/UiToggle.h"
 #include "engine/ui/graphics/UiImage.h"
+#include "engine/ui/graphics/UiRawImage.h"
 #include "engine/ui/layout/UiLayout.h"
 #include "engine/ui/text/UiText.h"

@@ -1,5 +1,6 @@
 #include "sidegames/jigsaw/JigsawBoardUi.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/Random.h"
@@ -31,7 +32,7 @@ void JigsawToggle::EvaluateToggleState() {
 void JigsawSelectionButtonPanel::OnCreate() {
   for (const Ref<UiToggle>& toggle : {toggle4, toggle9, toggle16, toggle25}) {
     if (!toggle) continue;
-    const Ref<JigsawToggle> jToggle = toggle->Get<JigsawToggle>();
+    const Ref<JigsawToggle> jToggle = GetConnectedJigsawToggle(toggle);
     toggle->onChanged.Add(this, [this, jToggle](bool) { ToggleButtonHandler(jToggle); });
   }
 }
@@ -43,7 +44,7 @@ void JigsawSelectionButtonPanel::SetDifficultyLevel(int value) {
                                : value == 25 ? toggle25
                                              : nullptr;
   if (!toggle) {
-    Log::Error("[SelectionButtonPanel:SetDifficultyLevel] Invalid level set ({})", value);
+    Log::Error("[SelectionButtonPanel:SetDifficultyLevel] Invalid level set ({0})", value);
     return;
   }
   toggle->SetOn(true);
@@ -58,11 +59,15 @@ void JigsawSelectionButtonPanel::ToggleButtonHandler(Ref<JigsawToggle> jToggle) 
 }
 
 void JigsawSelectionButtonPanel::ChangeJigsawOverlay(Ref<UiToggle> toggle, int value) {
-  jigsawToggle = toggle->Get<JigsawToggle>();
+  jigsawToggle = GetConnectedJigsawToggle(toggle);
   const Color color = jigsawToggle->Value().Color;
   if (previewBorder) previewBorder->color = color;
   const int n = SideOf(value);
   jigsawUiOverlay->ChangeSizeAndColor(Vec2(static_cast<float>(n)), color);
+}
+
+Ref<JigsawToggle> JigsawSelectionButtonPanel::GetConnectedJigsawToggle(Ref<UiToggle> toggle) const {
+  return toggle->Get<JigsawToggle>();
 }
 
 Vec2 JigsawSelectionButtonPanel::GetJigsawSize(int value) { return Vec2(static_cast<float>(SideOf(value))); }
@@ -117,10 +122,6 @@ void JigsawPieceOverlay::GenerateVerticalEdgeOverlay(int index, int x, int y) {
 
 // ---- The picture board
 
-void JigsawPuzzleBoard::OnCreate() {
-  if (!gridMaterial) gridMaterial = Material::Create(Shader::Unlit);
-}
-
 void JigsawPuzzleBoard::OnEnable() {
   if (buttonPanel) buttonPanel->OnDifficultySelected.Add(this, &JigsawPuzzleBoard::HandleDifficultySet);
 }
@@ -128,8 +129,10 @@ void JigsawPuzzleBoard::OnEnable() {
 void JigsawPuzzleBoard::SetBorderColorAndLevel(Color colour, int level) {
   buttonPanel->SetDifficultyLevel(level);
   if (borderImage) Tweens::Recolor(borderImage, colour, 0.25f);
-  gridMaterial->SetColor(lineColorId, colour);
-  gridMaterial->SetFloat(gridSizeId, static_cast<float>(SideOf(level)));
+  if (const MaterialPtr& grid = puzzleImage->material) {
+    grid->SetColor(lineColorId, colour);
+    grid->SetFloat(gridSizeId, static_cast<float>(SideOf(level)));
+  }
 }
 
 void JigsawPuzzleBoard::HandleImageTap() {
@@ -211,10 +214,13 @@ void JigsawHintPanel::HandleTap() {
   if (isExpanded) return ContractHintPanel();
   OnExpand.Invoke();
   const Vec2 parent = parentTransform->Size();
+  // A canvas is only 1080 high: the picture keeps clear of its edges, at every shape of screen.
+  constexpr float Room = 60;
+  const float side = std::max(std::min({ExpandedSize, parent.x - 2 * Room, parent.y - 2 * Room}), originalSize.x);
   expandSequence.Kill();
   expandSequence = Tweens::Sequence()
-                       .Append(Tweens::Resize(uiRect, {1200, 1200}, 0.5f))
-                       .Join(Tweens::MoveAnchored(uiRect, {600 - parent.x / 2, 600 - parent.y / 2}, 0.5f))
+                       .Append(Tweens::Resize(uiRect, {side, side}, 0.5f))
+                       .Join(Tweens::MoveAnchored(uiRect, {side / 2 - parent.x / 2, side / 2 - parent.y / 2}, 0.5f))
                        .SetTarget(uiRect);
   if (fullScreenCloseButton) fullScreenCloseButton->SetActive(true);
   isExpanded = true;

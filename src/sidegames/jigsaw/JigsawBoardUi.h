@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/canvas/UiRect.h"
+#include "engine/ui/graphics/UiRawImage.h"
 #include "shell/parents/SettingToggles.h"
 
 // The user-interface pieces of the jigsaw: the picture board that slides in with a grid over the picture, the four
@@ -57,6 +58,7 @@ class JigsawSelectionButtonPanel : public Component {
   // Bound to each level toggle's change.
   void ToggleButtonHandler(Ref<JigsawToggle> jToggle);
   void ChangeJigsawOverlay(Ref<UiToggle> toggle, int value);
+  Ref<JigsawToggle> GetConnectedJigsawToggle(Ref<UiToggle> toggle) const;
   static Vec2 GetJigsawSize(int value);
 
  protected:
@@ -69,8 +71,8 @@ class JigsawPuzzleBoard : public Component {
 
   Ref<UiImage> borderImage;
   Ref<JigsawSelectionButtonPanel> buttonPanel;
-  Ref<UiImage> puzzleImage;
-  MaterialPtr gridMaterial;  // the picture's: lines of "_LineColor", "_GridSize" by "_GridSize" cells
+  // Drawn by its own material, which cuts it with lines of "_LineColor" into "_GridSize" by "_GridSize" cells.
+  Ref<UiRawImage> puzzleImage;
   Event<JigsawSelectionData> OnDifficultySelected;
   Event<TexturePtr> OnPuzzleSet;
 
@@ -81,10 +83,10 @@ class JigsawPuzzleBoard : public Component {
   void HandleImageTap();
   void Show(TexturePtr puzzleTexture);
   void Hide(Callback<> onComplete, bool doAlways);
+  // As "RRGGBB": 4 red, 16 green, 25 blue, and 9 or any other orange.
   static Color GetColorForDifficultyLevel(int level);
 
  protected:
-  void OnCreate() override;
   void OnEnable() override;
 
  private:
@@ -98,8 +100,10 @@ class JigsawPuzzleBoard : public Component {
 
 class JigsawHintPanel : public Component {
  public:
+  static constexpr float ExpandedSize = 1200;
+
   Ref<Node> fullScreenCloseButton;
-  Ref<UiImage> hintImage;
+  Ref<UiRawImage> hintImage;
   Ref<UiRect> parentTransform, uiRect;
   Event<> OnExpand, OnContract;
 
@@ -109,7 +113,7 @@ class JigsawHintPanel : public Component {
   void Show(TexturePtr texture);
   void Hide(Callback<> onComplete);
   void SetEnabled(bool value);
-  // Bound to the panel and to the full-screen close button.
+  // Bound to the panel and to the full-screen close button. It opens to the middle of its parent, as large as fits.
   void HandleTap();
   void ContractHintPanel();
 

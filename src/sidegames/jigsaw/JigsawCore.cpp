@@ -71,7 +71,7 @@ int JigsawBoard::CombineHashCodes(const std::vector<int>& values) {
 
 JigsawCore::JigsawCore(std::vector<PiecePtr> pieces) : mainPieces(pieces), mainBoard(std::move(pieces)) {}
 
-bool JigsawCore::TryFit(const JigsawBoard& movedBoard, const JigsawBoard& staticBoard, Vec2i offset,
+bool JigsawCore::TryFit(const IJigsawBoard& movedBoard, const IJigsawBoard& staticBoard, Vec2i offset,
                         std::optional<JigsawBoard>& merged) const {
   using namespace Directions;
   merged.reset();
@@ -89,7 +89,7 @@ bool JigsawCore::TryFit(const JigsawBoard& movedBoard, const JigsawBoard& static
   return false;
 }
 
-JigsawBoard JigsawCore::HandleFit(const JigsawBoard& b1, const JigsawBoard& b2) {
+JigsawBoard JigsawCore::HandleFit(const IJigsawBoard& b1, const IJigsawBoard& b2) {
   std::vector<PiecePtr> pieces = b1.AllPieces();
   pieces.insert(pieces.end(), b2.AllPieces().begin(), b2.AllPieces().end());
   return JigsawBoard(std::move(pieces));

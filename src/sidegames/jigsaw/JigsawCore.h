@@ -38,11 +38,24 @@ class JigsawPiece : public IJigsawPiece {
   int GetHashCode() const;
 };
 
-// Its pieces are shared with every other board that holds them.
-class JigsawBoard {
+// A loose group of joined pieces, laid out from its lowest corner.
+class IJigsawBoard {
  public:
   using Entry = std::pair<Vec2i, PiecePtr>;
 
+  virtual ~IJigsawBoard() = default;
+  virtual const std::vector<PiecePtr>& AllPieces() const = 0;
+  // Null outside the board or in an empty cell.
+  virtual PiecePtr operator[](Vec2i localCoordinate) const = 0;
+  // (local coordinate, piece), in the order of the pieces.
+  virtual const std::vector<Entry>& Entries() const = 0;
+  auto begin() const { return Entries().begin(); }
+  auto end() const { return Entries().end(); }
+};
+
+// Its pieces are shared with every other board that holds them.
+class JigsawBoard : public IJigsawBoard {
+ public:
   // Never empty.
   explicit JigsawBoard(std::shared_ptr<const std::vector<PiecePtr>> pieces);
   explicit JigsawBoard(std::vector<PiecePtr> pieces)
@@ -50,12 +63,9 @@ class JigsawBoard {
 
   Vec2i Size;
 
-  const std::vector<PiecePtr>& AllPieces() const { return *allPieces; }
-  // Null outside the board or in an empty cell.
-  PiecePtr operator[](Vec2i localCoordinate) const;
-  // In the order of the pieces.
-  auto begin() const { return localCoordinates.begin(); }
-  auto end() const { return localCoordinates.end(); }
+  const std::vector<PiecePtr>& AllPieces() const override { return *allPieces; }
+  PiecePtr operator[](Vec2i localCoordinate) const override;
+  const std::vector<Entry>& Entries() const override { return localCoordinates; }
 
   // Holding the same pieces, in any order.
   bool Equals(const JigsawBoard& other) const;
@@ -74,9 +84,9 @@ class JigsawCore {
   explicit JigsawCore(std::vector<PiecePtr> pieces);
 
   // `offset` is where the moved board's origin lands on the static board. On a fit, `merged` holds both.
-  bool TryFit(const JigsawBoard& movedBoard, const JigsawBoard& staticBoard, Vec2i offset,
+  bool TryFit(const IJigsawBoard& movedBoard, const IJigsawBoard& staticBoard, Vec2i offset,
               std::optional<JigsawBoard>& merged) const;
-  static JigsawBoard HandleFit(const JigsawBoard& b1, const JigsawBoard& b2);
+  static JigsawBoard HandleFit(const IJigsawBoard& b1, const IJigsawBoard& b2);
 
  private:
   std::vector<PiecePtr> mainPieces;

@@ -93,7 +93,7 @@ class JigsawPuzzle {
   void SetMaskCorrectionScale(const MaterialPtr& material, Vec2i direction, Vec2 value) {
     graphics.SetMaskCorrectionScale(material, direction, value);
   }
-  bool TryFit(const Core::JigsawBoard& movedBoard, const Core::JigsawBoard& staticBoard, Vec2i offset,
+  bool TryFit(const Core::IJigsawBoard& movedBoard, const Core::IJigsawBoard& staticBoard, Vec2i offset,
               std::optional<Core::JigsawBoard>& merged) const {
     return core.TryFit(movedBoard, staticBoard, offset, merged);
   }

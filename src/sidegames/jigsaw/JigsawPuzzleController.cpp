@@ -153,7 +153,8 @@ void JigsawPiece::SetupTexturePosition(Vec2i boardSize) {
   const Vec2 shift = s * Vec2(sum);
   pieceRenderer->GetNode()->SetLocalPosition({shift, 0});
   const Vec3 shadowAt = shadow->GetNode()->LocalPosition();
-  shadow->GetNode()->SetLocalPosition({XY(shadowAt) + shift, shadowAt.z});
+  shadowRest = {XY(shadowAt) + shift, shadowAt.z};
+  shadow->GetNode()->SetLocalPosition(shadowRest);
 }
 
 void JigsawPiece::ApplyShadow() {
@@ -216,6 +217,34 @@ void JigsawPiece::SetOrderInLayer(int layer) {
 
 void JigsawPiece::Wobble() {
   if (!isMerged) Tweens::PunchRotation(GetNode(), {0, 0, 8}, 0.85f, {.vibrato = 10, .elasticity = 1});
+}
+
+void JigsawPiece::Lift() {
+  constexpr float Seconds = 0.12f;
+  const Ref<Node> picture = pieceRenderer->GetNode(), shade = shadow->GetNode();
+  Tweens::Kill(picture);
+  Tweens::Kill(shade);
+  Tweens::Scale(picture, 1.07f, Seconds);
+  Tweens::Scale(shade, {1.05f, 1.05f, 0}, Seconds);
+  Tweens::MoveLocal(shade, shadowRest + Vec3(0.09f, -0.13f, 0), Seconds);
+}
+
+void JigsawPiece::Land() {
+  constexpr float Seconds = 0.22f;
+  const Ref<Node> picture = pieceRenderer->GetNode(), shade = shadow->GetNode();
+  Tweens::Kill(picture);
+  Tweens::Kill(shade);
+  Tweens::Scale(picture, 1, Seconds).SetEase(Ease::OutBack, 3);
+  Tweens::Scale(shade, {1, 1, 0}, Seconds);
+  Tweens::MoveLocal(shade, shadowRest, Seconds);
+}
+
+void JigsawPiece::Settle() {
+  Land();
+  const Ref<Node> picture = pieceRenderer->GetNode();
+  Tweens::Kill(picture);
+  picture->SetLocalScale(One);
+  Tweens::PunchScale(picture, {0.06f, 0.06f, 0}, 0.35f, {.vibrato = 4, .elasticity = 0.6f});
 }
 
 Vec3 JigsawPiece::LocalTouchPosition(PointerEvent pointer) {

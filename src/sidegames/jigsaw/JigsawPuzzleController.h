@@ -73,6 +73,11 @@ class JigsawPiece : public Wenmoor::Touch::AbstractDraggable {
   void PutBehind() { SetOrderInLayer(1); }
   void SetOrderInLayer(int layer);
   void Wobble();
+  // Raised off the table while it is held, its shadow falling further; let down again, it settles with a little give.
+  void Lift();
+  void Land();
+  // A joined piece gives a little squeeze.
+  void Settle();
 
   void HandleTap(PointerEvent pointer) override;
   void HandleDragBegin(PointerEvent pointer) override;
@@ -84,6 +89,7 @@ class JigsawPiece : public Wenmoor::Touch::AbstractDraggable {
 
   bool isMoving = false, isMerged = false;
   Vec3 relativeTouchOffset, dragVector;
+  Vec3 shadowRest;  // where the shadow lies under a piece on the table
 };
 
 class JigsawPieceHolder : public Component {

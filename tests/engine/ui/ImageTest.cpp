@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -96,6 +97,42 @@ TEST_F(UiImages, APictureIsDecodedOnlyWhenFirstDrawn) {
   EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("torn")));
   EXPECT_EQ(picture.At(150, 50), Pixel::From(Color::Red));
   EXPECT_EQ(picture.At(250, 50), Pixel::From(Color::Blue));
+}
+
+// A raw image is drawn by its own material, whose properties can change while it shows.
+TEST_F(UiImages, ARawImageShowsItsPartOfTheTextureThroughItsOwnMaterial) {
+  const TexturePtr texture = Texture::Create(40, 20, Color::Green);
+  texture->SetPixels(0, 0, Bitmap(20, 20, Color::Red));
+  const auto plain = Put<UiRawImage>(root, {0, 0, 100, 100});
+  plain->texture = texture;
+  plain->uvRect = {0.5f, 0, 0.5f, 1};
+  const auto lined = Put<UiRawImage>(root, {200, 0, 200, 200});
+  lined->texture = texture;
+  lined->material = Material::Create(
+      Shader::Register({.name = "Test/Lines",
+                        .kind = ShaderKind::Unlit,
+                        .state = {RenderQueue::Transparent, BlendMode::Alpha, CullMode::Off, false, false},
+                        .properties = {{"_LineColor", Color::Blue}, {"_GridSize", 2.f}},
+                        .surface = R"(
+         vec2 cell = fract(s.uv * _GridSize);
+         s.color = min(cell.x, cell.y) < 0.1 ? _LineColor.rgb : Sample(_MainTex, s.uv).rgb;)"}));
+  Step();
+
+  Bitmap picture = Graphics::Capture().value();
+  EXPECT_EQ(picture.At(10, 50), Pixel::From(Color::Green)) << "the right half alone";
+  EXPECT_EQ(picture.At(90, 50), Pixel::From(Color::Green));
+  EXPECT_EQ(picture.At(250, 150), Pixel::From(Color::Red));
+  EXPECT_EQ(picture.At(350, 50), Pixel::From(Color::Green));
+  EXPECT_EQ(picture.At(302, 150), Pixel::From(Color::Blue)) << "the line between the halves";
+
+  lined->material->SetColor("_LineColor", Color::Red);
+  lined->material->SetFloat("_GridSize", 4);
+  Step();
+  picture = Graphics::Capture().value();
+  EXPECT_EQ(picture.At(302, 150), Pixel::From(Color::Red));
+  EXPECT_EQ(picture.At(252, 50), Pixel::From(Color::Red)) << "a quarter of the way";
+  EXPECT_EQ(picture.At(275, 75), Pixel::From(Color::Red)) << "the red half of the texture";
+  EXPECT_EQ(picture.At(375, 75), Pixel::From(Color::Green));
 }
 
 }  // namespace
