@@ -1,7 +1,7 @@
 #include "content/sidegames/jigsaw/JigsawScene.h"
 
-#include "activity/carousel/SceneTransitionController.h"
 #include "activity/sound/SceneAudioPlayer.h"
+#include "content/common/ActivityKit.h"
 #include "content/effects/Flourishes.h"
 #include "content/effects/Particles.h"
 #include "content/ui/UiKit.h"
@@ -286,10 +286,7 @@ void BuildScene(Ref<Node> stage) {
   const auto hint = AddHintPanel(screen);
   std::vector<Ref<UiRawImage>> previews;
   const auto board = AddPictureBoard(screen, previews);
-  const auto home =
-      Ui::IconButton(screen, "Home", "home", Palette::Orange).Pin(Anchor::TopLeft, {Ui::Margin, -Ui::Margin});
-  home->onClick.Wire(home.GetNode()->Add<KanvoVesko::HomeButtonHandler>(),
-                     &KanvoVesko::HomeButtonHandler::NavigateHome);
+  AddHomeButton(screen);
 
   const auto maskMaterial = Material::Create(MaskShader());
   // Started before the game, which asks it for the music.

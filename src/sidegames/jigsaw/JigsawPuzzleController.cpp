@@ -15,9 +15,6 @@ namespace {
 
 namespace Dir = Core::Directions;
 
-// Half to even, in 32-bit floats, as the current rounding mode does.
-int RoundHalfToEven(float value) { return static_cast<int>(std::nearbyintf(value)); }
-
 Core::JigsawBoard BoardOf(Ref<JigsawPieceHolder> holder) {
   std::vector<Core::PiecePtr> pieces;
   for (const Ref<JigsawPiece>& piece : holder->GetAllPieces()) pieces.push_back(piece->Piece);
@@ -124,14 +121,13 @@ Rect JigsawPuzzleController::BoundsToScreenSpace(std::optional<Bounds> bounds) {
 Vec2i JigsawPuzzleController::RectOffset(Rect moveRect, Rect staticRect, Vec2 pieceSize) {
   const auto axis = [](float distance, float size) {
     if (distance < 0) distance += size / 2;
-    return RoundHalfToEven(distance / size);
+    return RoundToInt(distance / size);
   };
   return {axis(moveRect.x - staticRect.x, pieceSize.x), axis(moveRect.y - staticRect.y, pieceSize.y)};
 }
 
 Vec2i JigsawPuzzleController::PlainOffset(Rect moveRect, Rect staticRect, Vec2 pieceSize) {
-  return {RoundHalfToEven((moveRect.x - staticRect.x) / pieceSize.x),
-          RoundHalfToEven((moveRect.y - staticRect.y) / pieceSize.y)};
+  return {RoundToInt((moveRect.x - staticRect.x) / pieceSize.x), RoundToInt((moveRect.y - staticRect.y) / pieceSize.y)};
 }
 
 // ---- A piece
