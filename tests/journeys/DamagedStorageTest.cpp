@@ -4,9 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <regex>
 #include <thread>
 
+#include "engine/assets/Assets.h"
 #include "engine/formats/Json.h"
+#include "engine/formats/Texts.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/LaunchOverrides.h"
 #include "engine/platform/Preferences.h"
@@ -71,8 +74,9 @@ class DamagedStorage : public testing::Test {
       app.WaitForScene(ShellScenes::Home);
       app.Step(1);
       app.Tap("CrossPromoButton");
-      app.WaitForNode("@CrosspromoProductView");
+      if (showsProducts) app.WaitForNode("@CrosspromoProductView");
       app.Step(0.5f);
+      running = &app;
       work();
     } catch (const std::exception& error) {
       ADD_FAILURE() << error.what();
@@ -108,6 +112,8 @@ class DamagedStorage : public testing::Test {
   }
 
   const fs::path data = TempFolder() / "data";
+  bool showsProducts = true;
+  Drive::Driver* running = nullptr;
 };
 
 TEST_F(DamagedStorage, AKillWhileSavingLosesNothing) {
@@ -184,6 +190,95 @@ TEST_F(DamagedStorage, GarbageInThePreferencesOrInEachValueGivesDefaults) {
   });
   ExpectASoundStart();
 }
+
+// Each way in which a file may be found after a crash, a bad disk or a careless hand. None is a folder in its place.
+struct Damage {
+  const char* name;
+  std::function<std::string(const std::string&)> bytes;
+};
+
+const Damage Damages[]{
+    {"garbage", [](const std::string&) { return Garbage(); }},
+    {"cut to a byte", [](const std::string& bytes) { return bytes.substr(0, 1); }},
+    {"cut in half", [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }},
+    {"short of its last byte", [](const std::string& bytes) { return bytes.substr(0, bytes.size() - 1); }},
+    {"with garbage after it", [](const std::string& bytes) { return bytes + Garbage(); }},
+    {"empty", [](const std::string&) { return std::string(); }},
+    {"a folder", nullptr},
+};
+
+void Spoil(const fs::path& file, const Damage& damage) {
+  const std::string bytes = Files::Read(file).value_or("");
+  ASSERT_TRUE(Files::Remove(file));
+  if (damage.bytes) {
+    ASSERT_TRUE(Files::Write(file, damage.bytes(bytes)));
+  } else {
+    fs::create_directories(file / "inside");
+  }
+}
+
+Strings Naming(const std::string& name, const Strings& lines) {
+  Strings naming;
+  for (const std::string& line : lines) {
+    if (Texts::Contains(line, name)) naming.push_back(line);
+  }
+  return naming;
+}
+
+struct SavedFile {
+  const char* name;
+  bool isRead;  // at every start, so that what cannot be read is set aside
+};
+
+// The files of the data folder, those that a first run leaves and those that come later or by hand.
+const SavedFile SavedFiles[]{
+    {"preferences.json", true},   {"uuid.txt", true},           {"app.remoteconfig.xml", true},
+    {"remote-values.json", true}, {"IconCacheRoot/sum", false}, {"analytics.jsonl", false},
+    {"Log.txt", false},
+};
+
+class DamagedSavedFile : public DamagedStorage, public testing::WithParamInterface<SavedFile> {};
+
+TEST_F(DamagedStorage, TheDamagedFilesListEveryFileThatARunLeaves) {
+  Strings names;
+  for (const SavedFile& file : SavedFiles) names.push_back(file.name);
+  for (const fs::path& file : fs::recursive_directory_iterator(data)) {
+    if (!fs::is_directory(file)) EXPECT_THAT(names, testing::Contains(file.lexically_relative(data).string()));
+  }
+}
+
+TEST_P(DamagedSavedFile, IsSetAsideOnceWithAWarningAndEveryOtherSettingSurvives) {
+  const fs::path file = data / GetParam().name;
+  const bool holdsTheSettings = file.filename() == "preferences.json";
+  if (!Files::IsTaken(file)) ASSERT_TRUE(Files::Write(file, "{\"n_int\": 1}\n"));
+  const fs::path pristine = TempFolder() / "pristine";
+  fs::copy(data, pristine, fs::copy_options::recursive);
+  for (const Damage& damage : Damages) {
+    SCOPED_TRACE(damage.name);
+    ASSERT_TRUE(Files::Remove(data));
+    fs::copy(pristine, data, fs::copy_options::recursive);
+    Spoil(file, damage);
+    Launch([&] {
+      EXPECT_EQ(HasMusic(), holdsTheSettings) << "the default, or what a parent chose";
+      const fs::path aside = file.string() + ".damaged";
+      const bool isSetAside = Files::IsTaken(aside);
+      if (GetParam().isRead && (damage.name == Damages[0].name || !damage.bytes)) EXPECT_TRUE(isSetAside);
+      const Strings said = Naming(file.filename().string(), TakeWarnings());
+      if (isSetAside) EXPECT_THAT(said, ElementsAre(HasSubstr("set aside as " + aside.string())));
+      if (!isSetAside) EXPECT_THAT(said, IsEmpty());
+      EXPECT_THAT(TakeErrors(), IsEmpty());
+    });
+    Launch([&] {
+      EXPECT_EQ(HasMusic(), holdsTheSettings);
+      EXPECT_THAT(Naming(file.filename().string(), TakeWarnings()), IsEmpty()) << "said once";
+      EXPECT_THAT(TakeErrors(), IsEmpty());
+    });
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedSavedFile, testing::ValuesIn(SavedFiles), [](const auto& file) {
+  return std::regex_replace(file.param.name, std::regex("[^A-Za-z]"), "");
+});
 
 }  // namespace
 }  // namespace Testing

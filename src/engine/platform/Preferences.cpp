@@ -42,7 +42,9 @@ Value Decode(const Json& entry) {
 }
 
 Values ReadValues(const fs::path& file) {
-  const Json document = Json::Parse(Files::Read(file).value_or(""), Files::DefaultMaxBytes);
+  const std::optional<std::string> text = Files::Read(file);
+  if (!text) throw FormatError("It is not a file, or cannot be read");
+  const Json document = Json::Parse(*text, Files::DefaultMaxBytes);
   if (!document.IsObject()) throw FormatError("It is not a JSON object");
   Values values;
   for (const auto& [key, entry] : document.Members()) values[key] = Decode(entry);
