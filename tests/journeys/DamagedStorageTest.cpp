@@ -280,5 +280,69 @@ INSTANTIATE_TEST_SUITE_P(, DamagedSavedFile, testing::ValuesIn(SavedFiles), [](c
   return std::regex_replace(file.param.name, std::regex("[^A-Za-z]"), "");
 });
 
+// Links every shipped file into a folder of the test's own, so that one can be damaged there.
+fs::path MirrorAssets(const fs::path& mirror) {
+  const fs::path shipped = Assets::Folder();
+  for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+    const fs::path copy = mirror / entry.path().lexically_relative(shipped);
+    if (entry.is_directory()) {
+      fs::create_directories(copy);
+    } else {
+      fs::create_symlink(entry.path(), copy);
+    }
+  }
+  return mirror;
+}
+
+struct ShippedFile {
+  const char* name;
+  const char* said;  // what names it in the log
+  LogLevel level;
+};
+
+// Those that every start reads, and a picture and a sound of the home screen.
+const ShippedFile ShippedFiles[]{
+    {"data/Data/Config/AppConfig.xml", "AppConfig.xml", LogLevel::Error},
+    {"data/Translations/English.json", "English.json", LogLevel::Error},
+    {"data/CrossPromo/DefaultCampaign.json", "default campaign", LogLevel::Error},
+    {"sounds/catalogue.json", "sound catalogue", LogLevel::Error},
+    {"sounds/amb_day_loop.ogg", "amb_day_loop.ogg", LogLevel::Error},
+    {"pictures/shell/cloud.png", "shell/cloud", LogLevel::Warning},
+};
+
+class DamagedShippedFile : public DamagedStorage, public testing::WithParamInterface<ShippedFile> {};
+
+// The app cannot mend what it was shipped with, but a child still plays.
+TEST_P(DamagedShippedFile, IsReportedOnceAndTheAppPlaysOnWithItsSettings) {
+  const fs::path mirror = MirrorAssets(TempFolder() / "assets"), file = mirror / GetParam().name;
+  showsProducts = false;  // not when the default campaign is damaged
+  for (const Damage& damage : Damages) {
+    if (damage.name != Damages[0].name && damage.name != Damages[2].name && damage.name != Damages[5].name &&
+        damage.bytes)
+      continue;
+    SCOPED_TRACE(damage.name);
+    Spoil(file, damage);
+    Launch(
+        [&] {
+          Drive::Driver& app = *running;
+          app.Shot(TempFolder() / "home.png");
+          app.Listen(TempFolder() / "home.wav", 1);
+          EXPECT_FALSE(HasMusic());
+          const Strings errors = TakeErrors();
+          const Strings said = Naming(GetParam().said, GetParam().level == LogLevel::Error ? errors : TakeWarnings());
+          EXPECT_THAT(said, testing::SizeIs(testing::Le(1)));
+          if (damage.name == Damages[0].name || damage.name == Damages[5].name) EXPECT_THAT(said, testing::SizeIs(1));
+          EXPECT_THAT(Naming(GetParam().said, errors), testing::SizeIs(errors.size())) << "nothing else fails";
+        },
+        [&] { Assets::SetFolder(mirror); });
+    ASSERT_TRUE(Files::Remove(file));
+    fs::create_symlink(Assets::Folder() / GetParam().name, file);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedShippedFile, testing::ValuesIn(ShippedFiles), [](const auto& file) {
+  return std::regex_replace(file.param.name, std::regex("[^A-Za-z]"), "");
+});
+
 }  // namespace
 }  // namespace Testing

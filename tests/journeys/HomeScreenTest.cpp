@@ -249,7 +249,6 @@ TEST(HomeScreen, ACrossPromotionLinkOpensOnlyPastTheGate) {
 TEST(HomeScreen, ADamagedDefaultCampaignShowsNoProducts) {
   namespace Screens = Content::CrossPromoScreens;
   const std::string shipped = Assets::LoadText(Screens::DefaultCampaignAddress).value();
-  // An empty text still makes a service, which is kept for the run: it comes last.
   const std::string cases[]{
       shipped.substr(0, shipped.size() / 2),
       std::string("\x89PNG\r\n\x1a\n\0\xff\xfe", 11),
@@ -264,6 +263,7 @@ TEST(HomeScreen, ADamagedDefaultCampaignShowsNoProducts) {
     SCOPED_TRACE(damage);
     if (damage > 0) {
       Assets::Release(Screens::BuilderAddress);
+      Assets::Release(Screens::DefaultCampaignAddress);
       app.ShowHomeAgain();
     }
     const auto strip = Scenes::FindFirst<CrossPromoUI::CrossPromoCTADisplay>();
@@ -273,9 +273,8 @@ TEST(HomeScreen, ADamagedDefaultCampaignShowsNoProducts) {
     app.Step(1);
     EXPECT_TRUE(app.Shows("CrossPromoScreen"));
     EXPECT_THAT(Scenes::FindAll<CrossPromoUI::CrosspromoProductView>(), IsEmpty());
-    const Strings errors = TakeErrors();
-    EXPECT_THAT(errors, Not(IsEmpty()));
-    EXPECT_THAT(errors, testing::Each(HasSubstr("default campaign")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("default campaign is damaged")))
+        << "once, for the panel and the strip";
     app.Back();
     EXPECT_FALSE(app.Shows("CrossPromoScreen"));
   }

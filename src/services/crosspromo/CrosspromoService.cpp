@@ -94,6 +94,7 @@ CrosspromoService::CrosspromoService(const std::string& defaultJson, PlatformPtr
       platform(std::move(store)),
       getter(std::move(getter)),
       logger(std::move(log)) {
+  ToCampaign(defaultCampaign, *platform);  // so that a damaged default is found here, and not at every request
   logger->LogInfo(fmt::format("Initialized with platform {0}", platform->ToString()));
   if (platform == CrosspromoPlatform::Unknown())
     logger->LogCritical("Unknown platform, CrosspromoService will most likely not work!");
