@@ -100,11 +100,12 @@ class DamagedStorage : public testing::Test {
 
   static void ChangeASettingInVain() {
     EXPECT_FALSE(HasMusic());
-    SetMusic(true);
-    SetMusic(false);
-    SetMusic(true);
+    for (const bool isOn : {true, false, true}) {
+      SetMusic(isOn);
+      Step();
+    }
     EXPECT_TRUE(HasMusic());
-    EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("Cannot save")));
+    EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("Cannot save")).Times(1)) << "not at every change";
     EXPECT_THAT(TakeErrors(), IsEmpty());
     const auto told = Scenes::FindAll<KanvoVesko::UI::ErrorDialogView>();
     ASSERT_EQ(told.size(), 1) << "the parent is told once";

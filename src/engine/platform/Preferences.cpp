@@ -73,6 +73,7 @@ struct Store {
   fs::path folder;
   Values values;
   bool unsaved = false;
+  bool lastSaveFailed = false;  // so that a full disk is reported once, and not at every change
   bool changedThisStep = false;
 };
 
@@ -129,7 +130,8 @@ bool Save() {
   Json::Fields entries;
   for (const auto& [key, value] : store.values) entries.emplace_back(key, Encode(value));
   store.unsaved = !Files::Write(store.folder / FileName, Json::Object(std::move(entries)).ToText(1));
-  if (store.unsaved) Log::Warning("Cannot save the preferences in {}", store.folder.string());
+  if (store.unsaved && !store.lastSaveFailed) Log::Warning("Cannot save the preferences in {}", store.folder.string());
+  store.lastSaveFailed = store.unsaved;
   return !store.unsaved;
 }
 
@@ -137,7 +139,7 @@ void Reload() {
   Store& store = Store::Instance();
   store.folder = DataFolder::Path();
   store.values.clear();
-  store.unsaved = store.changedThisStep = false;
+  store.unsaved = store.changedThisStep = store.lastSaveFailed = false;
   const fs::path file = store.folder / FileName;
   if (std::error_code error; !fs::exists(file, error)) return;
   try {
