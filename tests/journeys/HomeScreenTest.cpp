@@ -249,6 +249,7 @@ TEST(HomeScreen, ACrossPromotionLinkOpensOnlyPastTheGate) {
 TEST(HomeScreen, ADamagedDefaultCampaignShowsNoProducts) {
   namespace Screens = Content::CrossPromoScreens;
   const std::string shipped = Assets::LoadText(Screens::DefaultCampaignAddress).value();
+  // An empty text still makes a service, which is kept for the run: it comes last.
   const std::string cases[]{
       shipped.substr(0, shipped.size() / 2),
       std::string("\x89PNG\r\n\x1a\n\0\xff\xfe", 11),

@@ -1,7 +1,5 @@
 #include "services/crosspromo/CrossPromoBuilder.h"
 
-#include <set>
-
 #include "engine/formats/FormatError.h"
 #include "engine/formats/Texts.h"
 #include "engine/platform/Files.h"
@@ -101,12 +99,7 @@ void CrosspromoServices::BuildOnce(CrossPromoBuilder& builder) {
     try {
       crosspromoService = builder.BuildCrossPromoService();
     } catch (const FormatError& error) {
-      // The panel and the strip each build one, on every visit to the home screen.
-      static auto& said = *new std::set<std::string>;
-      if (said.insert(error.what()).second) {
-        AddTag(builder.baseLogger, "CrosspromoService")
-            ->LogError(CrosspromoService::DamagedDefault + std::string(error.what()));
-      }
+      CrosspromoService::ReportDamagedDefault(*AddTag(builder.baseLogger, "CrosspromoService"), error.what());
     }
   }
   if (!iconTextureDownloadService) iconTextureDownloadService = builder.BuildIconDownloadService();
