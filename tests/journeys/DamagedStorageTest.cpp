@@ -228,7 +228,7 @@ Strings Naming(const std::string& name, const Strings& lines) {
 
 struct SavedFile {
   const char* name;
-  bool isRead;  // at every start, so that what cannot be read is set aside
+  bool isChecked;  // what it holds, at every start, so that garbage is set aside; a folder always is
 };
 
 // The files of the data folder, those that a first run leaves and those that come later or by hand.
@@ -263,7 +263,7 @@ TEST_P(DamagedSavedFile, IsSetAsideOnceWithAWarningAndEveryOtherSettingSurvives)
       EXPECT_EQ(HasMusic(), holdsTheSettings) << "the default, or what a parent chose";
       const fs::path aside = file.string() + ".damaged";
       const bool isSetAside = Files::IsTaken(aside);
-      if (GetParam().isRead && (damage.name == Damages[0].name || !damage.bytes)) EXPECT_TRUE(isSetAside);
+      if (!damage.bytes || (GetParam().isChecked && damage.name == Damages[0].name)) EXPECT_TRUE(isSetAside);
       const Strings said = Naming(file.filename().string(), TakeWarnings());
       if (isSetAside) EXPECT_THAT(said, ElementsAre(HasSubstr("set aside as " + aside.string())));
       if (!isSetAside) EXPECT_THAT(said, IsEmpty());
