@@ -264,6 +264,7 @@ TEST(HomeScreen, ADamagedDefaultCampaignShowsNoProducts) {
     SCOPED_TRACE(damage);
     if (damage > 0) {
       Assets::Release(Screens::BuilderAddress);
+      Assets::Release(Screens::DefaultCampaignAddress);
       app.ShowHomeAgain();
     }
     const auto strip = Scenes::FindFirst<CrossPromoUI::CrossPromoCTADisplay>();
@@ -273,9 +274,8 @@ TEST(HomeScreen, ADamagedDefaultCampaignShowsNoProducts) {
     app.Step(1);
     EXPECT_TRUE(app.Shows("CrossPromoScreen"));
     EXPECT_THAT(Scenes::FindAll<CrossPromoUI::CrosspromoProductView>(), IsEmpty());
-    const Strings errors = TakeErrors();
-    EXPECT_THAT(errors, Not(IsEmpty()));
-    EXPECT_THAT(errors, testing::Each(HasSubstr("default campaign")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("default campaign is damaged")))
+        << "once, for the panel and the strip";
     app.Back();
     EXPECT_FALSE(app.Shows("CrossPromoScreen"));
   }

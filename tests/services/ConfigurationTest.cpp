@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "devtools/console/ConsoleView.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Frame.h"
@@ -144,9 +148,14 @@ TEST_F(RemoteConfigFetch, AnEmptyCopyOrAnEmptyTagIsNeverCurrent) {
 }
 
 TEST_F(RemoteConfigFetch, KeepsNoTagForAFileThatCouldNotBeWritten) {
-  ASSERT_TRUE(Files::Write(Copy() / "in-the-way", ""));
   Publish(Document(1), "one");
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit unlimited{};
+  getrlimit(RLIMIT_FSIZE, &unlimited);
+  const rlimit fewBytes{8, unlimited.rlim_max};  // as on a full disk
+  setrlimit(RLIMIT_FSIZE, &fewBytes);
   RunOnce();
+  setrlimit(RLIMIT_FSIZE, &unlimited);
   EXPECT_EQ(StoredTag(), "");
   EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Cannot write")));
 }

@@ -52,15 +52,15 @@ TEST(GameLoader, ALaunchLinkThatCannotBeReadStopsNothing) {
   EXPECT_TRUE(ServiceContainer::GetService<IRemoteConfigurationService>());
 }
 
-TEST(GameLoader, ADamagedConfigurationStopsTheStartNamingTheFileWithNoStackTrace) {
+// The shipped configuration is the build's, so its damage is an error; but the child plays on, and --set still holds.
+TEST(GameLoader, ADamagedConfigurationIsReportedNamingTheFileAndTheStartGoesOn) {
   Assets::RegisterText(ConfigurationSerializer::DefaultReadPath, [] { return R"(<Configuration><Meta Key="a")"; });
-  try {
-    GameLoader::InitializeGameLoader();
-    ADD_FAILURE() << "it started";
-  } catch (const FormatError& error) {
-    EXPECT_THAT(error.what(), testing::MatchesRegex("the configuration .*Data/Config/AppConfig.* is damaged: .+"));
-  }
-  EXPECT_THAT(TakeErrors(), IsEmpty());
+  ShellApp app({.overrides = {"App.Version=9.9"}});
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(testing::MatchesRegex(
+                  "The configuration .*Data/Config/AppConfig.* is damaged: .+, so the app goes on without it")));
+  EXPECT_TRUE(ServiceContainer::GetService<IRemoteConfigurationService>());
+  EXPECT_EQ(ServiceContainer::GetService<IConfigurationService>()->Version(), "9.9");
 }
 
 struct Launch {

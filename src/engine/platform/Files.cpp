@@ -142,6 +142,11 @@ bool Files::Exists(const fs::path& file) {
   return fs::is_regular_file(file, error);
 }
 
+bool Files::IsTaken(const fs::path& path) {
+  std::error_code error;
+  return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
+}
+
 std::optional<std::string> Files::Read(const fs::path& file, std::size_t maxBytes) {
   std::error_code error;
   const std::uintmax_t size = fs::file_size(file, error);

@@ -27,6 +27,8 @@ namespace Files {
 inline constexpr std::size_t DefaultMaxBytes = 256 << 20;
 
 bool Exists(const std::filesystem::path& file);
+// Whether anything goes by that name: a file, or a folder or other thing where a file should be.
+bool IsTaken(const std::filesystem::path& path);
 // None for a file that is missing, unreadable or larger than the limit.
 std::optional<std::string> Read(const std::filesystem::path& file, std::size_t maxBytes = DefaultMaxBytes);
 // Makes missing folders. Whatever happens, the old file or the new one is left, never half of one. The first write

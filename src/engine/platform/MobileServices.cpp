@@ -52,6 +52,8 @@ void AppendEvent(const std::string& line) {
   std::error_code missing;
   const std::uintmax_t size = std::filesystem::file_size(file, missing);
   if (missing || size + line.size() <= MaxEventsBytes) {
+    if (Files::Append(file, line) || !Files::IsTaken(file) || Files::Exists(file)) return;
+    Log::Warning("The analytics file {} is not a file, and was {}", file.string(), Files::SetAside(file));
     std::ignore = Files::Append(file, line);
     return;
   }
@@ -63,7 +65,7 @@ void AppendEvent(const std::string& line) {
 // Empty when there is no file; none when it is damaged, and then set aside, so that it is reported once.
 std::optional<Json> RemoteValues() {
   const std::filesystem::path file = DataFolder::Path() / RemoteValuesFile;
-  if (!Files::Exists(file)) return Json::Object();
+  if (!Files::IsTaken(file)) return Json::Object();
   try {
     const std::optional<std::string> text = Files::Read(file, Json::MaxBytes);
     if (!text) throw FormatError("It is too large, or cannot be read");

@@ -26,11 +26,11 @@ class DesktopSharedFiles final : public ISharedFiles {
   void RetrieveIdentifier(const std::string& fileName, Callback<std::string> answer) override {
     const std::filesystem::path file = PathOf(fileName);
     if (logging) Log::Info("Reading the shared file {}", file.string());
-    if (!Files::Exists(file)) StoreIdentifier(fileName, Crypto::NewUuid());
+    if (!Files::IsTaken(file)) StoreIdentifier(fileName, Crypto::NewUuid());
     const std::optional<std::string> text = Files::Read(file, MaxBytes);
     std::string identifier = text ? Texts::Trim(*text) : "";
     // An empty one was cleared on purpose.
-    const bool isDamaged = text ? !identifier.empty() && !Crypto::IsUuid(identifier) : Files::Exists(file);
+    const bool isDamaged = text ? !identifier.empty() && !Crypto::IsUuid(identifier) : Files::IsTaken(file);
     if (isDamaged) {
       Log::Warning("The shared file {} is damaged ({}), and was {}; a new identifier takes its place", file.string(),
                    text ? "it holds no identifier" : "it is too large, or cannot be read", Files::SetAside(file));

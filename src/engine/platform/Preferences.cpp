@@ -42,7 +42,9 @@ Value Decode(const Json& entry) {
 }
 
 Values ReadValues(const fs::path& file) {
-  const Json document = Json::Parse(Files::Read(file).value_or(""), Files::DefaultMaxBytes);
+  const std::optional<std::string> text = Files::Read(file);
+  if (!text) throw FormatError("It is not a file, or cannot be read");
+  const Json document = Json::Parse(*text, Files::DefaultMaxBytes);
   if (!document.IsObject()) throw FormatError("It is not a JSON object");
   Values values;
   for (const auto& [key, entry] : document.Members()) values[key] = Decode(entry);
@@ -71,6 +73,7 @@ struct Store {
   fs::path folder;
   Values values;
   bool unsaved = false;
+  bool lastSaveFailed = false;  // so that a full disk is reported once, and not at every change
   bool changedThisStep = false;
 };
 
@@ -127,7 +130,8 @@ bool Save() {
   Json::Fields entries;
   for (const auto& [key, value] : store.values) entries.emplace_back(key, Encode(value));
   store.unsaved = !Files::Write(store.folder / FileName, Json::Object(std::move(entries)).ToText(1));
-  if (store.unsaved) Log::Warning("Cannot save the preferences in {}", store.folder.string());
+  if (store.unsaved && !store.lastSaveFailed) Log::Warning("Cannot save the preferences in {}", store.folder.string());
+  store.lastSaveFailed = store.unsaved;
   return !store.unsaved;
 }
 
@@ -135,7 +139,7 @@ void Reload() {
   Store& store = Store::Instance();
   store.folder = DataFolder::Path();
   store.values.clear();
-  store.unsaved = store.changedThisStep = false;
+  store.unsaved = store.changedThisStep = store.lastSaveFailed = false;
   const fs::path file = store.folder / FileName;
   if (std::error_code error; !fs::exists(file, error)) return;
   try {

@@ -1,5 +1,8 @@
 #include "engine/render/Texture.h"
 
+#include <mutex>
+#include <set>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -49,17 +52,25 @@ class DeviceTexture : public Texture {
   }
 };
 
+// Once a run for each picture, however often it is asked for.
+void SayCannotBeDecoded(const std::string& address) {
+  static std::mutex mutex;
+  static auto& said = *new std::set<std::string>;
+  const std::lock_guard lock(mutex);
+  if (said.insert(address).second) Log::Warning("The picture {} cannot be decoded", address);
+}
+
 // Only the header is read when a baked picture is loaded: the night sky is not decoded by day.
 TexturePtr ReadPicture(const std::string& address) {
   const auto bytes = ReadPictureFile(address);
   if (!bytes) return nullptr;
   const auto blank = Bitmap::Blank(*bytes);
-  if (!blank) Log::Warning("The picture {} cannot be decoded", address);
+  if (!blank) SayCannotBeDecoded(address);
   if (!blank) return nullptr;
   const auto decode = [address]() -> std::optional<Bitmap> {
     const auto again = ReadPictureFile(address);
     auto decoded = again ? Bitmap::Decode(*again) : std::nullopt;
-    if (!decoded) Log::Warning("The picture {} cannot be decoded", address);
+    if (!decoded) SayCannotBeDecoded(address);
     return decoded;
   };
   TexturePtr picture = Texture::Paint(blank->width, blank->height, decode);

@@ -39,6 +39,9 @@ void FileSystemLog::CreateFileStream() {
 
 void FileSystemLog::OnInitialize() {
   Log::OnMessage().Add(this, &FileSystemLog::HandleLog);
+  if (Files::IsTaken(Path()) && !Files::Exists(Path())) {
+    Log::Warning("The run log {} is not a file, and was {}", Path().string(), Files::SetAside(Path()));
+  }
   CreateFileStream();
 }
 

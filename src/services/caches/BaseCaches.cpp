@@ -32,6 +32,9 @@ std::optional<Bytes> CacheFolder::Read(const std::string& path) const {
 void CacheFolder::Write(const std::string& path, const Bytes& data) const {
   const std::optional<fs::path> file = Files::Inside(basePath, path);
   if (!file) throw Error(fmt::format("The cache key \"{}\" leaves its folder", path));
+  if (Files::IsTaken(*file) && !Files::Exists(*file)) {
+    Log::Warning("The cached {} is not a file, and was {}", file->string(), Files::SetAside(*file));
+  }
   if (!Files::Write(*file, data)) throw Error("Cannot write " + file->string());
   MarkUsed(*file);
 }

@@ -18,7 +18,7 @@ DataStore LoadFromResources(const std::string& path) {
     return Deserialize(*document);
   } catch (const FormatError& error) {
     const auto file = Assets::FindFile("data/" + path + ".xml");
-    throw FormatError(fmt::format("the configuration {} is damaged: {}", file ? file->string() : path, error.what()));
+    throw FormatError(fmt::format("The configuration {} is damaged: {}", file ? file->string() : path, error.what()));
   }
 }
 

@@ -31,8 +31,19 @@ void ConfigurationService::PrettyPrintAbout() const {
   Log::Write(LogLevel::Info, Texts::Join(lines, "\n"));
 }
 
+// A missing or damaged configuration is a fault of the build, not of the device: the app plays on without it, as a
+// staging build that contacts nobody, so that a child is not kept from playing.
 void ConfigurationService::OnInitialize() {
-  store = ConfigurationSerializer::LoadFromResources(ConfigurationSerializer::DefaultReadPath);
+  const std::string path = ConfigurationSerializer::DefaultReadPath;
+  if (!Assets::FindText(path)) {
+    const std::filesystem::path expected = Assets::Folder() / "data" / (path + ".xml");
+    Log::Error("The configuration {} is missing, so the app goes on without it", expected.string());
+  }
+  try {
+    store = ConfigurationSerializer::LoadFromResources(path);
+  } catch (const FormatError& error) {
+    Log::Error("{}, so the app goes on without it", error.what());
+  }
   for (const auto& [key, value] : LaunchOverrides::All()) store.Set(key, value);
   for (const auto& [key, value] : store.Items()) {
     if (key.starts_with("Hosts.")) Hosts::Configure(key, value);

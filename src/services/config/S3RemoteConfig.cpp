@@ -61,9 +61,9 @@ std::shared_ptr<AsyncOperation> OnWorker(std::shared_ptr<T> result, Work work) {
   return Utils::ThreadWrapper::CreateThread([result, work] { *result = work(); });
 }
 
-// None when there is no file. One that cannot be read is empty, and so invalid.
+// None when there is no file. One that cannot be read, such as a folder in its place, is empty, and so invalid.
 std::optional<std::string> TryReadFileAsText(const std::filesystem::path& path) {
-  if (!Files::Exists(path)) return std::nullopt;
+  if (!Files::IsTaken(path)) return std::nullopt;
   return Files::Read(path, MaxFileBytes).value_or("");
 }
 

@@ -99,8 +99,7 @@ void CrosspromoServices::BuildOnce(CrossPromoBuilder& builder) {
     try {
       crosspromoService = builder.BuildCrossPromoService();
     } catch (const FormatError& error) {
-      AddTag(builder.baseLogger, "CrosspromoService")
-          ->LogError(CrosspromoService::DamagedDefault + std::string(error.what()));
+      CrosspromoService::ReportDamagedDefault(*AddTag(builder.baseLogger, "CrosspromoService"), error.what());
     }
   }
   if (!iconTextureDownloadService) iconTextureDownloadService = builder.BuildIconDownloadService();

@@ -1,5 +1,7 @@
 #include "services/crosspromo/CrosspromoService.h"
 
+#include <set>
+
 #include "engine/formats/FormatError.h"
 
 namespace Wenmoor::Crosspromo {
@@ -60,7 +62,7 @@ class PendingRequest : public ICampaignRequest {
     try {
       return ToCampaign(defaultCampaign, *platform);
     } catch (const FormatError& error) {
-      logger->LogError(CrosspromoService::DamagedDefault + std::string(error.what()));
+      CrosspromoService::ReportDamagedDefault(*logger, error.what());
       return nullptr;
     }
   }
@@ -88,12 +90,23 @@ CampaignPtr CrosspromoService::TryRead(const std::string& json, const ICrossprom
   }
 }
 
+// The panel and the strip each ask, on every visit to the home screen.
+void CrosspromoService::ReportDamagedDefault(Logging::ILogger& logger, const std::string& reason) {
+  static auto& said = *new std::set<std::string>;
+  if (said.insert(reason).second) logger.LogError(DamagedDefault + reason);
+}
+
 CrosspromoService::CrosspromoService(const std::string& defaultJson, PlatformPtr store,
                                      std::shared_ptr<IStringGetter> getter, LoggerPtr log)
     : defaultCampaign(SerializedCampaign::FromJson(defaultJson)),
       platform(std::move(store)),
       getter(std::move(getter)),
       logger(std::move(log)) {
+  try {
+    ToCampaign(defaultCampaign, *platform);  // said now, though a published campaign may never need it
+  } catch (const FormatError& error) {
+    ReportDamagedDefault(*logger, error.what());
+  }
   logger->LogInfo(fmt::format("Initialized with platform {0}", platform->ToString()));
   if (platform == CrosspromoPlatform::Unknown())
     logger->LogCritical("Unknown platform, CrosspromoService will most likely not work!");

@@ -40,6 +40,8 @@ class CrosspromoService : public ICrosspromoService {
 
   // Followed by the reason, when the default campaign is no campaign of the supported version.
   static constexpr const char* DamagedDefault = "No campaign can be shown, since the default campaign is damaged: ";
+  // Once a run for each reason.
+  static void ReportDamagedDefault(Logging::ILogger& logger, const std::string& reason);
 
   // Throws when the default is malformed.
   CrosspromoService(const std::string& defaultJson, PlatformPtr platform, std::shared_ptr<IStringGetter> getter,

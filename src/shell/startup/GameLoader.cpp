@@ -100,12 +100,7 @@ void CreateFileLogService() {
 
 }  // namespace
 
-void GameLoader::InitializeGameLoader() {
-  // A damaged configuration stops the start. It is read here first, outside the guards that would log it with a stack
-  // trace, which is for faults in the code, not in a file.
-  ConfigurationSerializer::LoadFromResources(ConfigurationSerializer::DefaultReadPath);
-  Instance()->Initialize();
-}
+void GameLoader::InitializeGameLoader() { Instance()->Initialize(); }
 
 bool GameLoader::IsStaging() { return Texts::EqualsIgnoringCase(deploymentTarget, StagingDeployment); }
 
