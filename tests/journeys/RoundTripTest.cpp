@@ -124,7 +124,7 @@ class PlaypackTrips : public testing::TestWithParam<Playpack> {
   Drive::Driver app{ShellScenes::Home};
 };
 
-// Memory is measured over fifty trips with vesko-drive, where the allocator's ups and downs even out; a few trips in
+// Memory is measured over fifty trips by scripts/trips, where the allocator's ups and downs even out; a few trips in
 // a test would only show those.
 TEST_P(PlaypackTrips, LeaveTheSameNodesAndRoutinesAtHome) {
   constexpr int Trips = 5;
