@@ -1,0 +1,29 @@
+#include "tests/journeys/BeachJourney.h"
+#include "tests/journeys/TeaPartyJourney.h"
+
+namespace Testing {
+namespace {
+
+using testing::Contains;
+
+using FinishingMonkeyJourney = TeaPartyJourney;
+
+// From the garden at rest, between spells of toddler, it starts each activity by touch and plays it to its finale.
+TEST_F(FinishingMonkeyJourney, RunsTheCourseAndServesTheRestaurantToTheirEnds) {
+  TakeJournal();
+  app.Monkey(300, 3, false, true);
+  const auto events = TakeJournal().events;
+  EXPECT_THAT(events, Contains("playObstacleCourseCompleteMusic"));
+  EXPECT_THAT(events, Contains("playOrderUpCompleteMusic"));
+}
+
+using FinishingMonkeyOnTheBeach = BeachJourney;
+
+TEST_F(FinishingMonkeyOnTheBeach, RidesTheSurfToItsTarget) {
+  TakeJournal();
+  app.Monkey(240, 3, false, true);
+  EXPECT_THAT(TakeJournal().events, Contains("playSurfsUpCompleteMusic"));
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,75 @@
+#include "tools/drive/Finisher.h"
+
+#include "engine/core/Scene.h"
+#include "tools/drive/BeachPlays.h"
+#include "tools/drive/Finger.h"
+#include "tools/drive/Hands.h"
+#include "tools/drive/TeaPartyPlays.h"
+
+namespace Drive {
+namespace {
+
+constexpr std::uint64_t Salt = 0x6b6e6f7773;
+constexpr float ToddlersShare = 0.25f;  // of turns
+constexpr float ShortestTurn = 1, LongestTurn = 6;
+
+// The next play for the game on screen, or none. At rest in the garden it starts each activity in turn.
+Moves PlayFor(int& started) {
+  using namespace TeaPartyPlays;
+  if (const auto surfing = Scenes::FindFirst<KanvoVesko::BeachDay::BeachDaySurfsUpActivityController>()) {
+    const Ref<Node> start = NodeOf(surfing->UITouchInput);
+    if (surfing->IsActiveScene() || (start && ReachablePoint(start))) return BeachPlays::PlaySurfing(surfing);
+  }
+  const auto course = Scenes::FindFirst<KanvoVesko::TeaParty::ObstacleCourseActivityController>();
+  const auto restaurant = Scenes::FindFirst<KanvoVesko::TeaParty::RestaurantActivityController>();
+  if (course && course->RunningTokkel()) return PlayCourse(course);
+  if (restaurant && restaurant->IsInPlayMode()) return PlayRestaurant(restaurant);
+  const Ref<Node> home = Target("Home").FindNode();
+  if (!course || !restaurant || !home || !home->IsActive()) return {};
+  return started++ % 2 ? PlayRestaurant(restaurant) : PlayCourse(course);
+}
+
+}  // namespace
+
+Finisher::Finisher(std::uint64_t seed, int fingers, bool usesBackKey, bool knowsTheGames)
+    : toddler(seed, fingers, usesBackKey), random(seed ^ Salt), knowsTheGames(knowsTheGames) {}
+
+void Finisher::Act() {
+  if (knowsTheGames && --stepsToNextTurn <= 0) TakeTurns();
+  if (!knowsTheGames || toddlersTurn || !PlayOn()) toddler.Act();
+}
+
+void Finisher::Stop() {
+  play = {};
+  Hands::Lift();
+  toddler.Stop();
+}
+
+void Finisher::TakeTurns() {
+  toddlersTurn = random.Value() < ToddlersShare;
+  stepsToNextTurn = StepsIn(random.Range(ShortestTurn, LongestTurn));
+  if (toddlersTurn) {
+    play = {};  // it will look afresh at how the game stands
+    Hands::Lift();
+  } else {
+    toddler.Stop();
+  }
+}
+
+// False when it has no move to make.
+bool Finisher::PlayOn() {
+  try {
+    if (play.Next()) return true;
+    play = PlayFor(started);
+    if (play.Next()) return true;
+  } catch (const std::exception&) {
+    // A move it could not make, as a thing that went out of reach.
+  }
+  // Until it looks again, the toddler plays.
+  play = {};
+  Hands::Lift();
+  toddlersTurn = true;
+  return false;
+}
+
+}  // namespace Drive
