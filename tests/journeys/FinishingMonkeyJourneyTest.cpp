@@ -19,10 +19,12 @@ TEST_F(FinishingMonkeyJourney, RunsTheCourseAndServesTheRestaurantToTheirEnds) {
 
 using FinishingMonkeyOnTheBeach = BeachJourney;
 
-TEST_F(FinishingMonkeyOnTheBeach, RidesTheSurfToItsTarget) {
+TEST_F(FinishingMonkeyOnTheBeach, RidesTheSurfToItsTargetAndHuntsTheTreasureToItsGem) {
   TakeJournal();
-  app.Monkey(240, 3, false, true);
-  EXPECT_THAT(TakeJournal().events, Contains("playSurfsUpCompleteMusic"));
+  app.Monkey(360, 3, false, true);
+  const auto events = TakeJournal().events;
+  EXPECT_THAT(events, Contains("playSurfsUpCompleteMusic"));
+  EXPECT_THAT(events, Contains("playTreasureHuntCompleteMusic"));
 }
 
 }  // namespace

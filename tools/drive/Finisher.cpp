@@ -1,5 +1,6 @@
 #include "tools/drive/Finisher.h"
 
+#include "Playpacks/BeachDay/TreasureHunt/TreasureHuntUi.h"
 #include "engine/core/Scene.h"
 #include "tools/drive/BeachPlays.h"
 #include "tools/drive/Finger.h"
@@ -17,8 +18,16 @@ constexpr float ShortestTurn = 1, LongestTurn = 6;
 Moves PlayFor(int& started) {
   using namespace TeaPartyPlays;
   if (const auto surfing = Scenes::FindFirst<KanvoVesko::BeachDay::BeachDaySurfsUpActivityController>()) {
-    const Ref<Node> start = NodeOf(surfing->UITouchInput);
-    if (surfing->IsActiveScene() || (start && ReachablePoint(start))) return BeachPlays::PlaySurfing(surfing);
+    const auto hunt = Scenes::FindFirst<KanvoVesko::BeachDay::TreasureHuntActivityController>();
+    if (surfing->IsActiveScene()) return BeachPlays::PlaySurfing(surfing);
+    if (hunt && hunt->IsHunting()) return BeachPlays::PlayHunt(hunt);
+    const Ref<Node> surf = NodeOf(surfing->UITouchInput);
+    const Ref<Node> search =
+        hunt ? NodeOf(KanvoVesko::BeachDay::TreasureHuntUIController::Instance()->floatingStartButton) : nullptr;
+    const bool surfs = surf && ReachablePoint(surf), hunts = search && ReachablePoint(search);
+    if (surfs && hunts) return started++ % 2 ? BeachPlays::PlayHunt(hunt) : BeachPlays::PlaySurfing(surfing);
+    if (surfs) return BeachPlays::PlaySurfing(surfing);
+    if (hunts) return BeachPlays::PlayHunt(hunt);
   }
   const auto course = Scenes::FindFirst<KanvoVesko::TeaParty::ObstacleCourseActivityController>();
   const auto restaurant = Scenes::FindFirst<KanvoVesko::TeaParty::RestaurantActivityController>();
