@@ -4,27 +4,25 @@
 namespace Testing {
 namespace {
 
-using testing::Contains;
-
-using FinishingMonkeyJourney = TeaPartyJourney;
-
-// From the garden at rest, between spells of toddler, it starts each activity by touch and plays it to its finale.
-TEST_F(FinishingMonkeyJourney, RunsTheCourseAndServesTheRestaurantToTheirEnds) {
-  TakeJournal();
-  app.Monkey(300, 3, false, true);
-  const auto events = TakeJournal().events;
-  EXPECT_THAT(events, Contains("playObstacleCourseCompleteMusic"));
-  EXPECT_THAT(events, Contains("playOrderUpCompleteMusic"));
+// Between spells of toddler, from the playpack at rest, it starts each activity that it knows by touch and plays it to
+// its finale within the time.
+void ExpectFinales(Drive::Driver& app, float seconds, const Strings& finales) {
+  app.TakeJournal();
+  app.Monkey(seconds, 3, false, true);
+  const Drive::JournalPage page = app.TakeJournal();
+  EXPECT_THAT(page.missing, IsEmpty());
+  EXPECT_THAT(page.events, testing::IsSupersetOf(finales));
 }
 
+using FinishingMonkeyJourney = TeaPartyJourney;
 using FinishingMonkeyOnTheBeach = BeachJourney;
 
+TEST_F(FinishingMonkeyJourney, RunsTheCourseAndServesTheRestaurantToTheirEnds) {
+  ExpectFinales(app, 300, {"playObstacleCourseCompleteMusic", "playOrderUpCompleteMusic"});
+}
+
 TEST_F(FinishingMonkeyOnTheBeach, RidesTheSurfToItsTargetAndHuntsTheTreasureToItsGem) {
-  TakeJournal();
-  app.Monkey(360, 3, false, true);
-  const auto events = TakeJournal().events;
-  EXPECT_THAT(events, Contains("playSurfsUpCompleteMusic"));
-  EXPECT_THAT(events, Contains("playTreasureHuntCompleteMusic"));
+  ExpectFinales(app, 360, {"playSurfsUpCompleteMusic", "playTreasureHuntCompleteMusic"});
 }
 
 }  // namespace
