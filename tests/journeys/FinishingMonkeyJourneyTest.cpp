@@ -1,4 +1,6 @@
+#include "content/drive/GoForADriveScenes.h"
 #include "tests/journeys/BeachJourney.h"
+#include "tests/journeys/CarouselJourney.h"
 #include "tests/journeys/TeaPartyJourney.h"
 
 namespace Testing {
@@ -23,6 +25,16 @@ TEST_F(FinishingMonkeyJourney, RunsTheCourseAndServesTheRestaurantToTheirEnds) {
 
 TEST_F(FinishingMonkeyOnTheBeach, RidesTheSurfToItsTargetAndHuntsTheTreasureToItsGem) {
   ExpectFinales(app, 360, {"playSurfsUpCompleteMusic", "playTreasureHuntCompleteMusic"});
+}
+
+// A toddler packs a level now and then; a child who knows packs one after another.
+TEST(FinishingMonkeyInTheCar, PacksItLevelAfterLevel) {
+  DriveApp app{Content::GoForADrive::Packing.index};
+  app.TakeJournal();
+  app.Monkey(200, 3, false, true);
+  const Drive::JournalPage page = app.TakeJournal();
+  EXPECT_THAT(page.missing, IsEmpty());
+  EXPECT_GE(std::ranges::count(page.sounds, "sfx_gfd_imperfectpacking_confetti"), 3);
 }
 
 }  // namespace

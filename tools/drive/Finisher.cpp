@@ -3,6 +3,7 @@
 #include "Playpacks/BeachDay/TreasureHunt/TreasureHuntUi.h"
 #include "engine/core/Scene.h"
 #include "tools/drive/BeachPlays.h"
+#include "tools/drive/DrivePlays.h"
 #include "tools/drive/Finger.h"
 #include "tools/drive/Hands.h"
 #include "tools/drive/TeaPartyPlays.h"
@@ -17,6 +18,8 @@ constexpr float ShortestTurn = 1, LongestTurn = 6;
 // The next play for the game on screen, or none. At rest in the garden it starts each activity in turn.
 Moves PlayFor(int& started) {
   using namespace TeaPartyPlays;
+  if (const auto packing = Scenes::FindFirst<KanvoVesko::GoForADrive::ImperfectPackingSceneController>())
+    return DrivePlays::PlayPacking(packing);
   if (const auto surfing = Scenes::FindFirst<KanvoVesko::BeachDay::BeachDaySurfsUpActivityController>()) {
     const auto hunt = Scenes::FindFirst<KanvoVesko::BeachDay::TreasureHuntActivityController>();
     if (surfing->IsActiveScene()) return BeachPlays::PlaySurfing(surfing);
