@@ -6,6 +6,7 @@
 #include "tools/drive/DrivePlays.h"
 #include "tools/drive/Finger.h"
 #include "tools/drive/Hands.h"
+#include "tools/drive/HousePlays.h"
 #include "tools/drive/TeaPartyPlays.h"
 
 namespace Drive {
@@ -15,11 +16,16 @@ constexpr std::uint64_t Salt = 0x6b6e6f7773;
 constexpr float ToddlersShare = 0.25f;  // of turns
 constexpr float ShortestTurn = 1, LongestTurn = 6;
 
+// Not only loaded beside it in a carousel.
+bool IsOnShow(Ref<Component> game) { return game->GetNode()->GetScene() == Scenes::Active(); }
+
 // The next play for the game on screen, or none. At rest in the garden it starts each activity in turn.
 Moves PlayFor(int& started) {
   using namespace TeaPartyPlays;
-  if (const auto packing = Scenes::FindFirst<KanvoVesko::GoForADrive::ImperfectPackingSceneController>())
-    return DrivePlays::PlayPacking(packing);
+  const auto bedroom = Scenes::FindFirst<KanvoVesko::AroundTheHouse::BedroomSceneController>();
+  if (bedroom && IsOnShow(bedroom)) return HousePlays::PlayBedroom(bedroom);
+  const auto packing = Scenes::FindFirst<KanvoVesko::GoForADrive::ImperfectPackingSceneController>();
+  if (packing && IsOnShow(packing)) return DrivePlays::PlayPacking(packing);
   if (const auto surfing = Scenes::FindFirst<KanvoVesko::BeachDay::BeachDaySurfsUpActivityController>()) {
     const auto hunt = Scenes::FindFirst<KanvoVesko::BeachDay::TreasureHuntActivityController>();
     if (surfing->IsActiveScene()) return BeachPlays::PlaySurfing(surfing);

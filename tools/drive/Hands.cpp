@@ -29,13 +29,21 @@ Moves Tap(Target target) {
 }
 
 Moves Drag(Target from, Target to, float seconds) {
-  const Vec2 start = from.PressPoint();
-  Press(start);
+  for (Moves stroke = Stroke({from, to}, seconds); stroke.Next();) co_yield NextStep;
+}
+
+Moves Stroke(std::vector<Target> places, float seconds) {
+  Vec2 at = places.at(0).PressPoint();
+  Press(at);
   co_yield NextStep;
   const int steps = std::max(1, StepsIn(seconds));
-  for (int i = 1; i <= steps; ++i) {
-    Press(Lerp(start, to.Middle(), static_cast<float>(i) / static_cast<float>(steps)));
-    co_yield NextStep;
+  for (std::size_t next = 1; next < places.size(); ++next) {
+    const Vec2 from = at;
+    for (int i = 1; i <= steps; ++i) {
+      at = Lerp(from, places[next].Middle(), static_cast<float>(i) / static_cast<float>(steps));
+      Press(at);
+      co_yield NextStep;
+    }
   }
   for (Moves rest = Pause(Finger::DragSeconds / 2); rest.Next();) co_yield NextStep;
   Lift();

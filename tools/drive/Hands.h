@@ -18,6 +18,8 @@ void Lift();
 Moves Tap(Target target);
 // Comes to rest before it lets go.
 Moves Drag(Target from, Target to, float seconds);
+// The same by way of other places, each reached in that time.
+Moves Stroke(std::vector<Target> places, float seconds);
 // Keeps the finger where `where` says, step by step, until `done`; fails after `seconds`.
 Moves Hold(std::function<Vec2()> where, std::function<bool()> done, float seconds);
 // Drags the sky once, towards the view being centred on that x.
