@@ -73,6 +73,7 @@ Moves PanTowards(float x) {
   }
   for (Moves rest = Pause(SettleSeconds); rest.Next();) co_yield NextStep;
   Lift();
+  co_yield NextStep;
   for (Moves rest = Pause(SettleSeconds); rest.Next();) co_yield NextStep;
 }
 
