@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "tests/journeys/BeachJourney.h"
+#include "tools/drive/BeachPlays.h"
 
 namespace Testing {
 namespace {
@@ -46,33 +47,11 @@ class SurfingJourney : public BeachJourney {
     app.WaitUntil([] { return !Ride()->ActiveCollectables().empty(); }, 3, "the first shell");
   }
 
-  // The nearest shell that floats towards the board, or none.
-  static Ref<ISurfsUpCollectable> NextShell() {
-    Ref<ISurfsUpCollectable> best;
-    for (const auto& thing : Ride()->ActiveCollectables()) {
-      if (thing->CollectableType() == CollectableTypes::Obstacle) continue;
-      const float x = thing->transform()->Position().x;
-      if (x > 5.5f || x < -4.5f) continue;
-      if (!best || x < best->transform()->Position().x) best = thing;
-    }
-    return best;
-  }
-
   // A finger on the water leads the board to one shell after another.
   void SteerUntil(const std::function<bool()>& done) {
-    Drive::Finger& finger = app.GetFinger(1);
-    bool wasSteering = false;
-    for (int steps = 0; !done(); ++steps) {
-      if (steps > Drive::StepsIn(240))
-        throw Drive::Failure(fmt::format("Stuck at {} points", Ride()->CollectedCount()));
-      const auto shell = NextShell();
-      const Vec3 aim =
-          shell ? shell->transform()->Position() + Left * 0.4f : Ride()->spawnSpecialPoints.at(1)->Position();
-      if (wasSteering && !Board()->IsDragging()) finger.Up();  // seaweed lets go of the board
-      wasSteering = Board()->IsDragging();
-      finger.IsDown() ? finger.MoveTo(aim) : finger.Down(aim);
-    }
-    if (finger.IsDown()) finger.Up();
+    constexpr float LongestRide = 240;
+    app.Play(Drive::BeachPlays::SteerBoard(Surfing(), done, LongestRide));
+    app.StepOnce();
   }
 };
 

@@ -8,6 +8,8 @@
 #include "foundation/extensions/MiscExtensions.h"
 #include "shell/ShellScenes.h"
 #include "tests/journeys/BeachJourney.h"
+#include "tools/drive/BeachPlays.h"
+#include "tools/drive/Hands.h"
 
 namespace Testing {
 namespace {
@@ -18,9 +20,6 @@ using testing::IsSupersetOf;
 using Hunt = TreasureHuntActivityController;
 
 constexpr const char* Digging = "sfx_bd_treasurehunt_digging";
-// How far ahead of Zorbin the steering finger is held: beyond the items of the mounds he has just dug, which take a
-// touch for a shake.
-constexpr float AimAhead = 4;
 
 // The treasure hunt as a child plays it: the beach opened by its cover on the home screen, and then only touches.
 class TreasureHuntJourney : public BeachJourney {
@@ -67,37 +66,26 @@ class TreasureHuntJourney : public BeachJourney {
     return *found;
   }
 
-  // By a finger held on the sand a little ahead of Zorbin, who runs after it, until `done`. It stays down.
-  void Steer(Vec3 place, const std::function<bool()>& done) {
-    Drive::Finger& finger = app.GetFinger(1);
-    for (int steps = 0; !done(); ++steps) {
-      const Vec3 digger = WithY(Zorbin()->Position(), 0), way = WithY(place - digger, 0);
-      if (steps > Drive::StepsIn(20)) throw Drive::Failure(fmt::format("Stuck at {}, {}", digger.x, digger.z));
-      const Vec3 aim = digger + std::min(AimAhead, Magnitude(way)) * Normalized(way);
-      finger.IsDown() ? finger.MoveTo(aim) : finger.Down(aim);
-    }
-  }
-
-  // Lifted once he is in the mound's area.
-  void SteerInto(Ref<TreasureHuntClueObject> mound) {
-    Steer(mound->GetNode()->Position(),
-          [&] { return mound->treasureHuntProximityDetector->CurrentTokkel() == Zorbin(); });
-    if (app.GetFinger(1).IsDown()) app.GetFinger(1).Up();
+  void LiftFinger() {
+    Drive::Hands::Lift();
+    app.StepOnce();
   }
 
   // Near enough to see the mound and its marker well.
   void SteerNear(Ref<TreasureHuntClueObject> mound) {
     const Vec3 place = mound->GetNode()->Position() + Vec3(-3.5f, 0, 0);
-    Steer(place, [&] { return Distance(WithY(Zorbin()->Position(), 0), place) < 1; });
-    if (app.GetFinger(1).IsDown()) app.GetFinger(1).Up();
+    app.Play(
+        Drive::BeachPlays::SteerZorbin(place, [&] { return Distance(WithY(Zorbin()->Position(), 0), place) < 1; }));
+    LiftFinger();
     app.Step(0.5f);
   }
 
   // Steered by default: from some places a mound's marker lies under the item of one further back, which takes the tap.
   void DigUp(Ref<TreasureHuntClueObject> mound, bool steered = true) {
+    if (steered) return app.Play(Drive::BeachPlays::DigUp(TheHunt(), mound));
     const int found = TheHunt()->FoundClues();
     const auto crabs = TheHunt()->ActiveCrabs().size();
-    steered ? SteerInto(mound) : Choose(mound);
+    Choose(mound);
     app.WaitUntil([&] { return TheHunt()->FoundClues() > found || TheHunt()->ActiveCrabs().size() > crabs; }, 15,
                   "the mound to be dug");
   }

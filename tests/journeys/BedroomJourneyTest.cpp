@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/UiImage.h"
 #include "tests/journeys/CarouselJourney.h"
 #include "tests/support/Testing.h"
+#include "tools/drive/HousePlays.h"
 
 namespace Testing {
 namespace {
@@ -24,65 +25,23 @@ class BedroomJourney : public testing::Test {
   static const BedroomSceneController::BuildStacks& Waiting() {
     return Scene()->BlueprintBuildDataRandomized().at(BedroomSceneController::BlueprintBuildIndex());
   }
-  // The model whose picture the sign shows.
-  static Content::BrickModel ModelOnSign() {
-    const SpritePtr shown = Scene()->inspirationSign->signRenderer->sprite;
-    for (const BedroomSceneController::BuildStacks& stacks : Scene()->BlueprintBuildDataRandomized()) {
-      if (stacks.GetInspirationSprite() != shown) continue;
-      const std::string stack = stacks.GetStackTemplate(0).Name();
-      for (const Content::House::BedroomModel& model : Content::House::BedroomModels()) {
-        if (stack.starts_with(model.name + "Stack")) return model.bricks;
-      }
-    }
-    throw std::runtime_error("no model on the sign");
-  }
-  // Where the brick's pivot stands in the model, on the plinth's front row.
-  static Vec3 PivotOf(const Content::PlacedBrick& placed) {
-    const Vec3 corner = Scene()->plinth->pegs.at(0)->Position() - Vec3{1, 0, 1} * Content::StudPitch / 2;
-    return corner + placed.Offset();
-  }
+  static Content::BrickModel ModelOnSign() { return Drive::HousePlays::ModelOnSign(Scene()); }
+  static Vec3 PivotOf(const Content::PlacedBrick& placed) { return Drive::HousePlays::PivotOf(Scene(), placed); }
   static std::string ItemOf(const Content::BrickKind& kind) { return "Content/" + BedroomBrickName(kind); }
 
   // The list scrolls to the item, if it is out of sight.
   void Reveal(const std::string& item) {
-    for (int tries = 0; !IsOnScreen(item); ++tries) {
+    for (int tries = 0; !Drive::Target(item).TryPressPoint(); ++tries) {
       ASSERT_LT(tries, 6) << item;
       app.Drag("Tray/List", "0.2,0.91", 0.4f);
       app.Step(0.5f);
     }
   }
-  static bool IsOnScreen(const std::string& item) { return Drive::Target(item).TryPressPoint().has_value(); }
 
-  // Drags the brick out of the list to where its pivot should be, aiming at its middle, and looks where it clicked in:
-  // while it is off by half a stud or more, drags it again from there, aimed as far beside its place as the last drop
-  // fell beside its aim.
   Ref<BaseDraggableBrick> Place(const Content::BrickKind& kind, Vec3 pivot) {
-    const Vec3 middle = Up * kind.size.height / 2;
-    Vec3 aim = pivot;
-    Reveal(ItemOf(kind));
     app.TakeJournal();
-    app.Drag(ItemOf(kind), aim + middle);
-    app.WaitForSound("sfx_emb_brick_click_01", 0.5f);
-    const Ref<BaseDraggableBrick> brick = Scene()->BricksInScene().Items().back();
-    for (int tries = 0;; ++tries) {
-      const Vec3 off = brick->Position() - pivot;
-      if (std::abs(off.x) < Content::StudPitch / 2 && std::abs(off.z) < Content::StudPitch / 2) return brick;
-      if (tries == 5) break;
-      const Vec3 fellBeside = brick->Position() - aim;
-      aim = pivot - Vec3{fellBeside.x, 0, fellBeside.z};
-      // Up out of its place first, as a short drag would be none at all.
-      Drive::Finger& finger = app.GetFinger(0);
-      finger.Down(brick->Position() + middle);
-      finger.MoveBy({0, -100}, 0.2f);
-      finger.MoveTo(aim + middle, 0.3f);
-      finger.Hold(0.2f);
-      finger.Up();
-      // It may click in on its way over the build as well.
-      app.WaitUntil([&] { return !brick->IsDragging() && brick->GetBrickConnectivity()->IsAttached(); }, 1,
-                    "the brick clicked in");
-    }
-    ADD_FAILURE() << BedroomBrickName(kind) << " never clicked in where it belongs";
-    return brick;
+    app.Play(Drive::HousePlays::Place(Scene(), kind, pivot));
+    return Scene()->BricksInScene().Items().back();
   }
 
   HouseApp app{Content::AroundTheHouse::Bedroom.index};

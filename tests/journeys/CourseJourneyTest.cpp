@@ -1,11 +1,12 @@
-#include "Playpacks/00_TeaParty/course/obstacles/SlalomObstacle.h"
 #include "activity/sound/SoundPlayer.h"
 #include "content/teaparty/course/Course.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Ui.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "tests/journeys/TeaPartyJourney.h"
+#include "tools/drive/Hands.h"
 #include "tools/drive/Target.h"
+#include "tools/drive/TeaPartyPlays.h"
 
 namespace Testing {
 namespace {
@@ -42,41 +43,22 @@ class CourseJourney : public TeaPartyJourney {
     app.Step(1);
   }
 
-  // Holds a finger on the ground, a little ahead of the runner, until `done` or the run is over.
   void Steer(const std::function<Vec3()>& way, const std::function<bool()>& done) {
-    Drive::Finger& finger = app.GetFinger(1);
-    for (int steps = 0; Course()->RunningTokkel() && !done(); ++steps) {
-      const Vec3 runner = WithY(Course()->RunningTokkel()->Position(), 0);
-      if (steps > Drive::StepsIn(15)) throw Drive::Failure(fmt::format("Stuck at {}, {}", runner.x, runner.z));
-      const Vec3 aim = runner + 2.5f * Normalized(WithY(way(), 0));
-      finger.IsDown() ? finger.MoveTo(aim) : finger.Down(aim);
-    }
+    app.Play(Drive::TeaPartyPlays::Steer(Course(), way, done));
   }
-
-  void RunTo(Vec3 place, float within = 0.6f) {
-    const auto way = [&] { return WithY(place - Course()->RunningTokkel()->Position(), 0); };
-    Steer(way, [&] { return Magnitude(way()) < within; });
-  }
-
+  void RunTo(Vec3 place, float within = 0.6f) { app.Play(Drive::TeaPartyPlays::RunTo(Course(), place, within)); }
   void PushOn(Ref<CourseElement> element, const std::function<bool()>& done) {
     Steer([&] { return element->GetNode()->Forward(); }, done);
   }
-
-  void Overcome(const char* name) {
-    const Ref<CourseElement> element = Element(name);
-    RunTo(element->entry->Position(), 1);
-    PushOn(element, [&] { return element->isCompleted; });
-  }
-
-  void Weave(int gates) {
-    const auto cones = Element("Slalom")->Get<SlalomObstacle>()->coneTransforms;
-    for (int i = 0; i <= gates; ++i) RunTo(cones.at(i)->Position() + cones[i]->Right() * (i % 2 ? -1.2f : 1.2f));
-  }
-
+  void Overcome(const char* name) { app.Play(Drive::TeaPartyPlays::Overcome(Course(), Element(name))); }
+  void Weave(int gates) { app.Play(Drive::TeaPartyPlays::Weave(Course(), Element("Slalom"), gates + 1)); }
   void CrossFinish() {
-    RunTo(Plan::Finish.position + Forward * 2);
-    RunTo(Plan::Finish.position + Backward * 1.5f);
-    app.GetFinger(1).Up();
+    app.Play(Drive::TeaPartyPlays::CrossFinish(Course()));
+    app.StepOnce();
+  }
+  void LiftFinger() {
+    Drive::Hands::Lift();
+    app.StepOnce();
   }
 
   void ExpectFreePlay() {
@@ -97,7 +79,7 @@ TEST_F(CourseJourney, AWholeRunEndsInTheDance) {
   EXPECT_THAT(journal.events, IsSupersetOf({"activity_obstacle_course", "stopTeaPartyMusicLoop"}));
 
   RunTo(Plan::Hurdle.position, 1.4f);
-  app.GetFinger(1).Up();
+  LiftFinger();
   app.Step(0.6f);
   EXPECT_TRUE(Element("Hurdle")->isCompleted);
   EXPECT_GT(Clock(), "01.00");
@@ -116,7 +98,7 @@ TEST_F(CourseJourney, AWholeRunEndsInTheDance) {
   EXPECT_THAT(TakeJournal().events, Not(Contains("playObstacleCourseMusicLoop")));
 
   // Ramsa goes to watch at the finish round the ball, not through it.
-  app.GetFinger(1).Up();
+  LiftFinger();
   float nearestToBall = Infinity;
   for (int steps = 0; steps < Drive::StepsIn(4); ++steps) {
     app.StepOnce();
@@ -183,7 +165,7 @@ TEST_F(CourseJourney, TheFinishIgnoresCancelsOrForgivesByWhatIsLeft) {
   RunTo({22, 0, 12.2f});
   RunTo({19, 0, 12.2f});
   RunTo(Plan::Ball.position, 2.3f);
-  app.GetFinger(1).Up();
+  LiftFinger();
   app.WaitForSound("sfx_tp_obstacle_course_yoga_ball_bounce", 0.3f);  // out of a jump there is no wind-up
   app.Step(1);
   EXPECT_FALSE(Element("Slalom")->isCompleted);
@@ -213,7 +195,7 @@ TEST_F(CourseJourney, GoingBackInTheMiddleOfAnObstacleLeavesTheRunnerStandingFre
     PushOn(element, [&] { return along() > middle; });
     app.Step(0.2f);
     app.Tap("CourseBack");
-    app.GetFinger(1).Up();
+    LiftFinger();
     app.Step(2);
     ExpectFreePlay();
     EXPECT_FALSE(Is(flag));
@@ -253,7 +235,7 @@ TEST_F(CourseJourney, AFigureGetsOnTheStartByATapOrADragAndStrayingEndsTheRun) {
   app.WaitUntil([] { return Course()->RunningTokkel() == Zorbin(); }, 5);
 
   RunTo({3.5f, 0, -3});
-  app.GetFinger(1).Up();
+  LiftFinger();
   app.Step(1);
   ExpectFreePlay();
 
@@ -273,7 +255,7 @@ TEST_F(CourseJourney, LeavingInTheMiddleOfARunAndComingBackWorks) {
   StartRun();
   RunTo(Plan::Hurdle.position, 2);
   LeaveGarden(Exit::BackKey);
-  app.GetFinger(1).Up();
+  LiftFinger();
   OpenGarden();
   StartRun();
   Overcome("Hurdle");

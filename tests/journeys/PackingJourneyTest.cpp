@@ -1,8 +1,8 @@
 #include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
 #include "Playpacks/GoForADrive/Packing/ImperfectPackingSceneController.h"
 #include "content/drive/GoForADriveScenes.h"
-#include "content/toybox/BrickRig.h"
 #include "tests/journeys/CarouselJourney.h"
+#include "tools/drive/DrivePlays.h"
 
 namespace Testing {
 namespace {
@@ -13,24 +13,8 @@ namespace SFX = GoForADrive_AudioID::SFX;
 
 class PackingJourney : public testing::Test {
  protected:
-  // Just above the top of the pile on that stud of the rack.
-  Vec3 PileTop(int x, int z) const {
-    const Vec3 cell = Content::BrickSize{10, 4}.Cell(x, z);
-    Ref<Peg> peg;
-    for (Ref<Peg> stud : car->GetBrickConnectivity()->pegs) {
-      if (Near(stud->GetNode()->LocalPosition(), cell)) peg = stud;
-    }
-    while (peg->attachedHole) peg = peg->attachedHole->Brick()->pegs.at(0);
-    return peg->Position() + Up * 0.25f;
-  }
-  // Each piece that a finger can take, on the ground or in a paw.
-  std::vector<Ref<BaseDraggableBrick>> OffTheCar() const {
-    std::vector<Ref<BaseDraggableBrick>> pieces;
-    for (Ref<BaseDraggableBrick> piece : scene->allSceneBricks) {
-      if (piece && !piece->GetNode()->IsWithin(car->GetNode())) pieces.push_back(piece);
-    }
-    return pieces;
-  }
+  Vec3 PileTop(int x, int z) const { return Drive::DrivePlays::PileTop(scene, x, z); }
+  std::vector<Ref<BaseDraggableBrick>> OffTheCar() const { return Drive::DrivePlays::OffTheCar(scene); }
   void WaitUntilAllCanBeTaken() {
     app.WaitUntil([&] {
       return !zorbin->IsRestockingBricks && !koshel->IsRestockingBricks &&

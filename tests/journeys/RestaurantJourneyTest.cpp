@@ -1,6 +1,7 @@
 #include "Playpacks/00_TeaParty/restaurant/RestaurantActivityController.h"
 #include "engine/ui/controls/UiToggle.h"
 #include "tests/journeys/TeaPartyJourney.h"
+#include "tools/drive/TeaPartyPlays.h"
 
 namespace Testing {
 namespace {
@@ -18,21 +19,7 @@ class RestaurantJourney : public TeaPartyJourney {
     return std::ranges::count_if(Restaurant()->heartsPanel->Toggles(), [](auto heart) { return heart->IsOn(); });
   }
 
-  static Ref<RestaurantTable> TableWithOrder() {
-    for (Ref<RestaurantTable> table : Restaurant()->restaurantTables) {
-      if (table->OrderSumFloatingUI()->IsActive()) return table;
-    }
-    return nullptr;
-  }
-
-  static Ref<Node> IconOver(Ref<Peg> spawnPeg) {
-    for (Ref<Node> marker : Drive::Target("Markers").RequireNode()->Children()) {
-      const auto follower = marker->Get<TeaPartyWorldToCanvasPos>();
-      const auto item = spawnPeg->AttachedBrick();
-      if (item && follower && follower->refTransform == item->GetNode()) return marker;
-    }
-    return nullptr;
-  }
+  static Ref<RestaurantTable> TableWithOrder() { return Drive::TeaPartyPlays::TableWithOrder(Restaurant()); }
 
   void Open() {
     PanTo(Find<TeaPartyWorldToCanvasPos>("StartRestaurant")->refTransform->Position().x);
@@ -40,29 +27,7 @@ class RestaurantJourney : public TeaPartyJourney {
     app.WaitUntil([] { return Restaurant()->mud->SpawnPeg()->attachedHole && true; }, 10, "a mud pie");
   }
 
-  void Fetch(FoodItemType food) {
-    const BrickList before = Plate();
-    if (food == FoodItemType::Flower) {
-      app.WaitForNode("PickFlower");
-      app.Tap("PickFlower");
-    } else {
-      using Source = Ref<IRestaurantActivityFoodSpawner>;
-      const Source source = food == FoodItemType::Water ? Source(Restaurant()->mudwaterTap) : Restaurant()->mud;
-      if (!IconOver(source->SpawnPeg())) app.Tap(source->FloatingUIButton());
-      app.WaitUntil([&] { return IconOver(source->SpawnPeg()) && true; }, 10, "the food to be made");
-      app.Step(1);
-      app.Tap(IconOver(source->SpawnPeg()));
-    }
-    app.WaitUntil([&] { return Plate() != before; }, 10, "the food to land on the plate");
-    app.Step(1.5f);
-  }
-
-  void Serve(Ref<RestaurantTable> table) {
-    const int served = Restaurant()->ServedTablesCount();
-    for (Ref<RestaurantGuest> guest : table->GetGuests()) Fetch(guest->DesiredFood);
-    app.Tap(table->OrderSumFloatingUI());
-    app.WaitUntil([&] { return Restaurant()->ServedTablesCount() > served; }, 10, "the table to be served");
-  }
+  void Serve(Ref<RestaurantTable> table) { app.Play(Drive::TeaPartyPlays::Serve(Restaurant(), table)); }
 
   void ExpectClosed() {
     EXPECT_FALSE(Restaurant()->IsInPlayMode());

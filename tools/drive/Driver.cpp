@@ -13,7 +13,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "figures/Tokkel.h"
-#include "tools/drive/Monkey.h"
+#include "tools/drive/Finisher.h"
+#include "tools/drive/Hands.h"
 
 namespace Drive {
 namespace {
@@ -151,24 +152,21 @@ Finger& Driver::FreeFinger() {
 }
 
 void Driver::PanTo(float x) {
-  constexpr float NearEnough = 0.25f, SkyHeight = 0.97f, Stride = 0.3f, SettleSeconds = 0.3f;
+  constexpr float NearEnough = 0.25f;
   constexpr int MostDrags = 24;
   const auto viewX = [] { return Camera::Main()->Position().x; };
-  const Vec2 screen = Screen::Size();
-  Finger& finger = FreeFinger();
   for (int drag = 0; drag < MostDrags && std::abs(x - viewX()) > NearEnough; ++drag) {
-    const float from = viewX(), way = x > from ? 1 : -1;
-    finger.Down(Vec2{0.5f, SkyHeight} * screen);
-    while ((x - viewX()) * way > NearEnough / 2 && std::abs(finger.Position().x / screen.x - 0.5f) < Stride)
-      finger.MoveBy({-way * Clamp(std::abs(x - viewX()) * 8, 2.f, 20.f), 0});
-    finger.Hold(SettleSeconds);
-    finger.Up();
-    Step(SettleSeconds);
+    const float from = viewX();
+    for (Moves pan = Hands::PanTowards(x); pan.Next();) StepOnce();
     if (std::abs(viewX() - from) < NearEnough / 4) break;
   }
 }
 
-std::map<std::string, double> Driver::Monkey(float seconds, int fingerCount, bool usesBackKey) {
+void Driver::Play(Moves moves) {
+  while (moves.Next()) StepOnce();
+}
+
+std::map<std::string, double> Driver::Monkey(float seconds, int fingerCount, bool usesBackKey, bool finishes) {
   if (fingerCount < 1 || fingerCount > MaxFingers)
     throw Failure(fmt::format("a monkey has 1 to {} fingers", MaxFingers));
   const int errorsBefore = ErrorCount();
@@ -176,7 +174,7 @@ std::map<std::string, double> Driver::Monkey(float seconds, int fingerCount, boo
     if (finger.IsDown()) finger.Up();
   }
 
-  Drive::Monkey monkey(monkeySeeds.Bits(), fingerCount, usesBackKey);
+  Finisher monkey(monkeySeeds.Bits(), fingerCount, usesBackKey, finishes);
   Ref<Node> broken;
   std::map<std::string, double> secondsByScene;
   int step = 0;

@@ -9,6 +9,7 @@
 #include "engine/math/Random.h"
 #include "tools/drive/Finger.h"
 #include "tools/drive/Inspect.h"
+#include "tools/drive/Moves.h"
 
 namespace Drive {
 
@@ -67,8 +68,12 @@ class Driver {
   Finger& GetFinger(int id = 0);
   // Drags the sky until the view is centred on that x, or as near as it goes.
   void PanTo(float x);
-  // Fails on a logged error or a pose that is not finite. Gives the seconds that it spent in each scene.
-  std::map<std::string, double> Monkey(float seconds, int fingerCount = MonkeyFingers, bool usesBackKey = false);
+  // Makes a knowing child's moves to their end (see Finisher.h), a step at a time.
+  void Play(Moves moves);
+  // Fails on a logged error or a pose that is not finite. Gives the seconds that it spent in each scene. One that
+  // finishes knows the games, and plays what it recognises to the end between its toddler's moments.
+  std::map<std::string, double> Monkey(float seconds, int fingerCount = MonkeyFingers, bool usesBackKey = false,
+                                       bool finishes = false);
 
   // ---- The platform's events
   void Back();

@@ -119,12 +119,15 @@ void ShowStatistics(const Call& call) {
 }
 
 void RunMonkey(const Call& call) {
-  const bool back = call.args[call.args.Count() - 1] == "back";
-  const int numbers = call.args.Count() - back;
-  if (numbers > 2) throw Failure("the monkey's last word can only be back");
+  int numbers = call.args.Count();
+  const bool finish = call.args[numbers - 1] == "finish";
+  numbers -= finish;
+  const bool back = call.args[numbers - 1] == "back";
+  numbers -= back;
+  if (numbers > 2 || numbers < 1) throw Failure("the monkey's last words can only be back and finish");
   const int fingers = numbers == 2 ? call.args.Integer(1) : Driver::MonkeyFingers;
   Json spent = Json::Object();
-  for (const auto& [scene, seconds] : call.driver.Monkey(call.args.Seconds(0), fingers, back)) {
+  for (const auto& [scene, seconds] : call.driver.Monkey(call.args.Seconds(0), fingers, back, finish)) {
     spent.Set(scene, Rounded(seconds));
   }
   call.answer.Set("seconds", spent);
@@ -172,7 +175,7 @@ constexpr Command Commands[] = {
     {"shot", "FILE.png", [](const Call& c) { c.driver.Shot(c.args[0]); }},
     {"listen", "FILE.wav S", [](const Call& c) { c.driver.Listen(c.args[0], c.args.Seconds(1)); }},
     {"stats", "", ShowStatistics},
-    {"monkey", "S [FINGERS] [back]", RunMonkey},
+    {"monkey", "S [FINGERS] [back] [finish]", RunMonkey},
     {"deadends", "", [](const Call& c) { CheckForDeadEnds(c.driver); }},
 };
 
