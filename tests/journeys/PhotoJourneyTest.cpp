@@ -5,7 +5,6 @@
 #include "figures/AnimationId.h"
 
 #include "engine/render/Camera.h"
-#include "shell/ShellScenes.h"
 #include "sidegames/photo/SnapHappyController.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/DeadEnds.h"
@@ -115,16 +114,6 @@ TEST_F(PhotoJourney, AMonkeyBreaksNothingAndLeavesNoDeadEnd) {
     EXPECT_THAT(app.TakeJournal().missing, IsEmpty()) << fingers;
   }
   Drive::CheckForDeadEnds(app);
-}
-
-TEST_F(PhotoJourney, TheHomeButtonLeadsHome) {
-  app.Tap("Home");
-  app.WaitForScene(ShellScenes::Home);
-}
-
-TEST_F(PhotoJourney, TheBackKeyLeavesIt) {
-  app.Back();
-  app.WaitForScene(ShellScenes::Home);
 }
 
 }  // namespace

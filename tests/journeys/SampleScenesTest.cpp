@@ -5,6 +5,8 @@
 #include "bricks/materials/KanvoBrickMaterial.h"
 #include "bricks/utils/VisibilityChangeHandler.h"
 #include "content/Palette.h"
+#include "content/sidegames/photo/PhotoScene.h"
+#include "content/sidegames/stickers/StickerBook.h"
 #include "engine/input/EventSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -400,7 +402,8 @@ TEST_P(EverySample, IsLeftByTheHomeButtonAndByTheBackKey) {
 
 INSTANTIATE_TEST_SUITE_P(, EverySample,
                          testing::Combine(testing::Values(DispenserScene, FixedBricksScene, HoldingScene,
-                                                          ComponentsScene, SnapHappyScene),
+                                                          ComponentsScene, SnapHappyScene, Content::Photo::PhotoScene,
+                                                          Content::StickerBook::Scene),
                                           testing::Bool()),
                          [](const auto& info) {
                            const std::string scene = std::get<0>(info.param);

@@ -2,7 +2,6 @@
 #include "engine/ui/canvas/UiRect.h"
 #include "engine/ui/controls/UiButton.h"
 #include "engine/ui/graphics/UiImage.h"
-#include "shell/ShellScenes.h"
 #include "sidegames/stickers/Sticker.h"
 #include "sidegames/stickers/StickerGame.h"
 #include "sidegames/stickers/StickerStrip.h"
@@ -124,16 +123,6 @@ TEST_F(StickerBookJourney, AMonkeyBreaksNothingAndLeavesNoDeadEnd) {
     EXPECT_THAT(app.TakeJournal().missing, IsEmpty()) << fingers;
   }
   Drive::CheckForDeadEnds(app);
-}
-
-TEST_F(StickerBookJourney, TheHomeButtonLeadsHome) {
-  app.Tap("Home");
-  app.WaitForScene(ShellScenes::Home);
-}
-
-TEST_F(StickerBookJourney, TheBackKeyLeadsHome) {
-  app.Back();
-  app.WaitForScene(ShellScenes::Home);
 }
 
 }  // namespace
