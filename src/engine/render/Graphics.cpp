@@ -1,10 +1,13 @@
 #include "engine/render/Graphics.h"
 
 #include <array>
+#include <chrono>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/internal/RendererRegistry.h"
 #include "engine/render/internal/ShadowMap.h"
@@ -106,6 +109,15 @@ Rect AboveHorizon(const DrawView& view) {
 void AddSky(Pass& pass, const Camera& camera) {
   static const MaterialPtr fromLighting = Material::Create(Shader::Sky);
   IsScreenMaterial(camera.sky) ? pass.AddSky(camera.sky) : pass.AddSky(fromLighting, AboveHorizon(pass.View()));
+}
+
+// Its sky and its screen pass.
+void AddProgramsOf(const Camera& camera, const DrawView& view, const Lighting& lighting, Programs& programs) {
+  Pass pass(view, Settings().pixelError, Pass::Purpose::Programs);
+  if (camera.clear == ClearMode::Sky) AddSky(pass, camera);
+  if (IsScreenMaterial(camera.screenPass)) pass.AddScreenPass(camera.screenPass, RenderTexture::Create(1, 1));
+  static constexpr std::array plain{ShaderVariant::Plain};
+  std::ranges::move(pass.ProgramsToDraw(lighting, plain, false), std::back_inserter(programs));
 }
 
 // The main camera keeps its still shadows to itself. A map that no camera has drawn into for a while is let go: each
@@ -217,8 +229,87 @@ void DrawOverlays(const Stage& stage, const DrawTarget& target) {
   }
 }
 
+// What a renderer can be drawn with, though it is inactive or shows nothing yet: a figure that walks in later, an
+// effect that has not started, a shadow that turns on.
+void AddProgramsOf(Renderer& renderer, std::span<const Ref<Camera>> cameras, const DrawView& view,
+                   const Lighting& lighting, ShaderVariant shadows, Programs& programs) {
+  std::vector<ShaderVariant> variants;
+  const auto add = [&](ShaderVariant variant) {
+    if (std::ranges::find(variants, variant) == variants.end()) variants.push_back(variant);
+  };
+  if (renderer.Group()) {
+    add(ShaderVariant::Plain);
+  } else {
+    for (const Ref<Camera>& camera : cameras) {
+      if (renderer.IsDrawnBy(*camera)) add(camera->drawsShadows ? shadows : ShaderVariant::Plain);
+    }
+  }
+  if (variants.empty()) return;
+  Pass pass(view, Settings().pixelError, Pass::Purpose::Programs);
+  pass.Gather(renderer, renderer.WorldBounds());
+  if (pass.items.empty()) {
+    const std::array<Vertex, 3> corners{};
+    const std::array<std::uint32_t, 3> indices{0, 1, 2};
+    pass.AddTriangles(corners, indices, renderer.DrawnWith(), nullptr, &renderer.properties);
+  }
+  std::ranges::move(pass.ProgramsToDraw(lighting, variants, renderer.castsShadows), std::back_inserter(programs));
+}
+
+Programs ProgramsOf(const Scene& scene, const DrawTarget& screen) {
+  const Ref<Camera> main = Camera::Main();
+  const Lighting lighting = main ? LightingFor(*main) : Lighting::Current();
+  const ShaderVariant shadows = lighting.shadowStrength <= 0 ? ShaderVariant::Plain
+                                : screen.oversampling > 1    ? ShaderVariant::OneShadowTap
+                                                             : Settings().shadows;
+  const DrawView view = main ? ViewOf(*main, screen) : DrawView{.pixelSize = Vec2(screen.size)};
+  // Also those that are off for now, such as one that draws a picture for an effect.
+  std::vector<Ref<Camera>> cameras = Camera::All();
+  for (const Ref<Node>& root : scene.Roots()) {
+    std::ranges::move(root->GetAllInChildren<Camera>(IncludeInactive::Yes), std::back_inserter(cameras));
+  }
+  Programs programs;
+  for (const Ref<Camera>& camera : cameras) AddProgramsOf(*camera, view, lighting, programs);
+  for (const Ref<Node>& root : scene.Roots()) {
+    for (const Ref<Renderer>& renderer : root->GetAllInChildren<Renderer>(IncludeInactive::Yes)) {
+      Guarded([&] { AddProgramsOf(*renderer, cameras, view, lighting, shadows, programs); });
+    }
+  }
+  std::ranges::sort(programs);
+  programs.erase(std::ranges::unique(programs).begin(), programs.end());
+  return programs;
+}
+
+// Each loaded scene with the programs that it can draw with, compiled before its first picture and kept while it is
+// loaded, so that nothing is compiled while it plays.
+std::vector<std::pair<Ref<Scene>, Programs>>& ScenePrograms() {
+  static auto& programs = *new std::vector<std::pair<Ref<Scene>, Programs>>;
+  return programs;
+}
+
+void CompileForNewScenes(const DrawTarget& screen) {
+  auto& known = ScenePrograms();
+  std::erase_if(known, [](const auto& entry) { return !entry.first; });
+  for (const Ref<Scene>& scene : Scenes::Loaded()) {
+    if (std::ranges::find(known, scene, &std::pair<Ref<Scene>, Programs>::first) != known.end()) continue;
+    const auto start = std::chrono::steady_clock::now();
+    const int compiled = Gpu::Compiled();
+    Programs programs = ProgramsOf(*scene, screen);
+    for (const auto& [shader, options] : programs) Gpu::Want(*shader, options);
+    Log::Info("The scene {} can draw in {} ways; {} compiled before its first picture, in {:.1f} ms", scene->Address(),
+              programs.size(), Gpu::Compiled() - compiled,
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    known.emplace_back(scene, std::move(programs));
+  }
+  // Kept while the newest scene is loaded.
+  for (auto& [shader, options] : ProgramsOfNewPortraits()) {
+    Gpu::Want(*shader, options);
+    if (!known.empty()) known.back().second.emplace_back(std::move(shader), options);
+  }
+}
+
 void DrawPicture(const DrawTarget& screen) {
   Pass::Statistics() = {};
+  CompileForNewScenes(screen);
   const Stage stage;
   DrawLaterRenders(stage);
   std::vector<Ref<Camera>> onScreen;
@@ -292,7 +383,14 @@ std::optional<Bitmap> Graphics::Capture(int scale) {
 }
 
 DrawStatistics Graphics::Statistics() { return lastPicture; }
-int Graphics::ReleaseUnused() { return Gpu::LetUnusedProgramsGo(ProgramIdleSeconds); }
+int Graphics::ShadersCompiled() { return Gpu::Compiled(); }
+int Graphics::ReleaseUnused() {
+  for (const auto& [scene, programs] : ScenePrograms()) {
+    if (!scene) continue;
+    for (const auto& [shader, options] : programs) Gpu::Keep(*shader, options);
+  }
+  return Gpu::LetUnusedProgramsGo(ProgramIdleSeconds);
+}
 GraphicsQuality Graphics::Quality() { return quality; }
 void Graphics::SetQuality(GraphicsQuality value) {
   quality = std::clamp(value, GraphicsQuality::Low, GraphicsQuality::High);

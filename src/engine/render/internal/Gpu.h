@@ -114,6 +114,12 @@ struct Gpu {
   static GpuShader& Of(Shader& shader);
   // One that does not compile is logged once, and is not `linked`.
   static const GpuProgram& ProgramOf(Shader& shader, const ProgramOptions& options);
+  // How many programs have been compiled so far.
+  static int Compiled();
+  // Compiles it now if it is not yet, and counts it as drawn with.
+  static void Want(Shader& shader, const ProgramOptions& options) { ProgramOf(shader, options); }
+  // Counts it as drawn with, if it is compiled.
+  static void Keep(Shader& shader, const ProgramOptions& options);
   // Lets go of the programs that compiled but have not been drawn with for `seconds`: they are linked again when next
   // wanted. How many went.
   static int LetUnusedProgramsGo(double seconds);
