@@ -171,6 +171,12 @@ Lighting LightingFor(const Camera& camera) {
   return lighting;
 }
 
+// The main camera's, in this picture.
+ShadowLookup& MainShadows() {
+  static ShadowLookup shadows;
+  return shadows;
+}
+
 void DrawCamera(const Stage& stage, const Camera& camera, const DrawTarget& target, ClearMode clear) {
   const Lighting lighting = LightingFor(camera);
   Pass pass = stage.Gather(camera, ViewOf(camera, target), Pass::Purpose::Color);
@@ -178,6 +184,7 @@ void DrawCamera(const Stage& stage, const Camera& camera, const DrawTarget& targ
   pass.PrepareTextures();
   const bool shadowed = camera.drawsShadows && lighting.shadowStrength > 0 && pass.HasLitItems();
   const ShadowLookup shadows = shadowed ? DrawShadows(stage, camera, lighting, target) : ShadowLookup();
+  if (Camera::Main() == &camera && shadowed) MainShadows() = shadows;
   target.Bind();
   if (clear == ClearMode::SolidColor) target.Clear(camera.background);
   if (clear == ClearMode::Sky) target.Clear(lighting.horizon.WithAlpha(1));
@@ -229,6 +236,25 @@ void DrawOverlays(const Stage& stage, const DrawTarget& target) {
   }
 }
 
+// Also those that are off for now, such as one that draws a picture for an effect.
+std::vector<Ref<Camera>> CamerasOf(const Scene& scene) {
+  std::vector<Ref<Camera>> cameras = Camera::All();
+  for (const Ref<Node>& root : scene.Roots()) {
+    std::ranges::move(root->GetAllInChildren<Camera>(IncludeInactive::Yes), std::back_inserter(cameras));
+  }
+  return cameras;
+}
+
+// What it submits, or a triangle with its material while it shows nothing, such as an effect that has not started.
+void GatherForPrograms(Pass& pass, Renderer& renderer) {
+  const std::size_t before = pass.items.size();
+  pass.Gather(renderer, renderer.WorldBounds());
+  if (pass.items.size() > before) return;
+  const std::array<Vertex, 3> corners{};
+  const std::array<std::uint32_t, 3> indices{0, 1, 2};
+  pass.AddTriangles(corners, indices, renderer.DrawnWith(), nullptr, &renderer.properties);
+}
+
 // What a renderer can be drawn with, though it is inactive or shows nothing yet: a figure that walks in later, an
 // effect that has not started, a shadow that turns on.
 void AddProgramsOf(Renderer& renderer, std::span<const Ref<Camera>> cameras, const DrawView& view,
@@ -246,12 +272,7 @@ void AddProgramsOf(Renderer& renderer, std::span<const Ref<Camera>> cameras, con
   }
   if (variants.empty()) return;
   Pass pass(view, Settings().pixelError, Pass::Purpose::Programs);
-  pass.Gather(renderer, renderer.WorldBounds());
-  if (pass.items.empty()) {
-    const std::array<Vertex, 3> corners{};
-    const std::array<std::uint32_t, 3> indices{0, 1, 2};
-    pass.AddTriangles(corners, indices, renderer.DrawnWith(), nullptr, &renderer.properties);
-  }
+  GatherForPrograms(pass, renderer);
   std::ranges::move(pass.ProgramsToDraw(lighting, variants, renderer.castsShadows), std::back_inserter(programs));
 }
 
@@ -262,11 +283,7 @@ Programs ProgramsOf(const Scene& scene, const DrawTarget& screen) {
                                 : screen.oversampling > 1    ? ShaderVariant::OneShadowTap
                                                              : Settings().shadows;
   const DrawView view = main ? ViewOf(*main, screen) : DrawView{.pixelSize = Vec2(screen.size)};
-  // Also those that are off for now, such as one that draws a picture for an effect.
-  std::vector<Ref<Camera>> cameras = Camera::All();
-  for (const Ref<Node>& root : scene.Roots()) {
-    std::ranges::move(root->GetAllInChildren<Camera>(IncludeInactive::Yes), std::back_inserter(cameras));
-  }
+  const std::vector<Ref<Camera>> cameras = CamerasOf(scene);
   Programs programs;
   for (const Ref<Camera>& camera : cameras) AddProgramsOf(*camera, view, lighting, programs);
   for (const Ref<Node>& root : scene.Roots()) {
@@ -286,6 +303,45 @@ std::vector<std::pair<Ref<Scene>, Programs>>& ScenePrograms() {
   return programs;
 }
 
+// The software renderer builds a program's code for the state it draws in only when it first draws with it. Drawing
+// what a scene can show once, into a few pixels, in the screen's format and with its shadows, builds that too.
+void DrawOnceAside(const Scene& scene, const DrawTarget& screen) {
+  const Ref<Camera> main = Camera::Main();
+  if (!main || !Gpu::IsSoftware()) return;
+  const std::vector<Ref<Camera>> cameras = CamerasOf(scene);
+  const DrawView view = ViewOf(*main, screen);
+  Pass shadowed(view, Settings().pixelError, Pass::Purpose::Programs);
+  Pass plain(view, Settings().pixelError, Pass::Purpose::Programs);
+  for (const Ref<Node>& root : scene.Roots()) {
+    for (const Ref<Renderer>& renderer : root->GetAllInChildren<Renderer>(IncludeInactive::Yes)) {
+      Guarded([&] {
+        bool withShadows = false, without = renderer->Group() != nullptr;
+        for (const Ref<Camera>& camera : cameras) {
+          if (without && withShadows) break;
+          if (!renderer->Group() && renderer->IsDrawnBy(*camera)) (camera->drawsShadows ? withShadows : without) = true;
+        }
+        if (withShadows) GatherForPrograms(shadowed, *renderer);
+        if (without) GatherForPrograms(plain, *renderer);
+      });
+    }
+  }
+  const DrawTarget aside(Vec2i(4), screen.samples);
+  const Lighting lighting = LightingFor(*main);
+  for (auto [pass, shadows] : {std::pair{&shadowed, MainShadows()}, std::pair{&plain, ShadowLookup()}}) {
+    if (pass == &shadowed && !shadows.texture) continue;
+    pass->LeaveOutWhatWaitsForPictures();
+    pass->PrepareTextures();
+    aside.Clear(Color::Clear);
+    pass->Draw(lighting, shadows);
+  }
+}
+
+// Each with the pictures to wait: not the first, which is to come quickly.
+std::vector<std::pair<Ref<Scene>, int>>& ScenesToDrawAside() {
+  static auto& scenes = *new std::vector<std::pair<Ref<Scene>, int>>;
+  return scenes;
+}
+
 void CompileForNewScenes(const DrawTarget& screen) {
   auto& known = ScenePrograms();
   std::erase_if(known, [](const auto& entry) { return !entry.first; });
@@ -299,6 +355,7 @@ void CompileForNewScenes(const DrawTarget& screen) {
               programs.size(), Gpu::Compiled() - compiled,
               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     known.emplace_back(scene, std::move(programs));
+    ScenesToDrawAside().emplace_back(scene, 1);
   }
   // Kept while the newest scene is loaded.
   for (auto& [shader, options] : ProgramsOfNewPortraits()) {
@@ -309,6 +366,7 @@ void CompileForNewScenes(const DrawTarget& screen) {
 
 void DrawPicture(const DrawTarget& screen) {
   Pass::Statistics() = {};
+  MainShadows() = {};
   CompileForNewScenes(screen);
   const Stage stage;
   DrawLaterRenders(stage);
@@ -326,6 +384,11 @@ void DrawPicture(const DrawTarget& screen) {
   screen.Resolve();
   LetIdleShadowMapsGo();
   lastPicture = Pass::Statistics();
+  std::erase_if(ScenesToDrawAside(), [&](auto& entry) {
+    if (entry.second-- > 0) return false;
+    if (entry.first) DrawOnceAside(*entry.first, screen);
+    return true;
+  });
 }
 
 Vec2i ScreenPixels() { return glm::max(Vec2i(Screen::Size()), Vec2i(1)); }

@@ -325,6 +325,10 @@ int Gpu::LetUnusedProgramsGo(double seconds) {
   return gone;
 }
 
+bool Gpu::IsOnDevice(const Texture& texture) {
+  return texture.gpu && (texture.gpu->target || texture.gpu->size == Vec2i(texture.Width(), texture.Height()));
+}
+
 void Gpu::Prepare(Texture& texture) {
   texture.PrepareToDraw();
   if (!texture.gpu) texture.gpu = std::make_shared<GpuTexture>();

@@ -124,6 +124,8 @@ struct Gpu {
   // wanted. How many went.
   static int LetUnusedProgramsGo(double seconds);
 
+  // Whether its pixels are on the device, as they are once it has been drawn.
+  static bool IsOnDevice(const Texture& texture);
   // May draw a picture of its own, so it comes before a pass binds its target.
   static void Prepare(Texture& texture);
   static void Bind(const Texture& texture, int unit);

@@ -244,7 +244,9 @@ void Pass::AddMesh(const MeshPtr& mesh, const MaterialPtr& material, const Mat4&
       item.material = Material::Plastic(), item.properties = nullptr;
     }
   }
-  if (purpose != Purpose::Programs) item.buffers = &Gpu::Of(*mesh, ToleranceFor(*mesh, toWorld));
+  // Finding programs, any shape will do.
+  item.buffers =
+      purpose == Purpose::Programs ? &Gpu::Of(*Mesh::Quad(), 1) : &Gpu::Of(*mesh, ToleranceFor(*mesh, toWorld));
   item.mirrored = glm::determinant(glm::mat3(toWorld)) < 0;
   item.outlined = source.outlined && item.material->state.blend == BlendMode::Opaque;
   Add(std::move(item));
@@ -312,6 +314,15 @@ void Pass::PopClip() {
 
 bool Pass::HasLitItems() const {
   return std::ranges::any_of(items, [](const Item& item) { return !item.grouped && IsLit(item); });
+}
+
+void Pass::LeaveOutWhatWaitsForPictures() {
+  std::erase_if(items, [](const Item& item) {
+    return std::ranges::any_of(ShaderOf(item).samplers, [&](const auto& sampler) {
+      const TexturePtr texture = TextureOf(item, sampler);
+      return texture != sampler.whenUnset && !Gpu::IsOnDevice(*texture);
+    });
+  });
 }
 
 void Pass::PrepareTextures() const {

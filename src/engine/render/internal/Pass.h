@@ -64,6 +64,8 @@ class Pass final : public DrawList {
   void PopClip() override;
 
   bool HasLitItems() const;
+  // Of one for programs: those that show a picture that is not on the device yet, which would be read or drawn.
+  void LeaveOutWhatWaitsForPictures();
   // Comes before the target is bound, since it may draw pictures of its own.
   void PrepareTextures() const;
   // Into the bound target, leaving GL ready to clear and blit. It uses up the items.
