@@ -313,6 +313,7 @@ Statistics Driver::TakeStatistics() {
           .drawMs = Percentile(draws, 0.5),
           .drawCalls = Graphics::Statistics().drawCalls,
           .triangles = Graphics::Statistics().triangles,
+          .shadersCompiled = Graphics::ShadersCompiled() - std::exchange(shadersCompiled, Graphics::ShadersCompiled()),
           .nodes = CountOf(Scenes::AllNodes(IncludeInactive::Yes)),
           .routines = RunningRoutineCount(),
           .residentMb = Device::UsedMemoryMegabytes(),

@@ -30,7 +30,7 @@ struct Statistics {
   StepTimes steps;           // by the clock
   StepTimes processorSteps;  // without the time spent waiting, which a busy machine adds to
   double drawMs = 0;
-  int drawCalls = 0, triangles = 0, nodes = 0, routines = 0;
+  int drawCalls = 0, triangles = 0, shadersCompiled = 0, nodes = 0, routines = 0;
   double residentMb = 0;
   std::uint64_t state = 0;
 };
@@ -121,6 +121,7 @@ class Driver {
   RandomGenerator monkeySeeds;
   std::map<int, Finger> fingers;
   std::vector<double> stepMs, stepProcessorMs;
+  int shadersCompiled = 0;  // by the last statistics
   std::set<ObjectId> offeredFigures;
   bool threadsAreStalled = false;
 

@@ -112,6 +112,7 @@ void ShowStatistics(const Call& call) {
       .Set("draw_ms", Rounded(stats.drawMs))
       .Set("draw_calls", stats.drawCalls)
       .Set("triangles", stats.triangles)
+      .Set("shaders_compiled", stats.shadersCompiled)
       .Set("nodes", stats.nodes)
       .Set("routines", stats.routines)
       .Set("rss_mb", Rounded(stats.residentMb))

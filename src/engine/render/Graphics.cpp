@@ -1,10 +1,13 @@
 #include "engine/render/Graphics.h"
 
 #include <array>
+#include <chrono>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/internal/RendererRegistry.h"
 #include "engine/render/internal/ShadowMap.h"
@@ -108,6 +111,15 @@ void AddSky(Pass& pass, const Camera& camera) {
   IsScreenMaterial(camera.sky) ? pass.AddSky(camera.sky) : pass.AddSky(fromLighting, AboveHorizon(pass.View()));
 }
 
+// Its sky and its screen pass.
+void AddProgramsOf(const Camera& camera, const DrawView& view, const Lighting& lighting, Programs& programs) {
+  Pass pass(view, Settings().pixelError, Pass::Purpose::Programs);
+  if (camera.clear == ClearMode::Sky) AddSky(pass, camera);
+  if (IsScreenMaterial(camera.screenPass)) pass.AddScreenPass(camera.screenPass, RenderTexture::Create(1, 1));
+  static constexpr std::array plain{ShaderVariant::Plain};
+  std::ranges::move(pass.ProgramsToDraw(lighting, plain, false), std::back_inserter(programs));
+}
+
 // The main camera keeps its still shadows to itself. A map that no camera has drawn into for a while is let go: each
 // holds megabytes, and the scene that wanted it may be gone.
 struct KeptShadowMap {
@@ -159,6 +171,12 @@ Lighting LightingFor(const Camera& camera) {
   return lighting;
 }
 
+// The main camera's, in this picture.
+ShadowLookup& MainShadows() {
+  static ShadowLookup shadows;
+  return shadows;
+}
+
 void DrawCamera(const Stage& stage, const Camera& camera, const DrawTarget& target, ClearMode clear) {
   const Lighting lighting = LightingFor(camera);
   Pass pass = stage.Gather(camera, ViewOf(camera, target), Pass::Purpose::Color);
@@ -166,6 +184,7 @@ void DrawCamera(const Stage& stage, const Camera& camera, const DrawTarget& targ
   pass.PrepareTextures();
   const bool shadowed = camera.drawsShadows && lighting.shadowStrength > 0 && pass.HasLitItems();
   const ShadowLookup shadows = shadowed ? DrawShadows(stage, camera, lighting, target) : ShadowLookup();
+  if (Camera::Main() == &camera && shadowed) MainShadows() = shadows;
   target.Bind();
   if (clear == ClearMode::SolidColor) target.Clear(camera.background);
   if (clear == ClearMode::Sky) target.Clear(lighting.horizon.WithAlpha(1));
@@ -217,8 +236,138 @@ void DrawOverlays(const Stage& stage, const DrawTarget& target) {
   }
 }
 
+// Also those that are off for now, such as one that draws a picture for an effect.
+std::vector<Ref<Camera>> CamerasOf(const Scene& scene) {
+  std::vector<Ref<Camera>> cameras = Camera::All();
+  for (const Ref<Node>& root : scene.Roots()) {
+    std::ranges::move(root->GetAllInChildren<Camera>(IncludeInactive::Yes), std::back_inserter(cameras));
+  }
+  return cameras;
+}
+
+// What it submits, or a triangle with its material while it shows nothing, such as an effect that has not started.
+void GatherForPrograms(Pass& pass, Renderer& renderer) {
+  const std::size_t before = pass.items.size();
+  pass.Gather(renderer, renderer.WorldBounds());
+  if (pass.items.size() > before) return;
+  const std::array<Vertex, 3> corners{};
+  const std::array<std::uint32_t, 3> indices{0, 1, 2};
+  pass.AddTriangles(corners, indices, renderer.DrawnWith(), nullptr, &renderer.properties);
+}
+
+// What a renderer can be drawn with, though it is inactive or shows nothing yet: a figure that walks in later, an
+// effect that has not started, a shadow that turns on.
+void AddProgramsOf(Renderer& renderer, std::span<const Ref<Camera>> cameras, const DrawView& view,
+                   const Lighting& lighting, ShaderVariant shadows, Programs& programs) {
+  std::vector<ShaderVariant> variants;
+  const auto add = [&](ShaderVariant variant) {
+    if (std::ranges::find(variants, variant) == variants.end()) variants.push_back(variant);
+  };
+  if (renderer.Group()) {
+    add(ShaderVariant::Plain);
+  } else {
+    for (const Ref<Camera>& camera : cameras) {
+      if (renderer.IsDrawnBy(*camera)) add(camera->drawsShadows ? shadows : ShaderVariant::Plain);
+    }
+  }
+  if (variants.empty()) return;
+  Pass pass(view, Settings().pixelError, Pass::Purpose::Programs);
+  GatherForPrograms(pass, renderer);
+  std::ranges::move(pass.ProgramsToDraw(lighting, variants, renderer.castsShadows), std::back_inserter(programs));
+}
+
+Programs ProgramsOf(const Scene& scene, const DrawTarget& screen) {
+  const Ref<Camera> main = Camera::Main();
+  const Lighting lighting = main ? LightingFor(*main) : Lighting::Current();
+  const ShaderVariant shadows = lighting.shadowStrength <= 0 ? ShaderVariant::Plain
+                                : screen.oversampling > 1    ? ShaderVariant::OneShadowTap
+                                                             : Settings().shadows;
+  const DrawView view = main ? ViewOf(*main, screen) : DrawView{.pixelSize = Vec2(screen.size)};
+  const std::vector<Ref<Camera>> cameras = CamerasOf(scene);
+  Programs programs;
+  for (const Ref<Camera>& camera : cameras) AddProgramsOf(*camera, view, lighting, programs);
+  for (const Ref<Node>& root : scene.Roots()) {
+    for (const Ref<Renderer>& renderer : root->GetAllInChildren<Renderer>(IncludeInactive::Yes)) {
+      Guarded([&] { AddProgramsOf(*renderer, cameras, view, lighting, shadows, programs); });
+    }
+  }
+  std::ranges::sort(programs);
+  programs.erase(std::ranges::unique(programs).begin(), programs.end());
+  return programs;
+}
+
+// Each loaded scene with the programs that it can draw with, compiled before its first picture and kept while it is
+// loaded, so that nothing is compiled while it plays.
+std::vector<std::pair<Ref<Scene>, Programs>>& ScenePrograms() {
+  static auto& programs = *new std::vector<std::pair<Ref<Scene>, Programs>>;
+  return programs;
+}
+
+// The software renderer builds a program's code for the state it draws in only when it first draws with it. Drawing
+// what a scene can show once, into a few pixels, in the screen's format and with its shadows, builds that too.
+void DrawOnceAside(const Scene& scene, const DrawTarget& screen) {
+  const Ref<Camera> main = Camera::Main();
+  if (!main || !Gpu::IsSoftware()) return;
+  const std::vector<Ref<Camera>> cameras = CamerasOf(scene);
+  const DrawView view = ViewOf(*main, screen);
+  Pass shadowed(view, Settings().pixelError, Pass::Purpose::Programs);
+  Pass plain(view, Settings().pixelError, Pass::Purpose::Programs);
+  for (const Ref<Node>& root : scene.Roots()) {
+    for (const Ref<Renderer>& renderer : root->GetAllInChildren<Renderer>(IncludeInactive::Yes)) {
+      Guarded([&] {
+        bool withShadows = false, without = renderer->Group() != nullptr;
+        for (const Ref<Camera>& camera : cameras) {
+          if (without && withShadows) break;
+          if (!renderer->Group() && renderer->IsDrawnBy(*camera)) (camera->drawsShadows ? withShadows : without) = true;
+        }
+        if (withShadows) GatherForPrograms(shadowed, *renderer);
+        if (without) GatherForPrograms(plain, *renderer);
+      });
+    }
+  }
+  const DrawTarget aside(Vec2i(4), screen.samples);
+  const Lighting lighting = LightingFor(*main);
+  for (auto [pass, shadows] : {std::pair{&shadowed, MainShadows()}, std::pair{&plain, ShadowLookup()}}) {
+    if (pass == &shadowed && !shadows.texture) continue;
+    pass->LeaveOutWhatWaitsForPictures();
+    pass->PrepareTextures();
+    aside.Clear(Color::Clear);
+    pass->Draw(lighting, shadows);
+  }
+}
+
+// Each with the pictures to wait: not the first, which is to come quickly.
+std::vector<std::pair<Ref<Scene>, int>>& ScenesToDrawAside() {
+  static auto& scenes = *new std::vector<std::pair<Ref<Scene>, int>>;
+  return scenes;
+}
+
+void CompileForNewScenes(const DrawTarget& screen) {
+  auto& known = ScenePrograms();
+  std::erase_if(known, [](const auto& entry) { return !entry.first; });
+  for (const Ref<Scene>& scene : Scenes::Loaded()) {
+    if (std::ranges::find(known, scene, &std::pair<Ref<Scene>, Programs>::first) != known.end()) continue;
+    const auto start = std::chrono::steady_clock::now();
+    const int compiled = Gpu::Compiled();
+    Programs programs = ProgramsOf(*scene, screen);
+    for (const auto& [shader, options] : programs) Gpu::Want(*shader, options);
+    Log::Info("The scene {} can draw in {} ways; {} compiled before its first picture, in {:.1f} ms", scene->Address(),
+              programs.size(), Gpu::Compiled() - compiled,
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    known.emplace_back(scene, std::move(programs));
+    ScenesToDrawAside().emplace_back(scene, 1);
+  }
+  // Kept while the newest scene is loaded.
+  for (auto& [shader, options] : ProgramsOfNewPortraits()) {
+    Gpu::Want(*shader, options);
+    if (!known.empty()) known.back().second.emplace_back(std::move(shader), options);
+  }
+}
+
 void DrawPicture(const DrawTarget& screen) {
   Pass::Statistics() = {};
+  MainShadows() = {};
+  CompileForNewScenes(screen);
   const Stage stage;
   DrawLaterRenders(stage);
   std::vector<Ref<Camera>> onScreen;
@@ -235,6 +384,11 @@ void DrawPicture(const DrawTarget& screen) {
   screen.Resolve();
   LetIdleShadowMapsGo();
   lastPicture = Pass::Statistics();
+  std::erase_if(ScenesToDrawAside(), [&](auto& entry) {
+    if (entry.second-- > 0) return false;
+    if (entry.first) DrawOnceAside(*entry.first, screen);
+    return true;
+  });
 }
 
 Vec2i ScreenPixels() { return glm::max(Vec2i(Screen::Size()), Vec2i(1)); }
@@ -292,7 +446,14 @@ std::optional<Bitmap> Graphics::Capture(int scale) {
 }
 
 DrawStatistics Graphics::Statistics() { return lastPicture; }
-int Graphics::ReleaseUnused() { return Gpu::LetUnusedProgramsGo(ProgramIdleSeconds); }
+int Graphics::ShadersCompiled() { return Gpu::Compiled(); }
+int Graphics::ReleaseUnused() {
+  for (const auto& [scene, programs] : ScenePrograms()) {
+    if (!scene) continue;
+    for (const auto& [shader, options] : programs) Gpu::Keep(*shader, options);
+  }
+  return Gpu::LetUnusedProgramsGo(ProgramIdleSeconds);
+}
 GraphicsQuality Graphics::Quality() { return quality; }
 void Graphics::SetQuality(GraphicsQuality value) {
   quality = std::clamp(value, GraphicsQuality::Low, GraphicsQuality::High);

@@ -36,8 +36,11 @@ std::optional<Bitmap> Capture(int scale = 1);
 
 // Of the last picture.
 DrawStatistics Statistics();
-// After a change of scene: lets go of the compiled shaders that nothing has drawn with for half a second of the
-// simulation, as each holds a megabyte or more. They are compiled again when next drawn. How many went.
+// How many shader programs have been compiled since the start, each once for every way it is drawn.
+int ShadersCompiled();
+// After a change of scene: lets go of the compiled shaders that no loaded scene can draw with and nothing has drawn
+// with for half a second of the simulation, as each holds a megabyte or more. They are compiled again when next drawn.
+// How many went. (What a scene can draw with is compiled before its first picture.)
 int ReleaseUnused();
 
 // Starts at Medium.

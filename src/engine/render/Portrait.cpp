@@ -52,21 +52,29 @@ DrawView FramingView(const Portrait& portrait) {
   return {centring * projection * toView, eye, facing * Right, facing * Up, facing * Forward, size};
 }
 
+Pass Gather(const Portrait& portrait, DrawView view, Pass::Purpose purpose) {
+  Pass pass(view, PixelError, purpose);
+  for (const Portrait::Subject& subject : portrait.subjects) {
+    pass.AddMesh(subject.mesh, subject.material, subject.pose, {}, &subject.properties);
+  }
+  return pass;
+}
+
+// The sun keeps its place beside the camera, whichever side is shown.
+Lighting LightingOf(const Portrait& portrait) {
+  Lighting lighting = portrait.lighting;
+  lighting.toSun = Euler(0, portrait.angles.y, 0) * lighting.toSun;
+  lighting.hazeStart = std::numeric_limits<float>::max();
+  return lighting;
+}
+
 Bitmap Render(const Portrait& portrait) {
   const DrawTarget target({portrait.width, portrait.height}, Samples);
   DrawView view = FramingView(portrait);
   view.oversampling = target.oversampling;
-  Pass pass(view, PixelError);
-  for (const Portrait::Subject& subject : portrait.subjects) {
-    pass.AddMesh(subject.mesh, subject.material, subject.pose, {}, &subject.properties);
-  }
+  Pass pass = Gather(portrait, view, Pass::Purpose::Color);
   pass.PrepareTextures();
-
-  // The sun keeps its place beside the camera, whichever side is shown.
-  Lighting lighting = portrait.lighting;
-  lighting.toSun = Euler(0, portrait.angles.y, 0) * lighting.toSun;
-  lighting.hazeStart = std::numeric_limits<float>::max();
-
+  const Lighting lighting = LightingOf(portrait);
   target.Clear(portrait.background);
   pass.Draw(lighting);
   target.Resolve();
@@ -94,6 +102,16 @@ class PortraitTexture : public Texture {
     GlObject::DeleteAbandoned();  // or a screen of portraits would hold all their large targets at once
   }
   bool CanRemakePixels() const override { return !edited && !pending; }
+
+ public:
+  Programs ProgramsToDraw() const {
+    if (!pending) return {};
+    static constexpr std::array variants{ShaderVariant::Plain};
+    return Gather(*pending, {.pixelSize = Vec2(pending->width, pending->height)}, Pass::Purpose::Programs)
+        .ProgramsToDraw(LightingOf(*pending), variants, false);
+  }
+
+ private:
   Bitmap RemakePixels() override { return Graphics::EnsureContext() ? Gpu::Read(*this) : Texture::RemakePixels(); }
   void PixelsEdited() override { edited = true; }
 
@@ -114,6 +132,12 @@ void AddSubtree(Portrait& portrait, Ref<Node> node, const Mat4& pose) {
   }
 }
 
+// Those not yet drawn, whose programs have not been asked for.
+std::vector<std::weak_ptr<PortraitTexture>>& NewPortraits() {
+  static auto& portraits = *new std::vector<std::weak_ptr<PortraitTexture>>;
+  return portraits;
+}
+
 }  // namespace
 
 Portrait& Portrait::Add(MeshPtr mesh, const Mat4& pose, Color tint) {
@@ -127,6 +151,19 @@ Portrait& Portrait::Add(Ref<Node> root, const Mat4& pose) {
   return *this;
 }
 
-TexturePtr Portrait::ToTexture() const { return std::make_shared<PortraitTexture>(*this); }
+Internal::Programs Internal::ProgramsOfNewPortraits() {
+  Programs programs;
+  for (const auto& portrait : std::exchange(NewPortraits(), {})) {
+    if (const auto texture = portrait.lock())
+      std::ranges::move(texture->ProgramsToDraw(), std::back_inserter(programs));
+  }
+  return programs;
+}
+
+TexturePtr Portrait::ToTexture() const {
+  auto texture = std::make_shared<PortraitTexture>(*this);
+  NewPortraits().push_back(texture);
+  return texture;
+}
 
 }  // namespace Engine

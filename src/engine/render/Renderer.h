@@ -35,6 +35,7 @@ class Renderer : public Component {
   // Runs only when a picture is drawn, perhaps several times or never: it must not change the simulation.
   virtual void Submit(DrawList& list) = 0;
   virtual bool IsDrawnBy(const Camera& camera) const;
+  const MaterialPtr& DrawnWith() const { return material ? material : DefaultMaterial(); }
   // The nearest group at or above this node, which then draws it in place of the cameras.
   Ref<RendererGroup> Group() const;
 

@@ -161,8 +161,56 @@ TEST_F(Drawing, AShaderLetGoAfterAChangeOfSceneIsCompiledAgainWhenNextDrawn) {
   StepSeconds(0.2f);
   EXPECT_EQ(Graphics::ReleaseUnused(), 1);
   panel->SetEnabled(true);
+  const int compiled = Graphics::ShadersCompiled();
   EXPECT_EQ(PixelAt(10, 10), Green);
-  EXPECT_EQ(Graphics::ReleaseUnused(), 0);
+  EXPECT_EQ(Graphics::ShadersCompiled(), compiled + 1);
+}
+
+// A scene's shaders are compiled before its first picture, for what it shows later too, and kept while it is loaded.
+TEST_F(Drawing, NothingIsCompiledAfterASceneFirstPicture) {
+  const auto blue = Material::Create(
+      Shader::Register({.name = "Blue", .kind = ShaderKind::Unlit, .surface = "s.color = vec3(0, 0, 1);"}));
+  Ref<Node> panel, eye, shown;
+  Scenes::Register({"Later", [&](Ref<Node> root) {
+                      stage = root;
+                      AddFlatCamera();
+                      panel = AddPanel({10, 10, 0}, {})->GetNode();
+                      panel->Get<SpriteRenderer>()->material = blue;
+                      panel->SetActive(false);
+                      // Lit and shadowed, seen only by a camera that is off for now.
+                      const auto ball = root->AddChild("Ball", {50, 50, 0});
+                      ball->Add<MeshRenderer>()->mesh = Ball();
+                      ball->SetLayer(SceneLayers::Vignette);
+                      const auto seeing = Outdoors::AddCamera(root, {50, 50, -10}, {50, 50, 0});
+                      seeing->layers = Layers::Bit(SceneLayers::Vignette);
+                      seeing->target = RenderTexture::Create(8, 8);
+                      eye = seeing->GetNode();
+                      eye->SetActive(false);
+                      const auto pictured = AddPanel({50, 50, 0}, Color::White);
+                      pictured->sprite = Portrait{.width = 8, .height = 8}.Add(Ball()).ToSprite();
+                      shown = pictured->GetNode();
+                      shown->SetActive(false);
+                    }});
+  Scenes::Load("Later");
+  StepSeconds(0.1f);
+  EXPECT_EQ(PixelAt(10, 10), Black);
+  const int compiled = Graphics::ShadersCompiled();
+
+  panel->SetActive(true);
+  eye->SetActive(true);
+  shown->SetActive(true);
+  EXPECT_EQ(PixelAt(10, 10), Blue);
+  EXPECT_EQ(Graphics::ShadersCompiled(), compiled);
+
+  panel->SetActive(false);
+  StepSeconds(0.6f);
+  PixelAt(0, 0);
+  EXPECT_EQ(Graphics::ReleaseUnused(), 0) << "its scene is still loaded";
+  Scenes::Register({"Next", [](Ref<Node>) {}});
+  Scenes::Load("Next");
+  StepSeconds(0.6f);
+  PixelAt(0, 0);
+  EXPECT_GT(Graphics::ReleaseUnused(), 0);
 }
 
 TEST_F(Drawing, CamerasStackRenderToTexturesAndRunScreenPasses) {

@@ -17,6 +17,18 @@ std::vector<std::weak_ptr<GpuShader>>& CompiledShaders() {
   return shaders;
 }
 
+int& Compilations() {
+  static int count = 0;
+  return count;
+}
+
+std::string Describe(const ProgramOptions& options) {
+  static constexpr std::array Variants{"plain", "one shadow tap", "two shadow taps", "four shadow taps",
+                                       "depth", "outline"};
+  return fmt::format("{}{}{}{}", Variants.at(static_cast<int>(options.variant)), options.textured ? ", textured" : "",
+                     options.opaque ? ", opaque" : "", options.assumesDaylight ? ", daylight" : "");
+}
+
 // Never destroyed: statics that own GL objects add to it at exit.
 std::vector<std::pair<GlObject::Kind, GLuint>>& Abandoned() {
   static auto& abandoned = *new std::vector<std::pair<GlObject::Kind, GLuint>>;
@@ -281,6 +293,8 @@ const GpuProgram& Gpu::ProgramOf(Shader& shader, const ProgramOptions& options) 
   program = std::make_unique<GpuProgram>();
   program->lastDrawn = Time::PreciseUnscaledNow();
   program->linked = Link(program->name, shader.definition, options);
+  ++Compilations();
+  Log::Info("Compiled the shader {} ({})", shader.definition.name, Describe(options));
   if (!program->linked) return *program;
 
   const auto locate = [&](const std::string& name) { return glGetUniformLocation(program->name, name.c_str()); };
@@ -289,6 +303,14 @@ const GpuProgram& Gpu::ProgramOf(Shader& shader, const ProgramOptions& options) 
   for (int unit = FirstSamplerUnit; const auto& sampler : gpu.samplers) glUniform1i(locate(sampler.id.Name()), unit++);
   for (const auto& uniform : gpu.uniforms) program->uniforms.push_back(locate(uniform.id.Name()));
   return *program;
+}
+
+int Gpu::Compiled() { return Compilations(); }
+
+void Gpu::Keep(Shader& shader, const ProgramOptions& options) {
+  if (!shader.gpu) return;
+  const auto found = shader.gpu->programs.find(options);
+  if (found != shader.gpu->programs.end()) found->second->lastDrawn = Time::PreciseUnscaledNow();
 }
 
 int Gpu::LetUnusedProgramsGo(double seconds) {
@@ -301,6 +323,10 @@ int Gpu::LetUnusedProgramsGo(double seconds) {
     });
   }
   return gone;
+}
+
+bool Gpu::IsOnDevice(const Texture& texture) {
+  return texture.gpu && (texture.gpu->target || texture.gpu->size == Vec2i(texture.Width(), texture.Height()));
 }
 
 void Gpu::Prepare(Texture& texture) {

@@ -114,10 +114,18 @@ struct Gpu {
   static GpuShader& Of(Shader& shader);
   // One that does not compile is logged once, and is not `linked`.
   static const GpuProgram& ProgramOf(Shader& shader, const ProgramOptions& options);
+  // How many programs have been compiled so far.
+  static int Compiled();
+  // Compiles it now if it is not yet, and counts it as drawn with.
+  static void Want(Shader& shader, const ProgramOptions& options) { ProgramOf(shader, options); }
+  // Counts it as drawn with, if it is compiled.
+  static void Keep(Shader& shader, const ProgramOptions& options);
   // Lets go of the programs that compiled but have not been drawn with for `seconds`: they are linked again when next
   // wanted. How many went.
   static int LetUnusedProgramsGo(double seconds);
 
+  // Whether its pixels are on the device, as they are once it has been drawn.
+  static bool IsOnDevice(const Texture& texture);
   // May draw a picture of its own, so it comes before a pass binds its target.
   static void Prepare(Texture& texture);
   static void Bind(const Texture& texture, int unit);

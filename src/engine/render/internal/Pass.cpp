@@ -191,7 +191,7 @@ Pass::Pass(const DrawView& view, float pixelError, Purpose purpose)
     : view(view),
       purpose(purpose),
       toleranceAtUnitDistance(2 * pixelError / (Magnitude(Vec3(glm::row(view.viewProjection, 1))) * view.pixelSize.y)),
-      outlineLayer(purpose == Purpose::Color ? Layers::Index("Outlined") : -1) {}
+      outlineLayer(purpose != Purpose::Shadows ? Layers::Index("Outlined") : -1) {}
 
 DrawStatistics& Pass::Statistics() {
   static DrawStatistics statistics;
@@ -244,7 +244,9 @@ void Pass::AddMesh(const MeshPtr& mesh, const MaterialPtr& material, const Mat4&
       item.material = Material::Plastic(), item.properties = nullptr;
     }
   }
-  item.buffers = &Gpu::Of(*mesh, ToleranceFor(*mesh, toWorld));
+  // Finding programs, any shape will do.
+  item.buffers =
+      purpose == Purpose::Programs ? &Gpu::Of(*Mesh::Quad(), 1) : &Gpu::Of(*mesh, ToleranceFor(*mesh, toWorld));
   item.mirrored = glm::determinant(glm::mat3(toWorld)) < 0;
   item.outlined = source.outlined && item.material->state.blend == BlendMode::Opaque;
   Add(std::move(item));
@@ -312,6 +314,15 @@ void Pass::PopClip() {
 
 bool Pass::HasLitItems() const {
   return std::ranges::any_of(items, [](const Item& item) { return !item.grouped && IsLit(item); });
+}
+
+void Pass::LeaveOutWhatWaitsForPictures() {
+  std::erase_if(items, [](const Item& item) {
+    return std::ranges::any_of(ShaderOf(item).samplers, [&](const auto& sampler) {
+      const TexturePtr texture = TextureOf(item, sampler);
+      return texture != sampler.whenUnset && !Gpu::IsOnDevice(*texture);
+    });
+  });
 }
 
 void Pass::PrepareTextures() const {
@@ -439,6 +450,26 @@ void Pass::Draw(const Lighting& lighting, const ShadowLookup& shadows) {
   glDepthMask(GL_TRUE);
   items.clear();
   triangles.Clear();
+}
+
+Programs Pass::ProgramsToDraw(const Lighting& lighting, std::span<const ShaderVariant> colorVariants,
+                              bool castsShadows) const {
+  Internal::Programs programs;
+  const bool isDaylight = IsDaylight(lighting);
+  for (const Item& item : items) {
+    const ShaderPtr& shader = item.material->GetShader();
+    for (ShaderVariant variant : colorVariants) {
+      programs.emplace_back(
+          shader, OptionsFor(item, IsLit(item) && !item.grouped ? variant : ShaderVariant::Plain, isDaylight));
+    }
+    if (item.outlined) programs.emplace_back(shader, OptionsFor(item, ShaderVariant::Outline, false));
+    if (!castsShadows || !item.mesh || item.queue >= FirstBlendedQueue) continue;
+    // As the shadows' pass takes them: plain, unless the shader moves its vertices.
+    const Item plain{.material = Material::Plastic()};
+    const Item& caster = shader->Definition().vertex.empty() ? plain : item;
+    programs.emplace_back(caster.material->GetShader(), OptionsFor(caster, ShaderVariant::Depth, false));
+  }
+  return programs;
 }
 
 void Pass::DrawBatch(std::span<const Item> batch, std::size_t firstInstanceValue, const ProgramOptions& options) const {

@@ -17,10 +17,17 @@ struct ShadowLookup {
   float worldTexel = 0, mapTexel = 0;
 };
 
+// Shaders, each with a way of drawing it.
+using Programs = std::vector<std::pair<ShaderPtr, ProgramOptions>>;
+
+// Of the portraits made since the last call that are still to be drawn.
+Programs ProgramsOfNewPortraits();
+
 // Everything that is drawn from one point of view: gathered, then sorted, batched and drawn.
 class Pass final : public DrawList {
  public:
-  enum class Purpose { Color, Shadows };
+  // One for programs only gathers, to find what drawing would compile.
+  enum class Purpose { Color, Shadows, Programs };
 
   struct Item {
     MeshPtr mesh;  // none for triangles
@@ -57,10 +64,17 @@ class Pass final : public DrawList {
   void PopClip() override;
 
   bool HasLitItems() const;
+  // Of one for programs: those that show a picture that is not on the device yet, which would be read or drawn.
+  void LeaveOutWhatWaitsForPictures();
   // Comes before the target is bound, since it may draw pictures of its own.
   void PrepareTextures() const;
   // Into the bound target, leaving GL ready to clear and blit. It uses up the items.
   void Draw(const Lighting& lighting, const ShadowLookup& shadows = {});
+
+  // What drawing the items would compile, each item with each of `colorVariants` (for lit ones), and the programs of
+  // their shadows if they cast any. Nothing is drawn.
+  Programs ProgramsToDraw(const Lighting& lighting, std::span<const ShaderVariant> colorVariants,
+                          bool castsShadows) const;
 
   // Counts every pass since it was last reset.
   static DrawStatistics& Statistics();
