@@ -51,7 +51,10 @@ void MakeShine(Ref<Node> star) {
 void Finish(Ref<TeaPartyTreeDraggableBrick> brick, const BrickKind& kind, const TreeBrickPlay& play) {
   brick->GetBrickConnectivity()->environmentColliders = play.ground;
   brick->GetDragSettings()->dragAngles = FacingTheCamera;
-  brick->GetInChildren<BrickRenderer>()->drawsStudsApart = true;
+  const auto look = brick->GetInChildren<BrickRenderer>();
+  look->drawsStudsApart = true;
+  // The tree's own studded pieces are solid underneath, as a plain brick is.
+  if (kind.body && kind.HasStud(0, 0)) look->coversStuds = true;
   // A white brick has a painted model, which can only be dimmed.
   brick->dragOutElementSettings = {
       {.colour = kind.color, .lockedColour = kind.color == White ? Darker(Tin, 0.2f) : Tin}};

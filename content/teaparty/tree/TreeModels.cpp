@@ -22,22 +22,72 @@ BrickKind Studded(const std::string& name, BrickSize size, Color color, MeshPtr 
   return {.size = size, .color = color, .body = std::move(body), .name = name};
 }
 
-// A flat-topped cushion with puffs all round it.
+// A closed solid that hides whatever lies wholly inside it.
+struct Solid {
+  Vec3 centre, halfSize;
+  float rounding = 0;  // of a box; an ellipsoid has none
+
+  bool Holds(Vec3 point, float margin) const {
+    const Vec3 offset = glm::abs(point - centre);
+    if (rounding <= 0) return Magnitude(offset / (halfSize - margin)) < 1;
+    return Magnitude(glm::max(offset - (halfSize - rounding), Vec3(0))) < rounding - margin;
+  }
+};
+
+// Leaves out the triangles that lie inside one of `solids`: being convex, a solid that holds a triangle's corners
+// holds all of it. A curve's facets lie within `tolerance` of it, hence the margin.
+Geometry WithoutHidden(const Geometry& geometry, const std::vector<Solid>& solids, float tolerance) {
+  const float margin = tolerance + 0.002f;
+  Geometry kept;
+  std::vector<std::uint32_t> renumbered(geometry.vertices.size(), UINT32_MAX);
+  for (std::size_t i = 0; i + 2 < geometry.indices.size(); i += 3) {
+    const auto corner = [&](int k) { return geometry.vertices[geometry.indices[i + k]].position; };
+    const bool hidden = std::ranges::any_of(solids, [&](const Solid& solid) {
+      return solid.Holds(corner(0), margin) && solid.Holds(corner(1), margin) && solid.Holds(corner(2), margin);
+    });
+    if (hidden) continue;
+    for (int k = 0; k < 3; ++k) {
+      std::uint32_t& index = renumbered[geometry.indices[i + k]];
+      if (index == UINT32_MAX)
+        index = kept.vertices.size(), kept.vertices.push_back(geometry.vertices[geometry.indices[i + k]]);
+      kept.indices.push_back(index);
+    }
+  }
+  return kept;
+}
+
+// A flat-topped cushion with puffs all round it. Most of each puff is inside the cushion or the puffs beside it, and
+// a tree is mostly foliage, so what is inside is left out.
 MeshPtr Foliage(BrickSize size) {
   return Model(Key("BigTree/Foliage", size), [&](MeshKit& kit) {
     const Vec3 extent = size.Extent();
     const int columns = size.width / 2;
     const float puff = std::min(0.86f * extent.y + 0.14f, 0.9f), step = 2 * StudPitch;
+    constexpr float Rounding = 0.1f;
+    const Vec3 cushionSize = extent + Vec3{0.06f, 0, 0.06f};
     MeshKit cushion;
-    cushion.Box(extent + Vec3{0.06f, 0, 0.06f}, 0.1f).At(Up * extent.y / 2);
+    std::vector<Solid> solids{{Up * extent.y / 2, cushionSize / 2, Rounding}};
+    const auto addPuff = [&](Vec3 diameters, Vec3 at) {
+      cushion.Ball(diameters).At(at);
+      solids.push_back({at, diameters / 2});
+    };
+    cushion.Box(cushionSize, Rounding).At(Up * extent.y / 2);
     for (const float side : {-1.f, 1.f}) {
-      cushion.Ball({puff, 0.9f * extent.y, 0.7f * puff})
-          .At(-extent.x / 2 + 0.14f, 0.46f * extent.y, side * 0.3f)
-          .Repeat(columns + 1, Right * (step - 0.28f / columns));
-      if (columns > 1) cushion.Ball(0.62f).At(0.4f, 0.24f, side * 0.4f).Mirror();
+      for (int i = 0; i <= columns; ++i) {
+        const float x = -extent.x / 2 + 0.14f + i * (step - 0.28f / columns);
+        addPuff({puff, 0.9f * extent.y, 0.7f * puff}, {x, 0.46f * extent.y, side * 0.3f});
+      }
+      for (const float x : {-0.4f, 0.4f}) {
+        if (columns > 1) addPuff(Vec3(0.62f), {x, 0.24f, side * 0.4f});
+      }
     }
-    cushion.Ball({0.8f * puff, 0.75f * extent.y, puff}).At(extent.x / 2 + 0.02f, 0.36f * extent.y, 0).Mirror();
-    kit.Add(cushion).Paint(UnderLeaves, White).Gloss(0.6f);
+    for (const float x : {-1.f, 1.f})
+      addPuff({0.8f * puff, 0.75f * extent.y, puff}, {x * (extent.x / 2 + 0.02f), 0.36f * extent.y, 0});
+    kit.Add([cushion, solids](float tolerance) {
+         return WithoutHidden(cushion.Tessellate(tolerance), solids, tolerance);
+       })
+        .Paint(UnderLeaves, White)
+        .Gloss(0.6f);
   });
 }
 

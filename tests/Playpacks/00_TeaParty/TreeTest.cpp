@@ -3,11 +3,14 @@
 #include "Playpacks/00_TeaParty/Tree/TreeProps.h"
 #include "Playpacks/00_TeaParty/course/ObstacleCourseActivityController.h"
 #include "bricks/materials/KanvoBrickMaterial.h"
+#include "content/toybox/BrickKind.h"
+#include "content/toybox/BrickRenderer.h"
 #include "devtools/screenshots/ScreenshotUtility.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/controls/UiButton.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "tests/journeys/TreeJourney.h"
@@ -37,6 +40,25 @@ class BigTree : public TreeJourney {
     app.Drag(Zorbin(), brick->Position() + Up * 1.9f, 1.5f);
     EXPECT_TRUE(feet->IsConnectedTo(brick->GetBrickConnectivity()));
     return brick;
+  }
+
+  // The studs of its own that a brick hands over to be drawn.
+  static int StudsDrawn(Brick brick) {
+    struct Studs final : DrawList {
+      const DrawView& View() const override { return view; }
+      void AddMesh(const MeshPtr& mesh, const MaterialPtr&, const Mat4&, Color, const PropertyBlock*) override {
+        count += mesh == Content::StudMesh();
+      }
+      void AddTriangles(std::span<const Vertex>, std::span<const std::uint32_t>, const MaterialPtr&, const TexturePtr&,
+                        const PropertyBlock*) override {}
+      void AddRenderer(Renderer&) override {}
+      void PushClip(Vec3, Vec3) override {}
+      void PopClip() override {}
+      DrawView view;
+      int count = 0;
+    } list;
+    brick->GetInChildren<Content::BrickRenderer>()->Submit(list);
+    return list.count;
   }
 
   static void ExpectZorbinSafe() {
@@ -72,6 +94,20 @@ TEST_F(BigTree, TheLastBrickLocksTheListUntilOneIsGone) {
   app.Tap(AppleItem);
   EXPECT_TRUE(Tree()->hooverButton->IsInteractable());
   EXPECT_EQ(PromptsWithin(2.5f), 0);
+}
+
+TEST_F(BigTree, LeavesHideTheStudsTheyAreSeatedOnUntilTheyAreTakenOff) {
+  const Brick lower = Put(LeavesItem, FreeStuds());
+  const int bare = StudsDrawn(lower);
+  EXPECT_EQ(bare, 8);
+  const Brick upper = Put(LeavesItem, lower->Position() + Vec3{0, 1.12f, -0.8f});
+  ASSERT_TRUE(upper->GetBrickConnectivity()->IsConnectedTo(lower->GetBrickConnectivity()));
+  EXPECT_LT(StudsDrawn(lower), bare);
+  EXPECT_EQ(StudsDrawn(upper), 8);
+
+  FlickUp(upper);
+  app.Step(1);
+  EXPECT_EQ(StudsDrawn(lower), bare);
 }
 
 TEST_F(BigTree, NeitherANudgeNorAThrowDownwardDiscardsABrick) {
