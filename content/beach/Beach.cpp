@@ -171,7 +171,9 @@ void AddSandCastle(Ref<Node> beach) {
   const Ref<Node> castle = AddPart(beach, "SandCastle", Models::SandCastle(), CastleAt, -15);
   castle->AddChild("BaseBrick", {0, 0.3f, -0.9f});
   castle->AddChild("Floor", {0, 0.3f, 0});
-  castle->AddChild("DropPlane", {0, 0.35f, 0});
+  // Square to the view and in front of the plane that bricks are carried in, as the tree's is: a brick let fall moves
+  // towards the camera and up, clear of the castle, and never down into the sand.
+  castle->AddChild("DropPlane", {0, 0.35f, -1.9f})->SetRotation({});
   AddPart(castle, "CrabBucket", Models::SandBucket(Red), {-1.2f, 0.3f, -0.7f}, 20);
   // It looks up at the camera, which stands in front of the bricks on the base and above them, as steeply as the
   // beach's camera looks down, so that the beach's camera taken there has them in the middle of its view.

@@ -26,8 +26,8 @@
 //     to as surfing ends: the free play's viewpoint;
 //     "BeachLocation", the spot on the beach where the surfer comes back to.
 // - "SandCastle": the half-built castle, on the right of free play, with "BaseBrick", where its base brick lies,
-//   "Floor", the top of the sand it stands on, "DropPlane" just above, "CrabBucket", and "Dolly": the build mode's
-//   camera stands `CastleCameraDistance` along the dolly's forward, which points at it.
+//   "Floor", the top of the sand it stands on, "DropPlane", square to the view in front of the base, "CrabBucket",
+//   and "Dolly": the build mode's camera stands `CastleCameraDistance` along the dolly's forward, which points at it.
 // - "TreasureHunt", right of free play along +x, on a walkable strip `HuntStrip` (x and z); with "MoundSpawn", from
 //   which the mounds of stage k are laid 15 k along x and 10 apart towards -z; "PlayArea1" to "PlayArea3", each with
 //   "LeftObstacle" and "RightObstacle" (groynes across the strip that keep the digger to its stage; the right one of a

@@ -220,7 +220,8 @@ Ref<ImperfectPackingHouse> AddHouse(Ref<Node> root, Ref<Controller> controller) 
 // The lawn before the house: the drive, the path, hedges and beds, trees and flowers, and a fence at the back.
 // The view widens away from the camera, and is narrowest at 4:3: there the lawn's front corners lie beyond its sides.
 // A figure that walked or was set down there could be neither seen nor picked up, so the walkable ground keeps a
-// figure's width inside the sides of the narrowest view.
+// figure's width inside the sides of the narrowest view. Behind the hedges and bushes along the back, which stand as
+// tall as a figure, one could be seen no better: the walkable ground ends in front of them.
 void KeepWalkersInView(Ref<Node> root) {
   constexpr float FrontZ = -4.5f, FrontEdgeX = 4.4f, Widening = 0.418f;  // the 4:3 view's side at ground level
   constexpr float Margin = 0.9f, Thickness = 4, Length = 24;
@@ -234,6 +235,10 @@ void KeepWalkersInView(Ref<Node> root) {
     obstacle->form = NavigationObstacle::Form::Box;
     obstacle->size = {Thickness, 2, Length};
   }
+  constexpr float HedgesFront = 3.85f;
+  const auto back = root->AddChild("BehindTheHedges", {0, 0, HedgesFront + Thickness / 2})->Add<NavigationObstacle>();
+  back->form = NavigationObstacle::Form::Box;
+  back->size = {Length, 2, Thickness};
 }
 
 void AddFrontGarden(Ref<Node> root) {

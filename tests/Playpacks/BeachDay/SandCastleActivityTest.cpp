@@ -136,6 +136,27 @@ TEST_F(SandCastleScene, LockedTheListGivesNothingAndGreysItsItems) {
   app.WaitForSound("sfx_emb_prompt_01", 3.2f);
 }
 
+// Bricks are carried as low as the beach, which is below the top of the castle's mound; a hanging one is dropped
+// when the next one is hung or the building ends, from the castle's camera or from the beach's.
+TEST_F(SandCastleScene, ABrickLetGoLowOverTheSandLandsOnIt) {
+  StartBuilding();
+  const auto item = List()->Items().at(1);
+  std::vector<Brick> bricks;
+  for (const float aside : {0.f, 0.8f, -2.5f, 3.5f}) {
+    app.Tap(item->GetNode());
+    const Brick brick = Newest();
+    const Vec3 over = Bricks()->baseBrick->Position() + Right * aside;
+    brick->GetNode()->SetPosition({over.x, 0.05f, brick->Position().z});
+    Bricks()->HangBrick(brick);
+    bricks.push_back(brick);
+  }
+  SandCastleUIController::Instance()->closeButton->Click();
+  app.Step(4);
+  for (const Brick& brick : bricks) {
+    EXPECT_GT(brick->Position().y, -0.1f) << fmt::format("{}", brick->Position());
+  }
+}
+
 // The crab's body at the drop is a new one: the one it was built with went when a finger took it.
 TEST_F(SandCastleScene, TheCrabEscapesWhenDroppedOrPutOnABrickUnlessAFingerHoldsIt) {
   StartBuilding();

@@ -272,8 +272,8 @@ TEST(PackingInTheCarousel, APieceThatFellWhileAwayIsDroppedBackOnReturn) {
 }
 
 // The view is narrowest at 4:3, where the lawn's front corners lie beyond its sides: a figure must not be able to stand
-// there, where no finger could find it.
-TEST(PackingAtFourToThree, EveryPlaceAFigureCanStandIsInView) {
+// there, where no finger could find it, nor behind the hedges and bushes along the back of the lawn.
+TEST(PackingAtFourToThree, EveryPlaceAFigureCanStandIsInViewAndInFrontOfTheHedges) {
   Drive::Driver app(App::Options{.scene = Content::Drive::PackingScene, .size = {1024, 768}});
   app.Step(1);
   const Ref<Camera> camera = Camera::Main();
@@ -286,6 +286,12 @@ TEST(PackingAtFourToThree, EveryPlaceAFigureCanStandIsInView) {
         EXPECT_TRUE(Utils::IsVisibleByCamera(part, camera)) << "near " << x << ", " << z;
       }
     }
+  }
+  constexpr float HedgesFront = 3.85f;
+  for (const float x : {-2.f, 1.9f, 5.f, 7.5f}) {
+    const auto standing = NavMesh::NearestPoint(stage + Vec3{x, 0, 6});
+    ASSERT_TRUE(standing);
+    EXPECT_LT(standing->z - stage.z, HedgesFront) << "behind " << x;
   }
 }
 

@@ -157,6 +157,21 @@ TEST_F(Statue, AFigureLetGoHighUpStillLandsWhenTheResetButtonStopsHimOnTheWayDow
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// A finger may let a figure go onto a brick that lies on the lawn, or is falling there, which he then carries.
+TEST_F(Statue, ALooseBrickPutInAFiguresHandsStaysThere) {
+  WaitForPlay();
+  const auto koshel = Figures()->Koshel();
+  const Brick brick = TakeFromPanel();
+  ASSERT_TRUE(brick->Get<RigidBody>());
+  const Ref<BrickConnectivity> hands = koshel->VirtualBrick_BothHands();
+  brick->GetBrickConnectivity()->Connect(hands->pegs.at(0), brick->GetBrickConnectivity()->holes.at(0), true);
+  app.Step(2);
+  ASSERT_TRUE(brick);
+  EXPECT_TRUE(Figures()->IsHolding(koshel));
+  EXPECT_LT(Distance(brick->Position(), hands->Position()), 0.5f) << fmt::format("{}", brick->Position());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 // A finger may let one figure go onto the brick that the other carries.
 TEST_F(Statue, AFigureSetDownOnTheBrickTheOtherCarriesStepsDownOntoTheLawn) {
   WaitForPlay();

@@ -22,6 +22,7 @@ void BuildBigThingDraggableBrick::OnStart() {
   connectivity->onConnectedToOtherAndDragReleased.Add(this, &BuildBigThingDraggableBrick::HandleConnected);
   connectivity->onDisconnectedFromOther.Add(this, &BuildBigThingDraggableBrick::HandleDisconnected);
   connectivity->onOtherBrickConnected.Add(this, &BuildBigThingDraggableBrick::HandleOtherConnected);
+  connectivity->onConnectedToOther.Add(this, &BuildBigThingDraggableBrick::HandleSeated);
   if (const auto characters = Characters()) {
     for (Ref<KanvoZorbinTokkel> figure : characters->Tokkels()) {
       if (figure) connectivity->holes.at(0)->AddPotentialLogicalPeg(figure->VirtualBrick_BothHands()->pegs.at(0));
@@ -35,6 +36,7 @@ void BuildBigThingDraggableBrick::OnDestroy() {
     connectivity->onConnectedToOtherAndDragReleased.RemoveAllOf(this);
     connectivity->onDisconnectedFromOther.RemoveAllOf(this);
     connectivity->onOtherBrickConnected.RemoveAllOf(this);
+    connectivity->onConnectedToOther.RemoveAllOf(this);
   }
   BeforeDiscard();
   HoldableBrick::OnDestroy();
@@ -52,6 +54,12 @@ void BuildBigThingDraggableBrick::HandleDisconnected(Ref<BrickConnectivity>, Ref
 void BuildBigThingDraggableBrick::HandleOtherConnected(Ref<BrickConnectivity>, Ref<BrickConnectivity> other) {
   const auto rider = other ? other->Get<Tokkel>() : nullptr;
   if (rider && GetNode()->GetInParent<KanvoZorbinTokkel>()) StartRoutine(StepOffWhileCarried(rider));
+}
+
+// However it came to be there, in a figure's hands or on what he carries it goes along and falls no more: a finger
+// that lets a bear go onto a brick that was falling or lying loose gives it to him with its body still on.
+void BuildBigThingDraggableBrick::HandleSeated(Ref<BrickConnectivity>, Ref<BrickConnectivity> other) {
+  if (other && other->GetInParent<KanvoZorbinTokkel>()) DestroyNow(Get<RigidBody>());
 }
 
 // Once the connection that seated him is done with, and the finger that may have seated him has let go.

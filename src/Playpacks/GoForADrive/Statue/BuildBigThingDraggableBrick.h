@@ -31,6 +31,7 @@ class BuildBigThingDraggableBrick : public HoldableBrick {
   void HandleDisconnected(Ref<BrickConnectivity> self, Ref<BrickConnectivity> other);
   // A figure let go onto it while the other carries it steps down at once: carried along, he ended up under the lawn.
   void HandleOtherConnected(Ref<BrickConnectivity> self, Ref<BrickConnectivity> other);
+  void HandleSeated(Ref<BrickConnectivity> self, Ref<BrickConnectivity> other);
   Routine StepOffWhileCarried(Ref<Tokkel> rider);
   void SendFigureFor(Ref<BuildBigThingDraggableBrick> brick);
 
