@@ -1,7 +1,10 @@
 #include "content/drive/GoForADriveScenes.h"
+#include "content/sidegames/jigsaw/JigsawScene.h"
+#include "content/sidegames/stickers/StickerBook.h"
 #include "tests/journeys/BeachJourney.h"
 #include "tests/journeys/CarouselJourney.h"
 #include "tests/journeys/TeaPartyJourney.h"
+#include "tools/drive/SideGamePlays.h"
 
 namespace Testing {
 namespace {
@@ -35,6 +38,29 @@ TEST(FinishingMonkeyInTheCar, PacksItLevelAfterLevel) {
   const Drive::JournalPage page = app.TakeJournal();
   EXPECT_THAT(page.missing, IsEmpty());
   EXPECT_GE(std::ranges::count(page.sounds, "sfx_gfd_imperfectpacking_confetti"), 3);
+}
+
+TEST(FinishingMonkeyInTheSideGames, SolvesJigsawAfterJigsaw) {
+  Drive::Driver jigsaw{Content::Jigsaw::Scene};
+  jigsaw.Step(1.5f);
+  jigsaw.TakeJournal();
+  jigsaw.Monkey(120, 3, false, true);
+  const Drive::JournalPage page = jigsaw.TakeJournal();
+  EXPECT_THAT(page.missing, IsEmpty());
+  EXPECT_GE(std::ranges::count(page.sounds, "sfx_jigsaw_finale"), 2);
+  EXPECT_THAT(page.sounds, testing::Contains("sfx_jigsaw_next"));
+}
+
+// Row after row, with the bin between pages.
+TEST(FinishingMonkeyInTheSideGames, FillsStickerRowAfterRow) {
+  Drive::Driver book{App::Options{.scene = Content::StickerBook::Scene}};
+  book.Step(2);
+  book.TakeJournal();
+  book.Monkey(120, 3, false, true);
+  const Drive::JournalPage page = book.TakeJournal();
+  EXPECT_THAT(page.missing, IsEmpty());
+  EXPECT_GE(std::ranges::count(page.events, Drive::SideGamePlays::StickerRowFull), 2);
+  EXPECT_THAT(page.sounds, testing::Contains("sfx_emb_hoover_oneshot"));
 }
 
 }  // namespace

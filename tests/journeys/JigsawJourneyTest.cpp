@@ -1,5 +1,4 @@
 #include "content/sidegames/jigsaw/JigsawScene.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/canvas/UiRect.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "engine/ui/graphics/UiRawImage.h"
@@ -8,6 +7,7 @@
 #include "sidegames/jigsaw/JigsawGame.h"
 #include "tests/support/TouchStage.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/SideGamePlays.h"
 
 namespace Testing {
 namespace {
@@ -24,40 +24,9 @@ class JigsawJourney : public testing::Test {
     heard.Note(game->board->OnPuzzleSet, "set");
   }
 
-  std::vector<Ref<JigsawPiece>> Pieces() const {
-    std::vector<Ref<JigsawPiece>> pieces;
-    for (const Ref<JigsawPieceHolder>& group : game->Groups())
-      for (const Ref<JigsawPiece>& piece : group->GetAllPieces()) pieces.push_back(piece);
-    return pieces;
-  }
-  Ref<JigsawPiece> PieceAt(Vec2i cell) const {
-    for (const Ref<JigsawPiece>& piece : Pieces())
-      if (piece->Piece->Coordinate == cell) return piece;
-    throw std::runtime_error("no piece there");
-  }
-  static Vec2 OnScreen(Vec3 world) { return XY(Camera::Main()->WorldToScreen(world)); }
-
-  // Carries the group of the piece at `cell` so that the piece lies at `place`; false, and it stays, when another group
-  // lies all over it.
-  bool Carry(Vec2i cell, Vec3 place) {
-    const Ref<JigsawPiece> piece = PieceAt(cell);
-    const Vec2 start = OnScreen(piece->GetNode()->Position()), nudge(0, 30);
-    finger.Down(piece);
-    finger.MoveBy(nudge, 0.1f);
-    const bool taken = piece->IsMoving();
-    finger.MoveBy(taken ? OnScreen(place) - start - nudge : -nudge, 0.3f);
-    finger.Hold(0.2f);
-    finger.Up();
-    app.Step(0.3f);
-    return taken;
-  }
-  Vec3 Beside(Vec2i cell, Vec2i other, int size, float extra = 0) const {
-    const float width = game->pictureWidth / static_cast<float>(size);
-    return PieceAt(other)->GetNode()->Position() + Vec3(Vec2(cell - other) * width + Vec2(0, extra * width), 0);
-  }
+  std::vector<Ref<JigsawPiece>> Pieces() const { return Drive::SideGamePlays::Pieces(game); }
 
   Drive::Driver app{Content::Jigsaw::Scene};
-  Drive::Finger& finger = app.GetFinger();
   Ref<JigsawGame> game = Drive::Target("Jigsaw").RequireNode()->Get<JigsawGame>();
   Heard heard;
 };
@@ -81,27 +50,7 @@ TEST_F(JigsawJourney, EachSizeIsCutFromThePictureAndPutTogetherFromBothSides) {
     EXPECT_TRUE(std::ranges::none_of(old, [](Ref<JigsawPiece> piece) { return static_cast<bool>(piece); }))
         << "a new puzzle leaves nothing of the last";
 
-    // Clear of the edges, so that the whole picture fits on the screen beside it. A piece may join another on its way
-    // anywhere, when it happens to be let go in the right place.
-    Carry({0, 0}, Vec3(-game->pictureWidth / 2, -game->pictureWidth / 2 + 0.4f, 0));
-    const auto together = [&](Vec2i a, Vec2i b) { return PieceAt(a)->Holder == PieceAt(b)->Holder; };
-    for (int y = 0; y < n; ++y) {
-      for (int x = 0; x < n; ++x) {
-        if ((x == 0 && y == 0) || together({x, y}, {0, 0})) continue;
-        if (x == 0) {
-          // The first piece of a new row waits a little above its place, where it does not join, and the growing
-          // picture is carried to it from below: that lies a whole piece below it, which half a piece rounds to 0.
-          if (Carry({0, y}, Beside({0, y}, {0, y - 1}, n, 0.6f))) ASSERT_FALSE(together({0, y}, {0, 0}));
-          if (!together({0, y}, {0, 0})) Carry({0, y - 1}, Beside({0, y - 1}, {0, y}, n));
-        } else {
-          Carry({x, y}, Beside({x, y}, {x - 1, y}, n));
-        }
-        // A piece that lies under the picture so far cannot be reached: the picture is brought to it.
-        const Vec2i before = x > 0 ? Vec2i(x - 1, y) : Vec2i(0, y - 1);
-        if (!together({x, y}, {0, 0})) Carry(before, Beside(before, {x, y}, n));
-        ASSERT_TRUE(together({x, y}, {0, 0})) << n << ": " << x << ", " << y;
-      }
-    }
+    app.Play(Drive::SideGamePlays::Solve(game));
     Strings joins(static_cast<std::size_t>(n * n - 1), "joined");
     joins.push_back("complete");
     EXPECT_EQ(heard.Take(), joins);

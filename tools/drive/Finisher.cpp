@@ -7,6 +7,7 @@
 #include "tools/drive/Finger.h"
 #include "tools/drive/Hands.h"
 #include "tools/drive/HousePlays.h"
+#include "tools/drive/SideGamePlays.h"
 #include "tools/drive/TeaPartyPlays.h"
 
 namespace Drive {
@@ -15,6 +16,7 @@ namespace {
 constexpr std::uint64_t Salt = 0x6b6e6f7773;
 constexpr float ToddlersShare = 0.25f;  // of turns
 constexpr float ShortestTurn = 1, LongestTurn = 6;
+constexpr int StickerRow = 5;
 
 // Not only loaded beside it in a carousel.
 bool IsOnShow(Ref<Component> game) { return game->GetNode()->GetScene() == Scenes::Active(); }
@@ -22,6 +24,14 @@ bool IsOnShow(Ref<Component> game) { return game->GetNode()->GetScene() == Scene
 // The next play for the game on screen, or none. At rest in the garden it starts each activity in turn.
 Moves PlayFor(int& started) {
   using namespace TeaPartyPlays;
+  const auto jigsaw = Scenes::FindFirst<KanvoVesko::Jigsaw::JigsawGame>();
+  if (jigsaw && IsOnShow(jigsaw)) {
+    // Sizes of 2 by 2 to 4 by 4 in turn.
+    const int size = 2 + (jigsaw->board->IsShown() ? started++ : started) % 3;
+    return SideGamePlays::PlayJigsaw(jigsaw, size);
+  }
+  const auto book = Scenes::FindFirst<KanvoVesko::Stickers::StickerGame>();
+  if (book && IsOnShow(book)) return SideGamePlays::PlayStickerRow(book, StickerRow);
   const auto bedroom = Scenes::FindFirst<KanvoVesko::AroundTheHouse::BedroomSceneController>();
   if (bedroom && IsOnShow(bedroom)) return HousePlays::PlayBedroom(bedroom);
   const auto packing = Scenes::FindFirst<KanvoVesko::GoForADrive::ImperfectPackingSceneController>();
