@@ -168,6 +168,19 @@ TEST_F(DriveTimeOnItsOwn, NoFingerTakesAFigureOutOfTheCarOnTheRoad) {
   }
 }
 
+// Back from the window game at a stop, the camera eased on to where it rests on the road, and the figures idling behind
+// the parked car went out of sight at the top.
+TEST_F(DriveTimeInCarousel, BackAtAStopTheFiguresBesideTheCarStayInView) {
+  PassTheFirstWave();
+  Pass(14);
+  auto& carousel = static_cast<DriveApp&>(*app);
+  carousel.SlideRight();
+  app->Step(60);
+  carousel.SlideLeft();
+  Pass(15);
+  for (auto figure : scene->Tokkels()) app->Tap(figure);
+}
+
 TEST_F(DriveTimeInCarousel, SoundsAsItIsPlayed) {
   const Drive::JournalPage start = app->TakeJournal();
   EXPECT_THAT(start.sounds, testing::Contains(GoForADrive_AudioID::SFX::gfd_drivetime_fennick_car_engine_loop));

@@ -220,6 +220,8 @@ void DriveTimeSceneController::MoveCameraToTarget(Ref<Node> target, float durati
 Routine DriveTimeSceneController::CameraRoutine(Ref<Node> target, float duration) {
   const auto effects = CameraEffects::Instance();
   if (!effects || !target) co_return;
+  // The camera's own easing back to rest, begun when the scene was last left, would undo the stop's framing after us.
+  effects->CancelMovement();
   const Vec3 p0 = effects->CamTransform()->Position();
   const Quat q0 = effects->CamTransform()->Rotation();
   const auto move = [&](float t) {
