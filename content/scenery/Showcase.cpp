@@ -106,7 +106,7 @@ void AddGarden(Ref<Node> stage) {
 }  // namespace
 
 void Build(Ref<Node> stage, int extraBricks) {
-  Outdoors::AddCamera(stage, {0, 3.9f, -9.6f}, {0, 1.6f, 0});
+  Outdoors::AddCamera(stage, Eye, LookAt);
   Outdoors::AddCountryside(stage);
   AddGarden(stage);
   AddModel(stage, Model("Showcase/Picnic", LayPicnic), Clearing);
