@@ -7,10 +7,9 @@
 namespace Content {
 namespace {
 
-// A highlight, tighter with smoothness and broader with width.
+// A highlight, from 1 up as tight as the material makes it.
 constexpr const char* BrickFunctions = R"(
-float Highlight(vec3 normal, vec3 toEye, vec3 toLight, float smoothness, float width) {
-  float tightness = 1. + exp2(1.5 + 6. * smoothness) * inversesqrt(width + .02);
+float Highlight(vec3 normal, vec3 toEye, vec3 toLight, float tightness) {
   float facing = max(dot(normal, normalize(toLight + toEye)), 0.);
   float glint = facing / (tightness - (tightness - 1.) * facing);
   return glint * glint;
@@ -34,13 +33,13 @@ s.normal = normalize(max(abs(area), 1e-12) * s.normal - sign(area) * (dFdx(heigh
 
 vec3 first = _SpecularColor.rgb * _SpecularColor.a, second = _SpecularColor2.rgb * _SpecularColor2.a;
 vec3 toSecond = _Specular2_Dir.xyz / max(length(_Specular2_Dir.xyz), .001);
-// A dull surface spreads the same light more thinly.
-s.shine = first * Highlight(s.normal, s.toEye, TO_SUN, _Smoothness, _Width) * (.12 + .8 * _Smoothness);
-s.shine += second * Highlight(s.normal, s.toEye, toSecond, _Smoothness2, _Width2) * 1.3;
+s.shine = first * (Highlight(s.normal, s.toEye, TO_SUN, _Highlights.x) * _Highlights.z);
+s.shine += second * (Highlight(s.normal, s.toEye, toSecond, _Highlights.y) * 1.3);
 // Upright sides mirror the bright sky below the sun: a streak down round things, a soft band on flat ones.
-float sunward = dot(normalize(reflect(-s.toEye, s.normal).xz + .001), normalize(TO_SUN.xz + .001));
+vec2 mirrored = 2. * dot(s.normal, s.toEye) * s.normal.xz - s.toEye.xz + .001, sunwards = TO_SUN.xz + .001;
+float sunward = dot(mirrored, sunwards) * inversesqrt(dot(mirrored, mirrored) * dot(sunwards, sunwards));
 float streak = .06 * smoothstep(.6, .95, sunward) + .2 * smoothstep(.955, .99, sunward);
-s.shine += first * (.15 + 1.3 * s.color * s.color) * streak * _Smoothness * (1. - abs(s.normal.y));
+s.shine += first * (.15 + 1.3 * s.color * s.color) * (streak * _Smoothness * (1. - abs(s.normal.y)));
 s.shine *= s.gloss * pass.sun.rgb * 1.5;
 s.gloss *= _Smoothness * first.g;
 // At the usual depth of 0.7 a brick is lit like everything else.
@@ -68,8 +67,9 @@ ShaderDefinition SolidBrick() {
       .textures = {{"_MainTex", Color::Clear}, {"_SecondaryTex", Color::Clear}, {"_BumpMap"}, {"_ShadowMap"}},
       .functions = BrickFunctions,
       .surface = BrickSurface};
-  for (const char* name : {"_MainTex_Scale", "_MainTex_Offset", "_SecondaryTex_Color", "_SecondaryTex_Scale",
-                           "_SecondaryTex_Offset", "_SpecularColor", "_SpecularColor2", "_Specular2_Dir"}) {
+  for (const char* name :
+       {"_MainTex_Scale", "_MainTex_Offset", "_SecondaryTex_Color", "_SecondaryTex_Scale", "_SecondaryTex_Offset",
+        "_SpecularColor", "_SpecularColor2", "_Specular2_Dir", "_Highlights"}) {
     shader.properties.push_back({name, Vec4()});
   }
   for (const char* name :

@@ -24,6 +24,7 @@ struct PropertyIds {
   PropertyId smoothness2 = "_Smoothness2";
   PropertyId width2 = "_Width2";
   PropertyId specLight2Direction = "_Specular2_Dir";
+  PropertyId highlights = "_Highlights";
   PropertyId bumpAmount = "_BumpAmount";
   PropertyId bakeMultiplier = "_BakeMultiplier";
   PropertyId shadingDepth = "_Depth";
@@ -49,6 +50,11 @@ void Write(PropertyBlock& block, PropertyId id, Vec4 value) {
 void Write(PropertyBlock& block, PropertyId id, Color c) { Write(block, id, Vec4(c.r, c.g, c.b, c.a)); }
 void Write(PropertyBlock& block, PropertyId id, Vec3 value) { Write(block, id, Vec4(value, 0)); }
 void Write(PropertyBlock& block, PropertyId id, Vec2 value) { Write(block, id, Vec4(value, 0, 0)); }
+
+// How tight a highlight is, from 1 up: tighter with smoothness and broader with width.
+float Tightness(float smoothness, float width) {
+  return 1 + std::exp2(1.5f + 6 * smoothness) / std::sqrt(std::max(width + 0.02f, 1e-6f));
+}
 
 // What a preset makes of the two highlights; it keeps what it does not name.
 struct Highlights {
@@ -124,13 +130,32 @@ void KanvoBrickMaterial::SetSecondaryDecalOffset(Vec2 value) {
 void KanvoBrickMaterial::SetSpecularColor(Color value) {
   Write(GetProps(), Ids().specularColor, specularColor = value);
 }
-void KanvoBrickMaterial::SetSmoothness(float value) { Write(GetProps(), Ids().smoothness, smoothness = value); }
-void KanvoBrickMaterial::SetWidth(float value) { Write(GetProps(), Ids().width, width = value); }
+void KanvoBrickMaterial::SetSmoothness(float value) {
+  Write(GetProps(), Ids().smoothness, smoothness = value);
+  WriteHighlights();
+}
+void KanvoBrickMaterial::SetWidth(float value) {
+  Write(GetProps(), Ids().width, width = value);
+  WriteHighlights();
+}
 void KanvoBrickMaterial::SetSpecularColor2(Color value) {
   Write(GetProps(), Ids().specularColor2, specularColor2 = value);
 }
-void KanvoBrickMaterial::SetSmoothness2(float value) { Write(GetProps(), Ids().smoothness2, smoothness2 = value); }
-void KanvoBrickMaterial::SetWidth2(float value) { Write(GetProps(), Ids().width2, width2 = value); }
+void KanvoBrickMaterial::SetSmoothness2(float value) {
+  Write(GetProps(), Ids().smoothness2, smoothness2 = value);
+  WriteHighlights();
+}
+void KanvoBrickMaterial::SetWidth2(float value) {
+  Write(GetProps(), Ids().width2, width2 = value);
+  WriteHighlights();
+}
+
+// Worked out here once rather than for every pixel: the tightness of each highlight, and how thinly a dull surface
+// spreads the first.
+void KanvoBrickMaterial::WriteHighlights() {
+  Write(GetProps(), Ids().highlights,
+        Vec4(Tightness(smoothness, width), Tightness(smoothness2, width2), 0.12f + 0.8f * smoothness, 0));
+}
 void KanvoBrickMaterial::SetSpecularLight2Direction(Vec3 value) {
   Write(GetProps(), Ids().specLight2Direction, specLight2Direction = value);
 }

@@ -112,6 +112,7 @@ class KanvoBrickMaterial final : public Component {
  private:
   void Init();
   void HandlePresetChanged(MaterialPreset pst);
+  void WriteHighlights();
   PropertyBlock& GetProps();
   void SetTexture(TexturePtr& field, PropertyId id, TexturePtr value);
 
