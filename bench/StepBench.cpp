@@ -90,9 +90,9 @@ struct Garden {
   // Dropped one after another onto one spot, as a child drops bricks that miss the studs, and left to settle. Each has
   // its collider on a child and a listener on its own node, as a draggable brick has.
   // Gives the processor time of each step, in ms, to `steps` if it is given.
-  void AddLooseHeap(int count = 300, std::vector<double>* steps = nullptr, double* awake = nullptr) {
+  void AddLooseHeap(int count = 300, std::vector<double>* steps = nullptr, double* awake = nullptr, int seed = 7) {
     constexpr int StepsApart = 3, Landed = 20;  // bricks dropped before this one that have surely landed
-    RandomGenerator random(7);
+    RandomGenerator random(seed);
     const auto step = [&] {
       const double start = ProcessorMs();
       Frame::Step();
@@ -206,15 +206,16 @@ void LooseHeapAllAwake(benchmark::State& state) {
   }
 }
 
-// Heaps of each size dropped as above: a step while they fall and pile up, in processor time, on average and at worst,
-// and for each brick.
+// Heaps of each size dropped as above, one for each iteration, each from a seed of its own: a step while they fall and
+// pile up, in processor time, on average and at worst, and for each brick.
 void LooseHeapOf(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   std::vector<double> steps;
   double awake = 0;
+  int seed = 7;
   for (auto _ : state) {
     Garden garden;
-    garden.AddLooseHeap(count, &steps, &awake);
+    garden.AddLooseHeap(count, &steps, &awake, seed++);
   }
   state.counters["awake"] = awake / static_cast<double>(steps.size());
   const double total = std::accumulate(steps.begin(), steps.end(), 0.0);
@@ -290,7 +291,7 @@ BENCHMARK(DropLooseHeap)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LooseHeapAtRest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LooseHeapByABobbingBrick)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LooseHeapAllAwake)->Iterations(600)->Unit(benchmark::kMicrosecond);
-BENCHMARK(LooseHeapOf)->Arg(30)->Arg(100)->Arg(300)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LooseHeapOf)->Arg(30)->Arg(100)->Arg(300)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(LooseHeapOfAllAwake)->Arg(30)->Arg(100)->Arg(300)->Arg(1000)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RaycastAmongBricks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AgentsWithAMovingObstacle)->Unit(benchmark::kMicrosecond);

@@ -299,19 +299,24 @@ TEST(Physics, StackedBoxesFallSettleAndSleepUntilTheirSupportGoes) {
   EXPECT_NEAR(stack.back()->Position().y, BrickSize.y * 4, 0.03f);
 }
 
+// Together, and each alone, with nothing else fast in the world: a plate that skids on a sheet after landing hard used
+// to slip through it, unless another plate in flight kept every step cut short.
 TEST(Physics, HurledPlatesNeverPassThroughAThinFloor) {
   for (bool sheet : {true, false}) {
     const auto floor = sheet ? MakeSheet(200)->GetNode() : MakeBox(Down * 0.01f, {400, 0.02f, 400})->GetNode();
-    std::vector<Ref<RigidBody>> plates;
-    for (int i = 0; i < 12; ++i) {
-      plates.push_back(MakeBrick({i * 5.f, 3 + i * 0.37f, 0}, PlateSize)->Add<RigidBody>());
-      plates.back()->GetNode()->SetEulerAngles({i * 25.f, i * 40.f, i * 65.f});
-      plates.back()->SetVelocity(Down * (i * 12));
-    }
-    EXPECT_TRUE(Settles(plates, 8));
-    for (auto plate : plates) {
-      EXPECT_NEAR(plate->GetInChildren<Collider>()->WorldBounds().min.y, 0, 0.02f);
-      DestroyNow(plate->GetNode());
+    for (int alone = -1; alone < 12; ++alone) {
+      std::vector<Ref<RigidBody>> plates;
+      for (int i = 0; i < 12; ++i) {
+        if (alone >= 0 && i != alone) continue;
+        plates.push_back(MakeBrick({i * 5.f, 3 + i * 0.37f, 0}, PlateSize)->Add<RigidBody>());
+        plates.back()->GetNode()->SetEulerAngles({i * 25.f, i * 40.f, i * 65.f});
+        plates.back()->SetVelocity(Down * (i * 12));
+      }
+      EXPECT_TRUE(Settles(plates, 8)) << sheet << alone;
+      for (auto plate : plates) {
+        EXPECT_NEAR(plate->GetInChildren<Collider>()->WorldBounds().min.y, 0, 0.02f) << sheet << alone;
+        DestroyNow(plate->GetNode());
+      }
     }
     DestroyNow(floor);
   }

@@ -25,6 +25,9 @@ using Physics::Overlap;
 constexpr float MinHalfSize = 1e-4f;
 // Bullet rounds a box's edges by its margin, and grows a hull by it.
 constexpr float Margin = 0.01f;
+// A surface has no inside: a body that has sunk halfway through one is pushed on through it. This much of a margin
+// keeps a flat plate that lands hard and skids on a sheet from slipping through it.
+constexpr float SurfaceMargin = 0.02f;
 
 Vec3 AreaNormal(const Triangle& t) { return Cross(t[1] - t[0], t[2] - t[0]); }
 
@@ -224,6 +227,7 @@ class SurfaceShape final : public Shape {
     bounds = BoundsOf(points);
     for (const Triangle& t : triangles) mesh.addTriangle(ToBullet(t[0]), ToBullet(t[1]), ToBullet(t[2]));
     surface = std::make_unique<btBvhTriangleMeshShape>(&mesh, true);
+    surface->setMargin(SurfaceMargin);
   }
 
   std::optional<ShapeHit> Raycast(const Ray& ray, float maxDistance) const override {
