@@ -77,6 +77,8 @@ Piece& MeshKit::Add(const MeshKit& other) {
 
 Piece& MeshKit::Add(const MeshPtr& mesh) {
   if (!mesh) throw Error("MeshKit::Add was given no mesh");
+  // An adaptive part is kept as its recipe, so that the model does not keep the part's own geometry alive beside it.
+  if (Mesh::Tessellator recipe = mesh->GetTessellator()) return Add(std::move(recipe));
   return Add([mesh](float tolerance) { return mesh->Tessellate(tolerance); });
 }
 

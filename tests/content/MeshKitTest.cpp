@@ -32,6 +32,20 @@ TEST(MeshKit, AModelIsSharedWhileShownAndBuiltAgainAfterwards) {
   EXPECT_EQ(builds, 2);
 }
 
+// A model made of others keeps their recipes, not their geometry, and is the same at every level for it.
+TEST(MeshKit, AModelOfModelsKeepsNoneOfThemAlive) {
+  MeshPtr part = Model("Test/Part", [](MeshKit& kit) { kit.Ball(Vec3(1, 0.5f, 1)); });
+  const Geometry fine = part->Tessellate(0.002f), coarse = part->Tessellate(0.05f);
+  MeshKit kit;
+  kit.Add(part);
+  const MeshPtr whole = kit.Build();
+  const std::weak_ptr<Mesh> gone = part;
+  part = nullptr;
+  EXPECT_TRUE(gone.expired());
+  EXPECT_EQ(whole->Tessellate(0.002f).vertices.size(), fine.vertices.size());
+  EXPECT_EQ(whole->Tessellate(0.05f).indices, coarse.indices);
+}
+
 TEST(MeshKit, ShapesAreClosedFaceOutwardsAndCoarsen) {
   struct Case {
     const char* name;

@@ -14,6 +14,8 @@ Internal::Ground& NavigationSurface::Built() {
   return *ground;
 }
 
+bool NavigationSurface::IsBuilt() const { return ground && ground->Version() != 0; }
+
 void NavigationSurface::OnEnable() { Internal::Terrain::Get().Add(this); }
 void NavigationSurface::OnDisable() { Internal::Terrain::Get().Remove(Ref(this)); }
 

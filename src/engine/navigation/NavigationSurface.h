@@ -31,6 +31,8 @@ class NavigationSurface : public Component {
   void Rebuild();
 
   Internal::Ground& Built();
+  // Whether its ground has been built, without building it.
+  bool IsBuilt() const;
 
  protected:
   void OnEnable() override;

@@ -52,6 +52,8 @@ class Mesh {
   const Bounds& GetBounds() const { return bounds; }
   // As finely as asked, if the mesh is adaptive.
   Geometry Tessellate(float tolerance) const { return tessellator ? tessellator(tolerance) : geometry; }
+  // Empty unless it is.
+  const Tessellator& GetTessellator() const { return tessellator; }
 
   void SetGeometry(Geometry value);
 

@@ -216,5 +216,46 @@ TEST(NavigationAgent, ClimbsARampWithItsFeetOnIt) {
   EXPECT_NEAR(agent->Position().y, agent->Position().x * 0.3f, 0.01f);
 }
 
+// Grounds are built ahead of the first walk, one a step, but not in the step that built their scene, which is dear
+// enough already: a carousel builds its neighbours while it slides.
+TEST(NavigationSurface, IsBuiltAfterTheStepThatLoadsItsSceneOneAStep) {
+  std::vector<Ref<NavigationSurface>> surfaces;
+  Ref<NavigationAgent> agent;
+  const auto addFloor = [&](Ref<Node> stage, float x) {
+    const auto floor = stage->AddChild("Floor", Right * x);
+    floor->AddChild("Slab", Down / 2)->Add<BoxCollider>()->size = {12, 1, 12};
+    surfaces.push_back(floor->Add<NavigationSurface>());
+  };
+  Scenes::Register({"Yard", [&](Ref<Node> stage) { addFloor(stage, 0), addFloor(stage, 100); }});
+  Scenes::Register({"Shed", [&](Ref<Node> stage) {
+                      addFloor(stage, 200);
+                      agent = stage->AddChild("Figure", Right * 203)->Add<NavigationAgent>();
+                    }});
+  Scenes::Register({"Barn", [&](Ref<Node> stage) { addFloor(stage, 300); }});
+
+  Scenes::Load("Yard", LoadMode::Additive);
+  Step();
+  EXPECT_FALSE(surfaces[0]->IsBuilt() || surfaces[1]->IsBuilt());
+  Step();
+  EXPECT_NE(surfaces[0]->IsBuilt(), surfaces[1]->IsBuilt());
+  Step();
+  EXPECT_TRUE(surfaces[0]->IsBuilt() && surfaces[1]->IsBuilt());
+
+  // An agent stands for that step; then it asks for its ground.
+  Scenes::Load("Shed", LoadMode::Additive);
+  Step();
+  EXPECT_FALSE(surfaces[2]->IsBuilt() || agent->IsOnGround());
+  Step();
+  EXPECT_TRUE(agent->IsOnGround());
+
+  // A place asked for meanwhile is found, by building its ground then.
+  Scenes::Load("Barn", LoadMode::Additive);
+  Step();
+  EXPECT_FALSE(surfaces[3]->IsBuilt());
+  const std::optional<Vec3> found = NavMesh::NearestPoint({300, 1, 0}, 2);
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(Near(*found, {300, 0, 0}, 0.1f));
+}
+
 }  // namespace
 }  // namespace Testing

@@ -2,6 +2,7 @@
 
 #include "engine/core/Frame.h"
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavigationAgent.h"
 
@@ -25,14 +26,22 @@ Terrain& Terrain::Get() {
 
 Terrain::Terrain() {
   Frame::On(Phase::Navigation).Add(Unowned, [this] { Step(); });
+  Scenes::OnLoaded().Add(Unowned, [this](Ref<Scene>, LoadMode) { lastLoadStep = Time::FrameCount(); });
 }
 
-// A scene's ground is built in its first step, so that the first walk does not stutter.
+// A new ground is built ahead of the first walk, which would otherwise stutter, but not in the step that built its
+// scene, and one a step, so that loading a scene beside others costs no step much more than the scene itself. Until
+// then an agent does not find it, and stands; a place or a path asked of it builds it at once.
 void Terrain::Step() {
   ReviewChanged();
+  if (lastLoadStep == Time::FrameCount()) return;
   for (Ref<NavigationSurface> surface : surfaces) {
-    if (surface->Built().Version() == 0) GroundOf(surface);
+    if (!surface->IsBuilt() && GroundOf(surface).Version() != 0) return;  // an empty one costs nothing
   }
+}
+
+bool Terrain::IsWaiting(Ref<NavigationSurface> surface) const {
+  return lastLoadStep == Time::FrameCount() && !surface->IsBuilt();
 }
 
 void Terrain::Remove(Ref<NavigationObstacle> obstacle) {
@@ -69,9 +78,10 @@ const Ground& Terrain::GroundOf(Ref<NavigationSurface> surface) {
   return ground;
 }
 
-std::optional<Location> Terrain::Nearest(Vec3 position, float maxDistance, int areaMask) {
+std::optional<Location> Terrain::Nearest(Vec3 position, float maxDistance, int areaMask, bool skipWaiting) {
   std::optional<Location> nearest;
   for (Ref<NavigationSurface> surface : surfaces) {
+    if (skipWaiting && IsWaiting(surface)) continue;
     const auto spot = GroundOf(surface).Nearest(position, maxDistance, areaMask);
     if (!spot || (nearest && Distance(spot->point, position) >= maxDistance)) continue;
     nearest = {surface, *spot};

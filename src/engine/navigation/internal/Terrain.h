@@ -29,7 +29,8 @@ class Terrain {
 
   // Up to date.
   const Ground& GroundOf(Ref<NavigationSurface> surface);
-  std::optional<Location> Nearest(Vec3 position, float maxDistance, int areaMask);
+  // `skipWaiting` passes over a ground not yet built in the step that built its scene, as an agent does.
+  std::optional<Location> Nearest(Vec3 position, float maxDistance, int areaMask, bool skipWaiting = false);
   // The obstacles that are in effect but do not carve.
   const std::map<std::uint32_t, Footprint>& Uncarved();
 
@@ -41,6 +42,8 @@ class Terrain {
 
   Terrain();
   void Step();
+  // Not yet built, in the step that built its scene.
+  bool IsWaiting(Ref<NavigationSurface> surface) const;
   void ReviewChanged();
   // False while it waits to have stood long enough.
   bool Review(Ref<NavigationObstacle> obstacle);
@@ -50,6 +53,7 @@ class Terrain {
   std::map<std::uint32_t, Footprint> carvings, uncarved;  // by serial
   std::map<std::uint32_t, Rest> rests;
   int carvingsVersion = 0;
+  int lastLoadStep = -1;
 };
 
 }  // namespace Engine::Internal
