@@ -133,8 +133,8 @@ void AddFreePlay(Ref<Node> beach) {
   root->AddChild("Waypoint2", {-2.6f, 0, -0.2f});
 
   AddPart(root, "SurfBoardStand", Models::Surfboard(), {1.7f, 1.3f, 6.3f}, 0)->SetLocalEulerAngles({0, 15, 82});
-  root->AddChild("SurfStart", {1.7f, 3.3f, 6.3f});
-  root->AddChild("SandCastleStart", {4.6f, 2.9f, 2.4f});
+  root->AddChild("SurfStart", {1.7f, 4.4f, 6.3f});
+  root->AddChild("SandCastleStart", {4.9f, 2.9f, 2.4f});
   AddPart(root, "TreasureSign", Models::TreasureMap(), {2.8f, 1.3f, 4.6f}, -10)->SetLocalEulerAngles({-15, -10, 0});
   AddPart(root, "TreasureSignPost", Models::Spade(Wood), {2.8f, 0, 4.7f}, -10)->SetLocalScale(Vec3(1.3f));
   root->AddChild("TreasureHuntStart", {2.8f, 2.4f, 4.6f});

@@ -4,7 +4,10 @@
 #include "Playpacks/BeachDay/FreePlay/BeachDayFamilyCar.h"
 #include "Playpacks/BeachDay/FreePlay/BeachDaySandHotspot.h"
 #include "content/beach/Beach.h"
+#include "content/beach/BeachDay.h"
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/ui/canvas/UiRect.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "tests/journeys/BeachJourney.h"
 #include "tools/drive/Target.h"
@@ -123,6 +126,38 @@ TEST_F(BeachFreePlayJourney, TheCarRollsOnlyWithKoshelAtTheWheelHonksAtTheFrontA
   ASSERT_TRUE(sitter);
   EXPECT_NE(sitter, koshel);
 }
+
+// The start buttons float over their places, which lie close together behind the chairs: at first the surfing button
+// hid half the map's, and at 4:3 the map's touched the castle's.
+class BeachStartButtonsApart : public testing::TestWithParam<Vec2i> {};
+
+TEST_P(BeachStartButtonsApart, NoneCoversAnother) {
+  Drive::Driver app(App::Options{.scene = Content::Beach::BeachDayScene, .size = GetParam()});
+  app.Step(14);
+  struct Circle {
+    std::string name;
+    Vec2 centre;
+    float radius;
+  };
+  std::vector<Circle> buttons;
+  for (const char* name : {"SurfStart", "TreasureHuntStart", "SandCastleStart"}) {
+    const Ref<UiRect> rect = Drive::Target(fmt::format("Markers/{}", name)).RequireNode()->Get<UiRect>();
+    const auto corners = rect->WorldCorners();
+    const Vec2 low(corners[0]), high(corners[2]);
+    buttons.push_back({name, (low + high) / 2.f, (high.x - low.x) / 2});
+    EXPECT_TRUE(low.x >= 0 && high.x <= Screen::Size().x && low.y >= 0 && high.y <= Screen::Size().y) << name;
+  }
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+      EXPECT_GT(Distance(buttons[i].centre, buttons[j].centre), buttons[i].radius + buttons[j].radius)
+          << buttons[i].name << " and " << buttons[j].name;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BeachStartButtonsApart,
+                         testing::Values(Vec2i{1024, 768}, Vec2i{1280, 720}, Vec2i{1680, 720}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 }  // namespace
 }  // namespace Testing

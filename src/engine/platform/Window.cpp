@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <map>
@@ -87,8 +88,7 @@ class Window::Surface {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
 
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) throw Error(fmt::format("OpenGL ES 3.0 is not available ({})", SDL_GetError()));
@@ -97,6 +97,7 @@ class Window::Surface {
     SDL_GL_SetSwapInterval(1);
     Graphics::UseCurrentContext();
     accelerometer = OpenAccelerometer();
+    if (fullscreen) FillTheScreen();
     ReadSize();
   }
 
@@ -227,16 +228,26 @@ class Window::Surface {
   }
 
   // SDL takes the window to have the screen's size as soon as it asks for the full screen. Where no window manager
-  // grants that, the window keeps its size, and the picture is drawn for the screen, cropped, with every tap off its
-  // mark. Setting the size again on the way back makes SDL see the window as it is; before, it stayed that way.
+  // grants that, the window kept its size, and the picture was drawn for the screen, cropped, with every tap off its
+  // mark. So the window is first made as large as the screen by hand, and on the way back its size is set again
+  // (before, SDL still took it to fill the screen) and it is centred.
   void ToggleFullscreen() {
     if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) {
       SDL_GetWindowSize(window, &windowedSize.x, &windowedSize.y);
-      SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-      return;
+      return FillTheScreen();
     }
     SDL_SetWindowFullscreen(window, 0);
     SDL_SetWindowSize(window, windowedSize.x, windowedSize.y);
+    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  }
+
+  void FillTheScreen() {
+    if (SDL_Rect screen; SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &screen) == 0) {
+      SDL_SetWindowPosition(window, screen.x, screen.y);
+      SDL_SetWindowSize(window, screen.w, screen.h);
+    }
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
 
   // From 0..1 of the window, measured from its top left.
