@@ -15,6 +15,7 @@ constexpr Color UnderLeaves = Color::Hex(0xa9c4c0), UnderWood = Color::Hex(0xd8c
 // The foliage's flat-topped cushion is a little larger than its brick, with rounded edges.
 constexpr Vec3 CushionGrowth{0.06f, 0, 0.06f};
 constexpr float CushionRounding = 0.1f, BranchRounding = 0.11f;
+constexpr float SoftTolerance = 0.008f;  // how far a puff may stray from round
 
 // Painted in its own colours, and without studs.
 BrickKind Ornament(const std::string& name, MeshPtr body, float height = TallPiece) {
@@ -48,7 +49,9 @@ std::vector<Solid> FoliageSolids(BrickSize size) {
 }
 
 // Most of each puff is inside the cushion or the puffs beside it, and a tree is mostly foliage, so what is inside is
-// left out.
+// left out. Soft and smoothly shaded, a puff also passes for round when drawn a level coarser than finely asked, up to
+// the level that Low quality draws it at by the tree: a tree built full so draws an eighth fewer triangles at High and
+// shows it only in a few pixels along its outlines, and at Low looks as it did.
 MeshPtr Foliage(BrickSize size) {
   return Model(Key("BigTree/Foliage", size), [&](MeshKit& kit) {
     const std::vector<Solid> solids = FoliageSolids(size);
@@ -56,7 +59,8 @@ MeshPtr Foliage(BrickSize size) {
     cushion.Box(2.f * solids[0].halfSize, CushionRounding).At(solids[0].centre);
     for (std::size_t i = 1; i < solids.size(); ++i) cushion.Ball(2.f * solids[i].halfSize).At(solids[i].centre);
     kit.Add([cushion, solids](float tolerance) {
-         return WithoutHidden(cushion.Tessellate(tolerance), solids, tolerance + 0.002f);
+         const float soft = std::max(tolerance, std::min(2 * tolerance, SoftTolerance));
+         return WithoutHidden(cushion.Tessellate(soft), solids, soft + 0.002f);
        })
         .Paint(UnderLeaves, White)
         .Gloss(0.6f);
