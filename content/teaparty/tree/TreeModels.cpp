@@ -15,7 +15,16 @@ constexpr Color UnderLeaves = Color::Hex(0xa9c4c0), UnderWood = Color::Hex(0xd8c
 // The foliage's flat-topped cushion is a little larger than its brick, with rounded edges.
 constexpr Vec3 CushionGrowth{0.06f, 0, 0.06f};
 constexpr float CushionRounding = 0.1f, BranchRounding = 0.11f;
-constexpr float SoftTolerance = 0.008f;  // how far a puff may stray from round
+constexpr float SoftTolerance = 0.008f;  // how far foliage and wood may stray from their shapes
+
+// A level coarser than finely asked, up to the level that Low draws the tree at.
+float Soft(float tolerance) { return std::max(tolerance, std::min(2 * tolerance, SoftTolerance)); }
+
+// For the wood, which is as soft to the eye as the foliage.
+MeshPtr Softened(const std::string& name, MeshPtr model) {
+  return Model("BigTree/Soft/" + name,
+               [&](MeshKit& kit) { kit.Add([model](float tolerance) { return model->Tessellate(Soft(tolerance)); }); });
+}
 
 // Painted in its own colours, and without studs.
 BrickKind Ornament(const std::string& name, MeshPtr body, float height = TallPiece) {
@@ -59,7 +68,7 @@ MeshPtr Foliage(BrickSize size) {
     cushion.Box(2.f * solids[0].halfSize, CushionRounding).At(solids[0].centre);
     for (std::size_t i = 1; i < solids.size(); ++i) cushion.Ball(2.f * solids[i].halfSize).At(solids[i].centre);
     kit.Add([cushion, solids](float tolerance) {
-         const float soft = std::max(tolerance, std::min(2 * tolerance, SoftTolerance));
+         const float soft = Soft(tolerance);
          return WithoutHidden(cushion.Tessellate(soft), solids, soft + 0.002f);
        })
         .Paint(UnderLeaves, White)
@@ -99,24 +108,27 @@ BrickKind TreePieces::Tuft(Color color) {
 
 BrickKind TreePieces::Branch() {
   constexpr BrickSize Size{6, 2};
-  return Studded("Branch", Size, Lighter(Bark, 0.12f), Model("BigTree/Branch", [&](MeshKit& kit) {
-                   kit.Box(Size.Extent(), BranchRounding).At(Up * LayerHeight / 2).Paint(UnderWood, White);
-                   for (const float side : {-0.4f, 0.4f}) {
-                     kit.Torus(0.1f, 0.035f).Turn(90, 0, 0).At(0.6f, 0.24f, side).Paint(UnderWood);
-                     kit.Sweep({{-0.95f, 0.3f, side}, {-0.4f, 0.26f, side}, {0.2f, 0.3f, side}}, 0.02f).Paint(Stone);
-                     kit.Sweep({{-0.6f, 0.16f, side}, {0.3f, 0.17f, side}}, 0.02f).Paint(Stone);
-                   }
-                   kit.Sweep({{1.1f, 0.2f, 0.1f}, {1.36f, 0.26f, 0.15f}, {1.46f, 0.44f, 0.15f}}, 0.11f, 0.07f);
-                 }));
+  return Studded(
+      "Branch", Size, Lighter(Bark, 0.12f),
+      Softened("Branch", Model("BigTree/Branch", [&](MeshKit& kit) {
+                 kit.Box(Size.Extent(), BranchRounding).At(Up * LayerHeight / 2).Paint(UnderWood, White);
+                 for (const float side : {-0.4f, 0.4f}) {
+                   kit.Torus(0.1f, 0.035f).Turn(90, 0, 0).At(0.6f, 0.24f, side).Paint(UnderWood);
+                   kit.Sweep({{-0.95f, 0.3f, side}, {-0.4f, 0.26f, side}, {0.2f, 0.3f, side}}, 0.02f).Paint(Stone);
+                   kit.Sweep({{-0.6f, 0.16f, side}, {0.3f, 0.17f, side}}, 0.02f).Paint(Stone);
+                 }
+                 kit.Sweep({{1.1f, 0.2f, 0.1f}, {1.36f, 0.26f, 0.15f}, {1.46f, 0.44f, 0.15f}}, 0.11f, 0.07f);
+               })));
 }
 
 BrickKind TreePieces::Stump() {
-  return Studded("Stump", {2, 2, TallPiece}, Lighter(Bark, 0.12f), Model("BigTree/Stump", [](MeshKit& kit) {
-                   kit.Lathe({{0, 0}, {0.48f, 0}, {0.38f, 0.45f}, {0.46f, TallPiece}, {0, TallPiece}}, 0.06f)
-                       .Paint(UnderWood, White);
-                   kit.Torus(0.11f, 0.04f).Turn(90, 0, 0).At(0.04f, 0.52f, 0.385f).Paint(UnderWood);
-                   kit.Sweep({{-0.3f, 0.4f, 0}, {-0.52f, 0.5f, 0}, {-0.62f, 0.7f, 0}}, 0.11f, 0.07f);
-                 }));
+  return Studded("Stump", {2, 2, TallPiece}, Lighter(Bark, 0.12f),
+                 Softened("Stump", Model("BigTree/Stump", [](MeshKit& kit) {
+                            kit.Lathe({{0, 0}, {0.48f, 0}, {0.38f, 0.45f}, {0.46f, TallPiece}, {0, TallPiece}}, 0.06f)
+                                .Paint(UnderWood, White);
+                            kit.Torus(0.11f, 0.04f).Turn(90, 0, 0).At(0.04f, 0.52f, 0.385f).Paint(UnderWood);
+                            kit.Sweep({{-0.3f, 0.4f, 0}, {-0.52f, 0.5f, 0}, {-0.62f, 0.7f, 0}}, 0.11f, 0.07f);
+                          })));
 }
 
 BrickKind TreePieces::Apple() {
