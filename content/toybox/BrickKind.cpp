@@ -107,6 +107,12 @@ bool BrickKind::HidesStudsBelow() const {
   return color.a >= 1 && !body && !leavesCornersBare;
 }
 
+std::vector<Solid> BrickKind::Solids() const {
+  if (body || (shape != BrickShape::Block && shape != BrickShape::Tile)) return {};
+  // Drawn coarsely, a bevel is a flat chamfer.
+  return {{Up * size.height / 2, (size.Extent() - Seam) / 2, 2 * Bevel}};
+}
+
 MeshPtr BrickKind::BodyMesh() const {
   if (body) return body;
   return Model(MeshKey("Brick/Body", *this), [&](MeshKit& kit) {

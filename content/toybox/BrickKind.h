@@ -2,6 +2,7 @@
 
 #include "content/Palette.h"
 #include "content/toybox/BrickRig.h"
+#include "content/toybox/Solids.h"
 #include "engine/render/Resources.h"
 
 namespace Content {
@@ -37,6 +38,8 @@ struct BrickKind {
   std::string ColorId() const;
   bool HasStud(int x, int z) const;
   bool HidesStudsBelow() const;
+  // What the body fills, in the brick's space: nothing but for a block or a tile.
+  std::vector<Solid> Solids() const;
 
   // All white, for the material to colour.
   MeshPtr BodyMesh() const;

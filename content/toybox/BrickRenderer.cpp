@@ -14,7 +14,7 @@ bool HidesStuds(Ref<BrickConnectivity> brick) {
 
 }  // namespace
 
-void BrickRenderer::Submit(DrawList& list) {
+std::vector<Vec3> BrickRenderer::ShownStuds() const {
   std::vector<Vec3> showing;
   Ref<BrickConnectivity> knownCover;
   for (const Stud& stud : studs) {
@@ -25,6 +25,12 @@ void BrickRenderer::Submit(DrawList& list) {
       showing.push_back(stud.position);
     }
   }
+  return showing;
+}
+
+void BrickRenderer::Submit(DrawList& list) {
+  if (drawnMerged) return;
+  const std::vector<Vec3> showing = ShownStuds();
   if (showing.size() == studs.size() && !drawsStudsApart) return MeshRenderer::Submit(list);
 
   const Mat4& toWorld = GetNode()->WorldMatrix();

@@ -36,6 +36,7 @@ void AddLooks(Ref<BrickConnectivity> brick, const BrickKind& kind) {
   renderer->mesh = kind.WholeMesh();
   renderer->body = kind.BodyMesh();
   renderer->coversStuds = kind.HidesStudsBelow();
+  renderer->solids = kind.Solids();
   for (Ref<Peg> peg : brick->pegs) renderer->studs.push_back({peg, peg->GetNode()->LocalPosition()});
 
   const auto look = brick->meshesParent->Add<KanvoBrickMaterial>();

@@ -9,6 +9,7 @@
 #include "content/teaparty/GardenKit.h"
 #include "content/teaparty/tree/TreeBricks.h"
 #include "content/teaparty/tree/TreeModels.h"
+#include "content/toybox/MergedBuild.h"
 #include "engine/navigation/NavigationObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -46,6 +47,8 @@ Ref<BrickConnectivity> AddTrunk(Ref<Node> area) {
   const Ref<Node> node = base->GetNode();
   node->SetName("BigTree");
   node->SetLocalEulerAngles({0, 180, 0});
+  // Built full, the tree is mostly faces pressed into others.
+  node->AddChild("MergedBricks")->Add<MergedBuild>();
   AddModel(node, TreeModels::Trunk(Crown, {LeftBough, RightBough}));
   AddObstacle(node, Lawn.Extent() + Up);
   // For fingers, and so that no brick is seated inside it. Being a prop, it hides no stud.

@@ -55,6 +55,7 @@ void Finish(Ref<TeaPartyTreeDraggableBrick> brick, const BrickKind& kind, const 
   look->drawsStudsApart = true;
   // The tree's own studded pieces are solid underneath, as a plain brick is.
   if (kind.body && kind.HasStud(0, 0)) look->coversStuds = true;
+  look->solids = TreePieces::Solids(kind);
   // A white brick has a painted model, which can only be dimmed.
   brick->dragOutElementSettings = {
       {.colour = kind.color, .lockedColour = kind.color == White ? Darker(Tin, 0.2f) : Tin}};

@@ -1,6 +1,7 @@
 #include "content/teaparty/tree/TreeModels.h"
 
 #include "content/figures/Eyelids.h"
+#include "content/toybox/Solids.h"
 
 namespace Content::TeaGarden {
 namespace {
@@ -11,6 +12,19 @@ constexpr float TallPiece = 2 * LayerHeight;
 constexpr Vec3 BirdEye{0.17f, 0.7f, 0.28f}, OwlEye{0.17f, 0.7f, 0.43f};
 constexpr float BirdEyeSize = 0.12f, OwlEyeSize = 0.18f, BirdYaw = 22;
 constexpr Color UnderLeaves = Color::Hex(0xa9c4c0), UnderWood = Color::Hex(0xd8ccc4);
+// The foliage's flat-topped cushion is a little larger than its brick, with rounded edges.
+constexpr Vec3 CushionGrowth{0.06f, 0, 0.06f};
+constexpr float CushionRounding = 0.1f, BranchRounding = 0.11f;
+constexpr float SoftTolerance = 0.008f;  // how far foliage and wood may stray from their shapes
+
+// A level coarser than finely asked, up to the level that Low draws the tree at.
+float Soft(float tolerance) { return std::max(tolerance, std::min(2 * tolerance, SoftTolerance)); }
+
+// For the wood, which is as soft to the eye as the foliage.
+MeshPtr Softened(const std::string& name, MeshPtr model) {
+  return Model("BigTree/Soft/" + name,
+               [&](MeshKit& kit) { kit.Add([model](float tolerance) { return model->Tessellate(Soft(tolerance)); }); });
+}
 
 // Painted in its own colours, and without studs.
 BrickKind Ornament(const std::string& name, MeshPtr body, float height = TallPiece) {
@@ -22,69 +36,40 @@ BrickKind Studded(const std::string& name, BrickSize size, Color color, MeshPtr 
   return {.size = size, .color = color, .body = std::move(body), .name = name};
 }
 
-// A closed solid that hides whatever lies wholly inside it.
-struct Solid {
-  Vec3 centre, halfSize;
-  float rounding = 0;  // of a box; an ellipsoid has none
-
-  bool Holds(Vec3 point, float margin) const {
-    const Vec3 offset = glm::abs(point - centre);
-    if (rounding <= 0) return Magnitude(offset / (halfSize - margin)) < 1;
-    return Magnitude(glm::max(offset - (halfSize - rounding), Vec3(0))) < rounding - margin;
-  }
-};
-
-// Leaves out the triangles that lie inside one of `solids`: being convex, a solid that holds a triangle's corners
-// holds all of it. A curve's facets lie within `tolerance` of it, hence the margin.
-Geometry WithoutHidden(const Geometry& geometry, const std::vector<Solid>& solids, float tolerance) {
-  const float margin = tolerance + 0.002f;
-  Geometry kept;
-  std::vector<std::uint32_t> renumbered(geometry.vertices.size(), UINT32_MAX);
-  for (std::size_t i = 0; i + 2 < geometry.indices.size(); i += 3) {
-    const auto corner = [&](int k) { return geometry.vertices[geometry.indices[i + k]].position; };
-    const bool hidden = std::ranges::any_of(solids, [&](const Solid& solid) {
-      return solid.Holds(corner(0), margin) && solid.Holds(corner(1), margin) && solid.Holds(corner(2), margin);
-    });
-    if (hidden) continue;
-    for (int k = 0; k < 3; ++k) {
-      std::uint32_t& index = renumbered[geometry.indices[i + k]];
-      if (index == UINT32_MAX)
-        index = kept.vertices.size(), kept.vertices.push_back(geometry.vertices[geometry.indices[i + k]]);
-      kept.indices.push_back(index);
+// A flat-topped cushion with puffs all round it, the cushion first.
+std::vector<Solid> FoliageSolids(BrickSize size) {
+  const Vec3 extent = size.Extent();
+  const int columns = size.width / 2;
+  const float puff = std::min(0.86f * extent.y + 0.14f, 0.9f), step = 2 * StudPitch;
+  std::vector<Solid> solids{{Up * extent.y / 2, (extent + CushionGrowth) / 2, CushionRounding}};
+  const auto addPuff = [&](Vec3 diameters, Vec3 at) { solids.push_back({at, diameters / 2, 0, true}); };
+  for (const float side : {-1.f, 1.f}) {
+    for (int i = 0; i <= columns; ++i) {
+      const float x = -extent.x / 2 + 0.14f + i * (step - 0.28f / columns);
+      addPuff({puff, 0.9f * extent.y, 0.7f * puff}, {x, 0.46f * extent.y, side * 0.3f});
+    }
+    for (const float x : {-0.4f, 0.4f}) {
+      if (columns > 1) addPuff(Vec3(0.62f), {x, 0.24f, side * 0.4f});
     }
   }
-  return kept;
+  for (const float x : {-1.f, 1.f})
+    addPuff({0.8f * puff, 0.75f * extent.y, puff}, {x * (extent.x / 2 + 0.02f), 0.36f * extent.y, 0});
+  return solids;
 }
 
-// A flat-topped cushion with puffs all round it. Most of each puff is inside the cushion or the puffs beside it, and
-// a tree is mostly foliage, so what is inside is left out.
+// Most of each puff is inside the cushion or the puffs beside it, and a tree is mostly foliage, so what is inside is
+// left out. Soft and smoothly shaded, a puff also passes for round when drawn a level coarser than finely asked, up to
+// the level that Low quality draws it at by the tree: a tree built full so draws an eighth fewer triangles at High and
+// shows it only in a few pixels along its outlines, and at Low looks as it did.
 MeshPtr Foliage(BrickSize size) {
   return Model(Key("BigTree/Foliage", size), [&](MeshKit& kit) {
-    const Vec3 extent = size.Extent();
-    const int columns = size.width / 2;
-    const float puff = std::min(0.86f * extent.y + 0.14f, 0.9f), step = 2 * StudPitch;
-    constexpr float Rounding = 0.1f;
-    const Vec3 cushionSize = extent + Vec3{0.06f, 0, 0.06f};
+    const std::vector<Solid> solids = FoliageSolids(size);
     MeshKit cushion;
-    std::vector<Solid> solids{{Up * extent.y / 2, cushionSize / 2, Rounding}};
-    const auto addPuff = [&](Vec3 diameters, Vec3 at) {
-      cushion.Ball(diameters).At(at);
-      solids.push_back({at, diameters / 2});
-    };
-    cushion.Box(cushionSize, Rounding).At(Up * extent.y / 2);
-    for (const float side : {-1.f, 1.f}) {
-      for (int i = 0; i <= columns; ++i) {
-        const float x = -extent.x / 2 + 0.14f + i * (step - 0.28f / columns);
-        addPuff({puff, 0.9f * extent.y, 0.7f * puff}, {x, 0.46f * extent.y, side * 0.3f});
-      }
-      for (const float x : {-0.4f, 0.4f}) {
-        if (columns > 1) addPuff(Vec3(0.62f), {x, 0.24f, side * 0.4f});
-      }
-    }
-    for (const float x : {-1.f, 1.f})
-      addPuff({0.8f * puff, 0.75f * extent.y, puff}, {x * (extent.x / 2 + 0.02f), 0.36f * extent.y, 0});
+    cushion.Box(2.f * solids[0].halfSize, CushionRounding).At(solids[0].centre);
+    for (std::size_t i = 1; i < solids.size(); ++i) cushion.Ball(2.f * solids[i].halfSize).At(solids[i].centre);
     kit.Add([cushion, solids](float tolerance) {
-         return WithoutHidden(cushion.Tessellate(tolerance), solids, tolerance);
+         const float soft = Soft(tolerance);
+         return WithoutHidden(cushion.Tessellate(soft), solids, soft + 0.002f);
        })
         .Paint(UnderLeaves, White)
         .Gloss(0.6f);
@@ -123,24 +108,27 @@ BrickKind TreePieces::Tuft(Color color) {
 
 BrickKind TreePieces::Branch() {
   constexpr BrickSize Size{6, 2};
-  return Studded("Branch", Size, Lighter(Bark, 0.12f), Model("BigTree/Branch", [&](MeshKit& kit) {
-                   kit.Box(Size.Extent(), 0.11f).At(Up * LayerHeight / 2).Paint(UnderWood, White);
-                   for (const float side : {-0.4f, 0.4f}) {
-                     kit.Torus(0.1f, 0.035f).Turn(90, 0, 0).At(0.6f, 0.24f, side).Paint(UnderWood);
-                     kit.Sweep({{-0.95f, 0.3f, side}, {-0.4f, 0.26f, side}, {0.2f, 0.3f, side}}, 0.02f).Paint(Stone);
-                     kit.Sweep({{-0.6f, 0.16f, side}, {0.3f, 0.17f, side}}, 0.02f).Paint(Stone);
-                   }
-                   kit.Sweep({{1.1f, 0.2f, 0.1f}, {1.36f, 0.26f, 0.15f}, {1.46f, 0.44f, 0.15f}}, 0.11f, 0.07f);
-                 }));
+  return Studded(
+      "Branch", Size, Lighter(Bark, 0.12f),
+      Softened("Branch", Model("BigTree/Branch", [&](MeshKit& kit) {
+                 kit.Box(Size.Extent(), BranchRounding).At(Up * LayerHeight / 2).Paint(UnderWood, White);
+                 for (const float side : {-0.4f, 0.4f}) {
+                   kit.Torus(0.1f, 0.035f).Turn(90, 0, 0).At(0.6f, 0.24f, side).Paint(UnderWood);
+                   kit.Sweep({{-0.95f, 0.3f, side}, {-0.4f, 0.26f, side}, {0.2f, 0.3f, side}}, 0.02f).Paint(Stone);
+                   kit.Sweep({{-0.6f, 0.16f, side}, {0.3f, 0.17f, side}}, 0.02f).Paint(Stone);
+                 }
+                 kit.Sweep({{1.1f, 0.2f, 0.1f}, {1.36f, 0.26f, 0.15f}, {1.46f, 0.44f, 0.15f}}, 0.11f, 0.07f);
+               })));
 }
 
 BrickKind TreePieces::Stump() {
-  return Studded("Stump", {2, 2, TallPiece}, Lighter(Bark, 0.12f), Model("BigTree/Stump", [](MeshKit& kit) {
-                   kit.Lathe({{0, 0}, {0.48f, 0}, {0.38f, 0.45f}, {0.46f, TallPiece}, {0, TallPiece}}, 0.06f)
-                       .Paint(UnderWood, White);
-                   kit.Torus(0.11f, 0.04f).Turn(90, 0, 0).At(0.04f, 0.52f, 0.385f).Paint(UnderWood);
-                   kit.Sweep({{-0.3f, 0.4f, 0}, {-0.52f, 0.5f, 0}, {-0.62f, 0.7f, 0}}, 0.11f, 0.07f);
-                 }));
+  return Studded("Stump", {2, 2, TallPiece}, Lighter(Bark, 0.12f),
+                 Softened("Stump", Model("BigTree/Stump", [](MeshKit& kit) {
+                            kit.Lathe({{0, 0}, {0.48f, 0}, {0.38f, 0.45f}, {0.46f, TallPiece}, {0, TallPiece}}, 0.06f)
+                                .Paint(UnderWood, White);
+                            kit.Torus(0.11f, 0.04f).Turn(90, 0, 0).At(0.04f, 0.52f, 0.385f).Paint(UnderWood);
+                            kit.Sweep({{-0.3f, 0.4f, 0}, {-0.52f, 0.5f, 0}, {-0.62f, 0.7f, 0}}, 0.11f, 0.07f);
+                          })));
 }
 
 BrickKind TreePieces::Apple() {
@@ -198,6 +186,15 @@ BrickKind TreePieces::Owl() {
         kit.Cone(0.07f, 0.01f, 0.17f, 0.01f).Turn(140, 0, 0).At(0, 0.59f, 0.45f).Paint(Orange);
         kit.Ball({0.2f, 0.1f, 0.24f}).At(0.16f, 0.05f, 0.4f).Paint(Orange).Mirror();
       }));
+}
+
+std::vector<Solid> TreePieces::Solids(const BrickKind& kind) {
+  const Vec3 extent = kind.size.Extent();
+  if (kind.name == "Leaves" || kind.name == "Tuft") return FoliageSolids(kind.size);
+  if (kind.name == "Branch") return {{Up * LayerHeight / 2, extent / 2, BranchRounding}};
+  // Inside the waist of its trunk.
+  if (kind.name == "Stump") return {{Up * extent.y / 2, {0.2f, extent.y / 2 - 0.06f, 0.2f}}};
+  return kind.Solids();
 }
 
 void TreePieces::MakeBlink(Ref<Node> model, const BrickKind& kind) {

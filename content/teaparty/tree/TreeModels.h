@@ -2,6 +2,7 @@
 
 #include "content/kit/MeshKit.h"
 #include "content/toybox/BrickKind.h"
+#include "content/toybox/Solids.h"
 
 // The toys of the big tree. Each stands on its origin and faces +z.
 namespace Content::TeaGarden {
@@ -20,6 +21,8 @@ BrickKind Owl();
 BrickKind BirdBox();
 BrickKind Star();
 
+// What a piece's model fills, for its BrickRenderer; none for the ornaments.
+std::vector<Solid> Solids(const BrickKind& kind);
 // Gives the model of a bird or an owl its eyelids.
 void MakeBlink(Ref<Node> model, const BrickKind& kind);
 }  // namespace TreePieces

@@ -5,6 +5,7 @@
 #include "bricks/materials/KanvoBrickMaterial.h"
 #include "content/toybox/BrickKind.h"
 #include "content/toybox/BrickRenderer.h"
+#include "content/toybox/MergedBuild.h"
 #include "devtools/screenshots/ScreenshotUtility.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -42,6 +43,11 @@ class BigTree : public TreeJourney {
     return brick;
   }
 
+  static Ref<Content::BrickRenderer> Look(Brick brick) { return brick->GetInChildren<Content::BrickRenderer>(); }
+
+  // The studs of its own that a brick shows, drawn by itself or merged with others.
+  static int StudsShown(Brick brick) { return CountOf(Look(brick)->ShownStuds()); }
+
   // The studs of its own that a brick hands over to be drawn.
   static int StudsDrawn(Brick brick) {
     struct Studs final : DrawList {
@@ -57,7 +63,7 @@ class BigTree : public TreeJourney {
       DrawView view;
       int count = 0;
     } list;
-    brick->GetInChildren<Content::BrickRenderer>()->Submit(list);
+    Look(brick)->Submit(list);
     return list.count;
   }
 
@@ -98,16 +104,48 @@ TEST_F(BigTree, TheLastBrickLocksTheListUntilOneIsGone) {
 
 TEST_F(BigTree, LeavesHideTheStudsTheyAreSeatedOnUntilTheyAreTakenOff) {
   const Brick lower = Put(LeavesItem, FreeStuds());
-  const int bare = StudsDrawn(lower);
+  const int bare = StudsShown(lower);
   EXPECT_EQ(bare, 8);
   const Brick upper = Put(LeavesItem, lower->Position() + Vec3{0, 1.12f, -0.8f});
   ASSERT_TRUE(upper->GetBrickConnectivity()->IsConnectedTo(lower->GetBrickConnectivity()));
-  EXPECT_LT(StudsDrawn(lower), bare);
-  EXPECT_EQ(StudsDrawn(upper), 8);
+  EXPECT_LT(StudsShown(lower), bare);
+  EXPECT_EQ(StudsShown(upper), 8);
 
   FlickUp(upper);
   app.Step(1);
-  EXPECT_EQ(StudsDrawn(lower), bare);
+  EXPECT_EQ(StudsShown(lower), bare);
+}
+
+// Once still, the tree's bricks are drawn merged, without what the bricks around them hide.
+TEST_F(BigTree, ABrickTakenOffTheMergedTreeIsDrawnWholeAndSoIsWhatItWasPressedInto) {
+  const auto build = Find<Content::MergedBuild>("@MergedBuild");
+  // A part for each, so that nothing but being cut ties the one behind to the one in front.
+  build->bricksPerPart = 1;
+  const Brick behind = Put(LeavesItem, FreeStuds() + Forward * 0.8f);
+  const Brick front = Put(LeavesItem, FreeStuds());
+  ASSERT_TRUE(behind->GetBrickConnectivity()->IsConnectedTo(Tree()->baseBrick));
+  ASSERT_TRUE(front->GetBrickConnectivity()->IsConnectedTo(Tree()->baseBrick));
+  app.Step(1);
+  ASSERT_TRUE(Look(front)->drawnMerged && Look(behind)->drawnMerged);
+  EXPECT_TRUE(build->IsCutBy(Look(behind), Look(front)));
+  EXPECT_TRUE(build->IsCutBy(Look(front), Look(behind)));
+  EXPECT_EQ(StudsDrawn(front), 0);
+
+  Drive::Finger& finger = app.GetFinger();
+  finger.Down(front);
+  for (int step = 0; step < 20; ++step) {
+    finger.MoveBy({0, 6});
+    EXPECT_FALSE(Look(front)->drawnMerged);
+    EXPECT_EQ(StudsDrawn(front), 8);
+    EXPECT_FALSE(build->IsCutBy(Look(behind), Look(front)));
+  }
+
+  finger.MoveTo(FreeStuds(), 0.3f);
+  finger.Hold(0.4f);
+  finger.Up();
+  app.Step(1);
+  EXPECT_TRUE(front->GetBrickConnectivity()->IsConnectedTo(Tree()->baseBrick));
+  EXPECT_TRUE(build->IsCutBy(Look(behind), Look(front)));
 }
 
 TEST_F(BigTree, NeitherANudgeNorAThrowDownwardDiscardsABrick) {
