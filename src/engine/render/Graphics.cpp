@@ -25,10 +25,10 @@ struct QualitySettings {
 };
 
 // The software renderer sets up every triangle on one thread and fills pixels on all of them, so there triangles cost
-// more than pixels: a curve may stray from its shape by two pixels at Low, and by 0.6 at High, whose four samples to a
+// more than pixels: a curve may stray from its shape by 1.6 pixels at Low, and by 0.6 at High, whose four samples to a
 // pixel would show it more.
 constexpr std::array<QualitySettings, 3> Qualities{{
-    {0, 1024, ShaderVariant::OneShadowTap, 2},
+    {0, 1024, ShaderVariant::OneShadowTap, 1.6f},
     {4, 1536, ShaderVariant::TwoShadowTaps, 0.75f},
     {4, 2048, ShaderVariant::FourShadowTaps, 0.6f},
 }};
