@@ -24,11 +24,9 @@ struct QualitySettings {
   float pixelError;
 };
 
-// The software renderer sets up every triangle on one thread and fills pixels on all of them, so there triangles cost
-// more than pixels: a curve may stray from its shape by 1.6 pixels at Low, and by 0.6 at High, whose four samples to a
-// pixel would show it more.
+// How far, in pixels of the picture, a curve may stray from its shape: at High four samples to a pixel still hide 0.6.
 constexpr std::array<QualitySettings, 3> Qualities{{
-    {0, 1024, ShaderVariant::OneShadowTap, 1.6f},
+    {0, 1024, ShaderVariant::OneShadowTap, 1.2f},
     {4, 1536, ShaderVariant::TwoShadowTaps, 0.75f},
     {4, 2048, ShaderVariant::FourShadowTaps, 0.6f},
 }};
