@@ -110,26 +110,36 @@ MeshPtr Farmside(int kind) {
   });
 }
 
-// Rows of fields with hedges between, each a model of its own so that the far ones are drawn more coarsely.
-constexpr int PatchworkRows = 4;
-MeshPtr Patchwork(int row) {
-  return Model(Key("Countryside/Patchwork", row), [&](MeshKit& kit) {
+// Rows of fields with hedges between, each cut across into parts that are a model each, so that the far ones are
+// drawn more coarsely and those out of sight not at all.
+constexpr int PatchworkRows = 4, PatchworkParts = 4;
+constexpr float PatchworkFrom = -96, PatchworkTo = 96;
+MeshPtr Patchwork(int row, int part) {
+  return Model(Key("Countryside/Patchwork", row, part), [&](MeshKit& kit) {
     const std::array<std::pair<Color, Color>, 5> crops{
         {{Soil, Leaf}, {Darker(Sand, 0.05f), Butter}, {Soil, Green}, {Lerp(Soil, Sand, 0.4f), Lime}, {Soil, Hedge}}};
+    constexpr float PartWidth = (PatchworkTo - PatchworkFrom) / PatchworkParts;
     RandomGenerator random(17 + row);
     int next = row * 2;
     const float z = RoadsideDepth + 4 + 11 * row;
-    {
-      for (float x = -96 + random.Range(0, 6); x < 96; x += 15) {
-        const Vec2 size{random.Range(9, 12), random.Range(6, 8)};
-        const auto& [soil, crop] = crops[next++ % crops.size()];
-        if (next % 4 != 2) {
-          kit.Add(Models::Field(size, soil, crop)).Turn(0, random.Range(-6, 6), 0).At(x, 0, z);
-        }
-        kit.Add(Models::Hedge(size.x + 2)).At(x, 0, z + size.y / 2 + 1.3f);
-      }
+    // Every part draws the whole row's lots, so that each lot is the same whichever part it falls in.
+    for (float x = PatchworkFrom + random.Range(0, 6); x < PatchworkTo; x += 15) {
+      const Vec2 size{random.Range(9, 12), random.Range(6, 8)};
+      const auto& [soil, crop] = crops[next++ % crops.size()];
+      const float turn = next % 4 != 2 ? random.Range(-6, 6) : 0;
+      if (std::clamp(static_cast<int>((x - PatchworkFrom) / PartWidth), 0, PatchworkParts - 1) != part) continue;
+      if (next % 4 != 2) kit.Add(Models::Field(size, soil, crop)).Turn(0, turn, 0).At(x, 0, z);
+      kit.Add(Models::Hedge(size.x + 2)).At(x, 0, z + size.y / 2 + 1.3f);
     }
   });
+}
+
+void AddPatchwork(Ref<Node> parent) {
+  for (int row = 0; row < PatchworkRows; ++row) {
+    for (int part = 0; part < PatchworkParts; ++part) {
+      AddModel(parent, Patchwork(row, part))->Get<MeshRenderer>()->castsShadows = false;
+    }
+  }
 }
 
 // A farm, a windmill and woods over the fields. Each is a model of its own, so that it is drawn as finely as its
@@ -197,9 +207,7 @@ Ref<Node> AddDistance(Ref<Node> parent) {
   const Ref<Node> hills = Outdoors::AddHills(distance, 70);
   hills->SetLocalPosition({0, 0, 30});
   hills->SetLocalScale({1.4f, 0.8f, 1});
-  for (int row = 0; row < PatchworkRows; ++row) {
-    AddModel(distance, Patchwork(row))->Get<MeshRenderer>()->castsShadows = false;
-  }
+  AddPatchwork(distance);
   AddFarmstead(distance);
   return distance;
 }
@@ -209,9 +217,7 @@ Ref<Node> AddDistanceRow(Ref<Node> parent, float fromX, int count, float period)
   Outdoors::AddGround(distance)->SetLocalPosition(Right * (fromX + (count - 1) * period / 2));
   for (int i = 0; i < count; ++i) {
     const Ref<Node> stretch = distance->AddChild("Stretch", Right * (fromX + i * period));
-    for (int row = 0; row < PatchworkRows; ++row) {
-      AddModel(stretch, Patchwork(row))->Get<MeshRenderer>()->castsShadows = false;
-    }
+    AddPatchwork(stretch);
     AddFarmstead(stretch);
     Outdoors::AddHillRow(stretch, period, 74);
   }

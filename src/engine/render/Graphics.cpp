@@ -24,12 +24,14 @@ struct QualitySettings {
   float pixelError;
 };
 
+// How far, in pixels of the picture, a curve may stray from its shape: at High four samples to a pixel still hide 0.6.
 constexpr std::array<QualitySettings, 3> Qualities{{
     {0, 1024, ShaderVariant::OneShadowTap, 1.2f},
-    {4, 1536, ShaderVariant::TwoShadowTaps, 0.45f},
-    {4, 2048, ShaderVariant::FourShadowTaps, 0.3f},
+    {4, 1536, ShaderVariant::TwoShadowTaps, 0.75f},
+    {4, 2048, ShaderVariant::FourShadowTaps, 0.6f},
 }};
-constexpr float ShadowTexelError = 0.7f;
+// A shadow's edge is softened by its filter, so its caster's shape may stray further.
+constexpr float ShadowTexelError = 1.2f;
 constexpr float ClearDistancePerHeight = 3.5f;
 constexpr float OverlayDepth = 5000;
 // A larger capture does without antialiasing, which would take gigabytes.
@@ -217,18 +219,19 @@ void DrawLaterRenders(const Stage& stage, const RenderTexture* only = nullptr) {
   });
 }
 
-void DrawOverlays(const Stage& stage, const DrawTarget& target) {
+// Into the resolved picture of an oversampled target: pictures and type need no more pixels than the screen has.
+void DrawOverlays(const Stage& stage, const DrawTarget& target, bool intoPicture) {
   const Vec2 size = glm::max(Screen::Size(), Vec2(1));
   const DrawView view{.viewProjection = glm::ortho(0.f, size.x, 0.f, size.y, -OverlayDepth, OverlayDepth),
                       .position = {size / 2, -OverlayDepth},
                       .pixelSize = Vec2(target.size),
                       .orthographic = true,
-                      .oversampling = target.oversampling};
+                      .oversampling = intoPicture ? 1 : target.oversampling};
   for (const Stage::Entry& overlay : stage.overlays) {
     Pass pass(view, Settings().pixelError);
     Guarded([&] { pass.Gather(*overlay.renderer, overlay.bounds); });
     pass.PrepareTextures();
-    target.Bind();
+    intoPicture ? target.BindPicture() : target.Bind();
     if (std::ranges::any_of(pass.items, [](const Pass::Item& item) { return item.material->state.depthTest; })) {
       glClear(GL_DEPTH_BUFFER_BIT);
     }
@@ -380,8 +383,10 @@ void DrawPicture(const DrawTarget& screen) {
     screen.Clear(Color::Black);
   }
   for (const Ref<Camera>& camera : onScreen) DrawStack(stage, *camera, screen);
-  DrawOverlays(stage, screen);
-  screen.Resolve();
+  const bool overlaysIntoPicture = screen.oversampling > 1;
+  if (overlaysIntoPicture) screen.Resolve();
+  DrawOverlays(stage, screen, overlaysIntoPicture);
+  if (!overlaysIntoPicture) screen.Resolve();
   LetIdleShadowMapsGo();
   lastPicture = Pass::Statistics();
   std::erase_if(ScenesToDrawAside(), [&](auto& entry) {

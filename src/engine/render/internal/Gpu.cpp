@@ -192,6 +192,12 @@ DrawTarget::DrawTarget(Vec2i size, int samples)
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw Error(fmt::format("The device cannot draw a picture of {} by {}", size.x, size.y));
   }
+  if (oversampling > 1) {
+    glBindFramebuffer(GL_FRAMEBUFFER, resolved);
+    glBindRenderbuffer(GL_RENDERBUFFER, pictureDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, pictureDepth);
+  }
   Clear(Color::Clear);
 }
 
@@ -205,6 +211,11 @@ int DrawTarget::LargestSide() {
 void DrawTarget::Bind() const {
   glBindFramebuffer(GL_FRAMEBUFFER, samples > 0 ? antialiased : resolved);
   glViewport(0, 0, DrawnSize().x, DrawnSize().y);
+}
+
+void DrawTarget::BindPicture() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, resolved);
+  glViewport(0, 0, size.x, size.y);
 }
 
 void DrawTarget::Clear(Color background) const {

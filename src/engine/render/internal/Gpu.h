@@ -39,6 +39,8 @@ class DrawTarget {
   Vec2i DrawnSize() const { return size * oversampling; }
 
   void Bind() const;
+  // The picture itself, at its own size: what is drawn there after `Resolve` is not oversampled.
+  void BindPicture() const;
   // Binds it too.
   void Clear(Color background) const;
   // Brings the texture up to date.
@@ -55,7 +57,7 @@ class DrawTarget {
 
  private:
   GlObject antialiased{GlObject::Framebuffer};
-  GlObject color{GlObject::Renderbuffer}, depth{GlObject::Renderbuffer};
+  GlObject color{GlObject::Renderbuffer}, depth{GlObject::Renderbuffer}, pictureDepth{GlObject::Renderbuffer};
 };
 
 struct GpuMesh {
