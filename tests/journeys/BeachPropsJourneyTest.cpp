@@ -168,6 +168,22 @@ TEST_F(BeachPropsJourney, ThePhotoIsOfTheNearestFigureAndTheParasolLiftsItsHolde
   EXPECT_NEAR(fall, 1.414f, 0.05f);
 }
 
+// The first touch of one of the children ends their run and turns the other to the camera, but not out of a gust:
+// the turn used to cut the parasol's float short and leave Tuvva hanging in the air for good.
+TEST_F(BeachPropsJourney, TheChildWhomAGustHasLiftedComesDownWhenTheOtherIsPickedUp) {
+  const auto parasol = Find<BeachDayParasol>("Parasol");
+  const Ref<Tokkel> flyer = TokkelProvider::Instance()->Tuvva(), other = TokkelProvider::Instance()->Zorbin();
+  const auto intro = Scenes::FindFirst<BeachDayChildPlayIntro>();
+  app.WaitUntil([&] { return !intro->IsPlaying(); }, BeachDayChildPlayIntro::PlaySeconds, "the children's run to end");
+  app.Step(1);
+  const float ground = flyer->Position().y;
+  app.Drag(parasol, flyer);
+  ASSERT_EQ(parasol->HoldingTokkel, flyer);
+  app.WaitUntil([&] { return flyer->Position().y > ground + 1; }, 2, "Tuvva up in the gust");
+  app.Drag(other, other->Position() + Vec3{1, 0, 0}, 0.2f);
+  app.WaitUntil([&] { return flyer->Position().y < ground + 0.001f; }, 3, "Tuvva back on the sand");
+}
+
 TEST_F(BeachPropsJourney, NothingOnTheBeachIsKeptForTheNextVisit) {
   const auto lotion = Find<BeachDayLotionBottle>("Lotion");
   const Vec3 spot = lotion->Position();
