@@ -102,9 +102,10 @@ void ImperfectPackingSceneController::HandleTransitionInComplete() {
   Base::HandleTransitionInComplete();
   veskoConfettiCelebration->SetConfettiPosition();
   if (!mainCamera) mainCamera = Camera::Main();
-  if (sceneState != SceneState::Celebration) RefreshActivity();
+  // Before the refresh, which may send this one to fetch a set and hand the lawn's taps to the other.
   const Ref<Tokkel> active = Tokkel::ActiveTokkel();
   if (active != zorbinTokkel && active != koshelTokkel) Tokkel::SetActiveTokkel(zorbinTokkel);
+  if (sceneState != SceneState::Celebration) RefreshActivity();
   if (!pendingFallingBricks.empty() && !dropping.IsRunning()) dropping = StartRoutine(DropFallingBricksRoutine());
 }
 
