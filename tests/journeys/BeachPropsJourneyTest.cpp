@@ -2,6 +2,8 @@
 #include "Playpacks/BeachDay/FreePlay/BeachDayBoomBox.h"
 #include "Playpacks/BeachDay/FreePlay/BeachDayCamera.h"
 #include "Playpacks/BeachDay/FreePlay/BeachDayParasol.h"
+#include "Playpacks/BeachDay/Surfing/Surfboard.h"
+#include "Playpacks/BeachDay/Surfing/SurfsUpActivityController.h"
 #include "activity/photos/PhotoEffects.h"
 #include "activity/voices/TokkelProvider.h"
 #include "activity/water/VolumetricLiquid.h"
@@ -182,6 +184,23 @@ TEST_F(BeachPropsJourney, TheChildWhomAGustHasLiftedComesDownWhenTheOtherIsPicke
   app.WaitUntil([&] { return flyer->Position().y > ground + 1; }, 2, "Tuvva up in the gust");
   app.Drag(other, other->Position() + Vec3{1, 0, 0}, 0.2f);
   app.WaitUntil([&] { return flyer->Position().y < ground + 0.001f; }, 3, "Tuvva back on the sand");
+}
+
+// The boom box calls the family round one after the other: one that has gone surfing meanwhile stays on its board,
+// where a walk to the music used to pull it off and leave it riding nothing, untouchable for good.
+TEST_F(BeachPropsJourney, OneWhoGoesSurfingAsTheBoomBoxStartsStaysOnTheBoard) {
+  const auto box = Find<BeachDayBoomBox>("BoomBox");
+  Ref<Tokkel> rider;
+  for (const Ref<Tokkel>& figure : Family()) {
+    const bool near = Distance(figure->Position(), WithY(box->Position(), 0)) < BeachDayBoomBox::DanceRadius;
+    if (near && figure->GetBrickConnectivity()->IsAttached()) rider = figure;
+  }
+  ASSERT_TRUE(rider);
+  const auto surf = Scenes::FindFirst<SurfsUpActivityController>();
+  box->Play();
+  surf->HandleActivityEnter(rider);
+  app.Step(2);
+  EXPECT_TRUE(rider->GetBrickConnectivity()->IsConnectedTo(surf->surfboard->GetBrickConnectivity()));
 }
 
 TEST_F(BeachPropsJourney, NothingOnTheBeachIsKeptForTheNextVisit) {
