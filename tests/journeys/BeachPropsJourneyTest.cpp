@@ -182,6 +182,8 @@ TEST_F(BeachPropsJourney, TheChildWhomAGustHasLiftedComesDownWhenTheOtherIsPicke
   app.Drag(parasol, flyer);
   ASSERT_EQ(parasol->HoldingTokkel, flyer);
   app.WaitUntil([&] { return flyer->Position().y > ground + 1; }, 2, "Tuvva up in the gust");
+  // Nor is one up there sent to fetch a prop, or to a chair: the walk cut the float short in the same way.
+  EXPECT_NE(NearestFreeTokkel(flyer->Position()), flyer);
   app.Drag(other, other->Position() + Vec3{1, 0, 0}, 0.2f);
   app.WaitUntil([&] { return flyer->Position().y < ground + 0.001f; }, 3, "Tuvva back on the sand");
 }
