@@ -2,6 +2,8 @@
 #include "Playpacks/BeachDay/FreePlay/BeachDayBoomBox.h"
 #include "Playpacks/BeachDay/FreePlay/BeachDayCamera.h"
 #include "Playpacks/BeachDay/FreePlay/BeachDayParasol.h"
+#include "Playpacks/BeachDay/Surfing/Surfboard.h"
+#include "Playpacks/BeachDay/Surfing/SurfsUpActivityController.h"
 #include "activity/photos/PhotoEffects.h"
 #include "activity/voices/TokkelProvider.h"
 #include "activity/water/VolumetricLiquid.h"
@@ -166,6 +168,41 @@ TEST_F(BeachPropsJourney, ThePhotoIsOfTheNearestFigureAndTheParasolLiftsItsHolde
   // The drop's own rest before the finger lets go eats into the rise.
   EXPECT_NEAR(rise, 0.894f, 0.1f);
   EXPECT_NEAR(fall, 1.414f, 0.05f);
+}
+
+// The first touch of one of the children ends their run and turns the other to the camera, but not out of a gust:
+// the turn used to cut the parasol's float short and leave Tuvva hanging in the air for good.
+TEST_F(BeachPropsJourney, TheChildWhomAGustHasLiftedComesDownWhenTheOtherIsPickedUp) {
+  const auto parasol = Find<BeachDayParasol>("Parasol");
+  const Ref<Tokkel> flyer = TokkelProvider::Instance()->Tuvva(), other = TokkelProvider::Instance()->Zorbin();
+  const auto intro = Scenes::FindFirst<BeachDayChildPlayIntro>();
+  app.WaitUntil([&] { return !intro->IsPlaying(); }, BeachDayChildPlayIntro::PlaySeconds, "the children's run to end");
+  app.Step(1);
+  const float ground = flyer->Position().y;
+  app.Drag(parasol, flyer);
+  ASSERT_EQ(parasol->HoldingTokkel, flyer);
+  app.WaitUntil([&] { return flyer->Position().y > ground + 1; }, 2, "Tuvva up in the gust");
+  // Nor is one up there sent to fetch a prop, or to a chair: the walk cut the float short in the same way.
+  EXPECT_NE(NearestFreeTokkel(flyer->Position()), flyer);
+  app.Drag(other, other->Position() + Vec3{1, 0, 0}, 0.2f);
+  app.WaitUntil([&] { return flyer->Position().y < ground + 0.001f; }, 3, "Tuvva back on the sand");
+}
+
+// The boom box calls the family round one after the other: one that has gone surfing meanwhile stays on its board,
+// where a walk to the music used to pull it off and leave it riding nothing, untouchable for good.
+TEST_F(BeachPropsJourney, OneWhoGoesSurfingAsTheBoomBoxStartsStaysOnTheBoard) {
+  const auto box = Find<BeachDayBoomBox>("BoomBox");
+  Ref<Tokkel> rider;
+  for (const Ref<Tokkel>& figure : Family()) {
+    const bool near = Distance(figure->Position(), WithY(box->Position(), 0)) < BeachDayBoomBox::DanceRadius;
+    if (near && figure->GetBrickConnectivity()->IsAttached()) rider = figure;
+  }
+  ASSERT_TRUE(rider);
+  const auto surf = Scenes::FindFirst<SurfsUpActivityController>();
+  box->Play();
+  surf->HandleActivityEnter(rider);
+  app.Step(2);
+  EXPECT_TRUE(rider->GetBrickConnectivity()->IsConnectedTo(surf->surfboard->GetBrickConnectivity()));
 }
 
 TEST_F(BeachPropsJourney, NothingOnTheBeachIsKeptForTheNextVisit) {

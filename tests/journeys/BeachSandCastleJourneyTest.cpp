@@ -144,5 +144,25 @@ TEST_F(SandCastleJourney, BuildsTurnsFlicksHooversAndGoesBackToTheBeach) {
   EXPECT_FALSE(list->GetNode()->IsActive());
 }
 
+// The castle closed while one finger still carries a brick: the brick drops onto the sand, and no later move or lift of
+// that finger takes it through the sand.
+TEST_F(SandCastleJourney, ABrickCarriedWhenTheCastleClosesFallsOntoTheSand) {
+  StartBuilding();
+  Drive::Finger& carrier = app.GetFinger(1);
+  carrier.Down(BlockItem());
+  carrier.MoveBy({200, 0}, 0.2f);
+  carrier.MoveTo(FreeStuds() + Up * 1.f, 0.3f);
+  const Brick carried = Newest();
+  ASSERT_TRUE(carried->IsDragging());
+  app.GetFinger(2).Tap("SandCastleClose");
+  app.Step(2);
+  EXPECT_FALSE(carried->IsDragging());
+  carrier.MoveBy({0, -150}, 0.3f);
+  carrier.Up();
+  app.Step(2);
+  const float sand = Bricks()->baseBrick->Position().y - 0.5f;
+  EXPECT_GT(carried->Position().y, sand);
+}
+
 }  // namespace
 }  // namespace Testing

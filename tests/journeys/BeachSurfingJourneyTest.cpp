@@ -106,6 +106,12 @@ TEST_F(SurfingJourney, ARideToItsTargetEndsInARingOfCheeringOnTheBeach) {
   EXPECT_FALSE(Board()->IsActive());
   EXPECT_FALSE(IsShown("Surf/Wave"));
   EXPECT_EQ(Ride()->Target(), 50);
+  // The rider is off the board for good, and not carried away with it when it goes.
+  EXPECT_FALSE(Board()->AttachedTokkel());
+  for (const Ref<Tokkel>& figure : Tokkels::TokkelProvider::Instance()->AllTokkels()) {
+    EXPECT_FALSE(figure->GetNode()->IsWithin(Board()->GetNode())) << figure->Name();
+    EXPECT_TRUE(figure->GetNode()->IsActive()) << figure->Name();
+  }
 }
 
 // Dragged up to the top of the wave the board only rides there; stroked up from the foot, it leaps and spins.

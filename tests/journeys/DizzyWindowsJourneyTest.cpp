@@ -1,6 +1,7 @@
 #include "Playpacks/AroundTheHouse/DizzyWindows/DizzyWindowsSceneController.h"
 #include "content/house/AroundTheHouseScenes.h"
 #include "content/house/DizzyWindowsScene.h"
+#include "engine/physics/RigidBody.h"
 #include "tests/journeys/CarouselJourney.h"
 #include "tests/support/Fingers.h"
 #include "tests/support/Testing.h"
@@ -132,6 +133,19 @@ TEST_F(DizzyWindowsJourney, AToyLetGoOutOfSightComesBackToTheLawn) {
   EXPECT_LT(Distance(toy->Position(), home), 0.3f);
   EXPECT_TRUE(Drive::Target(toy).TryPressPoint());
   EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// A thing hidden in the house that a finger takes out through its window and lets go at once falls from inside the
+// house, where no ground is under it, and in view for a while: it comes back to the lawn too, and does not fall for
+// good.
+TEST_F(DizzyWindowsJourney, AToyLetGoInsideTheHouseComesBackToTheLawn) {
+  app.Step(2);
+  const Ref<HoldableBrick> toy = Scene()->findableBricks.at(0);
+  const Vec3 home = toy->Position();
+  toy->GetNode()->SetPosition(Scene()->house->windows.at(0)->PlacementPoint()->Position());
+  toy->GetNode()->Add<RigidBody>();
+  Scene()->HandleBrickDragEnd(toy, nullptr);  // as the finger lets go there
+  app.WaitUntil([&] { return Distance(toy->Position(), home) < 0.3f; }, 5, "the toy on the lawn");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
 #include "Playpacks/GoForADrive/Packing/ImperfectPackingSceneController.h"
+#include "bricks/utils/VisibilityChangeHandler.h"
 #include "content/drive/GoForADriveScenes.h"
 #include "tests/journeys/CarouselJourney.h"
 #include "tools/drive/DrivePlays.h"
@@ -83,6 +84,29 @@ TEST_F(PackingJourney, PacksTheCarForADriveAndTipsOverAnOverloadedOne) {
   EXPECT_EQ(scene->difficultyManager->currentDifficultyIndex, 1);
   EXPECT_EQ(scene->difficultyManager->currentWave, 1);
   app.WaitUntil([&] { return scene->allSceneBricks.size() == 3; }, 15);
+}
+
+// A finger that takes a piece just as the activity slides away carries it along past the end of the lawn, and lets it
+// go there, where it falls for good while nothing of the activity listens. On return the piece is dropped in from the
+// top.
+TEST_F(PackingJourney, APieceCarriedOffByTheSlideIsDroppedBackOnReturn) {
+  app.WaitUntil([&] { return scene->allSceneBricks.size() == 3 && car->NumAttachedPackingItems() == 1; });
+  WaitUntilAllCanBeTaken();
+  const Ref<BaseDraggableBrick> piece = OffTheCar().front();
+  const auto visibility = piece->Get<KanvoVesko::Utilities::VisibilityChangeHandler>();
+  app.Tap("RightArrow");
+  Drive::Finger& finger = app.GetFinger(2);
+  finger.Down(piece);
+  finger.MoveBy({0, 40}, 0.1f);
+  ASSERT_TRUE(piece->IsDragging());
+  finger.Up();
+  app.WaitUntil([&] { return !visibility->IsVisible(); }, 5, "the piece out of view");
+  app.WaitUntil([&] { return !app.Carousel()->IsTransitionInProgress() && !Scenes::IsBusy(); });
+  app.Step(1);
+
+  app.SlideLeft();
+  app.WaitUntil([&] { return visibility->IsVisible() && std::abs(piece->Position().y) < 0.1f; }, 8,
+                "the piece back on the lawn");
 }
 
 }  // namespace

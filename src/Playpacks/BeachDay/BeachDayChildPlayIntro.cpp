@@ -88,8 +88,11 @@ void BeachDayChildPlayIntro::FollowPath(Ref<Tokkel> figure, std::shared_ptr<Wayp
   figure->GoToDestination(path->GetNextPosition(), {this, arrived}, 0);
 }
 
+// The turn takes a new token, so one that is carried, busy in an activity or up in the air (a parasol's gust lifts it)
+// is left to what it does: cut short there, it would hang where it was.
 void BeachDayChildPlayIntro::TurnToCamera(Ref<Tokkel> figure) const {
-  if (figure && mainCamera) figure->TurnTo(mainCamera->GetNode()->Position());
+  if (!figure || !mainCamera || figure->IsDragging() || figure->CurrentActivity() || figure->IsAboveTheGround()) return;
+  figure->TurnTo(mainCamera->GetNode()->Position());
 }
 
 void BeachDayChildPlayIntro::Listen(Ref<Tokkel> figure) {

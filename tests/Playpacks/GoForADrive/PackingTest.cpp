@@ -271,6 +271,24 @@ TEST(PackingInTheCarousel, APieceThatFellWhileAwayIsDroppedBackOnReturn) {
   EXPECT_TRUE(Contains(scene->allSceneBricks, piece));
 }
 
+// On the way in, the activity makes one of its own figures the active one: never the one it has just sent to fetch a
+// set, whom the lawn's first tap would otherwise send away, to stand untouchable for good.
+TEST(PackingInTheCarousel, ATapOnTheLawnOnTheWayInDoesNotCutAFetchShort) {
+  Drive::Driver app{BuildCarousel};
+  const auto carousel = SceneTransitionController::Instance();
+  app.WaitUntil([&] { return !carousel->IsTransitionInProgress() && !Scenes::IsBusy(); });
+  app.Tap("RightArrow");
+  app.WaitUntil([&] { return !carousel->IsTransitionInProgress() && !Scenes::IsBusy(); });
+  const auto scene = Controller::Instance();
+  const Ref<ImperfectPackingTokkel> fetcher = scene->RestockingTokkel();
+  ASSERT_TRUE(fetcher && fetcher->IsRestockingBricks);
+  EXPECT_NE(Tokkel::ActiveTokkel(), fetcher);
+  app.Step(0.3f);
+  app.Tap(scene->GetNode()->Position() + Vec3{3, 0, -2});
+  app.WaitUntil([&] { return !fetcher->IsRestockingBricks; }, 15);
+  EXPECT_TRUE(fetcher->IsTouchable());
+}
+
 // The view is narrowest at 4:3, where the lawn's front corners lie beyond its sides: a figure must not be able to stand
 // there, where no finger could find it, nor behind the hedges and bushes along the back of the lawn.
 TEST(PackingAtFourToThree, EveryPlaceAFigureCanStandIsInViewAndInFrontOfTheHedges) {

@@ -647,12 +647,20 @@ void DizzyWindowsSceneController::HandleBrickDragEnd(Ref<IDraggable> dragged, Po
   const Ref<BaseDraggableBrick> brick = dragged.As<BaseDraggableBrick>();
   if (!brick || brick->GetBrickConnectivity()->IsAttached()) return;
   if (!RigidBody::On(brick->GetNode())) brick->GetNode()->Add<RigidBody>();
-  // Once it is down, as a figure.
+  WatchLetGoToy(brick);
+}
+
+// Once it is down, as a figure. Let go in a window of the house, where no ground is under it, it falls through the view
+// for a while: one below the lawn goes home too, and one still falling is looked at again.
+void DizzyWindowsSceneController::WatchLetGoToy(Ref<BaseDraggableBrick> brick) {
   Do(LandingSeconds, [this, brick] {
     const Ref<Node> camera = CameraNode();
     if (!brick || !camera || brick->IsDragging() || !IsActiveScene()) return;
     if (brick->GetBrickConnectivity()->HasConnections() || !brick->IsDraggable()) return;
-    if (!Utils::IsVisibleByCamera(brick->Position() + Up * ToyMiddle, camera->Get<Camera>())) BringToyHome(brick);
+    const bool underTheLawn = brick->Position().y < -ToyMiddle;
+    if (underTheLawn || !Utils::IsVisibleByCamera(brick->Position() + Up * ToyMiddle, camera->Get<Camera>()))
+      return BringToyHome(brick);
+    if (const auto body = RigidBody::On(brick->GetNode()); body && !body->IsSleeping()) WatchLetGoToy(brick);
   });
 }
 

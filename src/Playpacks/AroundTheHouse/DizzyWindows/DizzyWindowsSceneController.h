@@ -140,6 +140,7 @@ class DizzyWindowsSceneController : public AbstractSceneController<DizzyWindowsS
   void AfterTheHoover();
   void CelebrateFind();
   void Do(float delay, std::function<void()> action);
+  void WatchLetGoToy(Ref<BaseDraggableBrick> brick);
   void BringToyHome(Ref<BaseDraggableBrick> brick);
 
   struct ToyHome {

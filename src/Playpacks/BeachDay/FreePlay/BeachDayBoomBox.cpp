@@ -52,7 +52,9 @@ void BeachDayBoomBox::MakeTokkelsDance() {
            Distance(figure->Position(), target) < DanceRadius;
   });
   IEnumerableExtensions::SetInterval(dancers, DancerInterval, 0, 1).Subscribe(this, [this, target](Ref<Tokkel> figure) {
-    if (!figure) return;
+    // Called in turn: one may have been picked up or gone into an activity since, and a walk would pull it off its
+    // surfboard or out of its game.
+    if (!figure || figure->IsDragging() || figure->CurrentActivity()) return;
     if (!figure->GetBrickConnectivity()->IsAttached()) {
       SetupDancingFig(figure);
       return;

@@ -19,7 +19,10 @@ constexpr float MovedTooFar = 0.5f;    // a prop carried further off while the f
 constexpr float HandOverDelay = 0.2f;  // after the turn to the camera
 constexpr float LaughInterval = 0.1f;
 
-bool IsFree(Ref<Tokkel> figure) { return !figure->IsDragging() && !figure->CurrentActivity(); }
+// One up in the air, lifted by a parasol's gust, is not: a walk would cut its float short and leave it hanging there.
+bool IsFree(Ref<Tokkel> figure) {
+  return !figure->IsDragging() && !figure->CurrentActivity() && !figure->IsAboveTheGround();
+}
 
 }  // namespace
 

@@ -83,6 +83,11 @@ void SandCastleBricksController::HandleGameStarted() {
 void SandCastleBricksController::HandleGameEnded() {
   HideRing();
   brickDispenser->AnimateOut();
+  // A finger still on a brick lets go first, as at the hoover: a drag cut off by the touch going out never ends, and
+  // leaves its brick without a body, to fall through the sand. Over a copy, since a let-go can be a flick.
+  for (Ref<SandCastleDraggableBrick> brick : std::vector(allBricks)) {
+    if (brick) brick->GetTouchInput()->CancelTouch(true);
+  }
   SetBricksTouchable(false);
   if (hangingBrick) DropBrick(hangingBrick);
   if (currentlyDraggedBrick) DropBrick(currentlyDraggedBrick);

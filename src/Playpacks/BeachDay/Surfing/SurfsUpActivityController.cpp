@@ -370,6 +370,8 @@ void BeachDaySurfsUpActivityController::TokkelsCelebrate() {
     if (!figure) continue;
     figure->GetTouchInput()->CancelTouch(true);
     figure->InterruptCurrentAction();
+    // The rider leaves the board itself too, or stays its child and goes where the board goes.
+    if (surfboard) surfboard->DetachTokkel(figure);
     figure->GetBrickConnectivity()->Disconnect();
     figure->SetCurrentActivity(nullptr);
     figure->SetTouchable(true);

@@ -102,9 +102,17 @@ void ImperfectPackingSceneController::HandleTransitionInComplete() {
   Base::HandleTransitionInComplete();
   veskoConfettiCelebration->SetConfettiPosition();
   if (!mainCamera) mainCamera = Camera::Main();
-  if (sceneState != SceneState::Celebration) RefreshActivity();
+  // Before the refresh, which may send this one to fetch a set and hand the lawn's taps to the other.
   const Ref<Tokkel> active = Tokkel::ActiveTokkel();
   if (active != zorbinTokkel && active != koshelTokkel) Tokkel::SetActiveTokkel(zorbinTokkel);
+  if (sceneState != SceneState::Celebration) RefreshActivity();
+  // A loose piece may have left the view while the activity was away and nothing listened: a finger that took it as
+  // the slide began carried it along, off the lawn.
+  for (Ref<BaseDraggableBrick> brick : std::vector(allSceneBricks)) {
+    const auto visibility = brick ? brick->Get<VisibilityChangeHandler>() : nullptr;
+    if (visibility && !visibility->IsVisible() && !brick->GetBrickConnectivity()->HasConnections())
+      HandleBrickVisibilityChanged(brick->GetNode(), false);
+  }
   if (!pendingFallingBricks.empty() && !dropping.IsRunning()) dropping = StartRoutine(DropFallingBricksRoutine());
 }
 
