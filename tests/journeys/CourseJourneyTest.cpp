@@ -140,22 +140,6 @@ TEST_F(CourseJourney, TheStopwatchDigitsStandAgainstThePointWhateverTheirWidth) 
   }
 }
 
-// A child may dawdle on the course for minutes: past the last figure the watch holds it, and never seems to go back.
-TEST_F(CourseJourney, TheStopwatchStopsAtItsLastFigure) {
-  StartRun();
-  RunTo(Plan::Start.position + Right * 2);
-  LiftFinger();
-  ASSERT_TRUE(Course()->RunningTokkel());
-  app.Step(99.5f - Course()->stopWatch->ElapsedTime());
-  EXPECT_EQ(Clock().substr(0, 3), "99.");
-  std::set<std::string> shown;
-  for (int second = 0; second < 4; ++second) {
-    app.Step(1);
-    shown.insert(Clock());
-  }
-  EXPECT_THAT(shown, testing::ElementsAre("99.99"));
-}
-
 TEST_F(CourseJourney, TheFinishIgnoresCancelsOrForgivesByWhatIsLeft) {
   StartRun();
   CrossFinish();

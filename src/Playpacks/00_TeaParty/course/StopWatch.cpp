@@ -44,16 +44,13 @@ void StopWatch::OnTick() {
   }
 }
 
-// A long run stops the clock at its last figure: past it the hundredths would run on under a seconds figure held
-// still, and the time would seem to go back each second.
 void StopWatch::DisplayTime(float seconds) {
-  const int hundredths = std::min(FloorToInt(seconds * 100), MostSeconds * 100 + 99);
-  if (hundredths / 100 != secs) {
-    secs = hundredths / 100;
+  if (FloorToInt(seconds) != secs) {
+    secs = FloorToInt(seconds);
     Pulse(SecondPulse);
   }
-  secondsText->SetText(fmt::format("{:02}", secs));
-  milisecondsText->SetText(fmt::format("{:02}", hundredths % 100));
+  secondsText->SetText(fmt::format("{:02}", std::min(secs, MostSeconds)));
+  milisecondsText->SetText(fmt::format("{:02}", FloorToInt((seconds - secs) * 100)));
 }
 
 void StopWatch::ShowDigits(bool shown) {
