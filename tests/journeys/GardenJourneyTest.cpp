@@ -79,6 +79,21 @@ TEST_F(GardenJourney, TheToyLeftRunningKeepsOutOfTheTreesMusic) {
   EXPECT_THAT(Music(), ElementsAre(Tree.music));
 }
 
+// A child who strokes the lawn as soon as the garden shows, while the camera still glides in, pans it.
+TEST_F(GardenJourney, TheFirstStrokeDuringTheIntroductionPans) {
+  const Vec3 atRest = Viewpoint();
+  LeaveGarden(Exit::HomeButton);
+  app.Tap("0.5,0.52");
+  app.WaitForScene("SCN_TeaParty");
+  app.WaitUntil([&] { return app.LoadedScenes().size() == 1 && Viewpoint().x > atRest.x + 1; }, app.Patience,
+                "the introduction's glide");
+  ASSERT_TRUE(Scenes::FindNode("InputBlocker"));
+  app.Drag("0.25,0.15", "0.75,0.15");
+  app.Step(1);
+  EXPECT_FALSE(Scenes::FindNode("InputBlocker"));
+  EXPECT_LT(Viewpoint().x, atRest.x - 1);
+}
+
 TEST_F(GardenJourney, TwoFingersCannotStartTwoActivities) {
   PanTo(Tree.x + 4);
   // The restaurant's button hangs over its fullest table, which may be the one next to the tree.

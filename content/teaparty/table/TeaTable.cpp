@@ -297,6 +297,8 @@ void AddIntroduction(const Garden& garden, Controller table) {
   table->camIntroStartRef = table->GetNode()->AddChild("IntroViewpoint", garden.rig->Position() + Right * 6);
   table->inputBlocker =
       Ui::HitArea(Ui::Canvas(garden.stage, "BlockerCanvas", BlockerSortOrder), "InputBlocker").GetNode();
+  table->floorInput = garden.floor->Get<MultiTouchInput>();
+  table->inputBlocker->Add<TouchInput>()->onTouchBegin.Add(table, &TeaPartyActivityController::HandleBlockerTouch);
 }
 
 }  // namespace

@@ -102,8 +102,19 @@ void TeaPartyActivityController::HandleSceneLoadComplete() {
   });
 
   const auto rig = CameraInput::CameraController::Instance();
+  introViewpoint = rig->Position();
   rig->AnimateCameraPosition(camIntroStartRef->Position(), rig->Position(), IntroCameraSpeed,
                              Then([this] { inputBlocker->SetActive(false); }));
+}
+
+// A finger put down while the camera glides in brings the glide to its end, which takes the blocker away on the next
+// step, and goes to the floor as though it had been put there: a child's first stroke, as soon as the garden shows,
+// pans it.
+void TeaPartyActivityController::HandleBlockerTouch(PointerEvent pointer) {
+  if (!introViewpoint || !floorInput) return;
+  NodeOf(CameraInput::CameraController::Instance())->SetPosition(*introViewpoint);
+  pointer->Retarget(floorInput->GetNode());
+  static_cast<IPressReceiver&>(*floorInput).OnPointerDown(pointer);
 }
 
 // Shows what taps on a figure do: it pours, sits down, and helps itself.

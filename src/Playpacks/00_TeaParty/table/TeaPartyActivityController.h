@@ -8,6 +8,7 @@
 #include "figures/food/DrinkItem.h"
 #include "figures/food/DrinkPourer.h"
 #include "figures/seats/Chair.h"
+#include "input/touch/MultiTouchInput.h"
 
 namespace KanvoVesko {
 class ReportingDataCollector;
@@ -35,10 +36,13 @@ class TeaPartyActivityController : public BaseActivityController {
   std::vector<Ref<DrinkItem>> plantsWateringTargets;
   Ref<TeaPartyButterfly> butterfly;
   Ref<Node> camIntroStartRef;
-  Ref<Node> inputBlocker;  // switched off when the introduction's camera move ends
+  Ref<Node> inputBlocker;  // switched off when the introduction's camera move ends; carries a TouchInput
+  Ref<Touch::MultiTouchInput> floorInput;  // the garden's floor, which a finger put down on the blocker goes to
   Ref<ReportingDataCollector> dataCollector;
 
   void NavigateHome();
+  // A finger on the blocker while the camera glides in.
+  void HandleBlockerTouch(PointerEvent pointer);
   // While another activity has the garden, the toy's end does not bring the tea music back.
   void SetFreePlay(bool value) { isFreePlay = value; }
   // Takes in a figure that has no activity.
@@ -67,6 +71,8 @@ class TeaPartyActivityController : public BaseActivityController {
   static constexpr float HummingDistance = 3;
   static constexpr float AlwaysRun = 0;  // as a least running distance
   static constexpr bool Forced = true, Unforced = false;
+
+  std::optional<Vec3> introViewpoint;  // where the introduction's camera move ends, once it has begun
 
   // ---- What all the chains use
   template <class Step>
