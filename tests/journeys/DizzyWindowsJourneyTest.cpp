@@ -120,6 +120,21 @@ TEST_F(DizzyWindowsJourney, AFigureLetGoOutOfSightWalksHome) {
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// Let go out of sight just as a tap seats another and the others set off into the house: it goes in with them, so
+// that the door shuts and the seat takes touches again.
+TEST_F(DizzyWindowsJourney, AFigureLetGoOutOfSightAsTheOthersHideGoesInWithThem) {
+  app.Step(2);
+  const Ref<Tokkel> seated = Scene()->sceneFigs.at(0), carried = Scene()->sceneFigs.at(2);
+  app.Tap(seated);
+  app.WaitUntil([&] { return !Scene()->spinner->IsAvailable(); }, 8);
+  carried->GetNode()->SetPosition(carried->Position() + Left * 20);
+  Scene()->HandleTokkelDragEnd(carried, nullptr);  // as the finger lets go there
+  app.WaitForSound("sfx_emb_door_close", 15);
+  EXPECT_EQ(carried->CurrentActivity(), Ref<Tokkels::AbstractActivityController>(Scene()->activity.inHouse));
+  app.WaitUntil([&] { return Drive::Target(seated).TryPressPoint().has_value(); }, 5, "the seated figure touchable");
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 // The same with a toy: it drops back onto its place on the lawn, where a finger can reach it again.
 TEST_F(DizzyWindowsJourney, AToyLetGoOutOfSightComesBackToTheLawn) {
   app.Step(2);

@@ -6,8 +6,11 @@
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
 #include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
 #include "activity/sound/SoundPlayer.h"
+#include "bricks/connectivity/BrickConnectivity.h"
 #include "content/toybox/Holdables.h"
+#include "engine/render/Camera.h"
 #include "foundation/extensions/MiscExtensions.h"
+#include "foundation/utils/Utils.h"
 #include "tests/support/Fingers.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
@@ -499,6 +502,31 @@ TEST_F(DriveTimeSnackTest, NobodyLeavesTheMovingCarToFetchASnack) {
   pickup->MakeTokkelPickup();
   app.Step(2);
   for (auto figure : scene->Tokkels()) EXPECT_TRUE(figure->IsInCar()) << figure->Name();
+}
+
+// A tap on a snack sends a figure to fetch it, but not to the ground under one tossed up out over the edge of the view,
+// where it would stand out of sight for good.
+TEST_F(DriveTimeOutOfTheCarTest, AFigureFetchesATappedSnackOnlyWhereItStaysInView) {
+  const Ref<Node> camera = Camera::Main()->GetNode();
+  const Vec3 inView = zorbin->Position() + Forward * 1.5f + Right * 2;
+  const Vec3 tossed{camera->Position().x, 3, camera->Position().z + 1};
+  ASSERT_TRUE(Utils::IsVisibleByCamera(inView, Camera::Main()));
+  ASSERT_FALSE(Utils::IsVisibleByCamera(WithY(tossed, 0), Camera::Main()));
+  for (const auto& [at, fetched] : {std::pair{inView, true}, {tossed, false}}) {
+    SCOPED_TRACE(fetched);
+    const auto snack = scene->GetNode()->AddChild("Snack");
+    snack->SetPosition(at);
+    snack->Add<BrickConnectivity>();
+    const auto pickup = snack->Add<DriveTimeTapPlayPickup>();
+    pickup->tokkels = {zorbin, koshel};
+    const Vec3 zorbinWas = zorbin->Position(), koshelWas = koshel->Position();
+    pickup->MakeTokkelPickup();
+    app.Step(1);
+    const bool moved = Distance(zorbin->Position(), zorbinWas) > 0.2f || Distance(koshel->Position(), koshelWas) > 0.2f;
+    EXPECT_EQ(moved, fetched);
+    Destroy(snack);
+    app.Step(3);
+  }
 }
 
 TEST_F(DriveTimeOutOfTheCarTest, AFullQueueTakesNoMoreFiguresAndADragFreesAPlace) {

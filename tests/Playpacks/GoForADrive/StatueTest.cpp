@@ -85,6 +85,23 @@ TEST_F(Statue, FlickingAStackAwayTakesEveryBrickOfItOutOfPlay) {
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// The hoover takes the bricks up one after another, and each is closed to snaps from the start: a figure that jumped
+// onto one still waiting its turn went up with it and was gone.
+TEST_F(Statue, TheHooverClosesEveryBrickToSnapsAtOnce) {
+  WaitForPlay();
+  for (int i = 0; i < 4; ++i) TakeFromPanel();
+  const std::vector<Brick> loose = LooseBricks();
+  ASSERT_GE(CountOf(loose), 4);
+  Bricks()->HooverUp();
+  app.Step(0.05f);
+  for (const Brick& brick : loose) {
+    for (Ref<Peg> peg : brick->GetBrickConnectivity()->pegs) EXPECT_FALSE(peg->IsEnabled()) << brick->Name();
+  }
+  app.Step(3);
+  for (const Brick& brick : loose) EXPECT_FALSE(brick);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 TEST_F(Statue, BricksFallenBehindThePlinthComeBackButOneGoneMeanwhileIsSkipped) {
   WaitForPlay();
   app.Step(3);

@@ -582,10 +582,12 @@ void DizzyWindowsSceneController::GoHome(Ref<Tokkel> figure, bool cheer) {
 void DizzyWindowsSceneController::HandleTokkelDragEnd(Ref<IDraggable> dragged, PointerEvent) {
   const Ref<Tokkel> figure = dragged ? NodeOf(dragged)->Get<Tokkel>() : nullptr;
   if (!figure) return;
-  // Once it is down: a walk begun in the air would end as it lands.
+  // Once it is down: a walk begun in the air would end as it lands. One sent into the house meanwhile, or seated, is
+  // on its way already, and a walk home would cut that short and leave the others waiting for it for good.
   Do(LandingSeconds, [this, figure] {
     const Ref<Node> camera = CameraNode();
     if (!figure || !camera || figure->IsDragging() || !IsActiveScene()) return;
+    if (!IsFree(figure) || IsOnItsWayIn(figure)) return;
     if (!Utils::IsVisibleByCamera(figure->Position() + Up * FigureMiddle, camera->Get<Camera>())) GoHome(figure, false);
   });
 }

@@ -213,6 +213,8 @@ void DriveTimeTapPlayPickup::MakeTokkelPickup() {
   if (free.empty()) return;
   const Ref<Tokkel> figure = IEnumerableExtensions::RandomElement(free);
   const Vec3 goal = WithY(Position(), figure->GetDragSettings()->minDragHeight);
+  // Not to the ground under one tossed up out over the edge of the view: the fetcher would stand there out of sight.
+  if (const Ref<Camera> camera = Camera::Main(); camera && !Utils::IsVisibleByCamera(goal, camera)) return;
   figure->GoToDestination(goal, {this, [this, figure] { HandleArrived(figure); }});
 }
 

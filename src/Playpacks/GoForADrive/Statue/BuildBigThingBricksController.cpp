@@ -217,6 +217,8 @@ void BuildBigThingBricksController::HooverUp() {
     brick->SetTouchable(false);
     ShakeFiguresOff(brick->GetBrickConnectivity());
     brick->GetBrickConnectivity()->Disconnect(true);
+    // Closed at once, not each at its turn to rise: a figure that jumped onto one still waiting went up with it.
+    for (Ref<Peg> peg : brick->GetBrickConnectivity()->pegs) peg->SetEnabled(false);
     if (const auto ours = brick.As<BuildBigThingDraggableBrick>()) ours->BeforeDiscard();
   }
   const std::vector<Ref<BaseDraggableBrick>> copy = std::exchange(bricks, {});
