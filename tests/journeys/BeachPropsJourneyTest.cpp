@@ -132,6 +132,14 @@ TEST_F(BeachPropsJourney, CoffeeIsDrunkAndSunglassesAreWorn) {
       10, "the sunglasses on a head");
 }
 
+TEST_F(BeachPropsJourney, AFullCupWithNoHolderIsNotDrunk) {
+  const auto cup = Find<BeachDayCoffee>("Coffee");
+  ASSERT_FALSE(cup->HoldingTokkel);
+  ASSERT_GE(cup->liquid->FillAmount(), BeachDayCoffee::MaxFillAmount);
+  EXPECT_NO_THROW(cup->PerformHeldTapAction());
+  EXPECT_FALSE(cup->IsInUse());
+}
+
 TEST_F(BeachPropsJourney, ThePhotoIsOfTheNearestFigureAndTheParasolLiftsItsHolder) {
   const auto toy = Find<BeachDayCamera>("ToyCamera");
   const Ref<Tokkel> holder = TokkelProvider::Instance()->Koshel();

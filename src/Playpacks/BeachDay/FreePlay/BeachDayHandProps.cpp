@@ -70,7 +70,8 @@ void BeachDayIceCream::PerformHeldTapAction() {
 
 void BeachDayCoffee::PerformHeldTapAction() {
   const auto drink = Get<DrinkItem>();
-  if (IsInUse() || !drink || !liquid || liquid->FillAmount() < MaxFillAmount) return;
+  // A tap relayed from a figure can reach a cup in its paws that no longer names it as its holder.
+  if (IsInUse() || !drink || !liquid || !HoldingTokkel || liquid->FillAmount() < MaxFillAmount) return;
   SetIsInUse(true);
   SoundPlayer::Instance()->PlaySoundOnTransform("sfx_bd_thebeach_character_drinking", GetNode());
   drink->DrinkByTokkel(HoldingTokkel);
