@@ -66,6 +66,8 @@ TEST_F(BrickUtilities, HooverHighestFirstAndCountABrickThatWentWithItsParent) {
   bricks[2]->GetNode()->SetParent(bricks[1]->GetNode());
   int completions = 0;
   HooverUpBricks(bricks, plate, camera, true, {Unowned, [&] { ++completions; }});
+  // Nothing lands on the last to go while it waits its turn: it would be taken along.
+  EXPECT_TRUE(std::ranges::none_of(bricks[3]->pegs, [](Ref<Peg> peg) { return peg->IsEnabled(); }));
   StepSeconds(0.56f);
   EXPECT_TRUE(bricks[0] && !bricks[1] && !bricks[2] && bricks[3]);
   ASSERT_TRUE(StepUntil([&] { return !bricks[0]; }, 0.25f));

@@ -172,6 +172,12 @@ Routine BrickUtils::ClearBricksRoutine(std::vector<Ref<Component>> bricks, Ref<C
                            [](Ref<Component> brick) { return brick ? brick->Position().y : -Infinity; });
   const std::vector<Subject<int>> finished(bricks.size());
   if (onComplete) Streams::WhenAll(finished).Subscribe(runner->GetNode(), [onComplete] { onComplete(); });
+  // Every stud closes now, not at its brick's turn to rise: what lands on a brick still waiting would go up with it.
+  for (Ref<Component> brick : bricks) {
+    if (const auto connectivity = brick ? brick->Get<BrickConnectivity>() : nullptr) {
+      for (Ref<Peg> peg : connectivity->pegs) peg->SetEnabled(false);
+    }
+  }
   for (std::size_t i = 0; i < bricks.size(); ++i) {
     runner->StartRoutine(SuckUpBrickRoutine(bricks[i], camera, doDestroy, finished[i]));
     co_await WaitForSeconds(AllLeaveWithin / CountOf(bricks));
