@@ -11,6 +11,7 @@
 #include "content/beach/BeachHuntUi.h"
 #include "content/beach/BeachModels.h"
 #include "content/common/ActivityKit.h"
+#include "content/common/PanRig.h"
 #include "content/effects/Particles.h"
 #include "content/toybox/Holdables.h"
 #include "engine/animation/AnimationGraph.h"
@@ -234,6 +235,14 @@ void AddVignetteSprites(BeachScene& day, const TreasureHuntUi& ui, Ref<Controlle
   ui.vignette->focusVignetteSprites.push_back(MakeVignetteSprite(digger, DiggerClearing));
 }
 
+// The camera follows Zorbin along the beach and is left over him where the hunt ends, to the right of the beach's view:
+// a figure put down at the side of the view there would be out of sight, and of reach, once a pan snapped it back.
+Routine BackOnTrackRoutine(Ref<Controller> hunt, Ref<CameraInput::CameraController> rig) {
+  co_await NextFrame();  // for the click to start the hunt
+  while (hunt->IsHunting() || !rig->IsEnabled()) co_await NextFrame();
+  co_await ReturnToTrackRoutine(rig, FreePlayView);
+}
+
 }  // namespace
 
 void AddTreasureHunt(BeachScene& day) {
@@ -266,6 +275,8 @@ void AddTreasureHunt(BeachScene& day) {
   hunt->treasureHuntGemOverlay = ui.gem;
   hunt->focusVignette = ui.vignette;
   AddVignetteSprites(day, ui, hunt);
+  ui.controller->floatingStartButton->onClick.Wire(
+      hunt, [hunt, rig = day.rig] { hunt->StartRoutine(BackOnTrackRoutine(hunt, rig)); });
 }
 
 }  // namespace Content::Beach

@@ -1,5 +1,6 @@
 #include "Playpacks/BeachDay/SandCastle/SandCastleActivityController.h"
 #include "Playpacks/BeachDay/SandCastle/SandCastleBrickDispenser.h"
+#include "Playpacks/BeachDay/SandCastle/SandCastleBrickRotateOutline.h"
 #include "Playpacks/BeachDay/SandCastle/SandCastleCrab.h"
 #include "content/beach/BeachDay.h"
 #include "foundation/extensions/MiscExtensions.h"
@@ -145,7 +146,7 @@ TEST_F(SandCastleJourney, BuildsTurnsFlicksHooversAndGoesBackToTheBeach) {
 }
 
 // The castle closed while one finger still carries a brick: the brick drops onto the sand, and no later move or lift of
-// that finger takes it through the sand.
+// that finger takes it through the sand. Its ring and turn buttons go with the castle, and leave nothing covered.
 TEST_F(SandCastleJourney, ABrickCarriedWhenTheCastleClosesFallsOntoTheSand) {
   StartBuilding();
   Drive::Finger& carrier = app.GetFinger(1);
@@ -157,6 +158,8 @@ TEST_F(SandCastleJourney, ABrickCarriedWhenTheCastleClosesFallsOntoTheSand) {
   app.GetFinger(2).Tap("SandCastleClose");
   app.Step(2);
   EXPECT_FALSE(carried->IsDragging());
+  EXPECT_FALSE(Bricks()->rotateOutline->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(Bricks()->rotateLeftButton->GetNode()->IsActive());
   carrier.MoveBy({0, -150}, 0.3f);
   carrier.Up();
   app.Step(2);

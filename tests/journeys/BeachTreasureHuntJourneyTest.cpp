@@ -174,5 +174,33 @@ TEST_F(TreasureHuntJourney, BackInTheMiddleOfADigAndANewHuntPlaysToItsEnd) {
   ExpectNothingLeft();
 }
 
+// The map goes with the hunt, and does not hang over the beach with the first thing to find.
+TEST_F(TreasureHuntJourney, TheBackButtonClosesTheMapWithTheHunt) {
+  app.Step(1);
+  app.Tap(Screen()->floatingStartButton);
+  const Ref<Node> map = TheHunt()->treasureHuntMapOverlay->GetNode();
+  app.WaitUntil([&] { return map->IsActive(); }, 5, "the map");
+  app.Step(1.5f);
+  app.Tap("Back");
+  app.Step(2);
+  EXPECT_FALSE(map->IsActive());
+  ExpectNothingLeft();
+}
+
+// The camera ends a hunt over Zorbin, to the right of the beach's view, and glides back there: a figure put down at the
+// edge of the view it ended with would be out of sight, and of a finger's reach, once a pan snapped it back.
+TEST_F(TreasureHuntJourney, TheViewGoesBackToTheBeachOnceAHuntIsOver) {
+  StartHunt();
+  app.Step(1);
+  app.Tap("Back");
+  app.Step(3);
+  app.Drag(Zorbin(), Vec2{0.97f, 0.1f} * Screen::Size());
+  for (const float x : {-10.f, Zorbin()->Position().x}) {
+    app.PanTo(x);
+    app.Step(2);
+  }
+  EXPECT_TRUE(Drive::ReachablePoint(Zorbin()->GetNode())) << fmt::format("{}", Zorbin()->Position());
+}
+
 }  // namespace
 }  // namespace Testing

@@ -108,6 +108,16 @@ TEST_F(PhotoJourney, ATapOnABearAsksForItsPhotoAndABushTapBringsItBack) {
   EXPECT_THAT(Shoot(1), ElementsAre(2));
 }
 
+TEST_F(PhotoJourney, ABearHiddenAsSheFallsComesDownOnceSheIsOutAgain) {
+  const Ref<Node> ramsa = Scenes::FindNode("Ramsa");
+  app.Drag(ramsa, Vec2{0.6f, 0.95f} * Screen::Size());
+  app.Tap("Bush3");
+  EXPECT_FALSE(ramsa->IsActiveSelf());
+  app.Tap("Bush3");
+  app.Step(3);
+  EXPECT_LT(ramsa->Position().y, 0.1f);
+}
+
 TEST_F(PhotoJourney, AMonkeyBreaksNothingAndLeavesNoDeadEnd) {
   for (int fingers : {1, 5, 10}) {
     app.Monkey(20, fingers);

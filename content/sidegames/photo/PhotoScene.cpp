@@ -21,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/controls/UiButton.h"
 #include "figures/AnimationId.h"
+#include "figures/navigation/FallsWhenStranded.h"
 #include "foundation/utils/Utils.h"
 #include "sidegames/photo/SnapHappyController.h"
 
@@ -285,6 +286,8 @@ void BuildPhotoScene(Ref<Node> stage) {
     const Ref<Tokkel> bear = garden.AddBear(spot.bear, spot.position, spot.yaw);
     // It has its own game, and answers a tap by itself.
     bear->currentActivity = nullptr;
+    // Hidden as it falls, it would pop up again where it hid, in the air.
+    bear->GetNode()->Add<Tokkels::FallsWhenStranded>();
     AddPhotoAnimations(bear->AnimationDriver());
     snapper->cameras.push_back(AddPhotoCamera(photos, stage, bear, spot.act));
     const Ref<ParticleSystem> twinkle = spot.act == Act::Dance ? AddDanceFloor(stage, bear) : nullptr;

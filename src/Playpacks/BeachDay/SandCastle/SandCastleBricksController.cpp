@@ -81,7 +81,6 @@ void SandCastleBricksController::HandleGameStarted() {
 }
 
 void SandCastleBricksController::HandleGameEnded() {
-  HideRing();
   brickDispenser->AnimateOut();
   // A finger still on a brick lets go first, as at the hoover: a drag cut off by the touch going out never ends, and
   // leaves its brick without a body, to fall through the sand. Over a copy, since a let-go can be a flick.
@@ -92,6 +91,8 @@ void SandCastleBricksController::HandleGameEnded() {
   if (hangingBrick) DropBrick(hangingBrick);
   if (currentlyDraggedBrick) DropBrick(currentlyDraggedBrick);
   hangingBrick = currentlyDraggedBrick = nullptr;
+  // Only now: a brick let go just above hangs in the ring, whose turn buttons would float over free play.
+  HideRing();
   ShowHoover(false);
 }
 

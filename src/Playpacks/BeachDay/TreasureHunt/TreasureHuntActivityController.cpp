@@ -141,6 +141,8 @@ void TreasureHuntActivityController::CloseActivity() {
   if (!treasureHuntActive) return;
   celebration.Stop();
   treasureHuntGemOverlay->Hide();
+  // Left open by the back button, it would hang over the beach with the first thing to find.
+  treasureHuntMapOverlay->Hide();
   exitAnalytics->ReportActivityEntered();
   treasureHuntActive = false;
   // A mound that was being headed for or dug would otherwise be deaf to taps in the next hunt.
