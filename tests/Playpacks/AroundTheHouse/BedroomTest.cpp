@@ -319,5 +319,34 @@ TEST(Bedroom, AFigureOnALooseBrickThatTipsOverJumpsOffItInsteadOfLyingWithIt) {
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// A brick that a finger holds over a figure's hands is the child's, not the figure's: a tap that sends that figure to
+// fetch another leaves it in the finger, and let go there it is held, not dropped under the floor.
+TEST(Bedroom, ABrickAFingerHoldsOverAFigureStaysInTheFingerWhenTheFigureIsSentForAnother) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForPlay(app);
+  app.Step(6);  // the figure sent at the start is done
+  app.Tap("Hoover");
+  app.Step(2);
+  const Ref<Tokkel> figure = Scene()->tokkels.at(0);
+  const Content::BrickKind kind = Content::House::BedroomKit().front();
+  const Brick carried = TakeFromList(kind), other = TakeFromList(kind);
+  carried->GetNode()->SetPosition(figure->Position() + Vec3{1.5f, 0.1f, -1});
+  other->GetNode()->SetPosition(figure->Position() + Vec3{-1.5f, 0.1f, -1});
+  app.Step(1);
+
+  Drive::Finger& finger = app.GetFinger(0);
+  finger.Down(carried);
+  finger.MoveTo(figure->VirtualBrick_BothHands()->pegs.at(0)->Position(), 0.5f);
+  finger.Hold(0.2f);
+  ASSERT_TRUE(Contains(figure->HeldBricks(), carried->GetBrickConnectivity())) << "over the hands";
+  app.GetFinger(1).Tap(other);
+  finger.Hold(0.2f);
+  EXPECT_FALSE(carried->Get<RigidBody>());
+  finger.Up();
+  app.Step(2);
+  EXPECT_GT(carried->Position().y, -0.1f);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 }  // namespace
 }  // namespace Testing
