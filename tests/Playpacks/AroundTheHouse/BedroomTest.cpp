@@ -348,5 +348,28 @@ TEST(Bedroom, ABrickAFingerHoldsOverAFigureStaysInTheFingerWhenTheFigureIsSentFo
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// The slide is three bricks tall: held by its middle, it reached through the floor below a figure's hands.
+TEST(Bedroom, AFigureCarriesTheSlideClearOfTheFloor) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForPlay(app);
+  app.Step(6);  // the figure sent at the start is done
+  app.Tap("Hoover");
+  app.Step(2);
+  Scene()->HandleElementDraggedOut(
+      Drive::Target("Content/Slide").RequireNode()->Get<BedroomDraggableBrickDragOutElement>(), nullptr);
+  const auto slide = Scene()->BricksInScene().Items().back().As<BedroomDraggableBrick>();
+  slide->GetNode()->SetPosition(Scene()->centerStage->Position() + Vec3{3, 0.5f, -1});  // the item is out of sight
+  app.Step(2);
+  app.Tap(slide);
+  app.WaitUntil([&] { return bool(slide->GetNode()->GetInParent<Tokkel>()); }, 8, "the slide fetched");
+  float lowest = slide->Position().y;
+  for (int step = 0; step < Drive::StepsIn(3); ++step) {
+    app.StepOnce();
+    lowest = std::min(lowest, slide->Position().y);
+  }
+  EXPECT_GT(lowest, 0);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 }  // namespace
 }  // namespace Testing
