@@ -1,5 +1,6 @@
 #include "Playpacks/AroundTheHouse/Bedroom/BedroomInspiration.h"
 #include "Playpacks/AroundTheHouse/Bedroom/BedroomSceneController.h"
+#include "Playpacks/AroundTheHouse/Bedroom/BedroomSitBrick.h"
 #include "bricks/dispenser/BYODispenser.h"
 #include "content/common/Carousel.h"
 #include "content/house/BedroomModels.h"
@@ -368,6 +369,35 @@ TEST(Bedroom, AFigureCarriesTheSlideClearOfTheFloor) {
     lowest = std::min(lowest, slide->Position().y);
   }
   EXPECT_GT(lowest, 0);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// A loose armchair lying tumbled in a pile: a figure let go on its seat, tilted with it, jumps off upright at once, so
+// that what it holds swings through no floor on the way down.
+TEST(Bedroom, AFigureLetGoOnATumbledArmchairJumpsOffUpright) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForPlay(app);
+  app.Step(6);  // the figure sent at the start is done
+  app.Tap("Hoover");
+  app.Step(2);
+  Scene()->HandleElementDraggedOut(
+      Drive::Target("Content/Armchair").RequireNode()->Get<BedroomDraggableBrickDragOutElement>(), nullptr);
+  const auto armchair = Scene()->BricksInScene().Items().back().As<BedroomDraggableBrick>();
+  DestroyNow(armchair->Get<RigidBody>());
+  armchair->GetNode()->SetPositionAndRotation(Scene()->centerStage->Position() + Vec3{3, 0.8f, -1}, Euler(0, 0, 130));
+  app.Step(0.5f);
+  const Ref<Tokkel> figure = Scene()->tokkels.at(0);
+  Drive::Finger& finger = app.GetFinger(0);
+  finger.Down(figure);
+  finger.MoveTo(armchair->Get<BedroomSitBrick>()->sitPegs.at(0)->Position(), 0.5f);
+  finger.Hold(0.3f);
+  ASSERT_TRUE(figure->GetBrickConnectivity()->IsAttached()) << "on the seat";
+  ASSERT_LT((figure->GetNode()->Rotation() * Up).y, 0.5f) << "tilted with it";
+  finger.Up();
+  EXPECT_GT((figure->GetNode()->Rotation() * Up).y, 0.99f);
+  app.Step(2);
+  EXPECT_FALSE(figure->GetBrickConnectivity()->IsAttached());
+  EXPECT_NEAR(figure->Position().y, 0, 0.05f);
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 

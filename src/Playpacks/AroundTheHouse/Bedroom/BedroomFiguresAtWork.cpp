@@ -50,6 +50,12 @@ void JumpOff(Ref<Tokkel> figure) {
     TokkelExtensions::JumpFromBrick(figure, support, {}, TokkelExtensions::StepOffDistance);
 }
 
+// Upright at once, so that what it holds swings through no floor on the way down.
+void JumpOffUpright(Ref<Tokkel> figure, Ref<BrickConnectivity> brick) {
+  figure->GetNode()->SetRotation(figure->GetDragSettings()->DragRotation());
+  TokkelExtensions::JumpFromBrick(figure, brick, {}, TokkelExtensions::StepOffDistance);
+}
+
 struct SeatChoice {
   Ref<Tokkel> figure;
   Ref<Peg> peg;
@@ -345,9 +351,7 @@ void BedroomSceneController::OnLateTick() {
   for (Ref<Tokkel> figure : tokkels) {
     if (!figure || figure->IsDragging() || !Support(figure) || (figure->GetNode()->Rotation() * Up).y >= leastUpright)
       continue;
-    // Upright at once, so that what it holds swings through no floor on the way down.
-    figure->GetNode()->SetRotation(figure->GetDragSettings()->DragRotation());
-    JumpOff(figure);
+    JumpOffUpright(figure, Support(figure));
   }
 }
 
@@ -365,10 +369,11 @@ void BedroomSceneController::HandleTokkelDragEnd(Ref<IDraggable> dragged, Pointe
 void BedroomSceneController::HandleTokkelConnected(Ref<BrickConnectivity> figure, Ref<BrickConnectivity> other) {
   const auto tokkel = figure ? figure->Get<Tokkel>() : nullptr;
   if (!tokkel || !other || !other->Get<BedroomDraggableBrick>()) return;
-  // On a brick that the other figure carries, it would be carried along, and under the floor.
+  // On a brick that the other figure carries, it would be carried along, and under the floor. A loose seat may lie
+  // tumbled in a pile, and the figure with it.
   const bool isCarried = bool(other->GetNode()->GetInParent<Tokkel>());
   const bool isLooseSeat = other->Get<BedroomSitBrick>() && !Contains(PlinthStructure(), other);
-  if (isCarried || isLooseSeat) TokkelExtensions::JumpFromBrick(tokkel, other, {}, TokkelExtensions::StepOffDistance);
+  if (isCarried || isLooseSeat) JumpOffUpright(tokkel, other);
 }
 
 }  // namespace KanvoVesko::AroundTheHouse
