@@ -43,17 +43,29 @@ BedroomModel WaitingModel() {
   throw std::runtime_error("no model for " + stack);
 }
 
+// Once the figure sent at the start is done, and the hoover has cleared the room.
+void WaitForAnEmptyRoom(Drive::Driver& app) {
+  WaitForPlay(app);
+  app.Step(6);
+  app.Tap("Hoover");
+  app.Step(2);
+}
+
+Ref<BedroomDraggableBrickDragOutElement> Item(const std::string& name) {
+  return Drive::Target("Content/" + name).RequireNode()->Get<BedroomDraggableBrickDragOutElement>();
+}
+
 Ref<BedroomDraggableBrickDragOutElement> Item(const Content::BrickKind& kind) {
-  return Drive::Target("Content/" + Content::House::BedroomBrickName(kind))
-      .RequireNode()
-      ->Get<BedroomDraggableBrickDragOutElement>();
+  return Item(Content::House::BedroomBrickName(kind));
 }
 
 // As a tap on the item: it drops into the room.
-Brick TakeFromList(const Content::BrickKind& kind) {
-  Scene()->HandleElementDraggedOut(Item(kind), nullptr);
+Brick TakeFromList(Ref<BedroomDraggableBrickDragOutElement> item) {
+  Scene()->HandleElementDraggedOut(item, nullptr);
   return Scene()->BricksInScene().Items().back().As<BedroomDraggableBrick>();
 }
+
+Brick TakeFromList(const Content::BrickKind& kind) { return TakeFromList(Item(kind)); }
 
 // New bricks from the list, seated on the plinth as the model has them.
 void Build(const Content::BrickModel& model) {
@@ -297,10 +309,7 @@ TEST(Bedroom, AFigureFetchesATappedBrickAndPutsItOnTheBuildWhenTapped) {
 
 TEST(Bedroom, AFigureOnALooseBrickThatTipsOverJumpsOffItInsteadOfLyingWithIt) {
   Drive::Driver app{Content::House::BedroomScene};
-  WaitForPlay(app);
-  app.Step(6);  // the figure sent at the start is done
-  app.Tap("Hoover");
-  app.Step(2);
+  WaitForAnEmptyRoom(app);
   const Brick brick = TakeFromList(Content::House::BedroomKit().front());
   brick->GetNode()->SetPosition(Scene()->plinth->Position() + Vec3{-3.5f, 0.1f, -0.5f});
   app.Step(0.2f);
@@ -324,10 +333,7 @@ TEST(Bedroom, AFigureOnALooseBrickThatTipsOverJumpsOffItInsteadOfLyingWithIt) {
 // fetch another leaves it in the finger, and let go there it is held, not dropped under the floor.
 TEST(Bedroom, ABrickAFingerHoldsOverAFigureStaysInTheFingerWhenTheFigureIsSentForAnother) {
   Drive::Driver app{Content::House::BedroomScene};
-  WaitForPlay(app);
-  app.Step(6);  // the figure sent at the start is done
-  app.Tap("Hoover");
-  app.Step(2);
+  WaitForAnEmptyRoom(app);
   const Ref<Tokkel> figure = Scene()->tokkels.at(0);
   const Content::BrickKind kind = Content::House::BedroomKit().front();
   const Brick carried = TakeFromList(kind), other = TakeFromList(kind);
@@ -352,13 +358,8 @@ TEST(Bedroom, ABrickAFingerHoldsOverAFigureStaysInTheFingerWhenTheFigureIsSentFo
 // The slide is three bricks tall: held by its middle, it reached through the floor below a figure's hands.
 TEST(Bedroom, AFigureCarriesTheSlideClearOfTheFloor) {
   Drive::Driver app{Content::House::BedroomScene};
-  WaitForPlay(app);
-  app.Step(6);  // the figure sent at the start is done
-  app.Tap("Hoover");
-  app.Step(2);
-  Scene()->HandleElementDraggedOut(
-      Drive::Target("Content/Slide").RequireNode()->Get<BedroomDraggableBrickDragOutElement>(), nullptr);
-  const auto slide = Scene()->BricksInScene().Items().back().As<BedroomDraggableBrick>();
+  WaitForAnEmptyRoom(app);
+  const Brick slide = TakeFromList(Item("Slide"));
   slide->GetNode()->SetPosition(Scene()->centerStage->Position() + Vec3{3, 0.5f, -1});  // the item is out of sight
   app.Step(2);
   app.Tap(slide);
@@ -376,13 +377,8 @@ TEST(Bedroom, AFigureCarriesTheSlideClearOfTheFloor) {
 // that what it holds swings through no floor on the way down.
 TEST(Bedroom, AFigureLetGoOnATumbledArmchairJumpsOffUpright) {
   Drive::Driver app{Content::House::BedroomScene};
-  WaitForPlay(app);
-  app.Step(6);  // the figure sent at the start is done
-  app.Tap("Hoover");
-  app.Step(2);
-  Scene()->HandleElementDraggedOut(
-      Drive::Target("Content/Armchair").RequireNode()->Get<BedroomDraggableBrickDragOutElement>(), nullptr);
-  const auto armchair = Scene()->BricksInScene().Items().back().As<BedroomDraggableBrick>();
+  WaitForAnEmptyRoom(app);
+  const Brick armchair = TakeFromList(Item("Armchair"));
   DestroyNow(armchair->Get<RigidBody>());
   armchair->GetNode()->SetPositionAndRotation(Scene()->centerStage->Position() + Vec3{3, 0.8f, -1}, Euler(0, 0, 130));
   app.Step(0.5f);
