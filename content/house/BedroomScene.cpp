@@ -52,10 +52,14 @@ constexpr BrickPlay BedroomPlay{.falls = false, .clicks = false, .dragPlaneZ = B
 // Where a place of the room lies under the activity's own root, which stands at its place in the carousel.
 Vec3 InRoot(Ref<Node> root, Ref<Node> place) { return place->Position() - root->Position(); }
 
-// A figure holds it by a grip at its front, the first hole.
+// A figure holds it by a grip at its front, the first hole: halfway up, but for a tall one, as the slide, no higher
+// than its bottom clears the floor from a figure's hands, which come down to about this height as it walks.
+constexpr float HighestGrip = 0.36f;
+
 void RigBrick(Ref<BedroomDraggableBrick> brick, const BrickKind& kind) {
   const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
-  AddHole(connectivity, kind.size.Extent() * Vec3{0, 0.5f, -0.5f}, ConnectionType::Logical);
+  const Vec3 extent = kind.size.Extent();
+  AddHole(connectivity, {0, std::min(extent.y / 2, HighestGrip), -extent.z / 2}, ConnectionType::Logical);
   std::ranges::rotate(connectivity->holes, connectivity->holes.end() - 1);
 }
 

@@ -1,5 +1,6 @@
 #include "Playpacks/AroundTheHouse/Bedroom/BedroomInspiration.h"
 #include "Playpacks/AroundTheHouse/Bedroom/BedroomSceneController.h"
+#include "Playpacks/AroundTheHouse/Bedroom/BedroomSitBrick.h"
 #include "bricks/dispenser/BYODispenser.h"
 #include "content/common/Carousel.h"
 #include "content/house/BedroomModels.h"
@@ -42,17 +43,29 @@ BedroomModel WaitingModel() {
   throw std::runtime_error("no model for " + stack);
 }
 
+// Once the figure sent at the start is done, and the hoover has cleared the room.
+void WaitForAnEmptyRoom(Drive::Driver& app) {
+  WaitForPlay(app);
+  app.Step(6);
+  app.Tap("Hoover");
+  app.Step(2);
+}
+
+Ref<BedroomDraggableBrickDragOutElement> Item(const std::string& name) {
+  return Drive::Target("Content/" + name).RequireNode()->Get<BedroomDraggableBrickDragOutElement>();
+}
+
 Ref<BedroomDraggableBrickDragOutElement> Item(const Content::BrickKind& kind) {
-  return Drive::Target("Content/" + Content::House::BedroomBrickName(kind))
-      .RequireNode()
-      ->Get<BedroomDraggableBrickDragOutElement>();
+  return Item(Content::House::BedroomBrickName(kind));
 }
 
 // As a tap on the item: it drops into the room.
-Brick TakeFromList(const Content::BrickKind& kind) {
-  Scene()->HandleElementDraggedOut(Item(kind), nullptr);
+Brick TakeFromList(Ref<BedroomDraggableBrickDragOutElement> item) {
+  Scene()->HandleElementDraggedOut(item, nullptr);
   return Scene()->BricksInScene().Items().back().As<BedroomDraggableBrick>();
 }
+
+Brick TakeFromList(const Content::BrickKind& kind) { return TakeFromList(Item(kind)); }
 
 // New bricks from the list, seated on the plinth as the model has them.
 void Build(const Content::BrickModel& model) {
@@ -296,10 +309,7 @@ TEST(Bedroom, AFigureFetchesATappedBrickAndPutsItOnTheBuildWhenTapped) {
 
 TEST(Bedroom, AFigureOnALooseBrickThatTipsOverJumpsOffItInsteadOfLyingWithIt) {
   Drive::Driver app{Content::House::BedroomScene};
-  WaitForPlay(app);
-  app.Step(6);  // the figure sent at the start is done
-  app.Tap("Hoover");
-  app.Step(2);
+  WaitForAnEmptyRoom(app);
   const Brick brick = TakeFromList(Content::House::BedroomKit().front());
   brick->GetNode()->SetPosition(Scene()->plinth->Position() + Vec3{-3.5f, 0.1f, -0.5f});
   app.Step(0.2f);
@@ -315,6 +325,74 @@ TEST(Bedroom, AFigureOnALooseBrickThatTipsOverJumpsOffItInsteadOfLyingWithIt) {
   app.WaitUntil([&] { return !figure->GetNode()->IsWithin(brick->GetNode()); }, 0.5f, "the figure jumped off");
   EXPECT_GT((figure->GetNode()->Rotation() * Up).y, 0.99f);
   app.Step(1.5f);
+  EXPECT_NEAR(figure->Position().y, 0, 0.05f);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// A brick that a finger holds over a figure's hands is the child's, not the figure's: a tap that sends that figure to
+// fetch another leaves it in the finger, and let go there it is held, not dropped under the floor.
+TEST(Bedroom, ABrickAFingerHoldsOverAFigureStaysInTheFingerWhenTheFigureIsSentForAnother) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForAnEmptyRoom(app);
+  const Ref<Tokkel> figure = Scene()->tokkels.at(0);
+  const Content::BrickKind kind = Content::House::BedroomKit().front();
+  const Brick carried = TakeFromList(kind), other = TakeFromList(kind);
+  carried->GetNode()->SetPosition(figure->Position() + Vec3{1.5f, 0.1f, -1});
+  other->GetNode()->SetPosition(figure->Position() + Vec3{-1.5f, 0.1f, -1});
+  app.Step(1);
+
+  Drive::Finger& finger = app.GetFinger(0);
+  finger.Down(carried);
+  finger.MoveTo(figure->VirtualBrick_BothHands()->pegs.at(0)->Position(), 0.5f);
+  finger.Hold(0.2f);
+  ASSERT_TRUE(Contains(figure->HeldBricks(), carried->GetBrickConnectivity())) << "over the hands";
+  app.GetFinger(1).Tap(other);
+  finger.Hold(0.2f);
+  EXPECT_FALSE(carried->Get<RigidBody>());
+  finger.Up();
+  app.Step(2);
+  EXPECT_GT(carried->Position().y, -0.1f);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// The slide is three bricks tall: held by its middle, it reached through the floor below a figure's hands.
+TEST(Bedroom, AFigureCarriesTheSlideClearOfTheFloor) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForAnEmptyRoom(app);
+  const Brick slide = TakeFromList(Item("Slide"));
+  slide->GetNode()->SetPosition(Scene()->centerStage->Position() + Vec3{3, 0.5f, -1});  // the item is out of sight
+  app.Step(2);
+  app.Tap(slide);
+  app.WaitUntil([&] { return bool(slide->GetNode()->GetInParent<Tokkel>()); }, 8, "the slide fetched");
+  float lowest = slide->Position().y;
+  for (int step = 0; step < Drive::StepsIn(3); ++step) {
+    app.StepOnce();
+    lowest = std::min(lowest, slide->Position().y);
+  }
+  EXPECT_GT(lowest, 0);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// A loose armchair lying tumbled in a pile: a figure let go on its seat, tilted with it, jumps off upright at once, so
+// that what it holds swings through no floor on the way down.
+TEST(Bedroom, AFigureLetGoOnATumbledArmchairJumpsOffUpright) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForAnEmptyRoom(app);
+  const Brick armchair = TakeFromList(Item("Armchair"));
+  DestroyNow(armchair->Get<RigidBody>());
+  armchair->GetNode()->SetPositionAndRotation(Scene()->centerStage->Position() + Vec3{3, 0.8f, -1}, Euler(0, 0, 130));
+  app.Step(0.5f);
+  const Ref<Tokkel> figure = Scene()->tokkels.at(0);
+  Drive::Finger& finger = app.GetFinger(0);
+  finger.Down(figure);
+  finger.MoveTo(armchair->Get<BedroomSitBrick>()->sitPegs.at(0)->Position(), 0.5f);
+  finger.Hold(0.3f);
+  ASSERT_TRUE(figure->GetBrickConnectivity()->IsAttached()) << "on the seat";
+  ASSERT_LT((figure->GetNode()->Rotation() * Up).y, 0.5f) << "tilted with it";
+  finger.Up();
+  EXPECT_GT((figure->GetNode()->Rotation() * Up).y, 0.99f);
+  app.Step(2);
+  EXPECT_FALSE(figure->GetBrickConnectivity()->IsAttached());
   EXPECT_NEAR(figure->Position().y, 0, 0.05f);
   EXPECT_EQ(app.ErrorCount(), 0);
 }

@@ -22,8 +22,21 @@ constexpr float SeekRunningDistance = 5, SeekStoppingDistance = 1;
 
 Ref<Peg> HandsPeg(Ref<Tokkel> figure) { return figure->VirtualBrick_BothHands()->pegs.at(0); }
 
+// A brick that a finger holds over the hands snaps to them only until it is let go: it is the child's, not the
+// figure's, and neither dropped nor placed by it.
+bool IsInAFinger(Ref<BrickConnectivity> brick) {
+  const auto draggable = brick ? brick->Get<BaseDraggableBrick>() : nullptr;
+  return draggable && draggable->IsDragging();
+}
+
+BrickList HeldBricks(Ref<Tokkel> figure) {
+  BrickList held = figure->HeldBricks();
+  std::erase_if(held, IsInAFinger);
+  return held;
+}
+
 bool Holds(Ref<Tokkel> figure, Ref<Component> brick) {
-  return figure && brick && Contains(figure->HeldBricks(), brick->Get<BrickConnectivity>());
+  return figure && brick && Contains(HeldBricks(figure), brick->Get<BrickConnectivity>());
 }
 
 // The first brick it stands on.
@@ -35,6 +48,12 @@ Ref<BrickConnectivity> Support(Ref<Tokkel> figure) {
 void JumpOff(Ref<Tokkel> figure) {
   if (const auto support = Support(figure))
     TokkelExtensions::JumpFromBrick(figure, support, {}, TokkelExtensions::StepOffDistance);
+}
+
+// Upright at once, so that what it holds swings through no floor on the way down.
+void JumpOffUpright(Ref<Tokkel> figure, Ref<BrickConnectivity> brick) {
+  figure->GetNode()->SetRotation(figure->GetDragSettings()->DragRotation());
+  TokkelExtensions::JumpFromBrick(figure, brick, {}, TokkelExtensions::StepOffDistance);
 }
 
 struct SeatChoice {
@@ -81,7 +100,7 @@ void BedroomSceneController::JumpOntoSeat(Ref<Tokkel> figure, Ref<Peg> seat) {
 void BedroomSceneController::HandleTokkelTap(Ref<ITappable> tappable, PointerEvent) {
   const auto figure = tappable ? NodeOf(tappable)->Get<Tokkel>() : nullptr;
   if (!figure) return;
-  if (const BrickList held = figure->HeldBricks(); !held.empty()) {
+  if (const BrickList held = HeldBricks(figure); !held.empty()) {
     TryPlaceBrick(figure, held.front()->Get<BedroomDraggableBrick>(), {});
     return;
   }
@@ -158,7 +177,7 @@ Ref<Tokkel> BedroomSceneController::GetNearestTokkel(Ref<BaseDraggableBrick> bri
       free.push_back(figure);
   }
   const Ref<Tokkel> nearest = DistanceUtils::GetNearestObject(brick->Position(), free);
-  if (nearest && shouldDropBricks && !nearest->HeldBricks().empty()) DropBricks(nearest);
+  if (nearest && shouldDropBricks && !HeldBricks(nearest).empty()) DropBricks(nearest);
   return nearest;
 }
 
@@ -166,6 +185,7 @@ void BedroomSceneController::DropBricks(Ref<Tokkel> figure) {
   const BrickList held = figure->VirtualBrick_BothHands()->DirectlyAttachedBricksToPegs();
   if (held.empty()) return;
   const Ref<BrickConnectivity> brick = held.front();
+  if (IsInAFinger(brick)) return;
   figure->InterruptCurrentAction();
   brick->Disconnect(true);
   const auto draggable = brick->Get<BaseDraggableBrick>();
@@ -174,6 +194,7 @@ void BedroomSceneController::DropBricks(Ref<Tokkel> figure) {
   DestroyNow(brick->Get<RigidBody>());
   brick->GetNode()->Add<RigidBody>();
   for (Ref<BrickConnectivity> above : brick->PopulatedAllAttachedBricksList()) {
+    if (IsInAFinger(above)) continue;
     above->Disconnect(true);
     if (const auto rider = above->Get<Tokkel>()) {
       JumpOff(rider);
@@ -330,9 +351,7 @@ void BedroomSceneController::OnLateTick() {
   for (Ref<Tokkel> figure : tokkels) {
     if (!figure || figure->IsDragging() || !Support(figure) || (figure->GetNode()->Rotation() * Up).y >= leastUpright)
       continue;
-    // Upright at once, so that what it holds swings through no floor on the way down.
-    figure->GetNode()->SetRotation(figure->GetDragSettings()->DragRotation());
-    JumpOff(figure);
+    JumpOffUpright(figure, Support(figure));
   }
 }
 
@@ -350,10 +369,11 @@ void BedroomSceneController::HandleTokkelDragEnd(Ref<IDraggable> dragged, Pointe
 void BedroomSceneController::HandleTokkelConnected(Ref<BrickConnectivity> figure, Ref<BrickConnectivity> other) {
   const auto tokkel = figure ? figure->Get<Tokkel>() : nullptr;
   if (!tokkel || !other || !other->Get<BedroomDraggableBrick>()) return;
-  // On a brick that the other figure carries, it would be carried along, and under the floor.
+  // On a brick that the other figure carries, it would be carried along, and under the floor. A loose seat may lie
+  // tumbled in a pile, and the figure with it.
   const bool isCarried = bool(other->GetNode()->GetInParent<Tokkel>());
   const bool isLooseSeat = other->Get<BedroomSitBrick>() && !Contains(PlinthStructure(), other);
-  if (isCarried || isLooseSeat) TokkelExtensions::JumpFromBrick(tokkel, other, {}, TokkelExtensions::StepOffDistance);
+  if (isCarried || isLooseSeat) JumpOffUpright(tokkel, other);
 }
 
 }  // namespace KanvoVesko::AroundTheHouse
