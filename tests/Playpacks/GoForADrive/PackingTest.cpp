@@ -289,6 +289,36 @@ TEST(PackingInTheCarousel, ATapOnTheLawnOnTheWayInDoesNotCutAFetchShort) {
   EXPECT_TRUE(fetcher->IsTouchable());
 }
 
+// The family drives off and back while the activity is away, and sends one figure for the next set: coming back during
+// that fetch sends nobody else, since the fetcher's throw would call the other away from a fetch of its own, to stand
+// untouchable for good.
+TEST(PackingInTheCarousel, ComingBackDuringAFetchStartsNoOther) {
+  Drive::Driver app{BuildCarousel};
+  const auto carousel = SceneTransitionController::Instance();
+  const auto settle = [&] { app.WaitUntil([&] { return !carousel->IsTransitionInProgress() && !Scenes::IsBusy(); }); };
+  settle();
+  app.Tap("RightArrow");
+  settle();
+  const auto scene = Controller::Instance();
+  const std::vector figures{scene->ZorbinTokkel(), scene->KoshelTokkel()};
+  const auto fetchers = [&] {
+    return std::ranges::count_if(figures, [](auto each) { return each->IsRestockingBricks; });
+  };
+  app.WaitUntil([&] { return scene->State() == Controller::SceneState::Balancing && fetchers() == 0; }, 15);
+
+  scene->HandleOnCarFullyPopulated();
+  app.Tap("LeftArrow");
+  settle();
+  app.WaitUntil([&] { return fetchers() == 1; }, 10, "a fetch while away");
+  app.Tap("RightArrow");
+  settle();
+  EXPECT_EQ(fetchers(), 1);
+  app.WaitUntil([&] { return fetchers() == 0 && scene->State() == Controller::SceneState::Balancing; }, 15);
+  app.Step(5);
+  EXPECT_EQ(fetchers(), 0);
+  for (const auto& figure : figures) EXPECT_TRUE(figure->IsTouchable()) << figure->GetNode()->Name();
+}
+
 // The view is narrowest at 4:3, where the lawn's front corners lie beyond its sides: a figure must not be able to stand
 // there, where no finger could find it, nor behind the hedges and bushes along the back of the lawn.
 TEST(PackingAtFourToThree, EveryPlaceAFigureCanStandIsInViewAndInFrontOfTheHedges) {
