@@ -134,7 +134,8 @@ TEST_F(Carousel, DrawsOnlyTheScreenOfTheActivityOnShow) {
   EXPECT_THAT(drawn(), ElementsAre("Hud1"));
 }
 
-TEST_F(Carousel, LetsGoOfWhatAFingerHoldsInTheActivityItLeaves) {
+// Held as the slide begins, or taken while the activity slides out of view, it would be carried on into the next one.
+TEST_F(Carousel, LetsGoOfWhatAFingerHoldsOrTakesInTheActivityItLeaves) {
   const auto brick = Scenes::FindNode("Loose0")->Get<BaseDraggableBrick>();
   Drive::Finger& holder = app.GetFinger(0);
   holder.Down(brick->GetNode());
@@ -146,6 +147,18 @@ TEST_F(Carousel, LetsGoOfWhatAFingerHoldsInTheActivityItLeaves) {
   WaitForRest();
   EXPECT_LT(brick->Position().x, CarouselGap / 2);
   holder.Up();
+
+  const auto other = Scenes::FindNode("Loose1")->Get<BaseDraggableBrick>();
+  app.Tap("LeftArrow");
+  app.StepOnce();
+  ASSERT_TRUE(carousel->IsTransitionInProgress());
+  holder.Down(other->GetNode());
+  holder.MoveBy({0, 40}, 0.2f);
+  EXPECT_FALSE(other->IsDragging());
+  holder.MoveTo(Vec2{0.5f, 0.5f} * Screen::Size(), 0.5f);
+  WaitForRest();
+  holder.Up();
+  EXPECT_GT(other->Position().x, CarouselGap / 2);
 }
 
 TEST_F(Carousel, SettlingMidSlideStillCompletesTheActivityOnce) {

@@ -86,27 +86,28 @@ TEST_F(PackingJourney, PacksTheCarForADriveAndTipsOverAnOverloadedOne) {
   app.WaitUntil([&] { return scene->allSceneBricks.size() == 3; }, 15);
 }
 
-// A finger that takes a piece just as the activity slides away carries it along past the end of the lawn, and lets it
-// go there, where it falls for good while nothing of the activity listens. On return the piece is dropped in from the
-// top.
-TEST_F(PackingJourney, APieceCarriedOffByTheSlideIsDroppedBackOnReturn) {
+// A finger that takes a piece just as the activity slides away would carry it along past the end of the lawn, where it
+// would fall for good while nothing of the activity listens. It lets go of it, and the piece lies on the lawn on
+// return.
+TEST_F(PackingJourney, APieceTakenAsTheSlideBeginsStaysOnTheLawn) {
   app.WaitUntil([&] { return scene->allSceneBricks.size() == 3 && car->NumAttachedPackingItems() == 1; });
   WaitUntilAllCanBeTaken();
   const Ref<BaseDraggableBrick> piece = OffTheCar().front();
-  const auto visibility = piece->Get<KanvoVesko::Utilities::VisibilityChangeHandler>();
+  const Vec3 before = piece->Position();
   app.Tap("RightArrow");
   Drive::Finger& finger = app.GetFinger(2);
   finger.Down(piece);
   finger.MoveBy({0, 40}, 0.1f);
-  ASSERT_TRUE(piece->IsDragging());
+  EXPECT_FALSE(piece->IsDragging());
+  finger.MoveTo(Vec2{0.5f, 0.3f} * Screen::Size(), 0.5f);
   finger.Up();
-  app.WaitUntil([&] { return !visibility->IsVisible(); }, 5, "the piece out of view");
   app.WaitUntil([&] { return !app.Carousel()->IsTransitionInProgress() && !Scenes::IsBusy(); });
   app.Step(1);
 
   app.SlideLeft();
-  app.WaitUntil([&] { return visibility->IsVisible() && std::abs(piece->Position().y) < 0.1f; }, 8,
-                "the piece back on the lawn");
+  const auto visibility = piece->Get<KanvoVesko::Utilities::VisibilityChangeHandler>();
+  EXPECT_TRUE(visibility->IsVisible());
+  EXPECT_LT(Distance(piece->Position(), before), 1);
 }
 
 }  // namespace

@@ -5,6 +5,24 @@
 #include "input/touch/TouchInput.h"
 
 namespace KanvoVesko {
+namespace {
+
+// A finger that holds something in its scene, or takes something there while it is still in view, lets go of it, or
+// would carry it on into the next activity.
+Routine LetGoWhileSliding(Ref<TransitionData> data, std::vector<Ref<TouchInput>> inputs) {
+  const auto isSlidingAway = [data] {
+    const auto carousel = SceneTransitionController::Instance();
+    return carousel && carousel->IsTransitionInProgress() && data && !data->IsActiveScene();
+  };
+  do {
+    for (Ref<TouchInput> input : inputs) {
+      if (input && input->TouchData()) input->CancelTouch(true);
+    }
+    co_await NextFrame();
+  } while (isSlidingAway());
+}
+
+}  // namespace
 
 bool TransitionData::IsActiveScene() const {
   const auto carousel = SceneTransitionController::Instance();
@@ -28,11 +46,13 @@ void TransitionData::HandleTransitionIn() {
 
 void TransitionData::HandleTransitionAway() {
   onTransitionAway.Invoke();
-  // A finger that holds something in its scene lets go of it, or would carry it on into the next activity. A dragged
-  // toy need not be below this node.
-  for (Ref<TouchInput> input : Scenes::FindAll<TouchInput>()) {
-    if (input && input->TouchData() && input->GetNode()->GetScene() == GetNode()->GetScene()) input->CancelTouch(true);
+  // A dragged toy need not be below this node.
+  std::vector<Ref<TouchInput>> inputs;
+  for (Ref<Node> root : GetNode()->GetScene()->Roots()) {
+    for (Ref<TouchInput> input : root->GetAllInChildren<TouchInput>()) inputs.push_back(input);
   }
+  lettingGo.Stop();
+  lettingGo = StartRoutine(LetGoWhileSliding(this, std::move(inputs)));
   audioPlayer->StopBackgroundMusic(musicLoop);
   audioPlayer->StopAmbientLoop(ambientLoop);
   ShowCanvases(false);

@@ -6,8 +6,8 @@
 namespace KanvoVesko {
 
 // What the carousel knows of one activity scene: where to stand, what to play and whom to tell. The screen's canvases
-// below it are drawn from its transition-in to its transition-away: a neighbour's would cover the one on show. At its
-// transition-away every finger lets go of what it holds there.
+// below it are drawn from its transition-in to its transition-away: a neighbour's would cover the one on show. From its
+// transition-away to the end of the slide every finger lets go of what it holds there.
 class TransitionData : public Component, public IActiveSceneCheck {
  public:
   std::string sceneName;  // its entry in the carousel's list
@@ -48,6 +48,7 @@ class TransitionData : public Component, public IActiveSceneCheck {
   void ShowCanvases(bool shown);
 
   int sceneIndex = 0;
+  RoutineHandle lettingGo;
 };
 
 }  // namespace KanvoVesko

@@ -485,7 +485,7 @@ TEST_F(FloorIsLavaLevels, ALevelEndsWithBothAtTheEndAndTheNextSlidesInWhileNoFin
 }
 
 // Put down on the floor, far off to the side, a figure walks back and hops onto the peg it last stood on; and onto a
-// free peg of the start when that one has been taken meanwhile.
+// free peg of the start when that one has been taken meanwhile, while it was held or on its way back.
 TEST_F(FloorIsLavaLevels, AFigureLetGoOnTheFloorGoesBackOntoItsPeg) {
   StartLevel();
   // Put on a piece, it stays there.
@@ -504,6 +504,14 @@ TEST_F(FloorIsLavaLevels, AFigureLetGoOnTheFloorGoesBackOntoItsPeg) {
   finger.Up();
   StepSeconds(8);
   EXPECT_TRUE(StandsOn(tuvva, start));
+  EXPECT_NE(FloorIsLavaCharacterController::PegUnder(tuvva), FloorIsLavaCharacterController::PegUnder(zorbin));
+
+  finger.Drag(Head(zorbin), Vec3{4.5f, 0, -3});
+  StepSeconds(1);
+  ASSERT_FALSE(FloorIsLavaCharacterController::PegUnder(zorbin));
+  MoveTo(tuvva, start, 3);
+  StepSeconds(8);
+  EXPECT_TRUE(StandsOn(zorbin, start));
   EXPECT_NE(FloorIsLavaCharacterController::PegUnder(tuvva), FloorIsLavaCharacterController::PegUnder(zorbin));
 }
 

@@ -241,14 +241,24 @@ void BuildCarousel(Ref<Node> stage) {
   Content::AddCarousel(stage, {neighbour.address, Content::Drive::PackingScene});
 }
 
-// A piece that went out of view while the activity slid away comes back in once the activity is on show again.
-TEST(PackingInTheCarousel, APieceThatFellWhileAwayIsDroppedBackOnReturn) {
+// The packing, slid to from its neighbour.
+class PackingInTheCarousel : public testing::Test {
+ protected:
+  PackingInTheCarousel() {
+    Settle();
+    app.Tap("RightArrow");
+    Settle();
+  }
+  void Settle() {
+    app.WaitUntil([&] { return !carousel->IsTransitionInProgress() && !Scenes::IsBusy(); });
+  }
+
   Drive::Driver app{BuildCarousel};
-  const auto carousel = SceneTransitionController::Instance();
-  const auto settle = [&] { app.WaitUntil([&] { return !carousel->IsTransitionInProgress() && !Scenes::IsBusy(); }); };
-  settle();
-  app.Tap("RightArrow");
-  settle();
+  Ref<SceneTransitionController> carousel = SceneTransitionController::Instance();
+};
+
+// A piece that went out of view while the activity slid away comes back in once the activity is on show again.
+TEST_F(PackingInTheCarousel, APieceThatFellWhileAwayIsDroppedBackOnReturn) {
   const auto scene = Controller::Instance();
   app.WaitUntil([&] { return scene->car->NumAttachedPackingItems() == 1; });
   Ref<BaseDraggableBrick> piece;
@@ -259,13 +269,13 @@ TEST(PackingInTheCarousel, APieceThatFellWhileAwayIsDroppedBackOnReturn) {
 
   piece->Get<KanvoVesko::Utilities::VisibilityChangeHandler>()->HandleVisibilityChanged(false);
   app.Tap("LeftArrow");
-  settle();
+  Settle();
   app.Step(1);
   EXPECT_GE(scene->PendingFallingBricks(), 1);
   EXPECT_FALSE(RigidBody::On(piece->GetNode()));
 
   app.Tap("RightArrow");
-  settle();
+  Settle();
   app.WaitUntil([&] { return scene->PendingFallingBricks() == 0; }, 5);
   EXPECT_TRUE(RigidBody::On(piece->GetNode()));
   EXPECT_TRUE(Contains(scene->allSceneBricks, piece));
@@ -273,12 +283,7 @@ TEST(PackingInTheCarousel, APieceThatFellWhileAwayIsDroppedBackOnReturn) {
 
 // On the way in, the activity makes one of its own figures the active one: never the one it has just sent to fetch a
 // set, whom the lawn's first tap would otherwise send away, to stand untouchable for good.
-TEST(PackingInTheCarousel, ATapOnTheLawnOnTheWayInDoesNotCutAFetchShort) {
-  Drive::Driver app{BuildCarousel};
-  const auto carousel = SceneTransitionController::Instance();
-  app.WaitUntil([&] { return !carousel->IsTransitionInProgress() && !Scenes::IsBusy(); });
-  app.Tap("RightArrow");
-  app.WaitUntil([&] { return !carousel->IsTransitionInProgress() && !Scenes::IsBusy(); });
+TEST_F(PackingInTheCarousel, ATapOnTheLawnOnTheWayInDoesNotCutAFetchShort) {
   const auto scene = Controller::Instance();
   const Ref<ImperfectPackingTokkel> fetcher = scene->RestockingTokkel();
   ASSERT_TRUE(fetcher && fetcher->IsRestockingBricks);
@@ -287,6 +292,30 @@ TEST(PackingInTheCarousel, ATapOnTheLawnOnTheWayInDoesNotCutAFetchShort) {
   app.Tap(scene->GetNode()->Position() + Vec3{3, 0, -2});
   app.WaitUntil([&] { return !fetcher->IsRestockingBricks; }, 15);
   EXPECT_TRUE(fetcher->IsTouchable());
+}
+
+// The family drives off and back while the activity is away, and sends one figure for the next set: coming back during
+// that fetch sends nobody else, since the fetcher's throw would call the other away from a fetch of its own, to stand
+// untouchable for good.
+TEST_F(PackingInTheCarousel, ComingBackDuringAFetchStartsNoOther) {
+  const auto scene = Controller::Instance();
+  const std::vector figures{scene->ZorbinTokkel(), scene->KoshelTokkel()};
+  const auto fetchers = [&] {
+    return std::ranges::count_if(figures, [](auto each) { return each->IsRestockingBricks; });
+  };
+  app.WaitUntil([&] { return scene->State() == Controller::SceneState::Balancing && fetchers() == 0; }, 15);
+
+  scene->HandleOnCarFullyPopulated();
+  app.Tap("LeftArrow");
+  Settle();
+  app.WaitUntil([&] { return fetchers() == 1; }, 10, "a fetch while away");
+  app.Tap("RightArrow");
+  Settle();
+  EXPECT_EQ(fetchers(), 1);
+  app.WaitUntil([&] { return fetchers() == 0 && scene->State() == Controller::SceneState::Balancing; }, 15);
+  app.Step(5);
+  EXPECT_EQ(fetchers(), 0);
+  for (const auto& figure : figures) EXPECT_TRUE(figure->IsTouchable()) << figure->GetNode()->Name();
 }
 
 // The view is narrowest at 4:3, where the lawn's front corners lie beyond its sides: a figure must not be able to stand

@@ -92,12 +92,16 @@ void FloorIsLavaCharacterController::HandleCharacterLetGo(Ref<KanvoZorbinTokkel>
   const Ref<FloorIsLavaLevel> level = scene ? scene->level : nullptr;
   if (!level || !bController || !bController->StartBrick()) return;
   Ref<Peg> peg = RestingPeg(figure);
-  if (!IsUsable(peg)) {
-    const auto& start = bController->StartBrick()->GetBrickConnectivity()->pegs;
-    const auto free = std::ranges::find_if(start, IsUsable);
-    peg = free == start.end() ? nullptr : *free;
-  }
+  if (!IsUsable(peg)) peg = FreeStartPeg();
   if (peg) level->PlayCharacterPositionReset(figure, peg, {});
+}
+
+Ref<Peg> FloorIsLavaCharacterController::FreeStartPeg() const {
+  const auto start = bController ? bController->StartBrick() : nullptr;
+  if (!start) return nullptr;
+  const auto& pegs = start->GetBrickConnectivity()->pegs;
+  const auto free = std::ranges::find_if(pegs, IsUsable);
+  return free == pegs.end() ? nullptr : *free;
 }
 
 // ---- Reach and pegs

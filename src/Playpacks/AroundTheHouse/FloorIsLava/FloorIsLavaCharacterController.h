@@ -64,6 +64,8 @@ class FloorIsLavaCharacterController : public Component {
   void HandleCharacterConnected(Ref<BrickConnectivity> figure, Ref<BrickConnectivity> other);
   // The peg that it last stood on, and was not merely carried over.
   Ref<Peg> RestingPeg(Ref<KanvoZorbinTokkel> figure) const;
+  // The first of the start platform's that nobody stands on.
+  Ref<Peg> FreeStartPeg() const;
 
  protected:
   void OnCreate() override;

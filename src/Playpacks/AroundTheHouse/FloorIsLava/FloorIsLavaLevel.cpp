@@ -148,16 +148,9 @@ void FloorIsLavaLevel::MoveToNextLevel() {
 
 void FloorIsLavaLevel::PlayCharacterPositionReset(Ref<KanvoZorbinTokkel> figure, Ref<Peg> peg, Callback<> onComplete) {
   if (!figure || !peg) return;
-  const Ref<FloorIsLavaDraggableBrick> startPlatform = bController->StartBrick();
-  const Quat facing = LookRotation(startPlatform->GetNode()->Forward());
-  const Callback<> onPeg{this, [=] {
-                           ConnectOnto(figure, peg);
-                           if (onComplete) onComplete();
-                         }};
-  const Callback<> walk{this, [=, this] {
-                          figure->GoToDestination(peg->Position(),
-                                                  {this, [=] { figure->JumpTo(peg->Position(), facing, onPeg); }});
-                        }};
+  const Callback<> walk{
+      this,
+      [=, this] { figure->GoToDestination(peg->Position(), {this, [=, this] { HopOnto(figure, peg, onComplete); }}); }};
   const Ref<BrickConnectivity> end = bController->EndBrick()->GetBrickConnectivity();
   // One that is no longer on the end platform, whatever took it there, walks back from where it is.
   if (!figure->GetBrickConnectivity()->IsConnectedTo(end)) {
@@ -166,6 +159,23 @@ void FloorIsLavaLevel::PlayCharacterPositionReset(Ref<KanvoZorbinTokkel> figure,
     return;
   }
   TokkelExtensions::JumpFromBrick(figure, end, figure->Position() + Right * JumpOffDistance, walk);
+}
+
+// A finger may have put the other figure on it meanwhile, before the hop or during it: then it takes a free one of the
+// start platform's, or would stand in the other's place, joined to nothing, for good.
+void FloorIsLavaLevel::HopOnto(Ref<KanvoZorbinTokkel> figure, Ref<Peg> peg, Callback<> onComplete) {
+  const Ref<FloorIsLavaCharacterController> figures = Figures();
+  if (peg->attachedHole && figures) peg = figures->FreeStartPeg();
+  if (!peg || peg->attachedHole) {
+    if (onComplete) onComplete();
+    return;
+  }
+  const Quat facing = LookRotation(bController->StartBrick()->GetNode()->Forward());
+  figure->JumpTo(peg->Position(), facing, {this, [=, this] {
+                                             if (peg->attachedHole) return HopOnto(figure, peg, onComplete);
+                                             ConnectOnto(figure, peg);
+                                             if (onComplete) onComplete();
+                                           }});
 }
 
 // ---- The next set

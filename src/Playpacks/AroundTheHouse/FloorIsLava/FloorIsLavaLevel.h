@@ -55,6 +55,7 @@ class FloorIsLavaLevel : public Component {
   static constexpr float SlideSeconds = 0.75f, JumpOffDistance = 1;
   static constexpr Vec3 SlideTo{0, 0, 0.2f};
 
+  void HopOnto(Ref<KanvoZorbinTokkel> figure, Ref<Peg> peg, Callback<> onComplete);
   void TakeShadows(const std::vector<Ref<FloorIsLavaDraggableBrick>>& pieces);
   void HandleNewBricksArrived(Ref<Node> set, std::vector<Ref<FloorIsLavaDraggableBrick>> pieces);
   std::vector<Ref<FloorIsLavaDraggableBrick>> WithPlatforms(std::vector<Ref<FloorIsLavaDraggableBrick>> pieces) const;

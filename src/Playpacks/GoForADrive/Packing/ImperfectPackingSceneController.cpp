@@ -141,6 +141,10 @@ void ImperfectPackingSceneController::HandleTimeOut() {
 void ImperfectPackingSceneController::RefreshActivity() {
   car->StartCarBalancing(false);
   AddBrickListeners(allSceneBricks);
+  // A fetch already under way brings the next set: the drive back or a clean-up that ran while the activity was away
+  // sent one, and a second would send the other figure too, whom the first one's throw then calls away mid-fetch.
+  const bool fetching = std::ranges::any_of(Figures(), [](auto figure) { return figure->IsRestockingBricks; });
+  if (fetching) return;
   if (car->NumAttachedPackingItems() >= static_cast<int>(allSceneBricks.size())) {
     RestockNewItems(true);
   } else {
