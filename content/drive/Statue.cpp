@@ -309,11 +309,13 @@ void BuildStatueScene(Ref<Node> stage) {
     Outdoors::AddGround(root);
   }
 
-  const Scenery ground{AddWalkableFloor(root, LawnSize, {}, LawnCentre)->Get<Collider>(),
-                       AddFrontKerb(root, KerbFront)};
+  // Beyond the lawn, beside the car, what rolls off it lies on the fields.
   const Ref<Node> fields = root->AddChild("Fields", Down * 1.005f);
   fields->SetLayer(SceneLayers::Floor);
-  fields->Add<BoxCollider>()->size = {80, 2, 30};
+  const auto fieldsBox = fields->Add<BoxCollider>();
+  fieldsBox->size = {80, 2, 30};
+  const Scenery ground{AddWalkableFloor(root, LawnSize, {}, LawnCentre)->Get<Collider>(), AddFrontKerb(root, KerbFront),
+                       fieldsBox};
 
   const StatueParts statue = AddStatue(root, ground);
   scene->statue = statue.statue;

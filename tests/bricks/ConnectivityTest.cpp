@@ -286,6 +286,25 @@ TEST_F(Connectivity, ADragWithNoLateUpdateNeitherUsesASpoiltPairNorLeavesStaleLi
   ExpectSoundGraph();
 }
 
+// A brick on its way out, as the hoover takes it, switches its studs off. A finger that lets go onto one in that very
+// step, before the search could look again, seated a bear there, and he went up with it.
+TEST_F(Connectivity, ASeatWhoseStudsWereSwitchedOffSinceItWasChosenIsRefused) {
+  const Brick blue = Seated("blue", plate, 27);
+  const Brick red = Watched(Loose("red", Aside));
+  PickUp(red);
+  CarryTo(blue->Position() + Up * LayerHeight);
+  ASSERT_TRUE(red->IsConnectedTo(blue));
+  Heard();
+
+  for (Ref<Peg> peg : blue->pegs) peg->SetEnabled(false);
+  finger.Up();
+  EXPECT_FALSE(red->GetNode()->IsWithin(blue->GetNode()));
+  EXPECT_THAT(red->DirectlyAttachedBricksToHoles(), IsEmpty());
+  EXPECT_THAT(Heard(), ElementsAre("red off blue"));
+  for (Ref<Peg> peg : blue->pegs) peg->SetEnabled(true);
+  ExpectSoundGraph();
+}
+
 TEST_F(Connectivity, ASeatStraightAboveTheLastIsBoundAfresh) {
   const Brick red = Loose("red", Aside);
   PickUp(red);

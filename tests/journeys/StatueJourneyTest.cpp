@@ -151,5 +151,22 @@ TEST_F(StatueJourney, TheCarKnocksItDownTheChildBuildsItAgainFlicksABrickAwayAnd
   EXPECT_EQ(kept(), before);
 }
 
+// A finger kept on the panel while another slides the carousel on pulls nothing out once the statue is off show: the
+// brick followed it into the next activity, and fell there for good, no ground of its own below it.
+TEST_F(StatueJourney, APanelItemHeldThroughASlideGivesNoBrickToTheNextActivity) {
+  app.WaitForSound("sfx_emb_brick_dispenser_open", 10);
+  app.Step(1);
+  const int count = CountOf(Bricks()->Bricks());
+  Drive::Finger& holding = app.GetFinger(1);
+  holding.Down("Rainbow");
+  app.GetFinger(2).Tap("RightArrow");
+  holding.MoveBy({0, -300}, 0.3f);
+  app.Step(0.2f);
+  holding.Up();
+  app.Step(1);
+  EXPECT_EQ(CountOf(Bricks()->Bricks()), count);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 }  // namespace
 }  // namespace Testing

@@ -132,9 +132,10 @@ void BrickConnectivity::Unclick() {
   Announce(draggedBricks);
 }
 
-// Another brick may have taken the peg since the pair was chosen.
+// Another brick may have taken the peg since the pair was chosen, or the peg been switched off.
 bool BrickConnectivity::CanStillSeat(PegAndHolePair pair) const {
-  if (!pair || !pair.peg->Brick() || pair.peg->GetNode()->IsWithin(GetNode())) return false;
+  if (!pair || !pair.peg->Brick() || !pair.peg->IsActiveAndEnabled() || pair.peg->GetNode()->IsWithin(GetNode()))
+    return false;
   const Ref<BrickConnectivity> holder = pair.peg->AttachedBrick();
   return Contains(draggedBricks, pair.hole->Brick()) && (!holder || Contains(draggedBricks, holder));
 }
@@ -146,7 +147,9 @@ void BrickConnectivity::FinishAnimatedDragSnapConnection() {
     GetNode()->SetRotation(testedSeatRotation);
     Connect(pair.peg, pair.hole, draggedBricks, true);
   } else {
+    // A seat that it had already clicked onto is let go of.
     dragSnappingPegAndHolePair = {};
+    Unclick();
   }
 }
 

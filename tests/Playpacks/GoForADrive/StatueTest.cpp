@@ -205,6 +205,27 @@ TEST_F(Statue, AFigureSetDownOnTheBrickTheOtherCarriesStepsDownOntoTheLawn) {
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// Beside the car the lawn has ended and the fields go on: a brick that rolled there upside down has its studs in the
+// ground, and a figure let go onto them was seated hanging into it, and fell through the world with the brick.
+TEST_F(Statue, NoFigureIsSeatedOnTheStudsOfABrickLyingUpsideDownInTheFields) {
+  WaitForPlay();
+  const auto koshel = Figures()->Koshel();
+  const Brick brick = TakeFromPanel();
+  DestroyNow(brick->Get<RigidBody>());
+  brick->GetNode()->SetRotation(Euler(180, 0, 0));
+  const Vec3 beside = Scene()->GetNode()->Position() + Vec3{-4.8f, 0, -0.2f};
+  brick->GetNode()->SetPosition(beside);
+  const Vec3 studs = brick->GetBrickConnectivity()->pegs.at(0)->Position();
+  brick->GetNode()->SetPosition(beside + Up * (beside.y - studs.y));
+  app.Step(0.2f);
+
+  app.Drag(koshel, brick->GetBrickConnectivity()->pegs.at(0)->Position() + Up * 0.3f);
+  app.Step(2);
+  EXPECT_FALSE(koshel->GetNode()->IsWithin(brick->GetNode()));
+  EXPECT_GT(koshel->Position().y, -0.05f);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 TEST_F(Statue, TheLastBrickLocksThePanelUntilOneIsGone) {
   WaitForPlay();
   const auto rainbow =

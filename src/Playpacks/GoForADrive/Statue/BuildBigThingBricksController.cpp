@@ -120,11 +120,12 @@ void BuildBigThingBricksController::HandleTimeOut() {
 }
 
 void BuildBigThingBricksController::HandleElementDraggedOut(Ref<UI::IDragOutElement> element, PointerEvent pointer) {
-  if (isDispenserLocked) return;
+  // A finger kept on the panel as the carousel slides on would carry the brick into the next activity.
+  const auto scene = BuildBigThingSceneController::Instance();
+  if (isDispenserLocked || (scene && !scene->IsActiveScene())) return;
   if (const auto grouped = element.As<UI::IAlternatingGroupedDragOutElement>()) {
     if (const auto image = element->ElementNode()->Get<UiImage>()) image->sprite = grouped->GetImage();
   }
-  const auto scene = BuildBigThingSceneController::Instance();
   if (scene) scene->ResetTimeout();
   Scenes::SetActive(GetNode()->GetScene());
   const auto brick = BrickUtils::GetTemplateFromDragOutElement<BaseDraggableBrick>(element).Instantiate();
