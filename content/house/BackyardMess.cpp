@@ -272,6 +272,7 @@ Ref<MagicXylophoneMuddyBubbleObject> AddMuddyBall(Ref<Node> root, Vec3 at) {
 
 Ref<MagicXylophoneMuddyPuddle> AddSplashingPuddle(Ref<Node> place, float radius, Ref<IActiveSceneCheck> scene) {
   const Ref<Node> volume = place->AddChild("Splash");
+  volume->SetLayer(Layers::IgnoreRaycast);  // the puddle's own tap is flat, under what lies in it
   volume->Add<BoxCollider>([&](BoxCollider& box) {
     box.isTrigger = true;
     box.size = {radius * 1.7f, 0.6f, radius * 1.2f};

@@ -334,6 +334,7 @@ void BuildBackyard(Ref<Node> stage) {
   puddle->activityTargetPosition = bigPuddle->AddChild("JumpingSpot", {1.1f, 0, -0.2f});
   puddle->cameraLookPosition = cameraLook;
   const Ref<Node> volume = bigPuddle->AddChild("Volume");
+  volume->SetLayer(Layers::IgnoreRaycast);  // a finger reaches what lies in the puddle
   const auto water = volume->Add<BoxCollider>();
   water->isTrigger = true;
   water->size = {PuddleRadius[1] * 1.8f, 1, PuddleRadius[1] * 1.3f};

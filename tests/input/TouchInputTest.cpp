@@ -119,6 +119,18 @@ TEST_F(Touching, EachWayOfLosingTheFingerLeavesTheObjectReadyForTheNext) {
   }
 }
 
+TEST_F(Touching, SwitchedOnAgainByTheReleaseThatSwitchingOffRaisedItStaysOn) {
+  input->onDragEnd.Add(input, [&] { input->SetTouchable(true); });
+  finger.Down(box);
+  finger.MoveBy({100, 0}, 0.1f);
+  input->SetTouchable(false);
+  EXPECT_TRUE(input->IsTouchable());
+  finger.Up();
+  Heard();
+  finger.Tap(box);
+  EXPECT_THAT(Heard(), ElementsAre("begin", "tap", "end"));
+}
+
 TEST_F(Touching, ATransferredFingerCarriesTheNewObjectAboveItsFloor) {
   const auto carried = Node::Create("Carried");
   carried->Add<TouchInput>();

@@ -83,8 +83,11 @@ void TouchInput::ToggleOffDragging() {
   if (isSwipeable) isDraggable = storedSettings.IsDraggable = false;
 }
 
+// The release may set it again, as a figure let go of that goes back to a finger: being later, that holds.
 void TouchInput::SetTouchable(bool value) {
+  const int call = ++touchableCalls;
   if (!value) CancelTouch(true);
+  if (call != touchableCalls) return;
   isTappable = value && storedSettings.IsTappable;
   isLongPressable = value && storedSettings.IsLongPressable;
   isDraggable = value && storedSettings.IsDraggable;

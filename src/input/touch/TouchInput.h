@@ -92,6 +92,7 @@ class TouchInput final : public Component {
   float pointerDownTime = 0;  // seconds held
   bool hasFiredLongPressBegin = false;
   bool isDragging = false;
+  int touchableCalls = 0;  // so that one made while a touch is cancelled holds over the one that cancelled it
 };
 
 }  // namespace Wenmoor::Touch

@@ -12,6 +12,7 @@
 #include "content/figures/WalkableFloor.h"
 #include "content/house/BackyardScene.h"
 #include "content/scenery/Outdoors.h"
+#include "engine/core/Scene.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Camera.h"
 #include "foundation/utils/Utils.h"
@@ -120,6 +121,22 @@ TEST_F(Backyard, TheXylophoneFreezesAllButItsHolderAndHopsOnlyLyingFree) {
   for (const auto figure : {scene->Koshel(), scene->Zorbin(), scene->Tuvva()}) EXPECT_TRUE(figure->IsFrozen());
   app.StepOnce();
   EXPECT_TRUE(Approximately(model->LocalPosition(), rest)) << "held, it does not hop";
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// Let go in the big puddle while time stands still, the xylophone still takes the tap that lets it run again: the
+// volume that hears feet and water in the puddle is not touched.
+TEST_F(Backyard, TheXylophoneLetGoInThePuddleStillTakesATap) {
+  const auto toy = scene->xylophone;
+  app.Tap(toy);
+  ASSERT_TRUE(toy->IsFrozen());
+  const Ref<Node> puddle = Scenes::FindNode("Puddle2");
+  app.Drag(toy, puddle->Position() + Left * 0.6f);  // clear of Ramsa, on its right
+  app.Step(1);
+  ASSERT_FALSE(toy->GetBrickConnectivity()->IsAttached());
+  ASSERT_TRUE(Drive::Target(toy).TryPressPoint());
+  app.Tap(toy);
+  EXPECT_FALSE(toy->IsFrozen());
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 

@@ -41,6 +41,33 @@ TEST_F(DizzyWindowsScene, TapsOnAFigureOnItsWayInAreIgnoredSoThatItArrives) {
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// One finger holds a figure by the door and another a figure on the seat, and both let go: the seat changes hands
+// several times in a second, and each trip in is called off by a traveller still held, in a new order by the door. The
+// trip that at last sets off takes everyone in: none called off before it sends a figure in after it, whose walk would
+// take the place of the new trip's, which would wait for it for good.
+TEST_F(DizzyWindowsScene, ATripCalledOffSendsNobodyMoreSoTheNextTakesEveryoneIn) {
+  app.Step(2);
+  Drive::Finger &door = app.GetFinger(0), &seat = app.GetFinger(1);
+  door.Down(Figure(1));
+  door.MoveTo(Scene()->jumpToDoorPoint + Up * DizzyWindowsSceneController::FigureMiddle, 0.5f);
+  seat.Down(Figure(0));
+  seat.MoveTo(Scene()->spinner->Position() + Up * DizzyWindowsSceneController::FigureMiddle, 0.5f);
+  seat.Hold(0.5f);
+  // Let go further from the door than the others, it goes in last.
+  door.MoveTo(Scene()->jumpToDoorPoint + Backward * 5 + Left * 3);
+  door.Up();
+  app.Step(0.5f);
+  if (seat.IsDown()) seat.Up();
+  const auto inside = [&] { return std::ranges::count_if(Scene()->sceneFigs, InHouse); };
+  app.WaitUntil([&] { return inside() == 3; }, 10, "three in the house");
+  app.WaitUntil([&] { return Scene()->State() == State::Spinning; }, 6);
+  const Ref<Tokkel> seated = Scene()->spinner->TryGetAttachedFigComponent<Tokkel>();
+  ASSERT_TRUE(seated);
+  EXPECT_FALSE(InHouse(seated));
+  EXPECT_TRUE(Drive::Target(seated).TryPressPoint());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 TEST_F(DizzyWindowsScene, ASpinThatEndsAfterItsFigureWasCarriedOffAsksForNothing) {
   app.Step(2);
   const Ref<Tokkel> seated = Figure(0);

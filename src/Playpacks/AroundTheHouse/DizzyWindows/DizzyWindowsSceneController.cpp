@@ -389,7 +389,8 @@ void DizzyWindowsSceneController::HandleTokkelAttachedToSpinner(Ref<Tokkel> figu
 void DizzyWindowsSceneController::SetOffIntoHouse(std::shared_ptr<EntryTrip> trip, int index) {
   const Ref<Tokkel> figure = trip->travellers.at(index);
   const Subject<int> arrival = trip->arrivals.at(index);
-  if (arrival.HasEnded()) return;
+  // A trip called off sends nobody more: its walk would take the place of a newer trip's, which would wait for good.
+  if (arrival.HasEnded() || trip->cancelled) return;
   if (!figure || figure->IsDragging()) return trip->Cancel(index);
   const Callback<> inside{this, [this, trip, figure, arrival] {
                             if (!figure || arrival.HasEnded()) return;
