@@ -168,6 +168,20 @@ TEST_F(DriveTimeOnItsOwn, NoFingerTakesAFigureOutOfTheCarOnTheRoad) {
   }
 }
 
+// Zorbin touched as he jumped out was the active figure, and a tap on the ground sent him there from the toilet's door:
+// he never went in, and stood untouchable in the toilet's activity for good, with the family unable to leave.
+TEST_F(DriveTimeOnItsOwn, ATapOnTheGroundLeavesZorbinOnHisWayToTheToilet) {
+  const auto zorbin = scene->Zorbin();
+  DriveUntil([&] { return scene->GameState() == States::Stopped; }, 160);
+  Wait([&] { return !zorbin->IsInCar(); }, 5);
+  app->Tap(zorbin);
+  Wait([&] { return IsIn<DriveTimeToiletActivity>(zorbin); }, 3);
+  app->Step(0.5f);
+  app->Tap(Vec3{scene->Car()->Position().x - 4, 0, scene->Car()->Position().z + 2.5f});
+  Wait([&] { return !IsIn<DriveTimeToiletActivity>(zorbin); }, 15);
+  EXPECT_TRUE(IsIn<DriveTimeWaveTimeoutActivity>(zorbin));
+}
+
 // Back from the window game at a stop, the camera eased on to where it rests on the road, and the figures idling behind
 // the parked car went out of sight at the top.
 TEST_F(DriveTimeInCarousel, BackAtAStopTheFiguresBesideTheCarStayInView) {
