@@ -7,6 +7,7 @@
 #include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
 #include "content/drive/DriveTime.h"
 #include "tests/journeys/CarouselJourney.h"
+#include "tools/drive/Target.h"
 
 namespace Testing {
 namespace {
@@ -180,6 +181,23 @@ TEST_F(DriveTimeOnItsOwn, ATapOnTheGroundLeavesZorbinOnHisWayToTheToilet) {
   app->Tap(Vec3{scene->Car()->Position().x - 4, 0, scene->Car()->Position().z + 2.5f});
   Wait([&] { return !IsIn<DriveTimeToiletActivity>(zorbin); }, 15);
   EXPECT_TRUE(IsIn<DriveTimeWaveTimeoutActivity>(zorbin));
+}
+
+// Let go over the parked car, Koshel was set down where the ray through the finger met the ground behind it, and the
+// car and its canopy hid her from every finger.
+TEST_F(DriveTimeOnItsOwn, AFigureLetGoOverTheParkedCarStaysWithinReach) {
+  PassTheFirstWave();
+  Wait([&] { return scene->scrollingBackgroundController->SpeedMultiplier == 0; }, 30);
+  Wait([&] { return !IsIn<DriveTimeToiletActivity>(scene->Zorbin()); }, 15);
+  const Vec3 car = scene->Car()->Position();
+  for (auto figure : scene->Tokkels()) {
+    for (const Vec3& over : {Vec3{-2, 1.7f, 1}, {-1, 3.4f, 1}, {0, 2.5f, 1}, {1, 2.5f, 1}, {1, 3.4f, 0}}) {
+      app->Drag(figure, car + over);
+      app->Step(3);
+      EXPECT_TRUE(Drive::ReachablePoint(figure->GetNode()))
+          << fmt::format("{} let go over {} stands at {}", figure->Name(), over, figure->Position() - car);
+    }
+  }
 }
 
 // Back from the window game at a stop, the camera eased on to where it rests on the road, and the figures idling behind
