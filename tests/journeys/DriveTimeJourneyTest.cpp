@@ -200,6 +200,37 @@ TEST_F(DriveTimeOnItsOwn, AFigureLetGoOverTheParkedCarStaysWithinReach) {
   }
 }
 
+// The family's cheer at a full tank cut short the fall of Zorbin, let go high over the shop just before, and left him
+// hanging in the air.
+TEST_F(DriveTimeOnItsOwn, AFigureFallingAsTheTankFillsUpLandsAndCheers) {
+  using Stops = AbstractDriveTimeOneShotBackground::StoppingTypes;
+  PassTheFirstWave();
+  DriveOn();
+  DriveToTheNextStop();
+  const auto petrol = scene->ActiveStoppingBackground().As<DriveTimeOneShotBackgroundPetrolStation>();
+  ASSERT_TRUE(petrol);
+  Wait([&] { return scene->scrollingBackgroundController->SpeedMultiplier == 0; }, 30);
+  app->Drag(petrol->hoseHandle, scene->Car()->PetrolCapBrickConnectivity()->GetNode()->Position());
+  const Ref<DriveTimeChargingUI> gauge = scene->chargingUI;
+  ASSERT_GT(gauge->FillAmount(), 0.3f);
+
+  const auto zorbin = scene->Zorbin();
+  Drive::Finger& finger = app->GetFinger();
+  finger.Down(zorbin);
+  finger.MoveTo(Vec2{0.75f, 0.97f} * Screen::Size(), 0.3f);
+  while ((1 - gauge->FillAmount()) * 4.5f > 0.1f) app->StepOnce();
+  finger.Up();
+  ASSERT_TRUE(zorbin->IsAboveTheGround());
+  Wait([&] { return gauge->IsFilled(); }, 1);
+  app->Step(0.3f);
+  const Ref<Animator> animator = zorbin->AnimationDriver();
+  EXPECT_EQ(animator->CurrentState(animator->LayerIndex("Actions")).name, AnimatorId("Cheer"));
+  app->Step(2);
+  EXPECT_FALSE(zorbin->IsAboveTheGround());
+  EXPECT_LT(zorbin->Position().y, 0.4f);
+  EXPECT_EQ(scene->ActiveStoppingBackground()->StoppingType(), Stops::Petrol);
+}
+
 // Back from the window game at a stop, the camera eased on to where it rests on the road, and the figures idling behind
 // the parked car went out of sight at the top.
 TEST_F(DriveTimeInCarousel, BackAtAStopTheFiguresBesideTheCarStayInView) {
