@@ -105,7 +105,7 @@ Ref<Stop> BuildStop(Ref<Node> root, StoppingTypes kind) {
   stop->cameraTarget =
       root->AddChild("CameraTarget", parking + Vec3(0, 11, -8.5f), LookRotation(Vec3(0, -10.2f, 10.5f)));
   // They land beyond the car, where it hides neither.
-  stop->koshelTargets.JumpOutTarget = root->AddChild("KoshelJumpOut", parking + Vec3(1.2f, 0, 2.2f));
+  stop->koshelTargets.JumpOutTarget = root->AddChild("KoshelJumpOut", parking + Vec3(1.7f, 0, 2.2f));
   stop->zorbinTargets.JumpOutTarget = root->AddChild("ZorbinJumpOut", parking + Vec3(-3.6f, 0, 3.8f));
   return stop;
 }
@@ -371,6 +371,13 @@ Car AddCar(Ref<Node> parent, const std::vector<Ref<DriveTimeLane>>& lanes) {
     obstacle.form = NavigationObstacle::Form::Box;
     obstacle.size = {2.1f, 1.6f, 4.8f};
     obstacle.center = Up * 0.8f;
+  });
+  // Nor does anyone stand or get set down right behind it, where the body and the canopy hide a figure from the stop's
+  // camera: the car's left is the side away from it.
+  car->stoppingColliderGroup->AddChild("BehindTheCanopy")->Add<NavigationObstacle>([](NavigationObstacle& obstacle) {
+    obstacle.form = NavigationObstacle::Form::Box;
+    obstacle.size = {1.85f, 1.6f, 3.05f};
+    obstacle.center = {-1.98f, 0.8f, -0.48f};
   });
 
   car->petrolCapBrickConnectivity = parts.petrolCap->Add<BrickConnectivity>();

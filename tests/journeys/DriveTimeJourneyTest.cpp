@@ -7,6 +7,7 @@
 #include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
 #include "content/drive/DriveTime.h"
 #include "tests/journeys/CarouselJourney.h"
+#include "tools/drive/Target.h"
 
 namespace Testing {
 namespace {
@@ -166,6 +167,68 @@ TEST_F(DriveTimeOnItsOwn, NoFingerTakesAFigureOutOfTheCarOnTheRoad) {
     app->Drag(figure, Vec3{figure->Position().x - 1, 0, scene->lanes.back()->ZOverride()}, 1);
     EXPECT_TRUE(figure->IsInCar());
   }
+}
+
+// Zorbin touched as he jumped out was the active figure, and a tap on the ground sent him there from the toilet's door:
+// he never went in, and stood untouchable in the toilet's activity for good, with the family unable to leave.
+TEST_F(DriveTimeOnItsOwn, ATapOnTheGroundLeavesZorbinOnHisWayToTheToilet) {
+  const auto zorbin = scene->Zorbin();
+  DriveUntil([&] { return scene->GameState() == States::Stopped; }, 160);
+  Wait([&] { return !zorbin->IsInCar(); }, 5);
+  app->Tap(zorbin);
+  Wait([&] { return IsIn<DriveTimeToiletActivity>(zorbin); }, 3);
+  app->Step(0.5f);
+  app->Tap(Vec3{scene->Car()->Position().x - 4, 0, scene->Car()->Position().z + 2.5f});
+  Wait([&] { return !IsIn<DriveTimeToiletActivity>(zorbin); }, 15);
+  EXPECT_TRUE(IsIn<DriveTimeWaveTimeoutActivity>(zorbin));
+}
+
+// Let go over the parked car, Koshel was set down where the ray through the finger met the ground behind it, and the
+// car and its canopy hid her from every finger.
+TEST_F(DriveTimeOnItsOwn, AFigureLetGoOverTheParkedCarStaysWithinReach) {
+  PassTheFirstWave();
+  Wait([&] { return scene->scrollingBackgroundController->SpeedMultiplier == 0; }, 30);
+  Wait([&] { return !IsIn<DriveTimeToiletActivity>(scene->Zorbin()); }, 15);
+  const Vec3 car = scene->Car()->Position();
+  for (auto figure : scene->Tokkels()) {
+    for (const Vec3& over : {Vec3{-2, 1.7f, 1}, {-1, 3.4f, 1}, {0, 2.5f, 1}, {1, 2.5f, 1}, {1, 3.4f, 0}}) {
+      app->Drag(figure, car + over);
+      app->Step(3);
+      EXPECT_TRUE(Drive::ReachablePoint(figure->GetNode()))
+          << fmt::format("{} let go over {} stands at {}", figure->Name(), over, figure->Position() - car);
+    }
+  }
+}
+
+// The family's cheer at a full tank cut short the fall of Zorbin, let go high over the shop just before, and left him
+// hanging in the air.
+TEST_F(DriveTimeOnItsOwn, AFigureFallingAsTheTankFillsUpLandsAndCheers) {
+  using Stops = AbstractDriveTimeOneShotBackground::StoppingTypes;
+  PassTheFirstWave();
+  DriveOn();
+  DriveToTheNextStop();
+  const auto petrol = scene->ActiveStoppingBackground().As<DriveTimeOneShotBackgroundPetrolStation>();
+  ASSERT_TRUE(petrol);
+  Wait([&] { return scene->scrollingBackgroundController->SpeedMultiplier == 0; }, 30);
+  app->Drag(petrol->hoseHandle, scene->Car()->PetrolCapBrickConnectivity()->GetNode()->Position());
+  const Ref<DriveTimeChargingUI> gauge = scene->chargingUI;
+  ASSERT_GT(gauge->FillAmount(), 0.3f);
+
+  const auto zorbin = scene->Zorbin();
+  Drive::Finger& finger = app->GetFinger();
+  finger.Down(zorbin);
+  finger.MoveTo(Vec2{0.75f, 0.97f} * Screen::Size(), 0.3f);
+  while ((1 - gauge->FillAmount()) * 4.5f > 0.1f) app->StepOnce();
+  finger.Up();
+  ASSERT_TRUE(zorbin->IsAboveTheGround());
+  Wait([&] { return gauge->IsFilled(); }, 1);
+  app->Step(0.3f);
+  const Ref<Animator> animator = zorbin->AnimationDriver();
+  EXPECT_EQ(animator->CurrentState(animator->LayerIndex("Actions")).name, AnimatorId("Cheer"));
+  app->Step(2);
+  EXPECT_FALSE(zorbin->IsAboveTheGround());
+  EXPECT_LT(zorbin->Position().y, 0.4f);
+  EXPECT_EQ(scene->ActiveStoppingBackground()->StoppingType(), Stops::Petrol);
 }
 
 // Back from the window game at a stop, the camera eased on to where it rests on the road, and the figures idling behind

@@ -94,6 +94,8 @@ void DriveTimeStandByActivity::HandleActivityExit(Ref<Tokkel> figure) {
 
 void DriveTimeToiletActivity::HandleActivityEnter(Ref<Tokkel> figure) {
   figure->SetTouchable(false);
+  // Nor is it the active figure: a tap on the ground would send it off and leave it here for good, out of every reach.
+  if (Tokkel::ActiveTokkel() == figure) Tokkel::SetActiveTokkel(nullptr);
   DriveTimeActivity::HandleActivityEnter(figure);
   // The stop may still creep on as it walks, so it looks once more where the door is on arrival.
   const auto arrive = [this, figure] {

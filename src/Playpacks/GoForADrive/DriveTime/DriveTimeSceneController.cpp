@@ -124,7 +124,8 @@ Ref<DriveTimeTokkel> DriveTimeSceneController::FirstOf(Tokkels::Character charac
 }
 
 void DriveTimeSceneController::TokkelsCheer() {
-  for (Ref<DriveTimeTokkel> figure : tokkels) figure->Cheer(true);
+  // One up in a jump or a fall cheers on the way down: cut short, the move would leave it hanging in the air.
+  for (Ref<DriveTimeTokkel> figure : tokkels) figure->Cheer(!figure->IsAboveTheGround());
 }
 
 bool DriveTimeSceneController::EveryTokkelIsInCar() const {
