@@ -171,6 +171,28 @@ TEST_F(Packing, AfterABuckarooBothFiguresCanBeTouchedAndNeitherIsLeftFetching) {
   EXPECT_FALSE(zorbin->IsRestockingBricks);
 }
 
+// Whoever stands on a piece as the clean-up hoovers it jumps off, and none can be put on one while they rise: the
+// hoover would take the figure along.
+TEST_F(Packing, TheHooverAfterABuckarooTakesNoFigureAlong) {
+  const auto loose = Loose();
+  ASSERT_FALSE(loose.empty());
+  scene->HandleBalancingActivityBuckaroo();
+  app.Step(0.1f);
+  const auto feet = zorbin->GetBrickConnectivity();
+  feet->Connect(loose.front()->GetBrickConnectivity()->pegs.at(0), feet->holes.at(0), true);
+  ASSERT_TRUE(zorbin->GetNode()->IsWithin(loose.front()->GetNode()));
+  app.WaitForSound(SFX::emb_hoover_oneshot, 2);
+  for (Ref<BaseDraggableBrick> item : loose) {
+    for (Ref<Peg> peg : item->GetBrickConnectivity()->pegs) EXPECT_FALSE(peg->IsEnabled());
+  }
+  app.WaitUntil([&] { return !scene->IsBuckarooHappening(); }, 3);
+  app.Step(2);
+  ASSERT_TRUE(zorbin);
+  EXPECT_FALSE(feet->HasHoleConnections());
+  EXPECT_LT(zorbin->Position().y, 0.1f);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 // The lawn sends the active figure where it is tapped: never the one fetching the next set, which would stand there
 // for good, untouchable and still marked as fetching.
 TEST_F(Packing, ATapOnTheLawnDoesNotCutAFetchShort) {
