@@ -193,6 +193,22 @@ TEST_F(Packing, TheHooverAfterABuckarooTakesNoFigureAlong) {
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// The walkable ground ends short of the bottom of the view, but the lawn goes on: a piece let go in front of it, with
+// Zorbin riding on it, sank through the grass, where both were seen and could not be reached.
+TEST_F(Packing, APieceLetGoInFrontOfTheWalkableGroundLandsOnTheLawn) {
+  const auto piece = Loose().front();
+  const Vec3 front = scene->GetNode()->Position() + Vec3{0, 0.8f, -4.9f};
+  ASSERT_TRUE(Utils::IsVisibleByCamera(front - Up * front.y, Camera::Main()));
+  piece->GetNode()->SetPositionAndRotation(front, Identity);
+  piece->GetNode()->GetOrAdd<RigidBody>();
+  const auto feet = zorbin->GetBrickConnectivity();
+  feet->Connect(piece->GetBrickConnectivity()->pegs.at(0), feet->holes.at(0), true);
+  app.Step(2);
+  EXPECT_GT(piece->Position().y, -0.02f);  // on the grass, whichever way up
+  EXPECT_TRUE(Utils::IsVisibleByCamera(zorbin->Position(), Camera::Main()));
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 // The lawn sends the active figure where it is tapped: never the one fetching the next set, which would stand there
 // for good, untouchable and still marked as fetching.
 TEST_F(Packing, ATapOnTheLawnDoesNotCutAFetchShort) {
