@@ -279,6 +279,11 @@ void BuildPacking(Ref<Node> stage) {
   AddFrontGarden(root);
   AddWalkableFloor(root, {16, 11}, {}, {0, 0, 1});
   KeepWalkersInView(root);
+  // Where no figure walks the lawn is still solid, down to the bottom of the view and beyond: a piece let go in front
+  // of the walkable ground sank through the grass, with whoever stood on it, and was seen there, out of reach.
+  const Ref<Node> fields = root->AddChild("Fields", Down * 1.005f);
+  fields->SetLayer(Layers::IgnoreRaycast);
+  fields->Add<BoxCollider>()->size = {80, 2, 40};
 
   const auto [car, seats] = AddCar(root);
   controller->car = car;

@@ -171,6 +171,44 @@ TEST_F(Packing, AfterABuckarooBothFiguresCanBeTouchedAndNeitherIsLeftFetching) {
   EXPECT_FALSE(zorbin->IsRestockingBricks);
 }
 
+// Whoever stands on a piece as the clean-up hoovers it jumps off, and none can be put on one while they rise: the
+// hoover would take the figure along.
+TEST_F(Packing, TheHooverAfterABuckarooTakesNoFigureAlong) {
+  const auto loose = Loose();
+  ASSERT_FALSE(loose.empty());
+  scene->HandleBalancingActivityBuckaroo();
+  app.Step(0.1f);
+  const auto feet = zorbin->GetBrickConnectivity();
+  feet->Connect(loose.front()->GetBrickConnectivity()->pegs.at(0), feet->holes.at(0), true);
+  ASSERT_TRUE(zorbin->GetNode()->IsWithin(loose.front()->GetNode()));
+  app.WaitForSound(SFX::emb_hoover_oneshot, 2);
+  for (Ref<BaseDraggableBrick> item : loose) {
+    for (Ref<Peg> peg : item->GetBrickConnectivity()->pegs) EXPECT_FALSE(peg->IsEnabled());
+  }
+  app.WaitUntil([&] { return !scene->IsBuckarooHappening(); }, 3);
+  app.Step(2);
+  ASSERT_TRUE(zorbin);
+  EXPECT_FALSE(feet->HasHoleConnections());
+  EXPECT_LT(zorbin->Position().y, 0.1f);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// The walkable ground ends short of the bottom of the view, but the lawn goes on: a piece let go in front of it, with
+// Zorbin riding on it, sank through the grass, where both were seen and could not be reached.
+TEST_F(Packing, APieceLetGoInFrontOfTheWalkableGroundLandsOnTheLawn) {
+  const auto piece = Loose().front();
+  const Vec3 front = scene->GetNode()->Position() + Vec3{0, 0.8f, -4.9f};
+  ASSERT_TRUE(Utils::IsVisibleByCamera(front - Up * front.y, Camera::Main()));
+  piece->GetNode()->SetPositionAndRotation(front, Identity);
+  piece->GetNode()->GetOrAdd<RigidBody>();
+  const auto feet = zorbin->GetBrickConnectivity();
+  feet->Connect(piece->GetBrickConnectivity()->pegs.at(0), feet->holes.at(0), true);
+  app.Step(2);
+  EXPECT_GT(piece->Position().y, -0.02f);  // on the grass, whichever way up
+  EXPECT_TRUE(Utils::IsVisibleByCamera(zorbin->Position(), Camera::Main()));
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 // The lawn sends the active figure where it is tapped: never the one fetching the next set, which would stand there
 // for good, untouchable and still marked as fetching.
 TEST_F(Packing, ATapOnTheLawnDoesNotCutAFetchShort) {

@@ -610,6 +610,10 @@ void ImperfectPackingSceneController::HooverUp() {
     if (!brick) continue;
     brick->GetTouchInput()->CancelTouch(true);
     brick->SetTouchable(false);
+    // A figure that stands on one would go up with it.
+    for (Ref<ImperfectPackingTokkel> figure : Figures()) {
+      TokkelExtensions::JumpFromBrick(figure, brick->GetBrickConnectivity(), {}, TokkelExtensions::StepOffDistance);
+    }
     brick->GetBrickConnectivity()->Disconnect(true);
   }
   BrickUtils::HooverUpBricks(bricks, this, mainCamera ? mainCamera : Camera::Main(), true);
