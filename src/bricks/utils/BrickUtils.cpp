@@ -170,12 +170,6 @@ Routine BrickUtils::ClearBricksRoutine(std::vector<Ref<Component>> bricks, Ref<C
                                        bool doDestroy, Callback<> onComplete) {
   std::ranges::stable_sort(bricks, std::greater{},
                            [](Ref<Component> brick) { return brick ? brick->Position().y : -Infinity; });
-  // Every one is closed to snaps from the start, not at its turn: a figure let go on one still waiting would go too.
-  for (Ref<Component> brick : bricks) {
-    const auto connectivity = brick ? brick->Get<BrickConnectivity>() : nullptr;
-    if (!connectivity) continue;
-    for (Ref<Peg> peg : connectivity->pegs) peg->SetEnabled(false);
-  }
   const std::vector<Subject<int>> finished(bricks.size());
   if (onComplete) Streams::WhenAll(finished).Subscribe(runner->GetNode(), [onComplete] { onComplete(); });
   // Every stud closes now, not at its brick's turn to rise: what lands on a brick still waiting would go up with it.
