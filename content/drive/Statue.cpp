@@ -108,8 +108,10 @@ SpritePtr TrayPicture(const BrickKind& kind) { return DispenserPanel::ItemPictur
 // ---- The scenery
 
 // The family's own car, facing -x so that it backs into the statue. Its pivot is what the intro moves, and its rear
-// bumper is CarRearOffset ahead of it; the seats face where the car does.
-Ref<BuildBigThingCarController> AddCar(Ref<Node> root) {
+// bumper is CarRearOffset ahead of it; the seats face where the car does. Its body is scenery too: a brick that fell
+// against its back held its studs inside it, and a bear seated on them lay in the car, which pushed him and the brick
+// out of its bottom, through the lawn.
+Ref<BuildBigThingCarController> AddCar(Ref<Node> root, Scenery& scenery) {
   constexpr float Length = 5, Width = 2.1f, Yaw = -90;
   const Ref<Node> car = root->AddChild("Car", CarStart);
   const Ref<Node> pivot = car->AddChild("Pivot");
@@ -123,6 +125,7 @@ Ref<BuildBigThingCarController> AddCar(Ref<Node> root) {
   const auto box = body->Add<BoxCollider>();
   box->size = {Length, Waist - Sill, Width};
   box->center = Up * (Sill + Waist) / 2;
+  scenery.push_back(box);
   const auto obstacle = body->Add<NavigationObstacle>();
   obstacle->form = NavigationObstacle::Form::Box;
   obstacle->size = {Length, 2, Width + 0.1f};
@@ -314,8 +317,9 @@ void BuildStatueScene(Ref<Node> stage) {
   fields->SetLayer(SceneLayers::Floor);
   const auto fieldsBox = fields->Add<BoxCollider>();
   fieldsBox->size = {80, 2, 30};
-  const Scenery ground{AddWalkableFloor(root, LawnSize, {}, LawnCentre)->Get<Collider>(), AddFrontKerb(root, KerbFront),
-                       fieldsBox};
+  Scenery ground{AddWalkableFloor(root, LawnSize, {}, LawnCentre)->Get<Collider>(), AddFrontKerb(root, KerbFront),
+                 fieldsBox};
+  scene->carController = AddCar(root, ground);
 
   const StatueParts statue = AddStatue(root, ground);
   scene->statue = statue.statue;
@@ -346,7 +350,6 @@ void BuildStatueScene(Ref<Node> stage) {
   characters->koshelInitialPosition = root->AddChild("KoshelHome", KoshelHome, Euler(0, 190, 0));
   scene->characters = characters;
 
-  scene->carController = AddCar(root);
   const auto intro = root->AddChild("Intro")->Add<BuildBigThingIntroActivity>();
   intro->obstacleBrick = statue.obstacleBrick;
   scene->introActivity = intro;

@@ -8,6 +8,7 @@
 #include "bricks/dispenser/BYODispenser.h"
 #include "content/Palette.h"
 #include "content/drive/Statue.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "foundation/utils/Utils.h"
@@ -223,6 +224,39 @@ TEST_F(Statue, NoFigureIsSeatedOnTheStudsOfABrickLyingUpsideDownInTheFields) {
   app.Step(2);
   EXPECT_FALSE(koshel->GetNode()->IsWithin(brick->GetNode()));
   EXPECT_GT(koshel->Position().y, -0.05f);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// The car stands on the lawn beside the statue: a brick that fell against its back with its studs towards it held them
+// inside the car, and a bear let go onto them was seated lying in it; his shapes joined the brick's body, and the car
+// pushed both out of its bottom, through the lawn. Neither he nor a brick is seated there.
+TEST_F(Statue, NothingIsSeatedInsideTheCarOnTheStudsOfABrickLyingAgainstIt) {
+  WaitForPlay();
+  const Bounds car = Scene()->CarController()->CarTransform()->GetInChildren<BoxCollider>()->WorldBounds();
+  const Brick lying = TakeFromPanel(), other = TakeFromPanel();
+  DestroyNow(lying->Get<RigidBody>());
+  lying->GetNode()->SetRotation(AngleAxis(90, Forward));
+  if (lying->GetBrickConnectivity()->pegs.at(0)->GetNode()->Up().x > 0)
+    lying->GetNode()->SetRotation(AngleAxis(-90, Forward));
+  const Bounds body = lying->GetBrickConnectivity()->bodyCollider->WorldBounds();
+  lying->GetNode()->SetPosition(lying->Position() +
+                                Vec3{car.max.x - body.min.x, -body.min.y, car.Center().z - body.Center().z});
+  app.Step(0.1f);
+  // Of its upper row, which faces the car above its sill.
+  const Ref<Peg> stud =
+      std::ranges::max(lying->GetBrickConnectivity()->pegs, {}, [](Ref<Peg> peg) { return peg->Position().y; });
+  ASSERT_LT(stud->GetNode()->Up().x, -0.9f);
+
+  for (const Ref<BrickConnectivity> seated :
+       {Figures()->Koshel()->GetBrickConnectivity(), other->GetBrickConnectivity()}) {
+    Ref<Hole> hole;
+    for (Ref<Hole> each : seated->holes) {
+      if (!hole && each->connectionType == stud->connectionType) hole = each;
+    }
+    ASSERT_TRUE(hole) << seated->Name();
+    const Pose seat = seated->EvaluateAttachedPositionAndRotation(stud, hole);
+    EXPECT_FALSE(seated->TestPhysicalFitment(seat.position, seat.rotation, false, seated)) << seated->Name();
+  }
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
