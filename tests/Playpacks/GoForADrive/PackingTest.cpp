@@ -255,6 +255,39 @@ TEST_F(Packing, AThrowOntoAPieceThatIsGoneInTheFlightJustFalls) {
   EXPECT_TRUE(thrown->IsTouchable());
 }
 
+// A piece is thrown onto a stud and, still in the air, out to a spot on the lawn, or the other way round: the later
+// throw is the one that it makes. With both flights on, the first to land seated it and the other flew it on, seated,
+// to its own spot, where it hung off the car at a distance and sank under the lawn as the car leant.
+TEST_F(Packing, APieceThrownAgainInTheAirMakesOnlyTheLaterThrow) {
+  for (const bool seatFirst : {true, false}) {
+    SCOPED_TRACE(seatFirst ? "onto the stud, then to the lawn" : "to the lawn, then onto the stud");
+    const auto loose = Loose();
+    ASSERT_GE(loose.size(), 2u);
+    const auto thrown = loose.at(0);
+    const auto item = thrown->Get<ImperfectPackingPackingItem>();
+    const Ref<Peg> peg = loose.at(1)->GetBrickConnectivity()->pegs.at(0);
+    const Pose seat = thrown->GetBrickConnectivity()->EvaluateAttachedPositionAndRotation(peg, Underside(thrown));
+    const Vec3 spot = scene->ThrowingTargetSpot.at(0)->Position();
+    const auto onto = [&] { scene->ThrowBrick(thrown, seat.position, seat.rotation, peg, Underside(thrown)); };
+    const auto away = [&] { item->ThrowToTargetFirst(spot, Controller::ItemThrowSeconds, {}); };
+    seatFirst ? onto() : away();
+    app.Step(0.2f);
+    seatFirst ? away() : onto();
+    app.Step(Controller::ThrowSeconds + 0.1f);  // before a figure comes to fetch it
+    ASSERT_TRUE(thrown);
+    if (seatFirst) {
+      EXPECT_FALSE(thrown->GetBrickConnectivity()->IsConnectedTo(peg->Brick()));
+      EXPECT_LT(Distance(XZ(thrown->Position()), XZ(spot)), 0.5f) << fmt::format("{}", thrown->Position());
+    } else {
+      EXPECT_TRUE(thrown->GetBrickConnectivity()->IsConnectedTo(peg->Brick()));
+      EXPECT_LT(Distance(thrown->Position(), peg->Position()), 0.6f) << fmt::format("{}", thrown->Position());
+    }
+    thrown->GetBrickConnectivity()->Disconnect(true);
+    app.Step(1);
+  }
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 // A finger can carry a piece to the edge of the screen and a little past it: it goes out of view while it is held, and
 // it is let go there.
 TEST_F(Packing, APieceLetGoOutOfViewComesBackFromTheTop) {

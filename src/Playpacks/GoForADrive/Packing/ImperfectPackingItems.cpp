@@ -42,6 +42,8 @@ void ImperfectPackingPackingItem::OnStart() {
 }
 
 void ImperfectPackingPackingItem::ThrowToTargetFirst(Vec3 targetPosition, float duration, Callback<> doOnComplete) {
+  // Before the body is held still: a flight cut short lets it go.
+  Tweens::Kill(GetNode());
   if (const auto body = RigidBody::On(GetNode())) body->SetKinematic(true);
   ThrowToLocation(targetPosition, duration, {this, [this] { Unfreeze(this); }}, std::move(doOnComplete));
 }
@@ -56,7 +58,9 @@ void ImperfectPackingPackingItem::ThrowToLocation(Vec3 targetPosition, float dur
   }
   GetNode()->SetRotation(DragRotationOf(this));
   const float power = Random::Range(MinJumpPower, MaxJumpPower);
-  flight.Kill();
+  // Whatever flight it is on ends here, this item's own or a throw onto a stud: with two on, the first to land seated
+  // it and the other flew it on, seated, to its own target.
+  Tweens::Kill(GetNode());
   flight = Tweens::Jump(GetNode(), targetPosition, power, 1, duration)
                .SetEase(Ease::OutSine)
                .OnComplete(std::move(doOnComplete))

@@ -349,6 +349,8 @@ void ImperfectPackingSceneController::HandleBrickTapped(Ref<ITappable> tappable,
 void ImperfectPackingSceneController::ThrowBrick(Ref<BaseDraggableBrick> brick, Vec3 position, Quat rotation,
                                                  Ref<Peg> peg, Ref<Hole> hole) {
   if (!brick) return;
+  // One flight at a time, and that one ended before the body is held still: a flight cut short lets it go.
+  Tweens::Kill(brick->GetNode());
   const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
   connectivity->Disconnect(true);
   if (const auto body = RigidBody::On(brick->GetNode())) body->SetKinematic(true);
