@@ -16,8 +16,8 @@ Piece& Piece::Repeat(int count, Vec3 step, Quat turn) {
 
 void Piece::AppendTo(Geometry& model, float tolerance) const {
   const float stretch = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z), 1e-4f});
-  Geometry placed;
-  placed.Append(shape(tolerance / stretch), Trs(position, rotation, scale));
+  Geometry placed = shape(tolerance / stretch);
+  placed.Transform(Trs(position, rotation, scale));
 
   float lowest = Infinity, highest = -Infinity;
   for (const Vertex& vertex : placed.vertices) {
@@ -29,6 +29,10 @@ void Piece::AppendTo(Geometry& model, float tolerance) const {
     vertex.glow = std::max(vertex.glow, glow);
   }
 
+  // Most pieces are placed once, as they are: the first of them becomes the model.
+  if (!mirrored && copies.size() == 1 && copies[0] == Mat4(1)) {
+    return model.vertices.empty() ? void(model = std::move(placed)) : model.Append(placed);
+  }
   for (const Mat4& copy : copies) {
     model.Append(placed, copy);
     if (mirrored) model.Append(placed, Trs({}, Identity, {-1, 1, 1}) * copy);

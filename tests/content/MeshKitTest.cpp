@@ -64,6 +64,7 @@ TEST(MeshKit, ShapesAreClosedFaceOutwardsAndCoarsen) {
       {"cup", 7 * Pi, [](MeshKit& kit) { kit.Lathe({{0, 0}, {2, 0}, {2, 2}, {1, 2}, {1, 1}, {0, 1}}); }},
       {"concave extrusion", 3, [&](MeshKit& kit) { kit.Extrude(ell, 1); }},
       {"copies", 6, [](MeshKit& kit) { kit.Box(One).Scale({1, -1, 1}).At(3, 0, 0).Around(3).Mirror(); }},
+      {"pieces", 3, [](MeshKit& kit) { kit.Box(One), kit.Box({1, 2, 1}).Scale({-1, 1, 1}).At(3, 0, 0); }},
   };
   for (const auto& [name, volume, add] : cases) {
     SCOPED_TRACE(name);

@@ -14,6 +14,30 @@ Bounds BoundsOf(const Geometry& geometry) {
   return bounds;
 }
 
+// Room for `more`, growing as push_back would, so that appending many small parts does not copy a model over and over.
+template <class T>
+void Grow(std::vector<T>& items, std::size_t more) {
+  if (items.size() + more > items.capacity()) items.reserve(std::max(items.size() + more, 2 * items.capacity()));
+}
+
+// Where a transform puts each vertex, and whether it turns the shape inside out.
+struct Placing {
+  explicit Placing(const Mat4& transform) : transform(transform) {
+    const Vec3 x(transform[0]), y(transform[1]), z(transform[2]);
+    mirrors = Dot(Cross(x, y), z) < 0;
+    turnNormals = glm::mat3(Cross(y, z), Cross(z, x), Cross(x, y)) * (mirrors ? -1.f : 1.f);
+  }
+  void Place(Vertex& vertex) const {
+    vertex.position = MultiplyPoint(transform, vertex.position);
+    const Vec3 normal = turnNormals * vertex.normal;
+    if (SqrMagnitude(normal) > 0) vertex.normal = glm::normalize(normal);
+  }
+
+  const Mat4& transform;
+  bool mirrors;
+  glm::mat3 turnNormals;
+};
+
 }  // namespace
 
 void Geometry::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
@@ -23,22 +47,38 @@ void Geometry::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const 
 }
 
 void Geometry::Append(const Geometry& other, const Mat4& transform) {
-  const Vec3 x(transform[0]), y(transform[1]), z(transform[2]);
-  const bool mirrors = Dot(Cross(x, y), z) < 0;
-  const glm::mat3 turnNormals = glm::mat3(Cross(y, z), Cross(z, x), Cross(x, y)) * (mirrors ? -1.f : 1.f);
-
+  const Placing placing(transform);
   const auto first = static_cast<std::uint32_t>(vertices.size());
+  Grow(vertices, other.vertices.size());
+  Grow(indices, other.indices.size());
   for (Vertex vertex : other.vertices) {
-    vertex.position = MultiplyPoint(transform, vertex.position);
-    const Vec3 normal = turnNormals * vertex.normal;
-    if (SqrMagnitude(normal) > 0) vertex.normal = glm::normalize(normal);
+    placing.Place(vertex);
     vertices.push_back(vertex);
   }
+  const bool mirrors = placing.mirrors;
   for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {
     const std::uint32_t* corners = &other.indices[i];
     indices.insert(indices.end(),
                    {first + corners[0], first + corners[mirrors ? 2 : 1], first + corners[mirrors ? 1 : 2]});
   }
+}
+
+void Geometry::Append(const Geometry& other) {
+  const auto first = static_cast<std::uint32_t>(vertices.size());
+  vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+  Grow(indices, other.indices.size());
+  for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {
+    const std::uint32_t* corners = &other.indices[i];
+    indices.insert(indices.end(), {first + corners[0], first + corners[1], first + corners[2]});
+  }
+}
+
+void Geometry::Transform(const Mat4& transform) {
+  const Placing placing(transform);
+  for (Vertex& vertex : vertices) placing.Place(vertex);
+  indices.resize(indices.size() / 3 * 3);
+  if (!placing.mirrors) return;
+  for (std::size_t i = 0; i < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
 }
 
 Mesh::Mesh(Geometry geometry, Tessellator tessellator) {

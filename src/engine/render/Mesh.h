@@ -24,6 +24,10 @@ struct Geometry {
   // Corners in order round the quad.
   void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
   void Append(const Geometry& other, const Mat4& transform);
+  // As it is.
+  void Append(const Geometry& other);
+  // In place, as Append would place it.
+  void Transform(const Mat4& transform);
   void Clear() { vertices.clear(), indices.clear(); }
 
   std::vector<Vertex> vertices;

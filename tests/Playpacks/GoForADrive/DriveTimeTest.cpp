@@ -8,6 +8,7 @@
 #include "activity/sound/SoundPlayer.h"
 #include "bricks/connectivity/BrickConnectivity.h"
 #include "content/toybox/Holdables.h"
+#include "engine/navigation/NavigationSurface.h"
 #include "engine/render/Camera.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "foundation/utils/Utils.h"
@@ -563,6 +564,25 @@ TEST_F(DriveTimeTest, ACowMoosNowAndThenAndATapStartsItsWaitAgain) {
   EXPECT_EQ(moos(), 0);
   app.Step(DriveTimeCow::maxWait - DriveTimeCow::minWait + 1);
   EXPECT_EQ(moos(), 1);
+}
+
+// As a carousel's neighbour, the road is built in one step and its ground in the next, where the car, which drifts
+// back over the ground in every step, had it built in the first as well.
+TEST(DriveTimeBuilt, BesideAnotherActivityHasItsGroundBuiltInTheNextStep) {
+  constexpr const char* Road = "SCN_GoForADrive_DriveTime";
+  Drive::Driver app{Road};
+  app.Step(1);
+  Scenes::Unload(Scenes::Find(Road));
+  app.StepOnce();
+  Scenes::Load(Road, LoadMode::Additive);
+  app.StepOnce();
+  ASSERT_TRUE(Scenes::Find(Road));
+  const auto grounds = Scenes::FindAll<NavigationSurface>();
+  ASSERT_FALSE(grounds.empty());
+  EXPECT_TRUE(std::ranges::none_of(grounds, &NavigationSurface::IsBuilt));
+
+  app.StepOnce();
+  EXPECT_TRUE(std::ranges::any_of(grounds, &NavigationSurface::IsBuilt));
 }
 
 }  // namespace

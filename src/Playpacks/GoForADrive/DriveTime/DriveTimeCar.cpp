@@ -422,9 +422,11 @@ void DriveTimeCar::HandleDragEnd(PointerEvent pointer) {
   ResetRotation();
 }
 
-// Let go, the car drifts back, gently at first.
+// Let go, the car drifts back, gently at first. At first it stands, as its agent does, until the road's ground is
+// built: asked for in the step that built the road, the ground would be built at once, on top of the road.
 void DriveTimeCar::OnLateTick() {
   if (drivingState != DrivingStates::Idle || !navAgent->IsEnabled()) return;
+  if (!hasFoundTheGround && !(hasFoundTheGround = navAgent->IsOnGround())) return;
   const float dt = Time::Delta();
   const Vec3 back = ClampToLanes(GetClosestPositionOnNavMesh(Position() + Left * pullbackSpeed * dt, Infinity));
   navAgent->Warp(WithY(back, Position().y));

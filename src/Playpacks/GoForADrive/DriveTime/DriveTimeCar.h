@@ -120,6 +120,7 @@ class DriveTimeCar : public Bricks::BaseDraggable3DVehicle {
   bool isCursed = false;
   bool isBoostAvailable = true;
   bool isSwippableMovement = false;
+  bool hasFoundTheGround = false;
   float movementIntention = 0;
   float dragDirection = 1;
   float positionOffset = 0;
