@@ -56,7 +56,7 @@ void DriveTimeActivity::FaceCamera(Ref<Tokkel> figure, Callback<> then) {
 void DriveTimeActivity::WaveAtCamera() {
   const Ref<Node> camera = CameraNode();
   for (Ref<Tokkel> figure : Snapshot(tokkelsInThisActivity)) {
-    if (!figure) continue;
+    if (!figure || figure->IsAboveTheGround()) continue;
     if (StandsOnABrick(figure)) {
       figure->WaveAt(camera);
     } else {
@@ -150,7 +150,7 @@ void DriveTimeFrustratedActivity::HandleActivityExit(Ref<Tokkel> figure) {
 void DriveTimeWaveTimeoutActivity::HandleTimeOut() {
   const Ref<Node> camera = CameraNode();
   for (Ref<Tokkel> figure : Snapshot(tokkelsInThisActivity)) {
-    if (!figure) continue;
+    if (!figure || figure->IsAboveTheGround()) continue;
     const auto moveOn = [this, figure] { figure->SetCurrentActivity(finishedActivity); };
     figure->TurnTo(camera->Position(),
                    {this, [this, figure, camera, moveOn] { figure->WaveAt(camera, {this, moveOn}); }});

@@ -29,7 +29,8 @@ class DriveTimeActivity : public Tokkels::AbstractActivityController {
   void WalkTo(Ref<Tokkels::Tokkel> figure, Ref<Node> place, Callback<> then);
   static Ref<Node> CameraNode();
   static void FaceCamera(Ref<Tokkels::Tokkel> figure, Callback<> then = {});
-  // Each figure waves at the camera: one on a brick at once, the others once they have turned.
+  // Each figure waves at the camera: one on a brick at once, the others once they have turned. One up in a jump or a
+  // fall is left to land, since a turn would cut the move short and leave it hanging in the air.
   void WaveAtCamera();
 
  private:
@@ -88,7 +89,7 @@ class DriveTimeFrustratedActivity : public DriveTimeActivity {
   void HandleActivityExit(Ref<Tokkels::Tokkel> figure) override;
 };
 
-// Waves at the camera at the next time-out, and moves on.
+// Waves at the camera at the next time-out, and moves on; one up in a jump or a fall, at the one after.
 class DriveTimeWaveTimeoutActivity : public DriveTimeActivity {
  public:
   Ref<AbstractActivityController> finishedActivity;
