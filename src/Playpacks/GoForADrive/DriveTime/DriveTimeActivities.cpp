@@ -25,14 +25,7 @@ bool StandsOnABrick(Ref<Tokkel> figure) { return figure->GetBrickConnectivity()-
 // ---- Shared steps
 
 void DriveTimeActivity::WalkTo(Ref<Tokkel> figure, Vec3 point, Callback<> then, float minRunningDistance) {
-  if (!figure->IsAboveTheGround()) return figure->GoToDestination(point, then, minRunningDistance);
-  StartRoutine(WalkOnceLanded(figure, point, then, minRunningDistance));
-}
-
-Routine DriveTimeActivity::WalkOnceLanded(Ref<Tokkel> figure, Vec3 point, Callback<> then, float minRunningDistance) {
-  const int token = figure->ContinueCurrentAction();
-  while (figure && figure->IsPerformingAction(token) && figure->IsAboveTheGround()) co_await NextFrame();
-  if (figure && figure->IsPerformingAction(token)) figure->GoToDestination(point, then, minRunningDistance);
+  figure->GoToDestination(point, then, minRunningDistance);
 }
 
 void DriveTimeActivity::WalkTo(Ref<Tokkel> figure, Ref<Node> place, Callback<> then) {

@@ -22,8 +22,7 @@ class DriveTimeActivity : public Tokkels::AbstractActivityController {
  protected:
   static constexpr float closeEnough = 0.3f;
 
-  // Walks there, running while the way is longer than 2. One that is falling, let go in the air, lands first: a walk
-  // would cut its fall short and leave it hanging there.
+  // Walks there, running while the way is longer than 2 (one let go in the air lands first).
   void WalkTo(Ref<Tokkels::Tokkel> figure, Vec3 point, Callback<> then, float minRunningDistance = 2);
   // The same, to a place on the stop, which may have crept on meanwhile: then it walks there once more.
   void WalkTo(Ref<Tokkels::Tokkel> figure, Ref<Node> place, Callback<> then);
@@ -32,9 +31,6 @@ class DriveTimeActivity : public Tokkels::AbstractActivityController {
   // Each figure waves at the camera: one on a brick at once, the others once they have turned. One up in a jump or a
   // fall is left to land, since a turn would cut the move short and leave it hanging in the air.
   void WaveAtCamera();
-
- private:
-  Routine WalkOnceLanded(Ref<Tokkels::Tokkel> figure, Vec3 point, Callback<> then, float minRunningDistance);
 };
 
 // A figure seated in the car, which no finger reaches.
