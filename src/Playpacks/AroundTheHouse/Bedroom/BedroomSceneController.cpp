@@ -113,6 +113,7 @@ void BedroomSceneController::HandleTransitionIn() {
 
 void BedroomSceneController::HandleTransitionInComplete() {
   Base::HandleTransitionInComplete();
+  isInPlace = true;
   veskoConfetti->SetConfettiPosition();
   if (!isFirstRun) {
     // Out of sight when the room comes back, it went out while nobody listened: it comes back as one that goes now.
@@ -131,6 +132,7 @@ void BedroomSceneController::HandleTransitionInComplete() {
 }
 
 void BedroomSceneController::HandleTransitionAway() {
+  isInPlace = false;
   SetUI(false);
   RemoveTimeoutHandlers(Touchables());
   resetButton->onClick.Remove(this, &BedroomSceneController::HandleResetButton);
@@ -263,7 +265,7 @@ void BedroomSceneController::HandleDispenserToggle(bool isOpen) {
 }
 
 void BedroomSceneController::HandleElementDraggedOut(Ref<UI::IDragOutElement> element, PointerEvent pointer) {
-  if (isDispenserLocked) return;
+  if (isDispenserLocked || !isInPlace) return;
   const auto template_ = BrickUtils::GetTemplateFromDragOutElement<BedroomDraggableBrick>(element);
   if (!template_) return;
   ResetTimeout();

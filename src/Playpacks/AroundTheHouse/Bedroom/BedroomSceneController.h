@@ -93,6 +93,7 @@ class BedroomSceneController final : public AbstractSceneController<BedroomScene
 
   void HandleResetButton();
   void HandleDispenserToggle(bool isOpen);
+  // Nothing while the room slides in: a brick let fall from the moving view stayed behind beyond the room's floor.
   void HandleElementDraggedOut(Ref<UI::IDragOutElement> element, PointerEvent pointer);
   void HandleInspirationSignTapped(Ref<ITappable> tappable, PointerEvent pointer);
   void HandleBrickVisibilityChanged(Ref<Node> object, bool visible);
@@ -160,6 +161,7 @@ class BedroomSceneController final : public AbstractSceneController<BedroomScene
 
   Ref<Camera> mainCamera;
   bool isFirstRun = true;
+  bool isInPlace = false;  // from the end of its slide in to its slide away
   bool isSolvingPuzzle = false;
   bool isDispenserLocked = false;
   BlueprintText blueprintJson;
