@@ -224,6 +224,29 @@ TEST(BedroomInTheCarousel, TheListGivesBricksOnlyOnceTheRoomHasSlidIn) {
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// The room's unseen walls stood beside whatever view the carousel showed when the first stack was thrown: slid on
+// before it, or while it slid, the child found them by the next activity, where one caught the fingers meant for its
+// toys and figures.
+TEST(BedroomInTheCarousel, TheWallsStandBesideTheRoomEvenIfTheChildLeftBeforeTheStacksWereThrown) {
+  Drive::Driver app{BuildCarousel};
+  const auto carousel = SceneTransitionController::Instance();
+  const auto settle = [&] { app.WaitUntil([&] { return !carousel->IsTransitionInProgress() && !Scenes::IsBusy(); }); };
+  settle();
+  ASSERT_FALSE(Scene()->IsSolvingPuzzle());
+  app.Tap("RightArrow");
+  settle();
+  app.WaitUntil([] { return Scene()->IsSolvingPuzzle(); }, 20, "the stacks thrown");
+  app.Tap("LeftArrow");
+  settle();
+  const Vec3 middle = Scene()->centerStage->Position();
+  for (Ref<BedroomBrickDestroyer> wall : Scene()->walls) {
+    EXPECT_FALSE(wall->IsSetupNeeded());
+    EXPECT_FALSE(Utils::IsVisibleByCamera(wall->Position(), Camera::Main()));
+    EXPECT_LT(std::abs(wall->Position().x - middle.x), 20);
+  }
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 // A finger that takes a figure beyond the screen's edge and lets go there: the figure comes back into the room.
 TEST(Bedroom, AFigureLetGoOutOfSightComesBackIn) {
   Drive::Driver app{Content::House::BedroomScene};

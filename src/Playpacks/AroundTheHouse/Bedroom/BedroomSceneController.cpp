@@ -114,6 +114,7 @@ void BedroomSceneController::HandleTransitionIn() {
 void BedroomSceneController::HandleTransitionInComplete() {
   Base::HandleTransitionInComplete();
   isInPlace = true;
+  if (areWallsDue) StandWallsBesideView();
   veskoConfetti->SetConfettiPosition();
   if (!isFirstRun) {
     // Out of sight when the room comes back, it went out while nobody listened: it comes back as one that goes now.
@@ -218,8 +219,14 @@ void BedroomSceneController::ThrowStack(Ref<Tokkel> figure, Ref<BedroomWobblingS
     brick->GetBrickConnectivity()->Disconnect(true);
     TakeIntoPlay(brick);
     LetFall(brick)->AddImpulse((direction + Up * TossUp) * TossStrength);
-    for (Ref<BedroomBrickDestroyer> wall : walls) wall->HandleTransitionInComplete();
+    areWallsDue = true;
+    StandWallsBesideView();
   });
+}
+
+void BedroomSceneController::StandWallsBesideView() {
+  if (!isInPlace) return;
+  for (Ref<BedroomBrickDestroyer> wall : walls) wall->HandleTransitionInComplete();
 }
 
 void BedroomSceneController::TakeIntoPlay(Ref<BedroomDraggableBrick> brick) {

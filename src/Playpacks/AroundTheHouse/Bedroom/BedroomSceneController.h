@@ -146,6 +146,9 @@ class BedroomSceneController final : public AbstractSceneController<BedroomScene
   Ref<Tokkel> ScreenLeftFig() const;
   Ref<Tokkel> ScreenRightFig() const;
   void ThrowStack(Ref<Tokkel> figure, Ref<BedroomWobblingStack> stack);
+  // Once the first stack is thrown, beside the room's own view: set beside the view of the activity that the carousel
+  // showed meanwhile, a wall stood there for good and caught the fingers meant for its toys and figures.
+  void StandWallsBesideView();
   void TakeIntoPlay(Ref<BedroomDraggableBrick> brick);
   void HandleTossComplete(Ref<Tokkel> figure);
   void ShowModel(const BuildStacks& model);
@@ -162,6 +165,7 @@ class BedroomSceneController final : public AbstractSceneController<BedroomScene
   Ref<Camera> mainCamera;
   bool isFirstRun = true;
   bool isInPlace = false;  // from the end of its slide in to its slide away
+  bool areWallsDue = false;
   bool isSolvingPuzzle = false;
   bool isDispenserLocked = false;
   BlueprintText blueprintJson;
