@@ -182,6 +182,27 @@ TEST_F(FigureDrag, ReleasedFarBeyondTheFloorSheFallsBackOntoIt) {
   EXPECT_TRUE(NavMesh::NearestPoint(zorbin->Position(), 0.1f));
 }
 
+// Sent off while she fell or jumped, she walked from where she was and was left hanging in the air.
+TEST_F(FigureDrag, SentOffInTheAirSheLandsFirstThenWalks) {
+  Start();
+  const Vec3 goal = Home + Right * 6;
+  const std::function<void()> moves[] = {
+      [&] { zorbin->FallToPosition(Home); },
+      [&] { zorbin->JumpTo(Home + Forward * 2, Identity); },
+  };
+  for (const auto& move : moves) {
+    zorbin->GetNode()->SetPosition(Home + Up * 5);
+    move();
+    StepSeconds(0.1f);
+    ASSERT_TRUE(zorbin->IsAboveTheGround());
+    calls = 0;
+    zorbin->GoToDestination(goal, Count());
+    ASSERT_TRUE(StepUntil([&] { return calls == 1; }, 6));
+    EXPECT_TRUE(Near(zorbin->Position(), goal, 0.5f));
+    EXPECT_NEAR(zorbin->Position().y, 0, 0.05f);
+  }
+}
+
 TEST_F(FigureDrag, WithNoFloorOnlyTheDefaultStrategyComplains) {
   Start();
   Destroy(floor->GetNode());

@@ -19,6 +19,18 @@ constexpr float JumpHeightMultiplier = 0.33f;
 constexpr float LandingSeconds = 0.1f;
 constexpr float JumpOffAhead = 0.5f, JumpOffSearchRadius = 3;
 
+bool IsJumpingOrFalling(Ref<Tokkel> figure) {
+  const Ref<Animator> animator = figure->AnimationDriver();
+  return animator->GetBool(AnimationId::IsJumping) || animator->GetBool(AnimationId::IsFalling);
+}
+
+// Lets the jump or fall under way land before it calls back, unless a newer action cuts in meanwhile.
+Routine OnceLanded(Ref<Tokkel> figure, Callback<> then) {
+  const int token = figure->ContinueCurrentAction();
+  while (figure && figure->IsPerformingAction(token) && IsJumpingOrFalling(figure)) co_await NextFrame();
+  if (figure && figure->IsPerformingAction(token)) then();
+}
+
 }  // namespace
 
 Quat LevelLookRotation(Vec3 direction) { return LookRotation(WithY(direction, 0)); }
@@ -50,6 +62,11 @@ Routine TurnAction::TurnRoutine(Ref<Tokkel> figure, Callback<> onComplete) {
 }
 
 void GotoDestinationAction::Perform(Ref<Tokkel> figure, Callback<> onComplete) {
+  // A walk cut a fall or jump short and left the figure hanging in the air.
+  if (IsJumpingOrFalling(figure)) {
+    figure->StartRoutine(OnceLanded(figure, {this, [this, figure, onComplete] { Perform(figure, onComplete); }}));
+    return;
+  }
   const auto walk = [this, figure, onComplete] {
     figure->GetNavigation()->GoToDestination(destination, onComplete, minRunningDistance, stoppingDistance);
   };

@@ -20,7 +20,7 @@ class TurnAction : public AbstractAction {
   const Quat targetRotation;
 };
 
-// Walks, after jumping off whatever the figure stands on.
+// Walks, once a jump or fall under way has landed, after jumping off whatever the figure stands on.
 class GotoDestinationAction : public AbstractAction {
  public:
   GotoDestinationAction(Vec3 destination, float minRunningDistance, float stoppingDistance)

@@ -7,9 +7,11 @@
 #include "content/house/BedroomScene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/controls/UiButton.h"
 #include "engine/ui/graphics/UiImage.h"
+#include "foundation/utils/Utils.h"
 #include "tests/support/Fingers.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
@@ -190,6 +192,58 @@ TEST(BedroomInTheCarousel, AFigureOutOfSightWhenTheChildComesBackWalksBackIn) {
   ASSERT_TRUE(Scene()->IsActiveScene());
   app.WaitUntil([&] { return Distance(figure->Position(), Scene()->centerStage->Position()) < 2; }, 12,
                 "the figure back in the room");
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// A brick taken from the list while the room slid back in was let fall from the moving view, and stayed behind out of
+// sight, beyond the room's floor.
+TEST(BedroomInTheCarousel, TheListGivesBricksOnlyOnceTheRoomHasSlidIn) {
+  Drive::Driver app{BuildCarousel};
+  const auto carousel = SceneTransitionController::Instance();
+  const auto settle = [&] { app.WaitUntil([&] { return !carousel->IsTransitionInProgress() && !Scenes::IsBusy(); }); };
+  WaitForPlay(app);
+  settle();
+  app.Step(6);  // the figure sent at the start is done
+  app.Tap("RightArrow");
+  settle();
+  app.Tap("LeftArrow");
+  app.Step(0.3f);
+  ASSERT_TRUE(carousel->IsTransitionInProgress());
+  const Content::BrickKind kind = Content::House::BedroomKit().front();
+  const int before = CountOfBricks();
+  Scene()->HandleElementDraggedOut(Item(kind), nullptr);
+  settle();
+  app.Step(2);
+  for (Ref<BaseDraggableBrick> brick : Scene()->BricksInScene().Items())
+    EXPECT_TRUE(Utils::IsVisibleByCamera(brick->Position(), Camera::Main())) << brick->GetNode()->Name();
+  EXPECT_EQ(CountOfBricks(), before);
+  const Brick taken = TakeFromList(kind);
+  app.Step(2);
+  EXPECT_EQ(CountOfBricks(), before + 1);
+  EXPECT_TRUE(Utils::IsVisibleByCamera(taken->Position(), Camera::Main()));
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// The room's unseen walls stood beside whatever view the carousel showed when the first stack was thrown: slid on
+// before it, or while it slid, the child found them by the next activity, where one caught the fingers meant for its
+// toys and figures.
+TEST(BedroomInTheCarousel, TheWallsStandBesideTheRoomEvenIfTheChildLeftBeforeTheStacksWereThrown) {
+  Drive::Driver app{BuildCarousel};
+  const auto carousel = SceneTransitionController::Instance();
+  const auto settle = [&] { app.WaitUntil([&] { return !carousel->IsTransitionInProgress() && !Scenes::IsBusy(); }); };
+  settle();
+  ASSERT_FALSE(Scene()->IsSolvingPuzzle());
+  app.Tap("RightArrow");
+  settle();
+  app.WaitUntil([] { return Scene()->IsSolvingPuzzle(); }, 20, "the stacks thrown");
+  app.Tap("LeftArrow");
+  settle();
+  const Vec3 middle = Scene()->centerStage->Position();
+  for (Ref<BedroomBrickDestroyer> wall : Scene()->walls) {
+    EXPECT_FALSE(wall->IsSetupNeeded());
+    EXPECT_FALSE(Utils::IsVisibleByCamera(wall->Position(), Camera::Main()));
+    EXPECT_LT(std::abs(wall->Position().x - middle.x), 20);
+  }
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 

@@ -483,6 +483,25 @@ TEST_F(DriveTimeOutOfTheCarTest, AFigureWaitingToWaveWavesAtTheNextTimeOutOrWhen
   EXPECT_TRUE(wave->IsInThisActivity(koshel));
 }
 
+// A time-out that came as a figure jumped into the car turned it to wave at the camera, which cut the jump short and
+// left it hanging in the air.
+TEST_F(DriveTimeOutOfTheCarTest, ATimeOutLetsAFigureJumpingIntoTheCarLandInItsSeat) {
+  const auto wave = scene->GetNode()->AddChild("Wave")->Add<DriveTimeWaveTimeoutActivity>();
+  wave->finishedActivity = scene->idleActivity;
+  for (const auto& [figure, activity] :
+       {std::pair{zorbin, Ref<DriveTimeActivity>(wave)}, {koshel, scene->idleActivity}}) {
+    SCOPED_TRACE(figure->Name());
+    figure->SetCurrentActivity(activity);
+    app.Step(0.5f);
+    figure->JumpIntoCar({});
+    app.Step(0.15f);
+    ASSERT_TRUE(figure->IsAboveTheGround());
+    activity->HandleTimeOut();
+    app.Step(2);
+    EXPECT_TRUE(figure->IsInCar());
+  }
+}
+
 // Let go over the fields behind the fence, a figure falls back to the lay-by, and only then walks to its place: the
 // walk cut its fall short and left it hanging in the air.
 TEST_F(DriveTimeOutOfTheCarTest, AFigureLetGoInTheAirLandsBeforeItWalksOff) {

@@ -113,6 +113,8 @@ void BedroomSceneController::HandleTransitionIn() {
 
 void BedroomSceneController::HandleTransitionInComplete() {
   Base::HandleTransitionInComplete();
+  isInPlace = true;
+  if (areWallsDue) StandWallsBesideView();
   veskoConfetti->SetConfettiPosition();
   if (!isFirstRun) {
     // Out of sight when the room comes back, it went out while nobody listened: it comes back as one that goes now.
@@ -131,6 +133,7 @@ void BedroomSceneController::HandleTransitionInComplete() {
 }
 
 void BedroomSceneController::HandleTransitionAway() {
+  isInPlace = false;
   SetUI(false);
   RemoveTimeoutHandlers(Touchables());
   resetButton->onClick.Remove(this, &BedroomSceneController::HandleResetButton);
@@ -216,8 +219,14 @@ void BedroomSceneController::ThrowStack(Ref<Tokkel> figure, Ref<BedroomWobblingS
     brick->GetBrickConnectivity()->Disconnect(true);
     TakeIntoPlay(brick);
     LetFall(brick)->AddImpulse((direction + Up * TossUp) * TossStrength);
-    for (Ref<BedroomBrickDestroyer> wall : walls) wall->HandleTransitionInComplete();
+    areWallsDue = true;
+    StandWallsBesideView();
   });
+}
+
+void BedroomSceneController::StandWallsBesideView() {
+  if (!isInPlace) return;
+  for (Ref<BedroomBrickDestroyer> wall : walls) wall->HandleTransitionInComplete();
 }
 
 void BedroomSceneController::TakeIntoPlay(Ref<BedroomDraggableBrick> brick) {
@@ -263,7 +272,7 @@ void BedroomSceneController::HandleDispenserToggle(bool isOpen) {
 }
 
 void BedroomSceneController::HandleElementDraggedOut(Ref<UI::IDragOutElement> element, PointerEvent pointer) {
-  if (isDispenserLocked) return;
+  if (isDispenserLocked || !isInPlace) return;
   const auto template_ = BrickUtils::GetTemplateFromDragOutElement<BedroomDraggableBrick>(element);
   if (!template_) return;
   ResetTimeout();

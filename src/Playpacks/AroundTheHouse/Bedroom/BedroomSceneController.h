@@ -93,6 +93,7 @@ class BedroomSceneController final : public AbstractSceneController<BedroomScene
 
   void HandleResetButton();
   void HandleDispenserToggle(bool isOpen);
+  // Nothing while the room slides in: a brick let fall from the moving view stayed behind beyond the room's floor.
   void HandleElementDraggedOut(Ref<UI::IDragOutElement> element, PointerEvent pointer);
   void HandleInspirationSignTapped(Ref<ITappable> tappable, PointerEvent pointer);
   void HandleBrickVisibilityChanged(Ref<Node> object, bool visible);
@@ -145,6 +146,9 @@ class BedroomSceneController final : public AbstractSceneController<BedroomScene
   Ref<Tokkel> ScreenLeftFig() const;
   Ref<Tokkel> ScreenRightFig() const;
   void ThrowStack(Ref<Tokkel> figure, Ref<BedroomWobblingStack> stack);
+  // Once the first stack is thrown, beside the room's own view: set beside the view of the activity that the carousel
+  // showed meanwhile, a wall stood there for good and caught the fingers meant for its toys and figures.
+  void StandWallsBesideView();
   void TakeIntoPlay(Ref<BedroomDraggableBrick> brick);
   void HandleTossComplete(Ref<Tokkel> figure);
   void ShowModel(const BuildStacks& model);
@@ -160,6 +164,8 @@ class BedroomSceneController final : public AbstractSceneController<BedroomScene
 
   Ref<Camera> mainCamera;
   bool isFirstRun = true;
+  bool isInPlace = false;  // from the end of its slide in to its slide away
+  bool areWallsDue = false;
   bool isSolvingPuzzle = false;
   bool isDispenserLocked = false;
   BlueprintText blueprintJson;

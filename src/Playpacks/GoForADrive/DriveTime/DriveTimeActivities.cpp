@@ -25,14 +25,7 @@ bool StandsOnABrick(Ref<Tokkel> figure) { return figure->GetBrickConnectivity()-
 // ---- Shared steps
 
 void DriveTimeActivity::WalkTo(Ref<Tokkel> figure, Vec3 point, Callback<> then, float minRunningDistance) {
-  if (!figure->IsAboveTheGround()) return figure->GoToDestination(point, then, minRunningDistance);
-  StartRoutine(WalkOnceLanded(figure, point, then, minRunningDistance));
-}
-
-Routine DriveTimeActivity::WalkOnceLanded(Ref<Tokkel> figure, Vec3 point, Callback<> then, float minRunningDistance) {
-  const int token = figure->ContinueCurrentAction();
-  while (figure && figure->IsPerformingAction(token) && figure->IsAboveTheGround()) co_await NextFrame();
-  if (figure && figure->IsPerformingAction(token)) figure->GoToDestination(point, then, minRunningDistance);
+  figure->GoToDestination(point, then, minRunningDistance);
 }
 
 void DriveTimeActivity::WalkTo(Ref<Tokkel> figure, Ref<Node> place, Callback<> then) {
@@ -56,7 +49,7 @@ void DriveTimeActivity::FaceCamera(Ref<Tokkel> figure, Callback<> then) {
 void DriveTimeActivity::WaveAtCamera() {
   const Ref<Node> camera = CameraNode();
   for (Ref<Tokkel> figure : Snapshot(tokkelsInThisActivity)) {
-    if (!figure) continue;
+    if (!figure || figure->IsAboveTheGround()) continue;
     if (StandsOnABrick(figure)) {
       figure->WaveAt(camera);
     } else {
@@ -150,7 +143,7 @@ void DriveTimeFrustratedActivity::HandleActivityExit(Ref<Tokkel> figure) {
 void DriveTimeWaveTimeoutActivity::HandleTimeOut() {
   const Ref<Node> camera = CameraNode();
   for (Ref<Tokkel> figure : Snapshot(tokkelsInThisActivity)) {
-    if (!figure) continue;
+    if (!figure || figure->IsAboveTheGround()) continue;
     const auto moveOn = [this, figure] { figure->SetCurrentActivity(finishedActivity); };
     figure->TurnTo(camera->Position(),
                    {this, [this, figure, camera, moveOn] { figure->WaveAt(camera, {this, moveOn}); }});

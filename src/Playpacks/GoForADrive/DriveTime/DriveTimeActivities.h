@@ -22,18 +22,15 @@ class DriveTimeActivity : public Tokkels::AbstractActivityController {
  protected:
   static constexpr float closeEnough = 0.3f;
 
-  // Walks there, running while the way is longer than 2. One that is falling, let go in the air, lands first: a walk
-  // would cut its fall short and leave it hanging there.
+  // Walks there, running while the way is longer than 2 (one let go in the air lands first).
   void WalkTo(Ref<Tokkels::Tokkel> figure, Vec3 point, Callback<> then, float minRunningDistance = 2);
   // The same, to a place on the stop, which may have crept on meanwhile: then it walks there once more.
   void WalkTo(Ref<Tokkels::Tokkel> figure, Ref<Node> place, Callback<> then);
   static Ref<Node> CameraNode();
   static void FaceCamera(Ref<Tokkels::Tokkel> figure, Callback<> then = {});
-  // Each figure waves at the camera: one on a brick at once, the others once they have turned.
+  // Each figure waves at the camera: one on a brick at once, the others once they have turned. One up in a jump or a
+  // fall is left to land, since a turn would cut the move short and leave it hanging in the air.
   void WaveAtCamera();
-
- private:
-  Routine WalkOnceLanded(Ref<Tokkels::Tokkel> figure, Vec3 point, Callback<> then, float minRunningDistance);
 };
 
 // A figure seated in the car, which no finger reaches.
@@ -88,7 +85,7 @@ class DriveTimeFrustratedActivity : public DriveTimeActivity {
   void HandleActivityExit(Ref<Tokkels::Tokkel> figure) override;
 };
 
-// Waves at the camera at the next time-out, and moves on.
+// Waves at the camera at the next time-out, and moves on; one up in a jump or a fall, at the one after.
 class DriveTimeWaveTimeoutActivity : public DriveTimeActivity {
  public:
   Ref<AbstractActivityController> finishedActivity;
