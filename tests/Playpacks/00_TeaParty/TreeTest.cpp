@@ -187,6 +187,25 @@ TEST_F(BigTree, FoodDropsOffAFlickedBrick) {
   EXPECT_LT(cake->Position().y, 0.5f);
 }
 
+// A drag leaves what it lifted as children of the brick in hand, also what ends up bound to nothing of it: the talking
+// toy, stood on by a brick of the tree, stayed inside another after the two parted, and went up with it.
+TEST_F(BigTree, FoodHangingUnderABrickWithoutStandingOnItStaysWhenTheBrickGoes) {
+  for (const bool hoover : {false, true}) {
+    SCOPED_TRACE(hoover ? "hoovered" : "flicked");
+    const Brick brick = Put(LeavesItem, FreeStuds());
+    const auto cake = Find<BaseDraggableBrick>("@FoodItem");
+    cake->GetBrickConnectivity()->Disconnect();
+    cake->GetNode()->SetParent(brick->GetNode());
+    cake->GetNode()->SetPosition(brick->Position() + Vec3{0, 0.5f, -1});
+    hoover ? Tree()->HooverUp() : FlickUp(brick);
+    app.Step(3);
+    EXPECT_FALSE(brick);
+    ASSERT_TRUE(cake);
+    EXPECT_TRUE(cake->IsTouchable());
+    EXPECT_LT(cake->Position().y, 0.5f);
+  }
+}
+
 TEST_F(BigTree, ABrickDroppedWhileItsBobDipsIntoTheLawnLandsOnTop) {
   app.Tap(AppleItem);
   const Brick brick = Newest();

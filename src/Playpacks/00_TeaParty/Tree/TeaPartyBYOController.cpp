@@ -361,14 +361,16 @@ void TeaPartyBYOController::HooverUp() {
   ShowBrickCount();
 }
 
+// Also what hangs under the brick without standing on it. A drag makes the group that it lifts children of the brick in
+// hand, and a toy can stay a child of a tree brick that it no longer touches: it went up with the hoover.
 void TeaPartyBYOController::SaveAttachedNonBYOBricks(Ref<BrickConnectivity> connectivity) {
-  for (Ref<BrickConnectivity> guest : connectivity->DirectlyAttachedBricksToPegs()) {
-    if (!guest) continue;  // destroyed since it was seated, as other lists of what stands on a brick may hold
-    const auto item = guest->Get<BaseDraggableBrick>();
-    if (!item || Contains(allBricks, item)) continue;
-    if (const auto figure = item.As<Tokkel>()) {
-      TokkelExtensions::JumpFromBrick(figure, connectivity, nullptr, TokkelExtensions::StepOffDistance);
-      continue;
+  const auto isGuest = [this](Ref<BrickConnectivity> brick) {
+    const auto item = brick->Get<BaseDraggableBrick>();
+    return item && !Contains(allBricks, item);
+  };
+  const auto save = [&](Ref<BrickConnectivity> guest) {
+    if (const auto figure = guest->Get<Tokkel>()) {
+      return TokkelExtensions::JumpFromBrick(figure, connectivity, nullptr, TokkelExtensions::StepOffDistance);
     }
     guest->Disconnect(true);
     // A drag has made what stands on the guest a child of the dragged brick.
@@ -376,6 +378,22 @@ void TeaPartyBYOController::SaveAttachedNonBYOBricks(Ref<BrickConnectivity> conn
       if (!load->GetNode()->IsWithin(guest->GetNode())) load->GetNode()->SetParent(guest->GetNode());
     }
     if (const auto drop = guest->Get<SurfaceDropItem>()) drop->DropDown();
+  };
+  // The list may hold one destroyed since it was seated, as other lists of what stands on a brick may.
+  for (Ref<BrickConnectivity> guest : connectivity->DirectlyAttachedBricksToPegs()) {
+    if (guest && isGuest(guest)) save(guest);
+  }
+  // Only the outermost: what a guest carries goes with it.
+  const auto hangsFromGuest = [&](Ref<BrickConnectivity> brick) {
+    for (Ref<Node> node = brick->GetNode()->Parent(); node && node != connectivity->GetNode(); node = node->Parent()) {
+      if (const auto holder = node->Get<BrickConnectivity>(); holder && isGuest(holder)) return true;
+    }
+    return false;
+  };
+  for (Ref<BrickConnectivity> brick : connectivity->GetAllInChildren<BrickConnectivity>(IncludeInactive::Yes)) {
+    if (brick != connectivity && brick->GetNode()->IsWithin(connectivity->GetNode()) && isGuest(brick) &&
+        !hangsFromGuest(brick))
+      save(brick);
   }
 }
 
