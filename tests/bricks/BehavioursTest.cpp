@@ -231,6 +231,16 @@ TEST_F(BrickBehaviours, APropHopsBackOntoItsOriginUnlessThatIsTaken) {
   EXPECT_TRUE(Near(prop->Position(), home));
   EXPECT_FALSE(prop->IsAttached());
   EXPECT_EQ(plate->pegs[0]->attachedHole, squatter->holes[0]);
+
+  // Caught on its way, as a figure's hand catches a toy, it stays where it was caught.
+  Put(prop, MidAir);
+  StepSeconds(0.1f);
+  const auto catcher = Loose({}, MidAir + Left * 3, {.falls = false});
+  StartSeated(prop, catcher);
+  const Vec3 caught = prop->Position();
+  StepSeconds(0.6f);
+  EXPECT_TRUE(Near(prop->Position(), caught));
+  EXPECT_EQ(catcher->pegs[0]->attachedHole, prop->holes[0]);
 }
 
 TEST_F(BrickBehaviours, ASpinnerFollowsTheFingerAndSpinsOnUntilItDiesOut) {

@@ -6,6 +6,8 @@
 namespace Testing {
 namespace {
 
+using testing::AllOf, testing::Contains, testing::Not;
+
 class Follower : public AbstractDraggable3D {
  public:
   void HandleTap(PointerEvent) override {}
@@ -116,6 +118,25 @@ TEST_F(Touching, EachWayOfLosingTheFingerLeavesTheObjectReadyForTheNext) {
     EXPECT_EQ(Heard(), each.raised);
     finger.Tap(box);
     EXPECT_THAT(Heard(), ElementsAre("begin", "tap", "end"));
+  }
+}
+
+// A figure held out of reach on a seat is pressed and pulled at, and handed back to the fingers before that finger
+// lifts: the release is no drag's end, which would make the figure land and leave whatever it had set off to do.
+TEST_F(Touching, AFingerRefusedAsItBeganToDragEndsNoDragOnceTheObjectCanBeDragged) {
+  for (const bool touchable : {false, true}) {
+    touchable ? input->SetDraggable(false) : input->SetTouchable(false);
+    finger.Down(box);
+    finger.MoveBy({100, 0}, 0.1f);
+    touchable ? input->SetDraggable(true) : input->SetTouchable(true);
+    Step(2);
+    finger.Up();
+    EXPECT_THAT(Heard(), Not(Contains("drag end"))) << (touchable ? "draggable again" : "touchable again");
+    finger.Down(box);
+    finger.MoveBy({100, 0}, 0.1f);
+    finger.Up();
+    const Strings next = Heard();
+    EXPECT_THAT(next, AllOf(Contains("drag"), Contains("drag end"))) << "the next finger drags it";
   }
 }
 

@@ -40,8 +40,11 @@ Routine ReturnToOrigin::ReturnToRoutine(Pose target) {
     time += Time::Delta();
     co_await NextFrame();
   }
+  // Caught on its way, by a hand or on a stud, it stays where that put it: moved home, it would hang far from what
+  // holds it.
+  if (Brick()->IsAttached()) co_return;
   GetNode()->SetPositionAndRotation(target.position, target.rotation);
-  if (!Brick()->IsAttached()) AttachToOrigin();
+  AttachToOrigin();
 }
 
 void ReturnToOrigin::AttachToOrigin() {

@@ -168,12 +168,14 @@ Routine TouchInput::DragRoutine(PointerEvent pointer) {
   isDragging = false;
 }
 
+// Only a drag that began ends: a finger that began to drag while the object could not be dragged was refused, and it
+// is no drag when it is lifted after the object can be dragged again.
 void TouchInput::HandleEndDrag(PointerEvent pointer) {
   if (pointer != touchData) return;
   touchData = nullptr;
-  isDragging = false;
+  const bool hasBegun = std::exchange(isDragging, false);
   if (isDraggable) {
-    onDragEnd.Invoke(pointer);
+    if (hasBegun) onDragEnd.Invoke(pointer);
   } else if (isSwipeable && pointerDownTime <= TapAndSwipeDetectionTime) {
     CheckForSwipe(pointer);
   }
