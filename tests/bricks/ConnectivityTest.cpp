@@ -189,6 +189,42 @@ TEST_F(Connectivity, ALogicalPegWinsOverStudsAndIsBoundBeforeTheClick) {
   EXPECT_THAT(Heard(), IsEmpty());
 }
 
+// The hand's list is read afresh by a click on its other peg while the cup hovers there, bound but never clicked.
+TEST_F(Connectivity, AHandThatACupOnlyHoveredOverDoesNotGoOnHoldingIt) {
+  const auto build = [&](const char* name, Vec3 position, auto addConnectors) {
+    const auto node = root->AddDormantChild(name, position);
+    const Brick brick = AddBrickRig(node, {});
+    addConnectors(brick);
+    MakeDraggable(node);
+    node->Wake();
+    return brick;
+  };
+  const Brick hand =
+      build("hand", {0, 0, 3}, [](Brick brick) { AddPeg(brick, {0.6f, 0.1f, -3}, ConnectionType::Logical); });
+  const Brick cup = build("cup", Aside, [](Brick brick) { AddHole(brick, Zero, ConnectionType::Logical); });
+  const PegAndHolePair hold{hand->pegs.front(), cup->holes.front()};
+  hold.hole->AddPotentialLogicalPeg(hold.peg);
+  const auto hoverWhile = [&](auto click) {
+    PickUp(cup);
+    finger.MoveTo(OnScreen({0.4f, 0, 0}) + grip);
+    ASSERT_EQ(hold.peg->attachedHole, hold.hole);
+    click();
+  };
+
+  const Brick pebble = Loose("pebble", {4, 0, -2});
+  hoverWhile([&] { pebble->Connect(hand->pegs.back(), pebble->holes.front()); });
+  CarryTo(Sky);
+  finger.Up();
+  EXPECT_EQ(hand->DirectlyAttachedBricksToPegs(), BrickList{pebble});
+  ExpectSoundGraph();
+
+  hoverWhile([&] { pebble->Disconnect(); });
+  DestroyNow(cup->GetNode());
+  ExpectTwoSided(hand, hand->pegs, hand->DirectlyAttachedBricksToPegs());
+  finger.Up();
+  ExpectSoundGraph();
+}
+
 TEST_F(Connectivity, ATurningBrickFloatsFreeAndThenSnapsAQuarterTurnOn) {
   const Brick beam = Loose("beam", Aside, {4, 2});
   PickUp(beam);

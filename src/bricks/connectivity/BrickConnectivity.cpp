@@ -63,6 +63,8 @@ void BrickConnectivity::OnStart() {
 void BrickConnectivity::OnDestroy() {
   RemoveFirst(AllBricks(), this);
   GiveBackBodiesOfFormerMembers();
+  // Destroyed while a drag has a pair bound that it never clicked onto.
+  ReleasePreview(std::exchange(prevLogicalPegAndHolePair, {}));
   for (Ref<BrickConnectivity> upper : DirectlyAttachedBricksToPegs()) {
     if (!upper) continue;
     for (Ref<Hole> hole : upper->holes) {

@@ -156,6 +156,7 @@ class BrickConnectivity : public Component {
   void InvokeConnectionEvents(const ConnectionChanges& changes);
   void Announce(const BrickList& bricks, bool triggerEvents = true);
 
+  void ReleasePreview(PegAndHolePair pair);
   void EaseOntoSeat(PegAndHolePair pair);
   void FloatFree();
   void Unclick();

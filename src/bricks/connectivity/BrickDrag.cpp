@@ -37,12 +37,21 @@ Ref<BrickConnectivity> CarrierOf(Ref<Node> node) {
   return nullptr;
 }
 
-void Release(PegAndHolePair pair) {
+}  // namespace
+
+// A pair that a drag has bound but never clicked onto names the peg's brick in no list of the dragged one; but a click
+// elsewhere that reads the peg's brick afresh while the pair is bound lists the dragged brick there. Once the pair is
+// let go, nothing would take it off that list again: a bear went on holding a brick that had been let go elsewhere,
+// and that list outlived the brick.
+void BrickConnectivity::ReleasePreview(PegAndHolePair pair) {
   if (pair.peg && pair.peg->attachedHole == pair.hole) pair.peg->attachedHole = nullptr;
   if (pair.hole && pair.hole->attachedPeg == pair.peg) pair.hole->attachedPeg = nullptr;
+  const Ref<BrickConnectivity> lower = pair.peg ? pair.peg->Brick() : nullptr;
+  if (!lower || Contains(directlyAttachedBricksToHoles, lower)) return;
+  const bool stillBound = std::ranges::any_of(
+      lower->pegs, [&](Ref<Peg> peg) { return peg && peg->attachedHole && Contains(holes, peg->attachedHole); });
+  if (!stillBound) std::erase(lower->directlyAttachedBricksToPegs, Ref<BrickConnectivity>(this));
 }
-
-}  // namespace
 
 void BrickConnectivity::ResetClickAnimation() {
   overridePosition = Position();
@@ -90,7 +99,7 @@ void BrickConnectivity::EaseOntoSeat(PegAndHolePair pair) {
   const bool isNewSeat = SqrMagnitude(seat.position - overridePosition) >= SamePlaceSqrDistance;
 
   // A logical pair is bound as soon as it is chosen.
-  Release(std::exchange(prevLogicalPegAndHolePair, {}));
+  ReleasePreview(std::exchange(prevLogicalPegAndHolePair, {}));
   if (pair.peg->IsLogical()) BindLogical(pair);
 
   overridePosition = SmoothDamp(overridePosition, seat.position + axis * pair.peg->height, snapPosVelocity, SmoothTime);
@@ -119,7 +128,7 @@ void BrickConnectivity::FloatFree() {
   ResetClickAnimation();
   for (Ref<Hole> hole : holes) {
     const Ref<BrickConnectivity> support = hole->AttachedBrick();
-    if (hole->IsLogical() && support && !Contains(draggedBricks, support)) Release({hole->attachedPeg, hole});
+    if (hole->IsLogical() && support && !Contains(draggedBricks, support)) ReleasePreview({hole->attachedPeg, hole});
   }
   Unclick();
   prevLogicalPegAndHolePair = {};
@@ -197,7 +206,7 @@ void BrickConnectivity::EndConnectivityCheck() {
 void BrickConnectivity::OnEnable() {
   if (pickedUpBricks.empty() || IsBeingDragged()) return;
   isAnimationOverridingRotation = false;
-  if (!clicked) Release(std::exchange(prevLogicalPegAndHolePair, {}));
+  if (!clicked) ReleasePreview(std::exchange(prevLogicalPegAndHolePair, {}));
   dragSnappingPegAndHolePair = {};
   EndConnectivityCheck();
 }
