@@ -380,6 +380,31 @@ TEST_F(Drawing, ShadowsFollowWhatMovesAfterStandingStill) {
   EXPECT_THAT(shaded(), ElementsAre(2));
 }
 
+// Nothing is worked out before it is wanted; the shape that a mesh keeps for its bounds is the one drawn at that level,
+// and a finer level is still drawn where the mesh is seen closer.
+TEST_F(Drawing, AnAdaptiveMeshTessellatesOnlyWhatItKeepsAndDraws) {
+  Graphics::SetQuality(GraphicsQuality::Low);
+  MeshKit ball;
+  ball.Ball(1);
+  std::vector<float> asked;
+  constexpr float Kept = 4 * Mesh::MiddlingTolerance;
+  const MeshPtr mesh = Mesh::CreateAdaptive(
+      [&](float tolerance) {
+        asked.push_back(tolerance);
+        return ball.Tessellate(tolerance);
+      },
+      Kept);
+  EXPECT_THAT(asked, ElementsAre());
+  // A pixel strays by 1.2 at Low, which is the kept tolerance on a ball so much larger.
+  const Ref<Node> shown = AddModel(stage, mesh, {32, 32, 0}, 0, 1.2f / Kept);
+  EXPECT_NE(PixelAt(32, 32), Black);
+  EXPECT_FALSE(mesh->Vertices().empty());
+  EXPECT_THAT(asked, ElementsAre(Kept));
+  shown->SetLocalScale(Vec3(4.8f / Kept));
+  PixelAt(32, 32);
+  EXPECT_THAT(asked, ElementsAre(Kept, Mesh::MiddlingTolerance));
+}
+
 TEST_F(Drawing, APortraitIsRenderedOnFirstUseAndFramesItsSubject) {
   const Ref<Node> toy = Node::CreateDormant("Toy");
   AddModel(toy, Ball(), {7, 3, 1})->Get<MeshRenderer>()->SetColor(Color::Red);
