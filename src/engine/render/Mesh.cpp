@@ -57,19 +57,39 @@ MeshPtr Mesh::CreateAdaptive(Tessellator tessellator, float keptTolerance) {
   if (!tessellator) throw Error("An adaptive mesh was given no tessellator");
   auto mesh = std::make_shared<Mesh>(Geometry{}, std::move(tessellator));
   mesh->keptTolerance = keptTolerance;
-  mesh->shaped = false;
+  mesh->measured = mesh->kept = false;
   return mesh;
 }
 
+void Mesh::Measure(const Geometry& shape) const {
+  bounds = BoundsOf(shape);
+  empty = shape.indices.empty();
+  measured = true;
+}
+
 const Geometry& Mesh::GetGeometry() const {
-  if (!shaped) {
+  if (!kept) {
     Geometry value = tessellator(keptTolerance);
     Tidy(value);
     geometry = std::move(value);
-    bounds = BoundsOf(geometry);
-    shaped = true;
+    Measure(geometry);
+    kept = true;
   }
   return geometry;
+}
+
+const Bounds& Mesh::GetBounds() const {
+  if (!measured) {
+    Geometry shape = tessellator(keptTolerance);
+    Tidy(shape);
+    Measure(shape);
+  }
+  return bounds;
+}
+
+bool Mesh::IsEmpty() const {
+  GetBounds();
+  return empty;
 }
 
 const MeshPtr& Mesh::Quad() {
@@ -91,9 +111,9 @@ std::vector<Vec3> Mesh::Positions() const {
 void Mesh::SetGeometry(Geometry value) {
   Tidy(value);
   geometry = std::move(value);
-  bounds = BoundsOf(geometry);
+  Measure(geometry);
   tessellator = nullptr;
-  shaped = true;
+  kept = true;
   levels.clear();
 }
 

@@ -42,9 +42,9 @@ class Mesh {
   static constexpr float MiddlingTolerance = 0.008f;
 
   static MeshPtr Create(Geometry geometry) { return std::make_shared<Mesh>(std::move(geometry)); }
-  // A mesh that is drawn as finely as its size on the screen needs. Its own shape, for its bounds and vertices, is
-  // worked out at `keptTolerance` when first asked for, so that a mesh used only as a part of others never is; a mesh
-  // seen only from afar keeps a coarser one (the middling one times a power of two, so that it is drawn too).
+  // A mesh that is drawn as finely as its size on the screen needs. Its own shape, at `keptTolerance`, is worked out
+  // when first asked for, so that a mesh used only as a part of others never is, and kept only once its vertices are
+  // asked for, not for its bounds alone; a mesh seen only from afar may measure a coarser one.
   static MeshPtr CreateAdaptive(Tessellator tessellator, float keptTolerance = MiddlingTolerance);
   // A unit square about the origin, facing -z.
   static const MeshPtr& Quad();
@@ -54,10 +54,9 @@ class Mesh {
   const std::vector<std::uint32_t>& Indices() const { return GetGeometry().indices; }
   const Geometry& GetGeometry() const;
   std::vector<Vec3> Positions() const;
-  const Bounds& GetBounds() const {
-    GetGeometry();
-    return bounds;
-  }
+  const Bounds& GetBounds() const;
+  // Whether it has no triangles at all.
+  bool IsEmpty() const;
   // As finely as asked, if the mesh is adaptive.
   Geometry Tessellate(float tolerance) const { return tessellator ? tessellator(tolerance) : geometry; }
   // Empty unless it is.
@@ -71,8 +70,10 @@ class Mesh {
   mutable Geometry geometry;
   mutable Bounds bounds;
   Tessellator tessellator;
+  void Measure(const Geometry& shape) const;
+
   float keptTolerance = MiddlingTolerance;
-  mutable bool shaped = true;
+  mutable bool measured = true, kept = true, empty = true;
   std::vector<std::shared_ptr<Internal::GpuMesh>> levels;
 };
 

@@ -273,7 +273,7 @@ const GpuMesh& Gpu::Of(Mesh& mesh, float wanted) {
   const float tolerance = std::ldexp(FinestTolerance, level);
   // The level that the mesh keeps for itself is not worked out again.
   Geometry geometry =
-      mesh.tessellator && tolerance == mesh.keptTolerance ? mesh.GetGeometry() : mesh.Tessellate(tolerance);
+      mesh.tessellator && mesh.kept && tolerance == mesh.keptTolerance ? mesh.geometry : mesh.Tessellate(tolerance);
   // Levels that come out alike share their buffers, and so their draw call.
   for (const auto& other : mesh.levels) {
     if (other && other->indexCount == std::ssize(geometry.indices)) return *(mesh.levels[level] = other);
