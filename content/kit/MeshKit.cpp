@@ -92,9 +92,9 @@ Geometry MeshKit::Tessellate(float tolerance) const {
   return model;
 }
 
-MeshPtr MeshKit::Build() const {
+MeshPtr MeshKit::Build(float keptTolerance) const {
   const auto kit = std::make_shared<MeshKit>(*this);
-  return Mesh::CreateAdaptive([kit](float tolerance) { return kit->Tessellate(tolerance); });
+  return Mesh::CreateAdaptive([kit](float tolerance) { return kit->Tessellate(tolerance); }, keptTolerance);
 }
 
 namespace Outlines {
@@ -136,6 +136,10 @@ Outline Heart(float width) {
 }  // namespace Outlines
 
 MeshPtr Model(const std::string& key, const std::function<void(MeshKit& kit)>& build) {
+  return Model(key, Mesh::MiddlingTolerance, build);
+}
+
+MeshPtr Model(const std::string& key, float keptTolerance, const std::function<void(MeshKit& kit)>& build) {
   // Held by the scenes that show them: a model that no scene shows any more is built again when next wanted, so that
   // one playpack's models do not stay beside the next one's.
   static std::map<std::string, std::weak_ptr<Mesh>> models;
@@ -144,7 +148,7 @@ MeshPtr Model(const std::string& key, const std::function<void(MeshKit& kit)>& b
   if (!model) {
     MeshKit kit;
     build(kit);
-    model = kit.Build();
+    model = kit.Build(keptTolerance);
     cached = model;
   }
   return model;

@@ -96,7 +96,8 @@ class MeshKit {
   Piece& Add(Mesh::Tessellator shape) { return pieces.emplace_back(std::move(shape)); }
 
   Geometry Tessellate(float tolerance) const;
-  MeshPtr Build() const;
+  // Adaptive, keeping its own shape at that tolerance (see Mesh::CreateAdaptive).
+  MeshPtr Build(float keptTolerance = Mesh::MiddlingTolerance) const;
 
  private:
   std::deque<Piece> pieces;
@@ -117,6 +118,8 @@ Outline Heart(float width);
 //
 //   MeshPtr Models::Cup(Color color) { return Model(Key("Cup", color), [&](MeshKit& kit) { ... }); }
 MeshPtr Model(const std::string& key, const std::function<void(MeshKit& kit)>& build);
+// A model that is only ever seen from afar keeps a coarser shape of its own, at `keptTolerance`.
+MeshPtr Model(const std::string& key, float keptTolerance, const std::function<void(MeshKit& kit)>& build);
 
 template <class... Values>
 std::string Key(std::string name, const Values&... values) {

@@ -111,11 +111,13 @@ MeshPtr Farmside(int kind) {
 }
 
 // Rows of fields with hedges between, each cut across into parts that are a model each, so that the far ones are
-// drawn more coarsely and those out of sight not at all.
+// drawn more coarsely and those out of sight not at all. Seen only from 25 away and further, each keeps a coarser shape
+// of its own for its bounds; it is drawn as finely as its distance needs all the same.
 constexpr int PatchworkRows = 4, PatchworkParts = 4;
 constexpr float PatchworkFrom = -96, PatchworkTo = 96;
+constexpr float PatchworkTolerance = 4 * Mesh::MiddlingTolerance;
 MeshPtr Patchwork(int row, int part) {
-  return Model(Key("Countryside/Patchwork", row, part), [&](MeshKit& kit) {
+  return Model(Key("Countryside/Patchwork", row, part), PatchworkTolerance, [&](MeshKit& kit) {
     const std::array<std::pair<Color, Color>, 5> crops{
         {{Soil, Leaf}, {Darker(Sand, 0.05f), Butter}, {Soil, Green}, {Lerp(Soil, Sand, 0.4f), Lime}, {Soil, Hedge}}};
     constexpr float PartWidth = (PatchworkTo - PatchworkFrom) / PatchworkParts;

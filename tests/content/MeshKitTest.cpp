@@ -1,5 +1,6 @@
 #include "content/kit/MeshKit.h"
 
+#include "content/kit/Shapes.h"
 #include "content/scenery/Showcase.h"
 #include "engine/render/Graphics.h"
 #include "tests/support/Testing.h"
@@ -44,6 +45,19 @@ TEST(MeshKit, AModelOfModelsKeepsNoneOfThemAlive) {
   EXPECT_TRUE(gone.expired());
   EXPECT_EQ(whole->Tessellate(0.002f).vertices.size(), fine.vertices.size());
   EXPECT_EQ(whole->Tessellate(0.05f).indices, coarse.indices);
+}
+
+// A model that serves only as a part of another is never tessellated on its own.
+TEST(MeshKit, APartIsTessellatedOnlyWithTheWhole) {
+  int tessellated = 0;
+  MeshKit kit;
+  kit.Add(Model("Test/OnlyAPart", [&](MeshKit& part) {
+    part.Add([&](float tolerance) { return ++tessellated, Shapes::Ellipsoid(Vec3(0.5f), -90, tolerance); });
+  }));
+  const MeshPtr whole = kit.Build();
+  EXPECT_EQ(tessellated, 0);
+  whole->Tessellate(0.05f);
+  EXPECT_EQ(tessellated, 1);
 }
 
 TEST(MeshKit, ShapesAreClosedFaceOutwardsAndCoarsen) {

@@ -5,7 +5,14 @@
 namespace Engine {
 namespace {
 
-constexpr float MiddlingTolerance = 0.008f;
+// Checks geometry that a mesh is to keep, and lets go of what was left over from building it.
+void Tidy(Geometry& geometry) {
+  if (std::ranges::any_of(geometry.indices, [&](std::uint32_t index) { return index >= geometry.vertices.size(); })) {
+    throw Error("A mesh has an index beyond its vertices");
+  }
+  geometry.vertices.shrink_to_fit();
+  geometry.indices.shrink_to_fit();
+}
 
 Bounds BoundsOf(const Geometry& geometry) {
   if (geometry.vertices.empty()) return {};
@@ -86,8 +93,43 @@ Mesh::Mesh(Geometry geometry, Tessellator tessellator) {
   this->tessellator = std::move(tessellator);
 }
 
-MeshPtr Mesh::CreateAdaptive(Tessellator tessellator) {
-  return std::make_shared<Mesh>(tessellator(MiddlingTolerance), tessellator);
+MeshPtr Mesh::CreateAdaptive(Tessellator tessellator, float keptTolerance) {
+  if (!tessellator) throw Error("An adaptive mesh was given no tessellator");
+  auto mesh = std::make_shared<Mesh>(Geometry{}, std::move(tessellator));
+  mesh->keptTolerance = keptTolerance;
+  mesh->measured = mesh->kept = false;
+  return mesh;
+}
+
+void Mesh::Measure(const Geometry& shape) const {
+  bounds = BoundsOf(shape);
+  empty = shape.indices.empty();
+  measured = true;
+}
+
+const Geometry& Mesh::GetGeometry() const {
+  if (!kept) {
+    Geometry value = tessellator(keptTolerance);
+    Tidy(value);
+    geometry = std::move(value);
+    Measure(geometry);
+    kept = true;
+  }
+  return geometry;
+}
+
+const Bounds& Mesh::GetBounds() const {
+  if (!measured) {
+    Geometry shape = tessellator(keptTolerance);
+    Tidy(shape);
+    Measure(shape);
+  }
+  return bounds;
+}
+
+bool Mesh::IsEmpty() const {
+  GetBounds();
+  return empty;
 }
 
 const MeshPtr& Mesh::Quad() {
@@ -102,19 +144,16 @@ const MeshPtr& Mesh::Quad() {
 
 std::vector<Vec3> Mesh::Positions() const {
   std::vector<Vec3> positions;
-  for (const Vertex& vertex : geometry.vertices) positions.push_back(vertex.position);
+  for (const Vertex& vertex : Vertices()) positions.push_back(vertex.position);
   return positions;
 }
 
 void Mesh::SetGeometry(Geometry value) {
-  if (std::ranges::any_of(value.indices, [&](std::uint32_t index) { return index >= value.vertices.size(); })) {
-    throw Error("A mesh has an index beyond its vertices");
-  }
+  Tidy(value);
   geometry = std::move(value);
-  geometry.vertices.shrink_to_fit();  // what was left over from building it
-  geometry.indices.shrink_to_fit();
-  bounds = BoundsOf(geometry);
+  Measure(geometry);
   tessellator = nullptr;
+  kept = true;
   levels.clear();
 }
 

@@ -42,18 +42,25 @@ class Mesh {
 
   explicit Mesh(Geometry geometry, Tessellator tessellator = {});
 
+  // What an adaptive mesh keeps of its own shape, unless told otherwise.
+  static constexpr float MiddlingTolerance = 0.008f;
+
   static MeshPtr Create(Geometry geometry) { return std::make_shared<Mesh>(std::move(geometry)); }
-  // A mesh that is drawn as finely as its size on the screen needs.
-  static MeshPtr CreateAdaptive(Tessellator tessellator);
+  // A mesh that is drawn as finely as its size on the screen needs. Its own shape, at `keptTolerance`, is worked out
+  // when first asked for, so that a mesh used only as a part of others never is, and kept only once its vertices are
+  // asked for, not for its bounds alone; a mesh seen only from afar may measure a coarser one.
+  static MeshPtr CreateAdaptive(Tessellator tessellator, float keptTolerance = MiddlingTolerance);
   // A unit square about the origin, facing -z.
   static const MeshPtr& Quad();
 
-  // Of an adaptive mesh: at a middling level of detail.
-  const std::vector<Vertex>& Vertices() const { return geometry.vertices; }
-  const std::vector<std::uint32_t>& Indices() const { return geometry.indices; }
-  const Geometry& GetGeometry() const { return geometry; }
+  // Of an adaptive mesh: at the level of detail that it keeps.
+  const std::vector<Vertex>& Vertices() const { return GetGeometry().vertices; }
+  const std::vector<std::uint32_t>& Indices() const { return GetGeometry().indices; }
+  const Geometry& GetGeometry() const;
   std::vector<Vec3> Positions() const;
-  const Bounds& GetBounds() const { return bounds; }
+  const Bounds& GetBounds() const;
+  // Whether it has no triangles at all.
+  bool IsEmpty() const;
   // As finely as asked, if the mesh is adaptive.
   Geometry Tessellate(float tolerance) const { return tessellator ? tessellator(tolerance) : geometry; }
   // Empty unless it is.
@@ -64,9 +71,13 @@ class Mesh {
  private:
   friend struct Internal::Gpu;
 
-  Geometry geometry;
-  Bounds bounds;
+  mutable Geometry geometry;
+  mutable Bounds bounds;
   Tessellator tessellator;
+  void Measure(const Geometry& shape) const;
+
+  float keptTolerance = MiddlingTolerance;
+  mutable bool measured = true, kept = true, empty = true;
   std::vector<std::shared_ptr<Internal::GpuMesh>> levels;
 };
 

@@ -380,6 +380,38 @@ TEST_F(Drawing, ShadowsFollowWhatMovesAfterStandingStill) {
   EXPECT_THAT(shaded(), ElementsAre(2));
 }
 
+// Nothing is worked out before it is wanted, and the shape that a mesh measures for its bounds is let go unless its
+// vertices are asked for; then it is the one drawn at that level. A finer level is drawn where the mesh is seen closer.
+TEST_F(Drawing, AnAdaptiveMeshTessellatesOnlyWhatItMeasuresKeepsAndDraws) {
+  Graphics::SetQuality(GraphicsQuality::Low);
+  MeshKit ball;
+  ball.Ball(1);
+  std::vector<float> asked;
+  const Mesh::Tessellator tessellator = [&](float tolerance) {
+    asked.push_back(tolerance);
+    return ball.Tessellate(tolerance);
+  };
+  constexpr float Kept = 4 * Mesh::MiddlingTolerance;
+  const MeshPtr mesh = Mesh::CreateAdaptive(tessellator, Kept);
+  EXPECT_THAT(asked, ElementsAre());
+  // A pixel strays by 1.2 at Low, which is the kept tolerance on a ball so much larger.
+  const Ref<Node> shown = AddModel(stage, mesh, {32, 32, 0}, 0, 1.2f / Kept);
+  EXPECT_NE(PixelAt(32, 32), Black);
+  EXPECT_THAT(asked, ElementsAre(Kept, Kept));
+  EXPECT_FALSE(mesh->Vertices().empty());
+  EXPECT_THAT(asked, ElementsAre(Kept, Kept, Kept));
+  shown->SetLocalScale(Vec3(4.8f / Kept));
+  PixelAt(32, 32);
+  EXPECT_THAT(asked, ElementsAre(Kept, Kept, Kept, Mesh::MiddlingTolerance));
+
+  asked.clear();
+  const MeshPtr known = Mesh::CreateAdaptive(tessellator, Kept);
+  EXPECT_FALSE(known->Vertices().empty());
+  AddModel(stage, known, {32, 32, 0}, 0, 1.2f / Kept);
+  PixelAt(32, 32);
+  EXPECT_THAT(asked, ElementsAre(Kept));
+}
+
 TEST_F(Drawing, APortraitIsRenderedOnFirstUseAndFramesItsSubject) {
   const Ref<Node> toy = Node::CreateDormant("Toy");
   AddModel(toy, Ball(), {7, 3, 1})->Get<MeshRenderer>()->SetColor(Color::Red);

@@ -10,6 +10,7 @@ namespace {
 // Each level of detail has twice the tolerance of the one before.
 constexpr float FinestTolerance = 0.0005f;
 constexpr int DetailLevels = 10;
+static_assert(Mesh::MiddlingTolerance == FinestTolerance * 16, "a mesh's own shape is one of the levels");
 
 // Every shader's, for letting programs go.
 std::vector<std::weak_ptr<GpuShader>>& CompiledShaders() {
@@ -264,12 +265,15 @@ bool Gpu::IsSoftware() {
   return isSoftware;
 }
 
-const GpuMesh& Gpu::Of(Mesh& mesh, float tolerance) {
+const GpuMesh& Gpu::Of(Mesh& mesh, float wanted) {
   mesh.levels.resize(mesh.tessellator ? DetailLevels : 1);
-  const int level = ClampInt(RoundToInt(std::log2(tolerance / FinestTolerance)), 0, mesh.levels.size() - 1);
+  const int level = ClampInt(RoundToInt(std::log2(wanted / FinestTolerance)), 0, mesh.levels.size() - 1);
   if (mesh.levels[level]) return *mesh.levels[level];
 
-  Geometry geometry = mesh.Tessellate(std::ldexp(FinestTolerance, level));
+  const float tolerance = std::ldexp(FinestTolerance, level);
+  // The level that the mesh keeps for itself is not worked out again.
+  Geometry geometry =
+      mesh.tessellator && mesh.kept && tolerance == mesh.keptTolerance ? mesh.geometry : mesh.Tessellate(tolerance);
   // Levels that come out alike share their buffers, and so their draw call.
   for (const auto& other : mesh.levels) {
     if (other && other->indexCount == std::ssize(geometry.indices)) return *(mesh.levels[level] = other);

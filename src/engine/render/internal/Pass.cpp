@@ -233,7 +233,7 @@ float Pass::ToleranceFor(const Mesh& mesh, const Mat4& toWorld) const {
 
 void Pass::AddMesh(const MeshPtr& mesh, const MaterialPtr& material, const Mat4& toWorld, Color tint,
                    const PropertyBlock* properties) {
-  if (!mesh || mesh->Indices().empty()) return;
+  if (!mesh || mesh->IsEmpty()) return;
   if (!clips.empty() && IsClippedAway(mesh->GetBounds().Transformed(toWorld))) return;
   Item item{.mesh = mesh, .toWorld = toWorld, .tint = tint, .material = material, .properties = properties};
   if (!material) item.material = Material::Plastic();
