@@ -549,6 +549,41 @@ TEST_F(DriveTimeOutOfTheCarTest, AFigureFetchesATappedSnackOnlyWhereItStaysInVie
   }
 }
 
+// A figure standing about at a stop stays where it is put down in view; let go at the bottom edge, it stood out of
+// sight there for good, where no finger could find it again, and so it walks back to its place.
+TEST_F(DriveTimeTest, AFigureStandingAboutAtAStopLetGoOutOfSightWalksBackIntoView) {
+  app.WaitUntil(
+      [&] {
+        if (scene->GameState() == States::Driving) ClearTheRoad();
+        return scene->GameState() == States::Stopped;
+      },
+      60);
+  const Ref<DriveTimeTokkel> koshel = scene->Koshel();
+  app.WaitUntil([&] { return !koshel->IsInCar() && !koshel->IsAboveTheGround(); }, 5);
+  koshel->SetCurrentActivity(scene->idleActivity);
+  app.Step(4);
+  const Ref<Camera> camera = Camera::Main();
+  const auto isInView = [&](Vec3 feet) {
+    return Utils::IsVisibleByCamera(feet + Up * DriveTimeSceneController::figureMiddle, camera);
+  };
+  ASSERT_TRUE(isInView(koshel->Position()));
+  for (const bool beyondTheEdge : {false, true}) {
+    SCOPED_TRACE(beyondTheEdge);
+    Drive::Finger& finger = app.GetFinger();
+    finger.Down(koshel);
+    finger.MoveTo(Vec2{0.5f, beyondTheEdge ? 0.0f : 0.3f} * Screen::Size(), 0.4f);
+    if (beyondTheEdge) finger.MoveBy({0, -300}, 0.3f);
+    finger.Up();
+    app.Step(0.1f);
+    const Vec3 putDown = koshel->Position();
+    ASSERT_EQ(isInView(putDown), !beyondTheEdge);
+    app.Step(6);
+    EXPECT_TRUE(isInView(koshel->Position()));
+    EXPECT_EQ(Distance(koshel->Position(), putDown) < 0.2f, !beyondTheEdge);
+    EXPECT_EQ(koshel->CurrentActivity(), scene->idleActivity);
+  }
+}
+
 TEST_F(DriveTimeOutOfTheCarTest, AFullQueueTakesNoMoreFiguresAndADragFreesAPlace) {
   const auto field = scene->GetNode()->AddChild("Field")->Add<DriveTimeFieldAnimalActivity>();
   field->queuePositions = {

@@ -165,12 +165,16 @@ void DriveTimeWaveTimeoutActivity::HandleActivityExit(Ref<Tokkel> figure) {
 
 void DriveTimeIdleActivity::HandleActivityEnter(Ref<Tokkel> figure) {
   figure->SetTouchable(true);
+  WalkToItsPlace(figure);
+  DriveTimeActivity::HandleActivityEnter(figure);
+}
+
+void DriveTimeIdleActivity::WalkToItsPlace(Ref<Tokkel> figure) {
   const auto family = figure.As<Tokkels::KanvoZorbinTokkel>();
   const bool isZorbin = family && family->GetCharacter() == Tokkels::Character::Zorbin;
   if (const Ref<Node> target = isZorbin ? zorbinTargetPosition : koshelTargetPosition) {
     WalkTo(figure, target->Position(), {figure, [figure] { FaceCamera(figure); }});
   }
-  DriveTimeActivity::HandleActivityEnter(figure);
 }
 
 void DriveTimeIdleActivity::HandleTokkelTap(Ref<Tokkel> figure, PointerEvent pointer) {

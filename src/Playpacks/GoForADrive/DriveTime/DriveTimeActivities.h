@@ -103,6 +103,8 @@ class DriveTimeIdleActivity : public DriveTimeActivity {
   void HandleActivityEnter(Ref<Tokkels::Tokkel> figure) override;
   void HandleTokkelTap(Ref<Tokkels::Tokkel> figure, PointerEvent pointer) override;
   void HandleTimeOut() override { WaveAtCamera(); }
+  // Walks it to its place beside the car, where it turns to the camera.
+  void WalkToItsPlace(Ref<Tokkels::Tokkel> figure);
 };
 
 // The family lines up at the fence to wave at the animals, when one of them is tapped.

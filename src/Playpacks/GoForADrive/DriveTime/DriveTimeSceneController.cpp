@@ -443,7 +443,14 @@ void DriveTimeSceneController::HandleTokkelOnConnectedDragReleased(Ref<BrickConn
 void DriveTimeSceneController::HandleTokkelDragEnd(Ref<IDraggable> dragged, PointerEvent) {
   const auto figure = Ref<IDraggable>(dragged).As<DriveTimeTokkel>();
   if (!figure || figure->GetBrickConnectivity()->IsAttached()) return;
-  figure->DoWhenCanWalk({this, [this, figure] { figure->SetCurrentActivity(idleActivity); }});
+  // One already standing about stays where it was put down, unless no finger can find it there.
+  const auto standAbout = [this, figure] {
+    if (figure->CurrentActivity() != idleActivity) return figure->SetCurrentActivity(idleActivity);
+    if (mainCam && !Utils::IsVisibleByCamera(figure->Position() + Up * figureMiddle, mainCam)) {
+      idleActivity->WalkToItsPlace(figure);
+    }
+  };
+  figure->DoWhenCanWalk({this, standAbout});
 }
 
 void DriveTimeSceneController::LeaveStoppingArea() {

@@ -36,6 +36,8 @@ class DriveTimeSceneController : public AbstractSceneController<DriveTimeSceneCo
   static constexpr int collectableAmount = 18;
   static constexpr float sameLaneSafeDistance = 6, diffrentLaneSafeDistance = 13.5f;
   static constexpr float collectedSoundDelay = 0.65f;
+  // Above its feet: what of a figure must be in view for a finger to find it.
+  static constexpr float figureMiddle = 0.8f;
 
   Ref<Effects::ScrollingBackgroundController> scrollingBackgroundController;
   Ref<Paths::PathFollowerController> pathFollowerController;
