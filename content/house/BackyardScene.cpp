@@ -256,6 +256,11 @@ void BuildBackyard(Ref<Node> stage) {
   carObstacle->form = NavigationObstacle::Form::Box;
   carObstacle->size = {7.4f, 1.6f, 7.3f};
   carObstacle->center = {-2.5f, 0.8f, 0.85f};  // round its front too
+  // Nor right beside its near flank, where one at work by its front hides a figure against the body.
+  const auto flankObstacle = car.root->AddChild("BesideTheFlank")->Add<NavigationObstacle>();
+  flankObstacle->form = NavigationObstacle::Form::Box;
+  flankObstacle->size = {1.1f, 1.6f, 1.5f};
+  flankObstacle->center = {1.55f, 0.8f, 1.25f};
   const Ref<PouringTarget> carAim = car.root->AddChild("Aim", Up * 1.3f)->Add<PouringTarget>();
   controller->car = car.root;
 

@@ -10,6 +10,7 @@
 #include "foundation/extensions/MiscExtensions.h"
 #include "tests/journeys/CarouselJourney.h"
 #include "tests/support/Testing.h"
+#include "tools/drive/Target.h"
 
 namespace Testing {
 namespace {
@@ -107,6 +108,35 @@ TEST_F(BackyardJourney, EachChoreGoesOnFromATapAndTheXylophoneStopsTimeForAPose)
   app.WaitForSound(SFX::ath_magicxylophone_watering_can_loop, 15);
 
   EXPECT_EQ(Preferences::Keys(), keysBefore) << "the backyard keeps nothing";
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// Walking up beside the car's near flank, Tuvva stopped against the body right behind Koshel at his place by its
+// front, hidden by the two of them from every finger. Koshel still reaches that place.
+TEST(BackyardCar, NobodyStopsHiddenBesideTheCarBehindOneAtWorkThere) {
+  Drive::Driver app(App::Options{.scene = Content::AroundTheHouse::Backyard.address, .size = {1024, 768}});
+  app.Step(2);
+  const auto scene = MagicXylophoneSceneController::Instance();
+  const Ref<Node> car = scene->car;
+  const auto koshel = scene->Koshel(), tuvva = scene->Tuvva();
+  const auto walk = [&](Ref<Tokkel> figure, Vec3 to, const std::function<void()>& meanwhile) {
+    bool arrived = false;
+    figure->GoToDestination(to, {Unowned, [&] { arrived = true; }});
+    for (int i = 0; i < 600 && !arrived; ++i) {
+      meanwhile();
+      app.StepOnce();
+    }
+    EXPECT_TRUE(arrived);
+  };
+  const Vec3 place = scene->GetNode()->Find("Backyard/Drive/Place2")->Position();
+  walk(koshel, place, [] {});
+  EXPECT_LT(Distance(koshel->Position(), place), 0.3f) << "Koshel stands at his place";
+  for (const Vec3& beside : {Vec3{1.6f, 0, 1.2f}, Vec3{1.9f, 0, 0.9f}, Vec3{1.4f, 0, 1.7f}}) {
+    walk(tuvva, car->Position() + car->Rotation() * beside, [&] { koshel->GetNode()->SetPosition(place); });
+    EXPECT_TRUE(Drive::ReachablePoint(tuvva->GetNode()))
+        << fmt::format("sent beside the car at {}, she stands at {}", beside,
+                       Inverse(car->Rotation()) * (tuvva->Position() - car->Position()));
+  }
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
