@@ -30,8 +30,8 @@ class BeachPropsJourney : public testing::Test {
   void TearDown() override { EXPECT_THAT(app.TakeJournal().missing, IsEmpty()); }
 
   // The home screen shows the first cover, or again the beach's, as it was left: `covers` to go.
-  void OpenBeach(int covers) {
-    constexpr float FadeInSeconds = 0.5f, CentringSeconds = 0.6f, SettleSeconds = 2;
+  void OpenBeach(int covers, float settleSeconds = 2) {
+    constexpr float FadeInSeconds = 0.5f, CentringSeconds = 0.6f;
     app.Step(FadeInSeconds);
     for (int cover = BeachCover - covers + 1; cover <= BeachCover; ++cover) {
       app.Tap(Cover(cover));
@@ -41,7 +41,7 @@ class BeachPropsJourney : public testing::Test {
     app.WaitForScene(Content::Beach::BeachDayScene);
     app.WaitUntil([&] { return app.LoadedScenes().size() == 1 && !Scenes::FindNode("InputBlocker"); }, app.Patience,
                   "the beach to take touches");
-    app.Step(SettleSeconds);  // the children's jumps of welcome
+    app.Step(settleSeconds);  // the children's jumps of welcome
     app.TakeJournal();
   }
 
@@ -194,6 +194,27 @@ TEST_F(BeachPropsJourney, TheChildWhomAGustHasLiftedComesDownWhenTheOtherIsPicke
   EXPECT_NE(NearestFreeTokkel(flyer->Position()), flyer);
   app.Drag(other, other->Position() + Vec3{1, 0, 0}, 0.2f);
   app.WaitUntil([&] { return flyer->Position().y < ground + 0.001f; }, 3, "Tuvva back on the sand");
+}
+
+// The beach as it opens, before the children set off on their run.
+class BeachIntroJourney : public BeachPropsJourney {
+ protected:
+  void SetUp() override { OpenBeach(BeachCover, 0); }
+};
+
+// A child let go in the air as the run begins comes down first: setting off cut the fall short and left Zorbin hanging.
+TEST_F(BeachIntroJourney, AChildFallingAsTheRunBeginsLandsOnTheSand) {
+  const auto intro = Scenes::FindFirst<BeachDayChildPlayIntro>();
+  ASSERT_TRUE(intro->IsPlaying());
+  for (const Ref<Tokkel>& child : {TokkelProvider::Instance()->Zorbin(), TokkelProvider::Instance()->Tuvva()}) {
+    const Vec3 spot = child->Position();
+    child->GetNode()->SetPosition(spot + Vec3{0, 5, 0});
+    child->FallToPosition(spot);
+  }
+  app.Step(2 * BeachDayChildPlayIntro::PairInterval + BeachDayChildPlayIntro::RunDelay + 1);
+  for (const Ref<Tokkel>& child : {TokkelProvider::Instance()->Zorbin(), TokkelProvider::Instance()->Tuvva()}) {
+    EXPECT_FALSE(child->IsAboveTheGround()) << child->GetNode()->Name() << " at " << child->Position().y;
+  }
 }
 
 // The boom box calls the family round one after the other: one that has gone surfing meanwhile stays on its board,

@@ -69,6 +69,8 @@ void BeachDayChildPlayIntro::StartPlay() {
 
 void BeachDayChildPlayIntro::RunPair(Ref<Tokkel> figure, std::shared_ptr<WaypointPath> path) {
   if (fig1->CurrentActivity() || fig2->CurrentActivity()) return;
+  // One carried, or up in the air where a finger let it go, sits the run out: setting off would cut its fall short.
+  if (figure->IsDragging() || figure->IsAboveTheGround()) return;
   if (const auto voice = figure->Get<Audio::TokkelVoPlayer>()) voice->Jump(true);
   figure->AnimationDriver()->SetTrigger(AnimationId::JumpInstantly);
   figure->DoAfter(RunDelay, {this, [this, figure, path] { FollowPath(figure, path); }}, true);
