@@ -47,6 +47,9 @@ constexpr float StackLean = 6;
 // Just below the bottom of the view at 16:9, in front of the floor.
 constexpr float KerbFront = -4.2f;
 
+// What a brick or figure of the room must not be seated inside: the floor, the boards and the kerb.
+using Scenery = std::vector<Ref<Collider>>;
+
 constexpr BrickPlay BedroomPlay{.falls = false, .clicks = false, .dragPlaneZ = BrickDragDepth};
 
 // Where a place of the room lies under the activity's own root, which stands at its place in the carousel.
@@ -56,21 +59,22 @@ Vec3 InRoot(Ref<Node> root, Ref<Node> place) { return place->Position() - root->
 // than its bottom clears the floor from a figure's hands, which come down to about this height as it walks.
 constexpr float HighestGrip = 0.36f;
 
-void RigBrick(Ref<BedroomDraggableBrick> brick, const BrickKind& kind) {
+void RigBrick(Ref<BedroomDraggableBrick> brick, const BrickKind& kind, const Scenery& ground) {
   const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
   const Vec3 extent = kind.size.Extent();
   AddHole(connectivity, {0, std::min(extent.y / 2, HighestGrip), -extent.z / 2}, ConnectionType::Logical);
   std::ranges::rotate(connectivity->holes, connectivity->holes.end() - 1);
+  connectivity->environmentColliders = ground;
 }
 
-Ref<BedroomDraggableBrick> MakeBrick(Ref<Node> node, const BrickKind& kind) {
+Ref<BedroomDraggableBrick> MakeBrick(Ref<Node> node, const BrickKind& kind, const Scenery& ground) {
   const auto brick = MakeToyBrick<BedroomDraggableBrick>(node, kind, BedroomPlay);
-  RigBrick(brick, kind);
+  RigBrick(brick, kind, ground);
   return brick;
 }
 
-Template<BedroomDraggableBrick> BrickOf(const BrickKind& kind) {
-  return {BedroomBrickName(kind), [kind](Ref<Node> root) { MakeBrick(root, kind); }};
+Template<BedroomDraggableBrick> BrickOf(const BrickKind& kind, const Scenery& ground) {
+  return {BedroomBrickName(kind), [kind, ground](Ref<Node> root) { MakeBrick(root, kind, ground); }};
 }
 
 // A little armchair: a seat for one, its back and arms a model on the brick.
@@ -83,10 +87,10 @@ MeshPtr ArmchairBody() {
 }
 
 // The seat brick: figures sit on it once it stands on the plinth, or on what stands there.
-Template<BedroomDraggableBrick> SeatBrick() {
-  return {"Armchair", [](Ref<Node> root) {
+Template<BedroomDraggableBrick> SeatBrick(const Scenery& ground) {
+  return {"Armchair", [ground](Ref<Node> root) {
             const BrickKind kind{{4, 2}, Coral, Tile, {}, ArmchairBody(), "Armchair"};
-            const auto brick = MakeBrick(root, kind);
+            const auto brick = MakeBrick(root, kind, ground);
             const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
             const Ref<Peg> seat = AddPeg(connectivity, {0, 0.48f, -0.05f}, ConnectionType::Logical);
             seat->GetNode()->SetLocalRotation(Euler(0, 180, 0));
@@ -105,10 +109,10 @@ MeshPtr SlideBody() {
 }
 
 // The slide: a figure put on its top rides down to the left and hops off.
-Template<BedroomDraggableBrick> SlideBrick() {
-  return {"Slide", [](Ref<Node> root) {
+Template<BedroomDraggableBrick> SlideBrick(const Scenery& ground) {
+  return {"Slide", [ground](Ref<Node> root) {
             const BrickKind kind{{2, 2, 3 * LayerHeight}, Yellow, Tile, {}, SlideBody(), "Slide"};
-            const auto brick = MakeBrick(root, kind);
+            const auto brick = MakeBrick(root, kind, ground);
             const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
             const Ref<Peg> top = AddPeg(connectivity, {0.2f, 3 * LayerHeight, 0}, ConnectionType::Logical);
             top->GetNode()->SetLocalRotation(Euler(0, -90, 0));
@@ -123,15 +127,15 @@ Template<BedroomDraggableBrick> SlideBrick() {
 }
 
 // A figure's stack: the bricks one above the other, each leaning a little, under the stack's own node.
-Template<BedroomWobblingStack> StackOf(std::string name, std::vector<BrickKind> kinds) {
-  return {std::move(name), [kinds](Ref<Node> root) {
+Template<BedroomWobblingStack> StackOf(std::string name, std::vector<BrickKind> kinds, const Scenery& ground) {
+  return {std::move(name), [kinds, ground](Ref<Node> root) {
             std::vector<Ref<Node>> bricks;
             Ref<Node> below = root;
             float height = 0;
             for (const BrickKind& kind : kinds) {
               const Ref<Node> node = below->AddChild(BedroomBrickName(kind), Up * height);
               node->SetLocalEulerAngles({0, CountOf(bricks) % 2 ? StackLean : -StackLean, 0});
-              MakeBrick(node, kind);
+              MakeBrick(node, kind, ground);
               bricks.push_back(node);
               below = node;
               height = kind.size.height;
@@ -146,14 +150,14 @@ BlueprintText BlueprintOfModel(const BrickModel& model) {
   const Ref<BrickConnectivity> plate = AddBasePlate(mockup, PlinthStuds, PlinthRows);
   BrickList bricks;
   for (const PlacedBrick& placed : model)
-    bricks.push_back(MakeBrick(mockup->AddChild(placed.kind.BrickId()), placed.kind)->GetBrickConnectivity());
+    bricks.push_back(MakeBrick(mockup->AddChild(placed.kind.BrickId()), placed.kind, {})->GetBrickConnectivity());
   PlaceModel(model, bricks, plate);
   BlueprintText blueprint = BlueprintOf(bricks, {plate});
   DestroyNow(mockup);
   return blueprint;
 }
 
-std::vector<Controller::BuildStacks> Models(int figures) {
+std::vector<Controller::BuildStacks> Models(int figures, const Scenery& ground) {
   std::vector<Controller::BuildStacks> models;
   for (const BedroomModel& model : BedroomModels()) {
     Controller::BuildStacks stacks{.blueprint = BlueprintOfModel(model.bricks),
@@ -162,19 +166,20 @@ std::vector<Controller::BuildStacks> Models(int figures) {
     std::vector<std::vector<BrickKind>> kinds(figures);
     for (int i = 0; i < CountOf(model.bricks); ++i) kinds.at(i % figures).push_back(model.bricks.at(i).kind);
     for (int i = 0; i < figures; ++i)
-      stacks.stackTemplates.push_back(StackOf(model.name + "Stack" + std::to_string(i + 1), kinds.at(i)));
+      stacks.stackTemplates.push_back(StackOf(model.name + "Stack" + std::to_string(i + 1), kinds.at(i), ground));
     models.push_back(std::move(stacks));
   }
   return models;
 }
 
-void AddDispenserItems(const DispenserPanel& panel, Ref<Controller> controller) {
+void AddDispenserItems(const DispenserPanel& panel, Ref<Controller> controller, const Scenery& ground) {
   const auto keep = [&](Ref<BedroomDraggableBrickDragOutElement> item) {
     controller->dragOutElementButtons.push_back(item->GetNode()->Get<UiButton>());
   };
-  for (const BrickKind& kind : BedroomKit()) keep(panel.AddItem<BedroomDraggableBrickDragOutElement>(BrickOf(kind)));
-  keep(panel.AddItem<BedroomDraggableBrickDragOutElement>(SeatBrick()));
-  keep(panel.AddItem<BedroomDraggableBrickDragOutElement>(SlideBrick()));
+  for (const BrickKind& kind : BedroomKit())
+    keep(panel.AddItem<BedroomDraggableBrickDragOutElement>(BrickOf(kind, ground)));
+  keep(panel.AddItem<BedroomDraggableBrickDragOutElement>(SeatBrick(ground)));
+  keep(panel.AddItem<BedroomDraggableBrickDragOutElement>(SlideBrick(ground)));
 }
 
 Ref<BedroomInspirationSign> AddSign(Ref<Node> room) {
@@ -219,8 +224,9 @@ void AddWalls(Ref<Node> root, Ref<Node> room, Ref<Controller> controller) {
   }
 }
 
-Ref<KanvoZorbinTokkel> AddBear(Ref<Node> root, Bear bear, Vec3 position, float yaw) {
+Ref<KanvoZorbinTokkel> AddBear(Ref<Node> root, Bear bear, Vec3 position, float yaw, const Scenery& ground) {
   const auto figure = AddFigure(root, bear, position, yaw);
+  figure->GetBrickConnectivity()->environmentColliders = ground;
   AddHouseAnimations(figure->AnimationDriver(), bear);
   figure->GetNode()->Add<KanvoVesko::Utilities::VisibilityChangeHandler>()->visibleMesh =
       figure->GetBrickConnectivity()->meshesParent;
@@ -249,10 +255,12 @@ void BuildBedroom(Ref<Node> stage) {
       AddWalkableFloor(root, {2 * FloorHalfWidth, floorBack - FloorFront}, {}, {0, 0, (FloorFront + floorBack) / 2});
   floor->SetTappable(false);
   floor->SetDraggable(false);
-  // Bricks lie on the whole of the room's boards, up to the kerb.
+  // Bricks lie on the whole of the room's boards, up to the kerb. A brick hanging below one put on the plinth by
+  // its overhang, or a figure on the studs of a brick lying upside down, would reach into them: none is seated there.
   const Ref<Node> boards = root->AddChild("Boards", Down * 1.005f);
-  boards->Add<BoxCollider>()->size = {2 * FloorHalfWidth, 2, 30};
-  AddFrontKerb(root, KerbFront);
+  const auto boardsBox = boards->Add<BoxCollider>();
+  boardsBox->size = {2 * FloorHalfWidth, 2, 30};
+  const Scenery ground{floor->Get<Collider>(), boardsBox, AddFrontKerb(root, KerbFront)};
 
   const Ref<Node> plinthPlace = room->Find("Plinth");
   controller->plinth = AddBasePlate(root, PlinthStuds, PlinthRows, White, InRoot(root, plinthPlace));
@@ -262,8 +270,8 @@ void BuildBedroom(Ref<Node> stage) {
   controller->centerStage = room->Find("CentreStage");
 
   const Vec3 middle = InRoot(root, controller->centerStage);
-  controller->tokkels = {AddBear(root, Bear::Zorbin, middle + Left * 2.5f, 180),
-                         AddBear(root, Bear::Tuvva, middle + Right * 2.5f, 180)};
+  controller->tokkels = {AddBear(root, Bear::Zorbin, middle + Left * 2.5f, 180, ground),
+                         AddBear(root, Bear::Tuvva, middle + Right * 2.5f, 180, ground)};
 
   const auto canvas = Ui::CameraCanvas(root, "Canvas");
   controller->brickDispenserCanvas = canvas;
@@ -275,7 +283,7 @@ void BuildBedroom(Ref<Node> stage) {
   // The reset button clears the room through the controller.
   panel.dispenser->hooverButton->onClick.RemoveAllOf(panel.dispenser);
   controller->resetButton = panel.dispenser->hooverButton;
-  AddDispenserItems(panel, controller);
+  AddDispenserItems(panel, controller, ground);
   // Each new model opens the list again and wobbles its bricks, for the child to start.
   const auto firstModelButton = Ui::MakeButton(Ui::Box(canvas, "FirstModelBrick"));
   firstModelButton->GetNode()->SetActive(false);
@@ -287,7 +295,7 @@ void BuildBedroom(Ref<Node> stage) {
 
   controller->inspirationSign = AddSign(room);
   controller->inspirationOverlay = AddOverlay(root);
-  controller->blueprintBuildData = Models(CountOf(controller->tokkels));
+  controller->blueprintBuildData = Models(CountOf(controller->tokkels), ground);
   controller->poofParticles = Particles::FlickPoof();
   controller->trailParticles = Particles::FlickTrail();
   controller->veskoConfetti = AddConfettiCelebration<KanvoVesko::Effects::VeskoConfettiCelebration>(root);

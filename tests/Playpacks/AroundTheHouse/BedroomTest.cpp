@@ -451,5 +451,27 @@ TEST(Bedroom, AFigureLetGoOnATumbledArmchairJumpsOffUpright) {
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// A brick hanging below one put on the plinth by its overhang, or a figure on the studs of a brick lying upside down
+// beside it, would be seated under the room's boards, where no finger finds it: nothing fits there, as it does above.
+TEST(Bedroom, NoBrickOrFigureIsSeatedUnderTheFloor) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForAnEmptyRoom(app);
+  const Vec3 inFront = Scene()->plinth->Position() + Vec3{0, 0, -3};
+  BrickList pieces;
+  for (const std::string name : {"Armchair", "Slide"})
+    pieces.push_back(TakeFromList(Item(name))->GetBrickConnectivity());
+  for (const Content::BrickKind& kind : Content::House::BedroomKit())
+    pieces.push_back(TakeFromList(kind)->GetBrickConnectivity());
+  for (Ref<BrickConnectivity> piece : pieces) {
+    if (const Ref<RigidBody> body = piece->Get<RigidBody>()) DestroyNow(body);
+  }
+  pieces.push_back(Scene()->tokkels.at(0)->GetBrickConnectivity());
+  for (Ref<BrickConnectivity> piece : pieces) {
+    EXPECT_TRUE(piece->TestPhysicalFitment(inFront + Up * 2, Quat{}, false, nullptr)) << piece->GetNode()->Name();
+    EXPECT_FALSE(piece->TestPhysicalFitment(inFront + Down * 0.6f, Quat{}, false, nullptr)) << piece->GetNode()->Name();
+  }
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 }  // namespace
 }  // namespace Testing
