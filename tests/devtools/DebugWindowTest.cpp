@@ -166,6 +166,16 @@ TEST_F(DebugWindowTest, AppInfoSetsTheTimingAndRefreshesWhileTimeStandsStill) {
   EXPECT_EQ(In<UiTextInput>("Target Frame Rate")->Text(), "45");
 }
 
+TEST_F(DebugWindowTest, AppInfoKeepsATypedTimeScaleWithinWhatTheEngineTakes) {
+  Open("App Info");
+  for (const auto& [typed, scale] : {std::pair{"500", 100.0f}, {"-3", 0.0f}, {"2.5", 2.5f}}) {
+    Type(In<UiTextInput>("Time Scale"), typed);
+    EXPECT_EQ(Time::Scale(), scale) << typed;
+  }
+  EXPECT_EQ(TakeErrors(), Strings{});
+  Time::SetScale(1);
+}
+
 TEST_F(DebugWindowTest, AListShowsItsFirstItemsAndFollowsChanges) {
   const auto shelf = Node::Create("Pantry")->Add<Shelf>();
   shelf->jars = {shelf->GetNode(), nullptr};

@@ -1,5 +1,8 @@
 #include "devtools/window/members/AppDetailsMemberProvider.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "devtools/reflection/Describe.h"
 #include "engine/assets/Translations.h"
 #include "engine/formats/Texts.h"
@@ -18,7 +21,12 @@ struct AppOverview {
   static std::string Version() { return Device::App().version; }
 };
 
-struct Timing {};
+struct Timing {
+  // A tester may type any number; the engine takes a scale from 0 to 100 only.
+  static void SetTimeScale(float scale) {
+    if (!std::isnan(scale)) Time::SetScale(std::clamp(scale, 0.0f, 100.0f));
+  }
+};
 
 struct Memory {
   static std::string ManagedHeap() {
@@ -59,7 +67,7 @@ void DescribeGroups() {
       .Property("EngineVersion", &Diagnostics::EngineVersion, nullptr, info);
   Describe<Timing>()
       .Property("TargetFrameRate", &Pacing::TargetFrameRate, &Pacing::SetTargetFrameRate, info, live)
-      .Property("TimeScale", &Time::Scale, &Time::SetScale, info, live);
+      .Property("TimeScale", &Time::Scale, &Timing::SetTimeScale, info, live);
   Describe<Memory>()
       .Property("ManagedHeap", &Memory::ManagedHeap, nullptr, info, live)
       .Property("Gpu", &Memory::TotalAllocated, nullptr, info, live)
