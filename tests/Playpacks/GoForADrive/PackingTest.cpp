@@ -55,6 +55,47 @@ class Packing : public testing::Test {
     }
     return loose;
   }
+  // Two loose pieces, one on the other a stud further in, in front of the car.
+  std::pair<Ref<BaseDraggableBrick>, Ref<BaseDraggableBrick>> Stack() {
+    const auto loose = Loose();
+    const auto under = loose.at(0), over = loose.at(1);
+    const auto below = under->GetBrickConnectivity(), above = over->GetBrickConnectivity();
+    under->GetNode()->SetPositionAndRotation(scene->GetNode()->Position() + Vec3{0, 0, -2.5f}, Identity);
+    std::pair<Ref<Peg>, Ref<Hole>> seat;
+    float inwards = 0;
+    for (Ref<Peg> peg : below->pegs) {
+      for (Ref<Hole> hole : above->holes) {
+        if (hole->IsLogical()) continue;
+        const Vec3 offset = above->EvaluateAttachedPositionAndRotation(peg, hole).position - under->Position();
+        if (std::abs(offset.z) < 0.05f && offset.x > inwards) seat = {peg, hole}, inwards = offset.x;
+      }
+    }
+    if (!seat.first) throw std::runtime_error("no seat a stud in");
+    above->Connect(seat.first, seat.second, true);
+    return {under, over};
+  }
+  static bool Shown(Ref<BaseDraggableBrick> piece) {
+    return piece->Get<KanvoVesko::Utilities::VisibilityChangeHandler>()->IsVisible();
+  }
+  // Pushed over the left edge of the view, with whatever is on it, until it is out of view. A piece on it a stud
+  // further in is still partly in view then, and keeps it where it is.
+  void PushOverTheLeftEdge(Ref<BaseDraggableBrick> piece) {
+    const Vec3 edge = Utils::ScreenLeftPosition(Camera::Main(), piece->Position());
+    for (float x = edge.x; Shown(piece) && x > edge.x - 3; x -= 0.05f) {
+      Vec3 at = piece->Position();
+      at.x = x;
+      piece->GetNode()->SetPosition(at);
+      app.StepOnce();
+    }
+    if (Shown(piece)) throw std::runtime_error("still in view");
+  }
+  static Ref<Peg> OuterStud(Ref<BaseDraggableBrick> piece) {
+    Ref<Peg> outer;
+    for (Ref<Peg> peg : piece->GetBrickConnectivity()->pegs) {
+      if (!peg->attachedHole && (!outer || peg->Position().x < outer->Position().x)) outer = peg;
+    }
+    return outer;
+  }
   bool Heard(const char* id) {
     const auto sounds = app.TakeJournal().sounds;
     return Contains(sounds, std::string(id));
@@ -300,6 +341,52 @@ TEST_F(Packing, APieceLetGoOutOfViewComesBackFromTheTop) {
   finger.Up();
   app.WaitUntil([&] { return piece->Position().y > 4; }, 2);
 }
+
+// Nothing else tells a piece out of view that it is now alone there: it left the view while joined to one in view.
+TEST_F(Packing, APieceLeftOutOfViewWhenTheOneOnItIsTakenOffComesBackFromTheTop) {
+  const auto [under, over] = Stack();
+  PushOverTheLeftEdge(under);
+  ASSERT_TRUE(Shown(over));
+  app.Step(0.5f);
+  auto& finger = app.GetFinger(1);
+  finger.Down(over);
+  finger.MoveTo(Vec2{0.5f, 0.3f} * Screen::Size(), 0.4f);
+  ASSERT_TRUE(over->IsDragging());
+  finger.Up();
+  app.WaitUntil([&] { return under->Position().y > 4; }, 2);
+  app.Step(3);
+  EXPECT_TRUE(Utils::IsVisibleByCamera(under->Position(), Camera::Main())) << fmt::format("{}", under->Position());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// Zorbin on a piece out of view could be found by no finger: whether he was on it as it went out of view, and it came
+// back from the top or stayed for a piece in view on it, or was let go on it there.
+class PackingFigureOutOfView : public Packing, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PackingFigureOutOfView, StepsOffAndWalksBackIntoView) {
+  const std::string_view way = GetParam();
+  const bool alone = way == "WentAlone", letGoThere = way == "LetGoThere";
+  const auto [under, over] = Stack();
+  if (alone) over->GetBrickConnectivity()->Disconnect(true);
+  const auto feet = zorbin->GetBrickConnectivity();
+  if (!letGoThere) feet->Connect(OuterStud(under), feet->holes.at(0), true);
+  PushOverTheLeftEdge(under);
+  if (!alone) ASSERT_TRUE(Shown(over));
+  if (letGoThere) {
+    feet->Connect(OuterStud(under), feet->holes.at(0), true);
+    ASSERT_FALSE(Utils::IsVisibleByCamera(zorbin->Position() + Up * 0.6f, Camera::Main()));
+    scene->HandleTokkelReleasedOnSomething(feet, under->GetBrickConnectivity());
+  }
+  app.Step(5);
+  EXPECT_FALSE(zorbin->GetNode()->IsWithin(under->GetNode()));
+  EXPECT_LT(zorbin->Position().y, 0.1f);
+  EXPECT_TRUE(Utils::IsVisibleByCamera(zorbin->Position() + Up * 0.6f, Camera::Main()))
+      << fmt::format("{}", zorbin->Position());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PackingFigureOutOfView, testing::Values("WentAlone", "WentUnderOneInView", "LetGoThere"),
+                         [](const auto& info) { return std::string(info.param); });
 
 class Neighbour : public AbstractSceneController<Neighbour> {
  public:

@@ -5,6 +5,7 @@
 #include "bricks/utils/BrickUtils.h"
 #include "bricks/utils/VisibilityChangeHandler.h"
 #include "engine/core/Scene.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -29,6 +30,7 @@ constexpr float CelebrationConfetti = 0.5f, JumpOffPause = 0.5f, CheerPause = 1,
 constexpr float DriveSeconds = 1, DriveWait = 1.2f, DriveStartPause = 0.2f, BackOutPause = 2.5f;
 constexpr float CleanupThrowPause = 0.4f, CleanupHooverPause = 1.2f;
 constexpr float StrayWalkShare = 0.75f, DropHeight = 2;
+constexpr float FigureMiddle = 0.6f;
 
 Routine AfterSeconds(float seconds, Callback<> action) {
   co_await WaitForSeconds(seconds);
@@ -61,6 +63,8 @@ void ImperfectPackingSceneController::OnStart() {
     connectivity->onConnectedToOther.Add(this, &ImperfectPackingSceneController::HandleBrickConnectedToSomething);
     connectivity->onDisconnectedFromOther.Add(this,
                                               &ImperfectPackingSceneController::HandleBrickDisconnectedFromSomething);
+    connectivity->onConnectedToOtherAndDragReleased.Add(
+        this, &ImperfectPackingSceneController::HandleTokkelReleasedOnSomething);
   }
   // One listener for the whole visit and every later one: what falls while the activity is away waits for its return.
   fallingBricks.Subscribe(this, &ImperfectPackingSceneController::QueueFallingBrick);
@@ -692,6 +696,8 @@ void ImperfectPackingSceneController::RemoveTokkelListeners() {
     connectivity->onConnectedToOther.Remove(this, &ImperfectPackingSceneController::HandleBrickConnectedToSomething);
     connectivity->onDisconnectedFromOther.Remove(
         this, &ImperfectPackingSceneController::HandleBrickDisconnectedFromSomething);
+    connectivity->onConnectedToOtherAndDragReleased.Remove(
+        this, &ImperfectPackingSceneController::HandleTokkelReleasedOnSomething);
   }
 }
 
@@ -708,9 +714,15 @@ void ImperfectPackingSceneController::HandleBrickReleasedOnSomething(Ref<BrickCo
 }
 
 void ImperfectPackingSceneController::HandleBrickDisconnectedFromSomething(Ref<BrickConnectivity> brick,
-                                                                           Ref<BrickConnectivity>) {
+                                                                           Ref<BrickConnectivity> other) {
   PlaySound(SFX::emb_brick_un_click, {});
   car->BrickHasDisconnectedFromSomething(brick);
+  // A piece out of view stayed there only while one in view was joined to it. Now that they are apart, it hears of no
+  // change of its own: it left the view before.
+  for (Ref<BrickConnectivity> side : {brick, other}) {
+    const auto visibility = side ? side->Get<VisibilityChangeHandler>() : nullptr;
+    if (visibility && !visibility->IsVisible()) StartRoutine(DropIfOutOfView(side->GetNode()));
+  }
 }
 
 // ---- Items out of view
@@ -719,17 +731,16 @@ void ImperfectPackingSceneController::HandleBrickVisibilityChanged(Ref<Node> own
   const auto brick = owner ? owner->Get<BaseDraggableBrick>() : nullptr;
   if (isVisible || !brick || brick->IsDragging()) return;
   BrickList group;
-  if (!ShouldDropRecursive(brick->GetBrickConnectivity(), group)) return;
+  if (!ShouldDropRecursive(brick->GetBrickConnectivity(), group)) {
+    // It stays for a piece in view that is joined to it, but no finger would find a figure out of view on it.
+    for (Ref<ImperfectPackingTokkel> figure : Figures()) StepOffIfOutOfView(figure);
+    return;
+  }
   std::ranges::reverse(group);
-  const auto walkBack = [this](Ref<ImperfectPackingTokkel> figure) {
-    Vec3 towards = Lerp(figure->Position(), middleSpot->Position(), StrayWalkShare);
-    towards.y = 0;
-    figure->GoToDestination(towards);
-  };
   for (Ref<BrickConnectivity> member : group) {
     if (!member || member->Get<Tokkel>()) continue;
     for (Ref<ImperfectPackingTokkel> figure : Figures()) {
-      MakeTokkelJumpFromBrick(figure, member, {this, [figure, walkBack] { walkBack(figure); }});
+      MakeTokkelJumpFromBrick(figure, member, {this, [this, figure] { WalkBackIntoView(figure); }});
     }
     if (const auto body = RigidBody::On(member->GetNode())) {
       body->SetVelocity(Zero);
@@ -745,13 +756,42 @@ void ImperfectPackingSceneController::HandleBrickVisibilityChanged(Ref<Node> own
 void ImperfectPackingSceneController::HandleBrickDragEnd(Ref<IDraggable> draggable, PointerEvent) {
   const Ref<Node> owner = NodeOf(draggable);
   const auto visibility = owner->Get<VisibilityChangeHandler>();
-  if (visibility && !visibility->IsVisible()) StartRoutine(DropIfLetGoOutOfView(owner));
+  if (visibility && !visibility->IsVisible()) StartRoutine(DropIfOutOfView(owner));
 }
 
-Routine ImperfectPackingSceneController::DropIfLetGoOutOfView(Ref<Node> owner) {
+Routine ImperfectPackingSceneController::DropIfOutOfView(Ref<Node> owner) {
   co_await NextFrame();
   const auto visibility = owner ? owner->Get<VisibilityChangeHandler>() : nullptr;
   if (visibility && !visibility->IsVisible()) HandleBrickVisibilityChanged(owner, false);
+}
+
+void ImperfectPackingSceneController::WalkBackIntoView(Ref<ImperfectPackingTokkel> figure) {
+  Vec3 towards = Lerp(figure->Position(), middleSpot->Position(), StrayWalkShare);
+  towards.y = 0;
+  figure->GoToDestination(towards);
+}
+
+void ImperfectPackingSceneController::HandleTokkelReleasedOnSomething(Ref<BrickConnectivity> brick,
+                                                                      Ref<BrickConnectivity> other) {
+  const auto figure = brick ? brick->Get<ImperfectPackingTokkel>() : nullptr;
+  if (figure && other && other->Get<ImperfectPackingPackingItem>()) StartRoutine(StepOffOnceLetGo(figure));
+}
+
+Routine ImperfectPackingSceneController::StepOffOnceLetGo(Ref<ImperfectPackingTokkel> figure) {
+  co_await NextFrame();
+  StepOffIfOutOfView(figure);
+}
+
+void ImperfectPackingSceneController::StepOffIfOutOfView(Ref<ImperfectPackingTokkel> figure) {
+  const Ref<Camera> camera = mainCamera ? mainCamera : Camera::Main();
+  if (!figure || !camera || figure->IsDragging() ||
+      Utils::IsVisibleByCamera(figure->Position() + Up * FigureMiddle, camera)) {
+    return;
+  }
+  for (Ref<BrickConnectivity> under : figure->GetBrickConnectivity()->DirectlyAttachedBricksToHoles()) {
+    if (!under->Get<ImperfectPackingPackingItem>()) continue;
+    return MakeTokkelJumpFromBrick(figure, under, {this, [this, figure] { WalkBackIntoView(figure); }});
+  }
 }
 
 bool ImperfectPackingSceneController::ShouldDropRecursive(Ref<BrickConnectivity> brick, BrickList& list) const {
@@ -772,13 +812,16 @@ void ImperfectPackingSceneController::MakeTokkelJumpFromBrick(Ref<ImperfectPacki
                                                               Ref<BrickConnectivity> brick, Callback<> callback) {
   if (brick && !figure->GetNode()->IsWithin(brick->GetNode())) return;
   figure->GetBrickConnectivity()->Disconnect(true);
-  Vec3 landing = figure->Position();
-  landing.y = 0;
-  figure->JumpTo(landing + figure->GetNode()->Forward() * TokkelExtensions::StepOffDistance,
-                 figure->GetNode()->Rotation(), std::move(callback));
+  Vec3 below = figure->Position();
+  below.y = 0;
+  const Vec3 ahead = below + figure->GetNode()->Forward() * TokkelExtensions::StepOffDistance;
+  // On the lawn's nearest walkable point: beside it, out of view, he could walk nowhere, and no finger found him.
+  const Vec3 landing = NavMesh::NearestPoint(ahead).value_or(ahead);
+  figure->JumpTo(landing, figure->GetNode()->Rotation(), std::move(callback));
 }
 
 void ImperfectPackingSceneController::QueueFallingBrick(Ref<BrickConnectivity> brick) {
+  if (Contains(pendingFallingBricks, brick)) return;  // once is enough, however many ways it was found out of view
   pendingFallingBricks.push_back(brick);
   if (mainCamera && IsActiveScene() && !dropping.IsRunning()) dropping = StartRoutine(DropFallingBricksRoutine());
 }

@@ -76,6 +76,8 @@ class ImperfectPackingSceneController : public AbstractSceneController<Imperfect
   void HandleBrickVisibilityChanged(Ref<Node> owner, bool isVisible);
   // One let go out of view is as one that went out of view: while a finger held it, that was passed over.
   void HandleBrickDragEnd(Ref<IDraggable> draggable, PointerEvent pointer);
+  // A figure let go out of view on a piece steps off it and walks back, though the piece stays for one in view on it.
+  void HandleTokkelReleasedOnSomething(Ref<BrickConnectivity> brick, Ref<BrickConnectivity> other);
 
   // The pick-up reports whether the figure has the item.
   using PickUpCallback = std::function<void(bool picked, Ref<ImperfectPackingTokkel>, Ref<BaseDraggableBrick>)>;
@@ -116,8 +118,12 @@ class ImperfectPackingSceneController : public AbstractSceneController<Imperfect
   bool IsLiveItem(Ref<BaseDraggableBrick> item) const;
   void QueueFallingBrick(Ref<BrickConnectivity> brick);
   Routine DropFallingBricksRoutine();
-  // Once the finger's brick has finished letting it go.
-  Routine DropIfLetGoOutOfView(Ref<Node> owner);
+  // A step later, once the finger or the piece that let it go is done with it.
+  Routine DropIfOutOfView(Ref<Node> owner);
+  Routine StepOffOnceLetGo(Ref<ImperfectPackingTokkel> figure);
+  // Off a piece, and back into view, when it stands on one out of view.
+  void StepOffIfOutOfView(Ref<ImperfectPackingTokkel> figure);
+  void WalkBackIntoView(Ref<ImperfectPackingTokkel> figure);
   std::vector<Ref<ImperfectPackingTokkel>> Figures() const { return {zorbinTokkel, koshelTokkel}; }
   std::vector<Ref<AbstractTappable>> Touchables(const std::vector<Ref<BaseDraggableBrick>>& bricks) const;
 
