@@ -103,7 +103,9 @@ void AddDispenser(Ref<Node> stage, Ref<Collider> floor) {
 }
 
 void Build(Ref<Node> stage) {
-  AddViewWalls(stage, Outdoors::AddCamera(stage, {0, 4.2f, -8.4f}, {0, 1.5f, 0}), 5.2f);
+  const Ref<Camera> camera = Outdoors::AddCamera(stage, {0, 4.2f, -8.4f}, {0, 1.5f, 0});
+  AddViewWalls(stage, camera, 5.2f);
+  AddViewLid(camera);
   Outdoors::AddCountryside(stage);
   Outdoors::AddFence(stage, {-22, 0, 6.6f}, {22, 0, 6.6f});
   Outdoors::AddMeadowFlowers(stage, {-9, 2, 18, 4}, 40);

@@ -5,41 +5,51 @@
 namespace Content {
 namespace {
 
-// On a child of the camera: turns it to lie along one side of the view, whatever the shape of the screen.
-class ViewSide final : public Component {
+// On a child of the camera: turns it to lie along one edge of the view, whatever the shape of the screen.
+class ViewEdge final : public Component {
  public:
-  float side = 1;  // -1 is the left
+  Vec2 edge{1, 0};  // in the picture: (1, 0) is the right, (-1, 0) the left and (0, 1) the top
 
  protected:
   void OnTick() override {
-    const float halfWidth = GetInParent<Camera>()->ViewSizeAt(1).x / 2;
-    if (std::exchange(fittedTo, halfWidth) == halfWidth) return;
-    GetNode()->SetLocalEulerAngles({0, side * std::atan(halfWidth) * Rad2Deg, 0});
+    const Vec2 half = GetInParent<Camera>()->ViewSizeAt(1) / 2;
+    if (std::exchange(fittedTo, half) == half) return;
+    GetNode()->SetLocalEulerAngles({-edge.y * std::atan(half.y) * Rad2Deg, edge.x * std::atan(half.x) * Rad2Deg, 0});
   }
 
  private:
-  float fittedTo = 0;
+  Vec2 fittedTo{};
 };
 
-// Thick, so that a brick which is let go half inside it is pushed back out on the near side. Far taller than anything
+// Thick, so that a brick which is let go half inside it is pushed back out on the near side. Far longer than anything
 // can fly: a brick shot up out of a crowd let go inside each other came down on top of a lower one, slid along its
 // slippery top and off its end, out of the world.
-Ref<Node> AddWall(Ref<Node> parent, Vec3 position, Vec3 outward) {
-  constexpr float Thickness = 60, Height = 2000;
+constexpr float Thickness = 60, Length = 2000;
+
+Ref<Node> AddWall(Ref<Node> parent, Vec3 position, Vec3 outward, Vec3 size, Vec3 center) {
   const Ref<Node> wall = parent->AddChild("ViewWall", position);
   wall->SetLayer(Layers::IgnoreRaycast);
   const auto box = wall->Add<BoxCollider>();
-  box->size = Vec3{Thickness, Height, Thickness};
-  box->center = outward * Thickness / 2 + Up * (Height / 2 - Thickness / 2);
+  box->size = size;
+  box->center = outward * Thickness / 2 + center;
   box->friction = 0;
   return wall;
+}
+
+// From a little below its foot to far above it.
+Ref<Node> AddSide(Ref<Node> parent, Vec3 position, Vec3 outward) {
+  return AddWall(parent, position, outward, {Thickness, Length, Thickness}, Up * (Length / 2 - Thickness / 2));
 }
 
 }  // namespace
 
 void AddViewWalls(Ref<Node> stage, Ref<Camera> camera, float depth) {
-  for (float side : {-1.f, 1.f}) AddWall(camera->GetNode(), Zero, Right * side)->Add<ViewSide>()->side = side;
-  for (Vec3 end : {Backward, Forward}) AddWall(stage, end * depth / 2, end);
+  for (float side : {-1.f, 1.f}) AddSide(camera->GetNode(), Zero, Right * side)->Add<ViewEdge>()->edge = {side, 0};
+  for (Vec3 end : {Backward, Forward}) AddSide(stage, end * depth / 2, end);
+}
+
+void AddViewLid(Ref<Camera> camera) {
+  AddWall(camera->GetNode(), Zero, Up, {Length, Thickness, Thickness}, Zero)->Add<ViewEdge>()->edge = {0, 1};
 }
 
 }  // namespace Content

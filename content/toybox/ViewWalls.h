@@ -9,4 +9,8 @@ namespace Content {
 // view that does not pan, and at both ends of a strip of ground `depth` deep about z = 0.
 void AddViewWalls(Ref<Node> stage, Ref<Camera> camera, float depth);
 
+// The same along the top, for a scene that sends nothing out over it on purpose. A heap that grows up from below, as
+// bricks handed out inside it push it, stops there: higher, it held a brick put on it above the picture, out of reach.
+void AddViewLid(Ref<Camera> camera);
+
 }  // namespace Content

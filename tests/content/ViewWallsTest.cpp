@@ -28,5 +28,27 @@ TEST_F(ViewWalls, KeepABrickShotHighUpInTheStrip) {
   }
 }
 
+// Bricks handed out at one point, each inside the last, pushed those that lay there up into a column against a wall,
+// above the top of the picture, and a brick put on that lay there out of reach. Pushed up however hard, under the lid
+// a brick stays in the picture.
+TEST_F(ViewWalls, UnderTheLidKeepABrickPushedUpInThePicture) {
+  AddViewWalls(root, camera, 5.2f);
+  AddViewLid(camera);
+  for (const Vec3& push : {Vec3{0, 12, 0}, Vec3{3, 30, -1}, Vec3{-4, 30, 2}}) {
+    const auto brick = Loose({{4, 2}}, {0, 1, 0});
+    Step();
+    brick->Get<RigidBody>()->SetVelocity(push);
+    float highest = 0;
+    for (int step = 0; step < 300; ++step) {
+      Step();
+      highest = std::max(highest, camera->WorldToViewport(brick->Position()).y);
+    }
+    EXPECT_LT(highest, 1) << fmt::format("{}", push);
+    EXPECT_LT(brick->Position().y, 0.5f) << fmt::format("{}", push);
+    Destroy(brick->GetNode());
+    Step();
+  }
+}
+
 }  // namespace
 }  // namespace Testing
