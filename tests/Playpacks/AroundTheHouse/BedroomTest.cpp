@@ -172,6 +172,68 @@ TEST(BedroomInTheCarousel, AFlickedStructureIsGoneEvenWhenTheChildLeavesAndItsRi
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// What takes a figure off its way in, before it has tossed its stack. Untouchable while it carries the stack, it stayed
+// so for good, and the model was never waited for.
+struct EntryCut {
+  const char* name;
+  std::function<void(Drive::Driver&)> cut;
+};
+
+const EntryCut EntryCuts[] = {
+    // The child slides on and comes back before the figures are in: one still beyond the screen's edge as the room
+    // comes back is sent back into it.
+    {"LeavingAndComingBack",
+     [](Drive::Driver&) {
+       Scene()->HandleTransitionAway();
+       Scene()->HandleTransitionIn();
+       Scene()->HandleTransitionInComplete();
+     }},
+    // The nearest free figure drops what it carries to fetch it.
+    {"TappingALooseBrick",
+     [](Drive::Driver& app) {
+       const Brick brick = TakeFromList(Content::House::BedroomKit().front());
+       DestroyNow(brick->Get<RigidBody>());
+       brick->GetNode()->SetPosition(Scene()->centerStage->Position() + Vec3{-1, 0.3f, -0.5f});
+       app.Tap(brick);
+     }},
+};
+
+class BedroomEntry : public testing::TestWithParam<EntryCut> {};
+
+TEST_P(BedroomEntry, AFigureTakenOffItsWayInCanBePickedUpAndItsBricksAndTheModelAreInPlay) {
+  Drive::Driver app{BuildCarousel};
+  const auto isOnItsWayIn = [](Ref<Tokkel> figure) {
+    return figure->GetNode()->IsActive() && !figure->IsTouchable() && !figure->HeldBricks().empty() &&
+           Distance(figure->Position(), Scene()->centerStage->Position()) > 4;
+  };
+  app.WaitUntil([&] { return std::ranges::all_of(Scene()->tokkels, isOnItsWayIn); }, 5, "the figures walking in");
+  std::vector<Brick> stacks;
+  for (Ref<Tokkel> figure : Scene()->tokkels) {
+    for (Ref<BrickConnectivity> held : figure->HeldBricks())
+      std::ranges::copy(held->GetAllInChildren<BedroomDraggableBrick>(), std::back_inserter(stacks));
+  }
+  GetParam().cut(app);
+  ASSERT_TRUE(std::ranges::any_of(Scene()->tokkels, isOnItsWayIn)) << "cut short on the way";
+  app.Step(10);
+  EXPECT_TRUE(Scene()->IsSolvingPuzzle());
+  for (Ref<Tokkel> figure : Scene()->tokkels) {
+    Drive::Finger& finger = app.GetFinger(0);
+    finger.Down(figure);
+    finger.MoveBy({0, 0.1f * Screen::Size().y}, 0.2f);
+    EXPECT_TRUE(figure->IsDragging()) << figure->GetNode()->Name();
+    finger.Up();
+    app.Step(1);
+  }
+  for (Brick brick : stacks) {
+    ASSERT_TRUE(brick) << "taken by a wall";
+    EXPECT_TRUE(Contains(Scene()->BricksInScene().Items(), brick.As<BaseDraggableBrick>())) << brick->GetNode()->Path();
+  }
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BedroomEntry, testing::ValuesIn(EntryCuts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A figure out of sight when the child comes back, as one left behind beyond the screen's edge while the room was
 // away, comes back into the room as one that goes out of sight while it is on show.
 TEST(BedroomInTheCarousel, AFigureOutOfSightWhenTheChildComesBackWalksBackIn) {

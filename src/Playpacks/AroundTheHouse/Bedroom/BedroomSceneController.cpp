@@ -176,14 +176,25 @@ void BedroomSceneController::WalkBackWithBricks() {
   for (int i = 0; i < CountOf(tokkels); ++i) {
     const Ref<Tokkel> figure = tokkels.at(i);
     figure->GetNode()->SetActive(true);
-    const Ref<BedroomWobblingStack> stack = AssignStackToTokkel(figure, i);
-    const Callback<> arrived{this, [=, this] {
-                               const auto toss = std::make_shared<BedroomTossAction>(
-                                   Callback<Ref<Tokkel>>{this, [=, this](Ref<Tokkel>) { ThrowStack(figure, stack); }});
-                               figure->PerformAction(toss, {this, [=, this] { HandleTossComplete(figure); }});
-                             }};
-    figure->GoToDestination(centerStage->Position(), arrived, EntryRunningDistance, EntryStoppingDistance);
+    StartRoutine(WalkInWithStack(figure, AssignStackToTokkel(figure, i)));
   }
+}
+
+Routine BedroomSceneController::WalkInWithStack(Ref<Tokkel> figure, Ref<BedroomWobblingStack> stack) {
+  const auto hasArrived = std::make_shared<bool>(false);
+  const Callback<> arrived{this, [=, this] {
+                             *hasArrived = true;
+                             const auto toss = std::make_shared<BedroomTossAction>(
+                                 Callback<Ref<Tokkel>>{this, [=, this](Ref<Tokkel>) { ThrowStack(figure, stack); }});
+                             figure->PerformAction(toss, {this, [=, this] { HandleTossComplete(figure); }});
+                           }};
+  figure->GoToDestination(centerStage->Position(), arrived, EntryRunningDistance, EntryStoppingDistance);
+  // The toss, once begun, always ends; the walk ends without a word when another action takes over from it.
+  const int walk = figure->ContinueCurrentAction();
+  co_await WaitUntil([=] { return *hasArrived || !figure || !figure->IsPerformingAction(walk); });
+  if (*hasArrived || !figure) co_return;
+  ThrowStack(figure, stack, false);
+  EndEntry(figure);
 }
 
 Ref<BedroomWobblingStack> BedroomSceneController::AssignStackToTokkel(Ref<Tokkel> figure, int index) {
@@ -205,11 +216,11 @@ Ref<BedroomWobblingStack> BedroomSceneController::AssignStackToTokkel(Ref<Tokkel
   return stack;
 }
 
-void BedroomSceneController::ThrowStack(Ref<Tokkel> figure, Ref<BedroomWobblingStack> stack) {
+void BedroomSceneController::ThrowStack(Ref<Tokkel> figure, Ref<BedroomWobblingStack> stack, bool standsWalls) {
   if (!stack) return;
   const Vec3 direction = figure == ScreenLeftFig() ? Right : Left;
   std::vector<int> throws(stack->Count());
-  IEnumerableExtensions::SetInterval(throws, TossInterval).Subscribe(this, [this, stack, direction](int) {
+  IEnumerableExtensions::SetInterval(throws, TossInterval).Subscribe(this, [this, stack, direction, standsWalls](int) {
     if (!stack) return;
     const Ref<Node> top = stack->RemoveAndGetTopItem();
     const auto brick = top ? top->Get<BedroomDraggableBrick>() : nullptr;
@@ -219,6 +230,7 @@ void BedroomSceneController::ThrowStack(Ref<Tokkel> figure, Ref<BedroomWobblingS
     brick->GetBrickConnectivity()->Disconnect(true);
     TakeIntoPlay(brick);
     LetFall(brick)->AddImpulse((direction + Up * TossUp) * TossStrength);
+    if (!standsWalls) return;
     areWallsDue = true;
     StandWallsBesideView();
   });
@@ -236,12 +248,17 @@ void BedroomSceneController::TakeIntoPlay(Ref<BedroomDraggableBrick> brick) {
 }
 
 void BedroomSceneController::HandleTossComplete(Ref<Tokkel> figure) {
-  // Touchable at once: a fetch or a cheer that cuts the turn short would leave it untouchable for good.
-  figure->SetTouchable(true);
   if (IsActiveScene()) {
     ResetTimeout();
     FaceCamera(figure);
   }
+  EndEntry(figure);
+}
+
+void BedroomSceneController::EndEntry(Ref<Tokkel> figure) {
+  // Touchable at once, not once it has turned to the camera: a fetch or a cheer that cuts the turn short would leave it
+  // untouchable for good.
+  figure->SetTouchable(true);
   if (++tossesComplete != CountOf(tokkels)) return;
   PlayOn(SFX::emb_prompt, GetNode());
   inspirationSign->Signal();

@@ -145,12 +145,21 @@ class BedroomSceneController final : public AbstractSceneController<BedroomScene
 
   Ref<Tokkel> ScreenLeftFig() const;
   Ref<Tokkel> ScreenRightFig() const;
-  void ThrowStack(Ref<Tokkel> figure, Ref<BedroomWobblingStack> stack);
+  // It walks to the middle of the room and tosses its stack there. Taken off its way by anything else first, as by a
+  // fetch that drops what it carries or a walk back in from beyond the screen's edge, it throws what it still carries
+  // into the room from where it is: untouchable while it carries the stack, it would otherwise stay so for good, and
+  // the model would never be waited for.
+  Routine WalkInWithStack(Ref<Tokkel> figure, Ref<BedroomWobblingStack> stack);
+  // Only a toss in the room stands the walls: one from beyond the screen's edge would stand them where the figures walk
+  // in, and they would take the stacks that they carry.
+  void ThrowStack(Ref<Tokkel> figure, Ref<BedroomWobblingStack> stack, bool standsWalls = true);
   // Once the first stack is thrown, beside the room's own view: set beside the view of the activity that the carousel
   // showed meanwhile, a wall stood there for good and caught the fingers meant for its toys and figures.
   void StandWallsBesideView();
   void TakeIntoPlay(Ref<BedroomDraggableBrick> brick);
   void HandleTossComplete(Ref<Tokkel> figure);
+  // Its entry is over, however it ended: it is touchable, and with the last one the model is waited for.
+  void EndEntry(Ref<Tokkel> figure);
   void ShowModel(const BuildStacks& model);
   void FlickDiscardBrick(Ref<BaseDraggableBrick> brick, Vec3 velocity);
   void UnlockBelowLimit();
