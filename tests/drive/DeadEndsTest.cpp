@@ -8,6 +8,7 @@
 #include "devtools/screenshots/ScreenshotUtility.h"
 #include "engine/ui/controls/UiButton.h"
 #include "figures/Tokkel.h"
+#include "figures/seats/Chair.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "shell/ShellScenes.h"
 #include "tests/support/Testing.h"
@@ -59,6 +60,29 @@ TEST(DeadEnds, AFigureRidingInItsSeatIsNone) {
   figure->SetTouchable(true);
   app.Step(1);
   figure->SetTouchable(false);
+  Drive::CheckForDeadEnds(app);
+  EXPECT_THAT(app.LoadedScenes(), ElementsAre(ShellScenes::Home));
+}
+
+// Putting one figure down may send another off out of reach, as a figure put down on spin-and-find's spinner sends the
+// others into the house to sit behind its windows. One who reaches her seat only while she is being looked for rides,
+// and is left to it; one only taken out of reach is a dead end.
+TEST(DeadEnds, AFigureThatSetsOffOnARideWhileItIsLookedForIsLeftToIt) {
+  Drive::Driver app("SCN_Sample_Holding");
+  const auto zorbin = Scenes::FindNode("Zorbin")->Get<Tokkels::Tokkel>();
+  const auto tuvva = Scenes::FindNode("Tuvva")->Get<Tokkels::Tokkel>();
+  const Ref<Chair> chair = Scenes::FindFirst<Chair>();
+  ASSERT_THAT(Tokkels::Tokkel::AllTokkels(), ElementsAre(zorbin, tuvva)) << "he is looked for first";
+  const auto rides = std::make_shared<bool>(false);
+  zorbin->onDragEnd.Add(zorbin, [=](Ref<IDraggable>, PointerEvent) {
+    if (!tuvva->IsTouchable()) return;
+    tuvva->SetTouchable(false);
+    if (*rides) chair->TokkelGoToChairAndSit(tuvva);
+  });
+  ExpectDeadEnd(app, "Tuvva at");
+
+  tuvva->SetTouchable(true);
+  *rides = true;
   Drive::CheckForDeadEnds(app);
   EXPECT_THAT(app.LoadedScenes(), ElementsAre(ShellScenes::Home));
 }

@@ -185,11 +185,14 @@ void CheckIsNotStranded(Driver& app, Ref<Tokkel> figure) {
     throw Failure(fmt::format("{} hangs in the air at {}", figure->GetNode()->Path(), before));
 }
 
+// One riding is left to its ride, whether it set off before its turn or during it: a figure looked at before it and put
+// down again may take a seat that sends others off, as spin-and-find's spinner sends everyone else into the house to
+// sit behind its windows.
 void CheckFigure(Driver& app, Ref<Tokkel> figure) {
   CheckIsNotStranded(app, figure);
   for (int attempt = 0; attempt < MostTries; ++attempt) {
     if (figure) LookInTheChestItIsIn(app, figure, attempt);
-    if (!figure || TryPickUp(app, figure)) return;
+    if (!figure || IsRiding(figure) || TryPickUp(app, figure)) return;
     if (!TakeWayOut(app, WayOut::Activity)) ClearTheView(app, figure, attempt);
     app.Step(PauseSeconds);
   }
@@ -204,8 +207,7 @@ void LeaveTheActivity(Driver& app) {
 void CheckWhatIsIn(Driver& app, const std::string& scene) {
   LeaveTheActivity(app);
   for (Ref<Tokkel> figure : Snapshot(Tokkel::AllTokkels())) {
-    if (figure && IsIn(figure->GetNode(), scene) && IsOneOfAKind(figure->GetNode()) &&
-        app.WasEverOffered(figure.Id()) && !IsRiding(figure))
+    if (figure && IsIn(figure->GetNode(), scene) && IsOneOfAKind(figure->GetNode()) && app.WasEverOffered(figure.Id()))
       CheckFigure(app, figure);
   }
   CheckNoToyIsLost(app, scene);

@@ -208,5 +208,34 @@ TEST_F(DizzyWindowsScene, AClearingBegunWhileAnotherLiftsTheToysHidesEachOfItsTh
   }
 }
 
+// A window's frame lies in front of its hiding place, and at 4:3 in front of all of a figure sitting behind one on the
+// ground floor: found, the window lets a finger through to the figure, which a tap takes out.
+TEST(DizzyWindowsAt4x3, EachFoundFigureCanBeTakenOutOfItsWindow) {
+  Drive::Driver app(App::Options{.scene = Content::House::DizzyWindowsScene, .size = {1024, 768}});
+  const auto scene = DizzyWindowsSceneController::Instance();
+  app.Step(2);
+  app.Tap(scene->sceneFigs.at(3));
+  app.WaitUntil([&] { return !scene->spinner->IsAvailable(); }, 8);
+  std::set<std::string> windows;
+  while (scene->State() != State::None || windows.empty()) {
+    app.WaitUntil([&] { return scene->State() == State::Spinning; }, 20);
+    app.WaitUntil([&] { return scene->State() == State::Searching; }, 6);
+    app.Step(0.8f);
+    const auto right = std::ranges::find_if(scene->house->windows, [&](Ref<DizzyWindowsTappableWindow> window) {
+      return !window->IsFound() && window->PlacementPoint()->OccupantId() == scene->ObjectToFind();
+    });
+    ASSERT_NE(right, scene->house->windows.end());
+    const Ref<Tokkel> figure = (*right)->PlacementPoint()->Occupant().As<Tokkel>();
+    app.Tap(*right);
+    app.Step(1);
+    // The last find brings everyone out.
+    if (!figure || scene->State() == State::None) continue;
+    windows.insert((*right)->GetNode()->Name());
+    EXPECT_TRUE(Drive::ReachablePoint(figure->GetNode())) << (*right)->GetNode()->Name();
+  }
+  EXPECT_THAT(windows, testing::Contains(testing::AnyOf("Window5", "Window6"))) << "one on the ground floor";
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 }  // namespace
 }  // namespace Testing

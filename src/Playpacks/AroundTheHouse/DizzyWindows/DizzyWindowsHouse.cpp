@@ -1,5 +1,6 @@
 #include "Playpacks/AroundTheHouse/DizzyWindows/DizzyWindowsHouse.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "figures/accessories/HoldableBrick.h"
@@ -79,6 +80,12 @@ void DizzyWindowsHousePlacementPoint::HandleOccupantTap(Ref<ITappable> tappable,
 }
 
 // ---- Windows
+
+void DizzyWindowsTappableWindow::SetIsFound(bool value) {
+  isFound = value;
+  // Its frame lies in front of its hiding place.
+  for (Ref<Collider> collider : GetNode()->GetAll<Collider>()) collider->SetEnabled(!value);
+}
 
 void DizzyWindowsTappableWindow::Rattle() {
   Tweens::PunchRotation(swingingTransform, openRotation * 0.55f, 0.6f, {.vibrato = 8, .elasticity = 0});

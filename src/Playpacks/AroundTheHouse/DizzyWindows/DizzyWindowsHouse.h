@@ -46,7 +46,8 @@ class DizzyWindowsTappableWindow : public Effects::TappableWindowOrDoor {
 
   Ref<DizzyWindowsHousePlacementPoint> PlacementPoint() const { return placementPoint; }
   bool IsFound() const { return isFound; }
-  void SetIsFound(bool value) { isFound = value; }
+  // Found, it lets a finger through to what it showed, which a tap takes out.
+  void SetIsFound(bool value);
 
   // Rocks on its hinge without opening.
   void Rattle();
