@@ -584,6 +584,42 @@ TEST_F(DriveTimeTest, AFigureStandingAboutAtAStopLetGoOutOfSightWalksBackIntoVie
   }
 }
 
+// Seated by hand while waiting to wave, a figure still waves at the next time-out; when the family set off before the
+// wave was over, its end sent the figure on to stand about, and it walked out of the moving car and was left behind.
+TEST_F(DriveTimeTest, AFigureWavingInItsSeatAsTheFamilySetsOffStaysInTheCar) {
+  app.WaitUntil(
+      [&] {
+        if (scene->GameState() == States::Driving) ClearTheRoad();
+        return scene->GameState() == States::Stopped;
+      },
+      60);
+  const Ref<DriveTimeTokkel> zorbin = scene->Zorbin(), koshel = scene->Koshel();
+  app.WaitUntil([&] { return !koshel->IsInCar() && !koshel->IsAboveTheGround(); }, 5);
+  app.WaitUntil([&] { return !scene->IsNPCVehicleBlocking(); }, 60);
+  const auto wave = scene->GetNode()->AddChild("Wave")->Add<DriveTimeWaveTimeoutActivity>();
+  wave->finishedActivity = scene->idleActivity;
+  zorbin->SetCurrentActivity(wave);
+  koshel->SetCurrentActivity(scene->idleActivity);
+  zorbin->JumpIntoCar({});
+  app.WaitUntil([&] { return zorbin->IsInCar() && !zorbin->IsAboveTheGround(); }, 5);
+  ASSERT_EQ(scene->GameState(), States::Stopped);
+
+  wave->HandleTimeOut();
+  app.Step(0.2f);
+  const Ref<BrickConnectivity> body = koshel->GetBrickConnectivity();
+  const Ref<Peg> seat = koshel->carAttachPoint->SitPeg();
+  const Pose seated = body->EvaluateAttachedPositionAndRotation(seat, body->holes.at(0));
+  koshel->GetNode()->SetPositionAndRotation(seated.position, seated.rotation);
+  body->Connect(seat, body->holes.at(0), true);
+  ASSERT_EQ(scene->GameState(), States::Driving);
+
+  app.Step(5);
+  for (auto figure : scene->Tokkels()) {
+    EXPECT_TRUE(figure->IsInCar()) << figure->Name();
+    EXPECT_EQ(figure->CurrentActivity(), scene->carActivity) << figure->Name();
+  }
+}
+
 TEST_F(DriveTimeOutOfTheCarTest, AFullQueueTakesNoMoreFiguresAndADragFreesAPlace) {
   const auto field = scene->GetNode()->AddChild("Field")->Add<DriveTimeFieldAnimalActivity>();
   field->queuePositions = {

@@ -36,6 +36,10 @@ void DriveTimeActivity::WalkTo(Ref<Tokkel> figure, Ref<Node> place, Callback<> t
   WalkTo(figure, place->Position(), {this, arrive});
 }
 
+void DriveTimeActivity::MoveOn(Ref<Tokkel> figure, Ref<AbstractActivityController> next) {
+  if (figure && IsInThisActivity(figure)) figure->SetCurrentActivity(next);
+}
+
 Ref<Node> DriveTimeActivity::CameraNode() {
   if (const auto effects = CameraEffects::Instance(); effects && effects->CamTransform())
     return effects->CamTransform();
@@ -103,10 +107,9 @@ void DriveTimeToiletActivity::HandleActivityEnter(Ref<Tokkel> figure) {
 void DriveTimeToiletActivity::Pee(Ref<Tokkel> tokkel) {
   const auto figure = tokkel.As<DriveTimeTokkel>();
   if (!figure) return;
-  figure->TurnTo(Position(),
-                 {this, [this, figure] {
-                    figure->StartPeeing({this, [this, figure] { figure->SetCurrentActivity(finishedActivity); }});
-                  }});
+  figure->TurnTo(Position(), {this, [this, figure] {
+                                figure->StartPeeing({this, [this, figure] { MoveOn(figure, finishedActivity); }});
+                              }});
 }
 
 void DriveTimeToiletActivity::HandleActivityExit(Ref<Tokkel> figure) {
@@ -122,7 +125,7 @@ void DriveTimeFrustratedActivity::HandleActivityEnter(Ref<Tokkel> figure) {
   const auto stamp = [this, figure] {
     if (IsHeldOrInAir(figure)) return;
     const auto family = figure.As<DriveTimeTokkel>();
-    if (family) family->Frustrated({this, [this, figure] { figure->SetCurrentActivity(finishedActivity); }});
+    if (family) family->Frustrated({this, [this, figure] { MoveOn(figure, finishedActivity); }});
   };
   const auto arrive = [figure, stamp] {
     FaceCamera(figure, {figure, [figure, stamp] { figure->DoAfter(stampDelay, {figure, stamp}, true); }});
@@ -144,7 +147,7 @@ void DriveTimeWaveTimeoutActivity::HandleTimeOut() {
   const Ref<Node> camera = CameraNode();
   for (Ref<Tokkel> figure : Snapshot(tokkelsInThisActivity)) {
     if (!figure || figure->IsAboveTheGround()) continue;
-    const auto moveOn = [this, figure] { figure->SetCurrentActivity(finishedActivity); };
+    const auto moveOn = [this, figure] { MoveOn(figure, finishedActivity); };
     figure->TurnTo(camera->Position(),
                    {this, [this, figure, camera, moveOn] { figure->WaveAt(camera, {this, moveOn}); }});
   }

@@ -26,6 +26,9 @@ class DriveTimeActivity : public Tokkels::AbstractActivityController {
   void WalkTo(Ref<Tokkels::Tokkel> figure, Vec3 point, Callback<> then, float minRunningDistance = 2);
   // The same, to a place on the stop, which may have crept on meanwhile: then it walks there once more.
   void WalkTo(Ref<Tokkels::Tokkel> figure, Ref<Node> place, Callback<> then);
+  // Sends it on to `next` at the end of its play here, unless it has been moved on meanwhile: the child may have seated
+  // it in the car and the family set off, and the next activity would walk it out of the moving car.
+  void MoveOn(Ref<Tokkels::Tokkel> figure, Ref<AbstractActivityController> next);
   static Ref<Node> CameraNode();
   static void FaceCamera(Ref<Tokkels::Tokkel> figure, Callback<> then = {});
   // Each figure waves at the camera: one on a brick at once, the others once they have turned. One up in a jump or a
