@@ -73,6 +73,11 @@ void AddHub(BeachScene& day) {
 
 }  // namespace
 
+float NearestPropInView() {
+  constexpr float PropDepth = 0.6f;
+  return NearestGroundInView(FreePlayView) + PropDepth;
+}
+
 Ui::Widget<UiButton> AddBeachButton(Ui::Parent parent, std::string name, const std::string& icon, Color color) {
   const auto button = Ui::IconButton(parent, std::move(name), icon, color, Ui::ChildButtonSize, "");
   button.GetNode()->Add<BeachDayAudioTriggerButton>();

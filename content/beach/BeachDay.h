@@ -24,6 +24,10 @@ inline constexpr const char* BeachDayScene = "SCN_BeachDay";
 inline constexpr PanRigLayout FreePlayView{
     .viewpoint = FreePlayViewpoint, .pitch = 18.2f, .fieldOfView = 40, .minX = -2.5f, .maxX = 2.5f};
 
+// Free play's props come to rest no nearer the camera than this, along z: where its view first shows the sand, and a
+// prop's depth further.
+float NearestPropInView();
+
 // What the props and the activities build on. `BuildBeachDay` makes it before any of them is added.
 struct BeachScene {
   Ref<Node> stage;

@@ -30,6 +30,7 @@ Ref<Prop> AddProp(BeachScene& day, const char* spot, const char* name, const Ite
   const Ref<Prop> prop = MakeHeldItem<Prop>(node, shape);
   if constexpr (std::derived_from<Prop, BeachDayHandAccessory>) {
     prop->itemRenderer = node->GetInChildren<MeshRenderer>();
+    prop->nearestSandInView = NearestPropInView();
   }
   return prop;
 }

@@ -61,6 +61,10 @@ Ref<CameraInput::CameraController> AddPanRig(Ref<Node> parent, const PanRigLayou
   });
 }
 
+float NearestGroundInView(const PanRigLayout& layout) {
+  return layout.viewpoint.z + layout.viewpoint.y / std::tan((layout.pitch + layout.fieldOfView / 2) * Deg2Rad);
+}
+
 void PanWhenDragged(Ref<Node> surface, Ref<CameraInput::CameraController> rig) {
   const auto input = surface->GetOrAdd<MultiTouchInput>();
   input->onDragBegin.Wire(rig, [input, rig](PointerEvent pointer) {

@@ -20,6 +20,10 @@ struct PanRigLayout {
 // Adds "CameraRig", with the main camera below it, and "PanBounds" beside it. The parent must not be moved or turned.
 Ref<CameraInput::CameraController> AddPanRig(Ref<Node> parent, const PanRigLayout& layout = {});
 
+// Where the ground first shows along z, at the view's bottom edge, with the rig on its track. That is on the widest
+// screens: a squarer one's view stands further back and shows more.
+float NearestGroundInView(const PanRigLayout& layout);
+
 // Makes a drag that begins on this node's colliders pan the rig: for floors and scenery that take no fingers
 // themselves.
 void PanWhenDragged(Ref<Node> surface, Ref<CameraInput::CameraController> rig);

@@ -19,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "figures/actions/Gestures.h"
 #include "foundation/extensions/MiscExtensions.h"
+#include "foundation/utils/Utils.h"
 #include "tests/support/Fingers.h"
 #include "tests/support/Testing.h"
 
@@ -194,6 +195,30 @@ TEST_F(BeachProps, LotionMakesTheOthersWithinSixLaughButNotTheHolderOrThoseFurth
   EXPECT_EQ(atSix->laughs, 1);
   EXPECT_EQ(beyond->laughs, 0);
   EXPECT_EQ(holder->laughs, 0);
+}
+
+// Set down by a holder who goes surfing at the view's bottom edge, a prop landed at its feet out of sight for good. It
+// hops back onto the nearest sand in view; one set down in view stays where it lands.
+TEST_F(BeachProps, APropSetDownWhereTheViewShowsNoSandHopsBackIntoView) {
+  const float nearestInView = Content::NearestGroundInView({}) + 0.6f;
+  const auto seen = [](Vec3 point) { return Utils::IsVisibleByCamera(point, Camera::Main()); };
+  const auto bottle = AddProp<BeachDayLotionBottle>({3, 0, 0});
+  const auto cup = AddProp<BeachDayHandAccessory>({-3, 0, 0});
+  bottle->nearestSandInView = cup->nearestSandInView = nearestInView;
+  const auto atTheEdge = AddFigure(Content::Bear::Zorbin, {3, 0, -5.5f});
+  const auto inView = AddFigure(Content::Bear::Koshel, {-3, 0, -2});
+  Start();
+  ASSERT_FALSE(seen(atTheEdge->Position()));
+  Grab(bottle, atTheEdge);
+  Grab(cup, inView);
+  for (Ref<Tokkel> figure : {Ref<Tokkel>(atTheEdge), Ref<Tokkel>(inView)}) TokkelProvider::DropAllItems(figure);
+  StepSeconds(2);
+  EXPECT_NEAR(bottle->Position().z, nearestInView, 0.05f);
+  EXPECT_NEAR(bottle->Position().y, 0, 0.05f);
+  EXPECT_TRUE(seen(bottle->Position()));
+  EXPECT_LT(Distance(cup->Position(), inView->Position()), 1.5f);
+  EXPECT_GT(cup->Position().z, nearestInView + 0.5f);
+  EXPECT_FALSE(bottle->HoldingTokkel || cup->HoldingTokkel);
 }
 
 TEST_F(BeachProps, LooseSunglassesAreFetchedAndPutOnOnceAndWornOnesAreNotFetchedAgain) {

@@ -6,7 +6,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "figures/TokkelExtensions.h"
+#include "figures/accessories/SurfaceDropItem.h"
 #include "foundation/collections/IEnumerableExtensions.h"
+#include "foundation/extensions/MiscExtensions.h"
 #include "foundation/extensions/ReactiveExtensions.h"
 #include "foundation/utils/Utils.h"
 
@@ -18,6 +20,8 @@ constexpr float FetchReach = 1;        // how close the fetcher stops
 constexpr float MovedTooFar = 0.5f;    // a prop carried further off while the figure walks is left alone
 constexpr float HandOverDelay = 0.2f;  // after the turn to the camera
 constexpr float LaughInterval = 0.1f;
+constexpr float ComeBackHeight = 0.6f;  // the hop onto the line in view
+constexpr float OnTheLine = 0.01f;
 
 // One up in the air, lifted by a parasol's gust, is not: a walk would cut its float short and leave it hanging there.
 bool IsFree(Ref<Tokkel> figure) {
@@ -77,6 +81,8 @@ void BeachDayHandAccessory::OnStart() {
   brick->onConnectedToOther.Add(this, &BeachDayHandAccessory::HandleConnectedToOther);
   brick->onConnectedToOtherAndDragReleased.Add(this, &BeachDayHandAccessory::HandleConnectedToOtherAndReleased);
   brick->onDisconnectedFromOther.Add(this, &BeachDayHandAccessory::HandleDisconnectedFromOther);
+  if (const auto drop = Get<SurfaceDropItem>())
+    drop->onDroppedOnSurface.Add(this, &BeachDayHandAccessory::HandleDroppedOnSurface);
 }
 
 void BeachDayHandAccessory::OnDestroy() {
@@ -85,6 +91,8 @@ void BeachDayHandAccessory::OnDestroy() {
     brick->onConnectedToOtherAndDragReleased.Remove(this, &BeachDayHandAccessory::HandleConnectedToOtherAndReleased);
     brick->onDisconnectedFromOther.Remove(this, &BeachDayHandAccessory::HandleDisconnectedFromOther);
   }
+  if (const auto drop = Get<SurfaceDropItem>())
+    drop->onDroppedOnSurface.Remove(this, &BeachDayHandAccessory::HandleDroppedOnSurface);
   SetHolder(nullptr);
   AmbidextrousHandAccessoryItem::OnDestroy();
 }
@@ -131,6 +139,15 @@ void BeachDayHandAccessory::HandleDisconnectedFromOther(Ref<BrickConnectivity>, 
   HandleDisconnection();
   if (!HoldingTokkel) SoundPlayer::Instance()->PlaySound("sfx_emb_kanvo_piece_disconnect");
   SetHolder(nullptr);
+}
+
+// Once down where no finger finds it: at a figure's feet below the bottom edge, as it goes surfing or hunting, or where
+// the castle's lower view showed the sand. It comes up from there and lands on the line in view, straight ahead.
+void BeachDayHandAccessory::HandleDroppedOnSurface() {
+  if (Position().z >= nearestSandInView - OnTheLine || IsDragging() || GetBrickConnectivity()->HasConnections()) return;
+  const Vec3 landing = WithZ(Position(), nearestSandInView);
+  GetNode()->SetPosition(landing + Up * ComeBackHeight);
+  Get<SurfaceDropItem>()->DropToPosition(landing);
 }
 
 void BeachDayHandAccessory::HandleTap(PointerEvent) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "figures/Tokkel.h"
 #include "figures/accessories/HandAccessoryItem.h"
 #include "figures/accessories/HeadAccessoryItem.h"
@@ -24,6 +26,9 @@ class BeachDayHandAccessory : public Tokkels::AmbidextrousHandAccessoryItem {
   bool isTransparent = false;  // drawn after the opaque scene, with `itemRenderer`
   Ref<Tokkels::Tokkel> HoldingTokkel;
   Ref<Camera> MainCamera;
+  // Free play's view shows no sand nearer the camera than this, along z. A prop that comes to rest there, set down by
+  // a holder who stood at the bottom edge or let go in another activity's view, hops back onto this line.
+  float nearestSandInView = -std::numeric_limits<float>::infinity();
 
   bool IsInUse() const { return isInUse; }
   void SetIsInUse(bool value) { isInUse = value; }
@@ -56,6 +61,7 @@ class BeachDayHandAccessory : public Tokkels::AmbidextrousHandAccessoryItem {
   void HandleFetcherArrived(Ref<Tokkels::Tokkel> figure, Vec3 tappedAt);
   void HandleGrabbed(Ref<Tokkels::Tokkel> figure);
   void UseInPawOf(Ref<Tokkels::Tokkel> figure);
+  void HandleDroppedOnSurface();
   void SetHolder(Ref<Tokkels::Tokkel> figure);
 
   bool isInUse = false;
