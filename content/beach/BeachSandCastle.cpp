@@ -34,12 +34,14 @@ struct CastlePlay {
   std::vector<Ref<Collider>> ground;
 };
 
-// The sand under the castle and round it, which dropped bricks land on: the beach, and the castle's mound.
+// The sand under the castle and round it, which dropped bricks land on: the beach, and the castle's mound. The beach
+// runs on to the car park and beyond the sides of the widest view, where a finger may take a brick; narrower, a brick
+// let go by the car park fell past its end, for good.
 std::vector<Ref<Collider>> AddFloor(Ref<Node> castle) {
   const Ref<Node> floor = castle->Find("Floor");
   const Ref<Node> beach = floor->AddChild("Sand", Down * 0.8f);
   beach->SetLayer(Layers::IgnoreRaycast);
-  beach->Add<BoxCollider>()->size = {16, 1, 12};
+  beach->Add<BoxCollider>()->size = {40, 1, 12};
   const Ref<Node> mound = floor->AddChild("Mound", Down * 0.15f);
   mound->SetLayer(Layers::IgnoreRaycast);
   mound->Add<BoxCollider>()->size = {2.5f, 0.3f, 2.5f};

@@ -130,10 +130,9 @@ class Tokkel : public BaseDraggableBrick {
   void HandleDragBegin(PointerEvent pointer) override;
   void HandleDragLateUpdate(PointerEvent pointer) override;
   void HandleDragEnd(PointerEvent pointer) override;
-  // None gives back the default one: a figure always has a way to follow a finger.
-  void SetDragStrategy(std::shared_ptr<AbstractDragStrategy> strategy) {
-    dragStrategy = strategy ? std::move(strategy) : std::make_shared<DefaultTokkelDragStrategy>();
-  }
+  // None gives back the default one: a figure always has a way to follow a finger. One taken up while a finger
+  // carries her begins from where she is.
+  void SetDragStrategy(std::shared_ptr<AbstractDragStrategy> strategy);
   // False in the first update of a drag that began as an obstacle, whose footprint must close first.
   bool HasWaitedOneFrame() const { return hasWaitedOneFrame; }
   bool IsSeenThroughMainCamera() const;

@@ -61,6 +61,15 @@ void Tokkel::StopNavigatingForDrag() {
   navigation->NavObstacle()->SetEnabled(false);
 }
 
+// A prop put into her paw mid-drag may bring its own way of carrying her. Not begun, it would place her by what it kept
+// from an earlier drag, or from none, and could set her down far off where the finger's line met the ground, beyond
+// the reach of any finger.
+void Tokkel::SetDragStrategy(std::shared_ptr<AbstractDragStrategy> strategy) {
+  dragStrategy = strategy ? std::move(strategy) : std::make_shared<DefaultTokkelDragStrategy>();
+  const Ref<TouchInput> input = GetTouchInput();
+  if (input && input->IsDragging() && input->TouchData()) dragStrategy->BeginDragging(this, input->TouchData());
+}
+
 void Tokkel::HandleDragLateUpdate(PointerEvent pointer) {
   dragStrategy->UpdateDragging(this, pointer, EvaluateDragPosition(pointer->position));
   hasWaitedOneFrame = true;

@@ -427,5 +427,27 @@ TEST_F(BeachParasol, AHolderInTheAirIsNotLiftedAndOnlyTheNextGustOfTheTimerTries
   EXPECT_THAT(TakeJournal(Journal::Kind::Sound), Contains("sfx_bd_thebeach_parasol_wind_gust"));
 }
 
+// The parasol's way of carrying her takes over from where she hangs under the finger: taken up without beginning, it
+// set her down where the finger's line met the ground far behind her.
+TEST_F(BeachParasol, PutIntoThePawOfACarriedFigureItCarriesHerOnFromUnderTheFinger) {
+  const auto holder = AddFigure(Content::Bear::Koshel, {0, 0, -0.5f});
+  Start();
+  finger.Down(holder);
+  finger.MoveBy({0, 260}, 0.4f);
+  ASSERT_TRUE(holder->IsDragging());
+  const Vec3 lifted = holder->Position();
+  ASSERT_GT(lifted.y, 1);
+  DropInto(parasol, holder);
+  ASSERT_TRUE(std::dynamic_pointer_cast<BeachDayParasolDragStrategy>(holder->dragStrategy));
+  finger.MoveBy({40, 0}, 0.3f);
+  EXPECT_NEAR(holder->Position().y, lifted.y, 0.1f);
+  EXPECT_NEAR(holder->Position().z, lifted.z, 0.1f);
+  EXPECT_GT(holder->Position().x, lifted.x + 0.2f);
+  finger.Up();
+  StepSeconds(3);
+  EXPECT_NEAR(holder->Position().y, 0, 0.01f);
+  EXPECT_LT(std::abs(holder->Position().z), 6);
+}
+
 }  // namespace
 }  // namespace Testing

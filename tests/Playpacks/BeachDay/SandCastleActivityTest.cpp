@@ -137,12 +137,13 @@ TEST_F(SandCastleScene, LockedTheListGivesNothingAndGreysItsItems) {
 }
 
 // Bricks are carried as low as the beach, which is below the top of the castle's mound; a hanging one is dropped
-// when the next one is hung or the building ends, from the castle's camera or from the beach's.
+// when the next one is hung or the building ends, from the castle's camera or from the beach's. On the widest screens
+// a finger takes one far to the side, by the car park.
 TEST_F(SandCastleScene, ABrickLetGoLowOverTheSandLandsOnIt) {
   StartBuilding();
   const auto item = List()->Items().at(1);
   std::vector<Brick> bricks;
-  for (const float aside : {0.f, 0.8f, -2.5f, 3.5f}) {
+  for (const float aside : {0.f, 0.8f, -2.5f, 3.5f, -14.f}) {
     app.Tap(item->GetNode());
     const Brick brick = Newest();
     const Vec3 over = Bricks()->baseBrick->Position() + Right * aside;

@@ -164,6 +164,26 @@ TEST_F(Statue, ABrickThatRollsOutOfSightAtASideMeetsAWallAndOneThatRollsTowardsT
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// A figure standing on a brick that goes through a wall steps down onto the lawn, where a finger finds him.
+TEST_F(Statue, AFigureOnABrickThatMeetsAWallStepsDownOntoTheLawnInSight) {
+  WaitForPlay();
+  const Ref<Camera> camera = Camera::Main();
+  const auto zorbin = Figures()->Zorbin();
+  const Brick brick = TakeFromPanel();
+  DestroyNow(brick->Get<RigidBody>());
+  const Ref<BrickConnectivity> rider = zorbin->GetBrickConnectivity();
+  rider->Connect(brick->GetBrickConnectivity()->pegs.at(0), rider->holes.at(0), true);
+  const Vec3 ground = Scene()->GetNode()->Position() + Vec3{0, 0.5f, -1.5f};
+  brick->GetNode()->SetPosition(Utils::ScreenLeftPosition(camera, ground) + Left * 0.9f);
+  app.Step(0.2f);
+  EXPECT_FALSE(brick);
+  app.Step(4);
+  EXPECT_FALSE(zorbin->Get<RigidBody>());
+  EXPECT_NEAR(zorbin->Position().y, 0, 0.05f);
+  EXPECT_TRUE(Utils::IsVisibleByCamera(zorbin->Position(), camera)) << fmt::format("{}", zorbin->Position());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 // The reset button stops both figures, whatever they are doing: one falling from where a finger let him go too.
 TEST_F(Statue, AFigureLetGoHighUpStillLandsWhenTheResetButtonStopsHimOnTheWayDown) {
   WaitForPlay();

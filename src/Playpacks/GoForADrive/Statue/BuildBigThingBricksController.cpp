@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/controls/UiButton.h"
 #include "engine/ui/graphics/UiImage.h"
+#include "figures/Tokkel.h"
 #include "figures/TokkelExtensions.h"
 #include "foundation/utils/Utils.h"
 #include "input/lists/DragOutFromScrollListHandler.h"
@@ -244,8 +245,10 @@ void BuildBigThingBrickDestroyer::HandleTransitionInComplete() {
 void BuildBigThingBrickDestroyer::OnTriggerEnter(Ref<Collider> other) {
   const auto brick = other->GetNode()->GetInParent<BuildBigThingDraggableBrick>();
   if (!brick || !bController) return;
+  // A figure standing on it steps down onto the lawn as it goes (`DestroyBrick`): dropped as a brick is, with a body
+  // of his own, he fell beside the view, out of every finger's reach.
   for (Ref<BrickConnectivity> rider : brick->GetBrickConnectivity()->DirectlyAttachedBricksToPegs()) {
-    if (rider) DisconnectAndDrop(rider);
+    if (rider && !rider->Get<Tokkels::Tokkel>()) DisconnectAndDrop(rider);
   }
   bController->DestroyBrick(brick);
 }
