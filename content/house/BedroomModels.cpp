@@ -6,7 +6,7 @@ namespace {
 using namespace Palette;
 using enum BrickShape;
 
-// Each in the middle of the plinth's front row; the blueprint takes it anywhere on it.
+// Each about the middle of the plinth; the blueprint takes it anywhere on it.
 constexpr int Left = 2;
 
 // The kit that every model is built from, as the dispenser's list gives it.

@@ -65,6 +65,7 @@ void RigBrick(Ref<BedroomDraggableBrick> brick, const BrickKind& kind, const Sce
   AddHole(connectivity, {0, std::min(extent.y / 2, HighestGrip), -extent.z / 2}, ConnectionType::Logical);
   std::ranges::rotate(connectivity->holes, connectivity->holes.end() - 1);
   connectivity->environmentColliders = ground;
+  connectivity->linesUpInDepth = true;
 }
 
 Ref<BedroomDraggableBrick> MakeBrick(Ref<Node> node, const BrickKind& kind, const Scenery& ground) {
@@ -264,6 +265,10 @@ void BuildBedroom(Ref<Node> stage) {
 
   const Ref<Node> plinthPlace = room->Find("Plinth");
   controller->plinth = AddBasePlate(root, PlinthStuds, PlinthRows, White, InRoot(root, plinthPlace));
+  // From the room's camera a row deeper or shallower cannot be seen, and the models are only as deep as their bricks:
+  // a brick let go on the plinth stands in its middle rows, and one let go on another in line with it, so that what
+  // looks like the sign is the sign's model.
+  controller->plinth->linesUpInDepth = true;
   const auto obstacle = root->AddChild("PlinthFoot", InRoot(root, plinthPlace))->Add<NavigationObstacle>();
   obstacle->form = NavigationObstacle::Form::Box;
   obstacle->size = BrickSize{PlinthStuds, PlinthRows, 1}.Extent();

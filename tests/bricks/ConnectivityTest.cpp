@@ -354,6 +354,30 @@ TEST_F(Connectivity, ASeatStraightAboveTheLastIsBoundAfresh) {
   ExpectSoundGraph();
 }
 
+// From low down a row deeper or shallower cannot be seen: a brick that lines up is seated in line front to back with
+// one below it that lines up too, where it fits there. Below any other, or with that seat taken, it stays where it
+// was let go.
+TEST_F(Connectivity, ABrickThatLinesUpIsSeatedInLineWithOneBelowThatDoes) {
+  const Brick lower = Seated("lower", plate, 27), red = Loose("red", Aside);
+  red->linesUpInDepth = true;
+  const auto letGoARowInFront = [&] {
+    PickUp(red);
+    CarryTo(lower->Position() + Up * LayerHeight + Backward * StudPitch);
+    finger.Up();
+    EXPECT_TRUE(red->IsConnectedTo(lower));
+    return red->Position().z - lower->Position().z;
+  };
+  EXPECT_NEAR(letGoARowInFront(), -StudPitch, 0.01f) << "on one that does not line up";
+  lower->linesUpInDepth = true;
+  EXPECT_NEAR(letGoARowInFront(), 0, 0.01f);
+  PickUp(red);
+  CarryTo(Sky);
+  finger.Up();
+  Seated("behind", lower, 2, {2, 1});
+  EXPECT_NEAR(letGoARowInFront(), -StudPitch, 0.01f) << "with the seat in line taken";
+  ExpectSoundGraph();
+}
+
 TEST_F(Connectivity, TheFastSearchAgreesWithThePlainOneOverRandomPlay) {
   BrickList bricks;
   int snaps = 0;

@@ -63,7 +63,7 @@ TEST_F(BedroomJourney, TheFiguresBringTheBricksInAndTheChildBuildsTheModelAndThr
   EXPECT_FALSE(Scene()->resetButton->IsInteractable());
   app.Step(2);
 
-  // The model on the sign, brick by brick from the list onto the plinth: the first on the front row, and each of the
+  // The model on the sign, brick by brick from the list onto the plinth: the first in its middle, and each of the
   // others where it stands in the model from the first.
   const int index = BedroomSceneController::BlueprintBuildIndex();
   const Content::BrickModel model = ModelOnSign();

@@ -54,8 +54,11 @@ Content::BrickModel ModelOnSign(Bedroom bedroom) {
 }
 
 Vec3 PivotOf(Bedroom bedroom, const Content::PlacedBrick& placed) {
-  const Vec3 corner = bedroom->plinth->pegs.at(0)->Position() - Vec3{1, 0, 1} * Content::StudPitch / 2;
-  return corner + placed.Offset();
+  const Ref<BrickConnectivity> plinth = bedroom->plinth;
+  const Vec3 corner = plinth->pegs.at(0)->Position() - Vec3{1, 0, 1} * Content::StudPitch / 2;
+  Vec3 pivot = corner + placed.Offset();
+  pivot.z = plinth->Position().z;
+  return pivot;
 }
 
 Moves Place(Bedroom bedroom, Content::BrickKind kind, Vec3 pivot) {

@@ -14,7 +14,8 @@ using Bedroom = Ref<KanvoVesko::AroundTheHouse::BedroomSceneController>;
 Moves PlayBedroom(Bedroom bedroom);
 // The model whose picture the sign shows.
 Content::BrickModel ModelOnSign(Bedroom bedroom);
-// Where the brick's pivot stands in the model, on the plinth's front row.
+// Where the brick's pivot stands in the model, in line with the plinth's middle front to back, as the room seats a
+// brick put on it.
 Vec3 PivotOf(Bedroom bedroom, const Content::PlacedBrick& placed);
 // Drags the brick out of the list to where its pivot should be, aiming at its middle, and looks where it clicked in:
 // while it is off by half a stud or more, drags it again from there, aimed as far beside its place as the last drop

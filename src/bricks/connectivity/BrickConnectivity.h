@@ -42,6 +42,9 @@ class BrickConnectivity : public Component {
   bool testPegOcclusionWhileDragging = true;
   bool testPhysicalFitmentWhileDragging = true;
   bool isGroundBrick = true;
+  // Seated on the studs of another brick that lines up too, it is moved in line with that brick front to back, where
+  // it fits there: seen from low down, a seat one row deeper or shallower looks just the same.
+  bool linesUpInDepth = false;
 
   // The upper brick raises the first of each pair and the lower brick the second; disconnections come first. Only the
   // brick that an operation runs on announces its changes.

@@ -19,6 +19,7 @@ constexpr float LiftedProbe = 0.7f;  // of the stud's height: the brick must als
 constexpr float HalfLayer = BrickConnectivity::BaseKanvoUnitSize.y / 2;
 constexpr float SightLineRadius = BrickConnectivity::BaseKanvoUnitSize.x;
 constexpr float OcclusionCacheStep = 1e-4f;  // places nearer than this are one place to the eye
+constexpr float InLine = 0.01f;              // connectors nearer than this across are in one line
 
 struct PlaceOrder {
   bool operator()(glm::ivec3 a, glm::ivec3 b) const { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); }
@@ -45,7 +46,9 @@ class SnapSearch {
 
   PegAndHolePair Run() {
     SearchLogical();
-    if (!best) SearchPhysical();
+    if (best) return best;
+    SearchPhysical();
+    if (best) LineUp();
     return best;
   }
 
@@ -181,6 +184,61 @@ class SnapSearch {
     for (Ref<BrickConnectivity> member : dragged.draggedBricks)
       AddHiddenPenalties(*member, TrialPose(*member, seat), miss);
     if (Beats(peg->Position(), SqrMagnitude(miss))) Choose({peg, hole}, SqrMagnitude(miss));
+  }
+
+  // Moves the chosen seat front to back in line with the brick below, where both line up: to the peg of the same
+  // column that brings the middles of the hole's brick and the peg's brick nearest, among those nearer than the chosen
+  // one, if the group fits there and the peg can be seen.
+  void LineUp() {
+    const Ref<Hole> hole = best.hole;
+    const Ref<BrickConnectivity> lower = best.peg->Brick(), upper = hole->Brick();
+    if (hole->connectionType != ConnectionType::Physical_Regular || !lower || !upper || !lower->linesUpInDepth ||
+        !upper->linesUpInDepth)
+      return;
+    const Ref<Node> base = lower->GetNode();
+    const auto inBase = [&](Vec3 world) { return base->InverseTransformPoint(world); };
+    const auto middleOf = [](const std::vector<float>& depths) {
+      const auto [front, back] = std::ranges::minmax(depths);
+      return (front + back) / 2;
+    };
+    std::vector<float> below, above;
+    for (Ref<Peg> peg : lower->pegs) {
+      if (!peg->IsLogical()) below.push_back(inBase(peg->Position()).z);
+    }
+    const Pose trial = TrialPose(*upper, dragged.EvaluateAttachedPositionAndRotation(best.peg, hole));
+    for (Ref<Hole> own : upper->holes) {
+      if (!own->IsLogical())
+        above.push_back(inBase(trial.position + trial.rotation * own->GetNode()->LocalPosition()).z);
+    }
+    const float off = middleOf(above) - middleOf(below);
+    const Vec3 chosen = inBase(best.peg->Position());
+
+    struct Better {
+      Ref<Peg> peg;
+      float off;
+    };
+    std::vector<Better> better;
+    for (Ref<Peg> peg : lower->pegs) {
+      if (!IsSwitchedOn(peg) || peg->connectionType != hole->connectionType) continue;
+      if (peg->attachedHole && !IsInGroup(peg->attachedHole->Brick())) continue;
+      const Vec3 place = inBase(peg->Position());
+      const bool isInColumn = std::abs(place.x - chosen.x) < InLine && std::abs(place.y - chosen.y) < InLine;
+      const float after = std::abs(off + place.z - chosen.z);
+      if (isInColumn && after < std::abs(off) - InLine) better.push_back({peg, after});
+    }
+    std::ranges::stable_sort(better, {}, &Better::off);
+    for (const Better& candidate : better) {
+      const Ref<Peg> peg = candidate.peg;
+      if (OcclusionTest(peg->Position() + peg->GetNode()->Up() * (2 * peg->height))) continue;
+      const Pose seat = dragged.EvaluateAttachedPositionAndRotation(peg, hole);
+      const Vec3 lift = peg->GetNode()->Up() * peg->height * LiftedProbe;
+      const bool fits = std::ranges::all_of(dragged.draggedBricks, [&](Ref<BrickConnectivity> member) {
+        return HasRoom(*member, TrialPose(*member, seat), lift);
+      });
+      if (!fits) continue;
+      best.peg = peg;
+      return;
+    }
   }
 
   bool IsFirstTry(const Pose& seat) {

@@ -81,6 +81,50 @@ void Build(const Content::BrickModel& model) {
     seat.brick->Connect(seat.peg, seat.hole, true);
 }
 
+// The list scrolls to the item, if it is not wholly in sight: its ends lie under the tray's rim.
+void Reveal(Drive::Driver& app, const Content::BrickKind& kind) {
+  const Drive::Target item("Content/" + Content::House::BedroomBrickName(kind)), list("Tray/List");
+  const auto isInSight = [&] {
+    const float across = item.TryPressPoint() ? item.Middle().x / Screen::Size().x : -1;
+    return across > 0.15f && across < 0.8f;
+  };
+  for (int tries = 0; !isInSight(); ++tries) {
+    ASSERT_LT(tries, 6) << item.Describe();
+    const bool isBeyondRight = item.RequireNode()->Position().x > list.RequireNode()->Position().x;
+    app.Drag(isBeyondRight ? "0.7,0.91" : "0.3,0.91", isBeyondRight ? "0.3,0.91" : "0.7,0.91", 0.4f);
+    app.Step(0.5f);
+  }
+}
+
+// A brick pulled down out of the list, carried by its underside to `up` pixels above where the middle of `place`
+// shows, and let go there. It is the room's last.
+Brick LetGoAbove(Drive::Driver& app, const Content::BrickKind& kind, Vec3 place, float up) {
+  Reveal(app, kind);
+  const int before = CountOfBricks();
+  Drive::Finger& finger = app.GetFinger(0);
+  finger.Down("Content/" + Content::House::BedroomBrickName(kind));
+  finger.MoveBy({0, -0.15f * Screen::Size().y}, 0.2f);
+  finger.MoveTo(Drive::Target(place).Middle() + Vec2{0, up}, 0.4f);
+  finger.Hold(0.3f);
+  finger.Up();
+  app.Step(0.5f);
+  EXPECT_EQ(CountOfBricks(), before + 1) << "out of the list";
+  return Scene()->BricksInScene().Items().back().As<BedroomDraggableBrick>();
+}
+
+// Out of the way, so that no brick let go low in front of the plinth goes into their hands.
+void SendTheFiguresAside() {
+  for (const float side : {-5.f, 5.f}) {
+    const Ref<Tokkel> figure = Scene()->tokkels.at(side > 0);
+    figure->InterruptCurrentAction();
+    figure->GetNode()->SetPosition(Scene()->centerStage->Position() + Right * side);
+  }
+}
+
+// From the room's camera the rows of a brick's top lie a few pixels apart on the screen, and the pointer's height
+// picks among them: a little high above it or a little low, where the child could tell no difference.
+constexpr std::array HeightsOverTheTop{-40.f, -30.f, -20.f, -10.f, 0.f, 10.f, 20.f, 30.f, 40.f, 50.f, 60.f};
+
 Ref<Hole> FirstStudHole(Brick brick) {
   for (Ref<Hole> hole : brick->GetBrickConnectivity()->holes) {
     if (!hole->IsLogical()) return hole;
@@ -105,6 +149,61 @@ TEST(Bedroom, ABuiltModelIsCheeredAndTheNextOneIsOnTheSignTwoSecondsLater) {
   EXPECT_TRUE(Scene()->IsSolvingPuzzle());
   EXPECT_EQ(Scene()->BlueprintJson(), Waiting().GetBlueprint());
   EXPECT_EQ(Scene()->inspirationSign->signRenderer->sprite, Waiting().GetInspirationSprite());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// A brick let go anywhere over the top of another on the plinth, or hanging over its side, stands on it in line front
+// to back, as it looks; it stood a row behind or in front, which the room's camera does not show, and the model did
+// not count.
+TEST(Bedroom, ABrickLetGoAnywhereOverTheTopOfAnotherStandsInLineWithIt) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForAnEmptyRoom(app);
+  SendTheFiguresAside();
+  const Content::BrickKind green{{2, 2}, Content::Palette::Green};
+  Build({{green, 2, 0}});
+  const Brick below = Scene()->BricksInScene().Items().back().As<BedroomDraggableBrick>();
+  for (const int across : {0, -1, 1}) {
+    const Vec3 seat = below->Position() + Up * green.size.height + Right * (across * Content::StudPitch);
+    for (const float up : HeightsOverTheTop) {
+      SCOPED_TRACE(fmt::format("{} studs across, {} pixels above", across, up));
+      const Brick brick = LetGoAbove(app, green, seat, up);
+      EXPECT_TRUE(brick->GetBrickConnectivity()->IsConnectedTo(below->GetBrickConnectivity())) << "on it";
+      EXPECT_NEAR(brick->Position().z, seat.z, 0.01f) << "in line front to back";
+      EXPECT_NEAR(brick->Position().x, seat.x, 0.01f);
+      Scene()->AttemptToDestroyBrick(brick->GetBrickConnectivity());
+      app.Step(0.2f);
+    }
+  }
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// Each model, built by a finger that lets each brick go where it looks right on the screen, a little high or low:
+// every one counts, and the room cheers.
+TEST(Bedroom, EveryModelBuiltByEyeIsCheered) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForAnEmptyRoom(app);
+  SendTheFiguresAside();
+  const Vec3 corner = Scene()->plinth->pegs.at(0)->Position() - Vec3{1, 0, 1} * Content::StudPitch / 2;
+  int drops = 0;
+  for (std::size_t built = 0; built < Content::House::BedroomModels().size(); ++built) {
+    const BedroomModel model = WaitingModel();
+    SCOPED_TRACE(model.name);
+    std::optional<Vec3> first;
+    for (const Content::PlacedBrick& placed : model.bricks) {
+      // The first on the plinth's front row, as the model has it; each of the others where it stands in the model
+      // from where the first stood.
+      const Vec3 pivot = first ? *first + placed.Offset() - model.bricks.front().Offset() : corner + placed.Offset();
+      const float up = HeightsOverTheTop.at(drops++ % HeightsOverTheTop.size());
+      const Brick brick = LetGoAbove(app, placed.kind, pivot, up);
+      ASSERT_TRUE(brick->GetBrickConnectivity()->IsAttached()) << Content::House::BedroomBrickName(placed.kind);
+      if (!first) first = brick->Position();
+    }
+    ASSERT_FALSE(Scene()->IsSolvingPuzzle()) << "the model counted";
+    app.WaitForSound("sfx_ath_common_large_confetti", 0.5f);
+    app.WaitUntil([] { return Scene()->IsSolvingPuzzle(); }, 3, "the next model");
+    app.Tap("Hoover");
+    app.Step(2);
+  }
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
