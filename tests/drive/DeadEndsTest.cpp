@@ -133,6 +133,29 @@ TEST(DeadEnds, AButtonInFrontOfAFigureIsPressed) {
   Drive::CheckForDeadEnds(app);
 }
 
+// Zorbin stood on top of the sand castle behind its start button (drawn larger here, to cover him whole as it and the
+// parasol did), and pressing it opened the castle, whose view leaves the beach's props behind the camera. A child
+// closes the castle again before looking for the lotion. Tuvva, checked after him, stands where the castle's view shows
+// her, so that her turn does not close it first.
+TEST(DeadEnds, AnActivityOpenedToReachAFigureIsClosedBeforeTheToysAreLookedFor) {
+  Drive::Driver app("SCN_BeachDay");
+  app.Step(3);
+  const auto zorbin = Scenes::FindNode("Zorbin")->Get<Tokkels::Tokkel>();
+  const auto tower = Scenes::FindNode("SandCastleBase")->FindDescendant("Block 2x2x6")->Get<BrickConnectivity>();
+  zorbin->InterruptCurrentAction();
+  zorbin->GetBrickConnectivity()->Connect(tower->pegs.at(1), zorbin->GetBrickConnectivity()->holes.front(), true);
+  const auto tuvva = Scenes::FindNode("Tuvva")->Get<Tokkels::Tokkel>();
+  tuvva->SetCurrentActivity(nullptr);
+  tuvva->InterruptCurrentAction();
+  tuvva->GetNavigation()->PlaceAgent(WithY(tower->Position(), 0) + Vec3{-1.5f, 0, -1.5f}, true);
+  Scenes::FindNode("Markers/SandCastleStart")->SetLocalScale(Vec3(3));
+  app.PanTo(zorbin->Position().x);
+  app.Step(1);
+  ASSERT_FALSE(Drive::ReachablePoint(zorbin->GetNode())) << "hidden behind the castle's start button";
+  Drive::CheckForDeadEnds(app);
+  EXPECT_THAT(app.LoadedScenes(), ElementsAre(ShellScenes::Home));
+}
+
 // Zorbin was seated on the talking toy in the garden's toy chest when its lid closed. A child opens it with a touch,
 // and takes out what was put away after the toy, since only the newest two can be seen.
 TEST(DeadEnds, AFigurePutAwayInTheToyChestIsTakenOut) {

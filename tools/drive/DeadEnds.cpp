@@ -204,12 +204,16 @@ void LeaveTheActivity(Driver& app) {
   for (int level = 0; level < MostTries && TakeWayOut(app, WayOut::Activity); ++level) app.Step(PauseSeconds);
 }
 
+// A button pressed to bring a figure into view may have started an activity, whose view need not show the toys: the
+// sand castle's start button, floating over the castle, hid Zorbin on top of it, and its view leaves the lotion behind
+// the camera. It is left again, as a child would, before the toys are looked for.
 void CheckWhatIsIn(Driver& app, const std::string& scene) {
   LeaveTheActivity(app);
   for (Ref<Tokkel> figure : Snapshot(Tokkel::AllTokkels())) {
     if (figure && IsIn(figure->GetNode(), scene) && IsOneOfAKind(figure->GetNode()) && app.WasEverOffered(figure.Id()))
       CheckFigure(app, figure);
   }
+  LeaveTheActivity(app);
   CheckNoToyIsLost(app, scene);
 }
 
