@@ -157,11 +157,16 @@ Car AddCar(Ref<Node> root) {
 
 // ---- Luggage
 
-Template<BaseDraggableBrick> Luggage(const std::string& name, MeshPtr model, Color color) {
+// The lawn, walkable or not: nothing is seated inside it.
+using Ground = std::vector<Ref<Collider>>;
+
+Template<BaseDraggableBrick> Luggage(const std::string& name, MeshPtr model, Color color, const Ground& ground) {
   const BrickKind kind{{2, 2}, color, BrickShape::Block, {}, std::move(model), name};
   return BrickTemplate<ImperfectPackingPackingItem>(
-      kind, {.dragPlaneZ = ItemDragDepth}, [](Ref<ImperfectPackingPackingItem> item) {
+      kind, {.dragPlaneZ = ItemDragDepth}, [ground](Ref<ImperfectPackingPackingItem> item) {
         const auto brick = item->GetBrickConnectivity();
+        // As on the studs of a piece lying upside down there, hanging below it.
+        brick->environmentColliders = ground;
         item->holdableHole = AddHole(brick, {0, 0.25f, -0.45f}, ConnectionType::Logical);
         item->handAlignment = Tokkels::HandAlignment::Both;
         const auto visibility = item->GetNode()->Add<KanvoVesko::Utilities::VisibilityChangeHandler>();
@@ -169,11 +174,11 @@ Template<BaseDraggableBrick> Luggage(const std::string& name, MeshPtr model, Col
       });
 }
 
-std::vector<ImperfectPackingBrickSet> LuggageSets() {
-  const auto suitcase = [](const char* name, Color color) { return Luggage(name, Suitcase(color), White); };
-  const auto teddy = [](const char* name, Color color) { return Luggage(name, TeddyHoldall(color), White); };
-  const auto balls = [](const char* name, Color color) { return Luggage(name, BallBag(color), White); };
-  const auto picnic = [](const char* name) { return Luggage(name, PicnicBasket(), White); };
+std::vector<ImperfectPackingBrickSet> LuggageSets(const Ground& ground) {
+  const auto suitcase = [&](const char* name, Color color) { return Luggage(name, Suitcase(color), White, ground); };
+  const auto teddy = [&](const char* name, Color color) { return Luggage(name, TeddyHoldall(color), White, ground); };
+  const auto balls = [&](const char* name, Color color) { return Luggage(name, BallBag(color), White, ground); };
+  const auto picnic = [&](const char* name) { return Luggage(name, PicnicBasket(), White, ground); };
   return {
       {{suitcase("BlueSuitcase", Blue), teddy("YellowTeddyHoldall", Yellow), suitcase("RedSuitcase", Red)}},
       {{picnic("PicnicBasket"), suitcase("VioletSuitcase", Violet), teddy("TealTeddyHoldall", Teal)}},
@@ -277,13 +282,14 @@ void BuildPacking(Ref<Node> stage) {
     Outdoors::AddGround(root);
   }
   AddFrontGarden(root);
-  AddWalkableFloor(root, {16, 11}, {}, {0, 0, 1});
+  const Ref<Node> floor = AddWalkableFloor(root, {16, 11}, {}, {0, 0, 1})->GetNode();
   KeepWalkersInView(root);
   // Where no figure walks the lawn is still solid, down to the bottom of the view and beyond: a piece let go in front
   // of the walkable ground sank through the grass, with whoever stood on it, and was seen there, out of reach.
   const Ref<Node> fields = root->AddChild("Fields", Down * 1.005f);
   fields->SetLayer(Layers::IgnoreRaycast);
   fields->Add<BoxCollider>()->size = {80, 2, 40};
+  const Ground ground{floor->Get<Collider>(), fields->Get<Collider>()};
 
   const auto [car, seats] = AddCar(root);
   controller->car = car;
@@ -291,7 +297,7 @@ void BuildPacking(Ref<Node> stage) {
   controller->house = AddHouse(root, controller);
 
   const auto spawner = controller->homeRestockSpot->Add<ImperfectPackingBrickSpawner>();
-  spawner->brickSets = LuggageSets();
+  spawner->brickSets = LuggageSets(ground);
   spawner->spawnParent = root;
   controller->brickSpawner = spawner;
   controller->difficultyManager = root->Add<ImperfectPackingDifficultyManager>();
@@ -310,6 +316,8 @@ void BuildPacking(Ref<Node> stage) {
     const auto tokkel = AddFigure<ImperfectPackingTokkel>(root, bear, position, 180);
     AddDriveAnimations(tokkel->AnimationDriver(), bear);
     tokkel->jumpLandSpot = landing;
+    // Let go over a piece lying upside down, he hung from its studs inside the lawn, with what he held below it.
+    tokkel->GetBrickConnectivity()->environmentColliders = ground;
     // A laugh or a cheer that interrupts a jump or a fall would leave him where it caught him.
     tokkel->GetNode()->Add<FallsWhenStranded>();
     return tokkel;

@@ -250,6 +250,53 @@ TEST_F(Packing, APieceLetGoInFrontOfTheWalkableGroundLandsOnTheLawn) {
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// A piece can come to rest upside down on the lawn, its studs in the grass. Koshel, let go over it with a piece in his
+// paws, hung from those studs inside the lawn with the piece he held deep below it; and a piece let go there hung
+// from them inside the lawn too.
+TEST_F(Packing, NothingLetGoOverAPieceLyingUpsideDownIsSeatedInsideTheLawn) {
+  app.Step(3);  // Zorbin has fetched one of the two left, and hands it over
+  ASSERT_EQ(Loose().size(), 1u);
+  ASSERT_EQ(zorbin->HeldBricks().size(), 1u);
+  const auto piece = Loose().front(), held = zorbin->HeldBricks().front()->Get<BaseDraggableBrick>();
+  for (Ref<BaseDraggableBrick> each : {piece, held}) {
+    if (const auto body = RigidBody::On(each->GetNode())) Destroy(body);
+  }
+  const Vec3 place = scene->GetNode()->Position() + Vec3{1.2f, 0, -2.8f};
+  piece->GetNode()->SetPositionAndRotation(place, Euler(180, 0, 0));
+  float lowest = Infinity;
+  for (Ref<Peg> peg : piece->GetBrickConnectivity()->pegs) lowest = std::min(lowest, peg->Position().y);
+  piece->GetNode()->SetPosition(place + Up * (place.y - lowest));
+  const auto inPaws = held->GetBrickConnectivity();
+
+  for (const bool figure : {true, false}) {
+    SCOPED_TRACE(figure ? "Koshel, with a piece in his paws" : "a piece");
+    const Ref<BaseDraggableBrick> dragged = figure ? Ref<BaseDraggableBrick>(koshel) : held;
+    if (figure) {
+      inPaws->Connect(koshel->VirtualBrick_BothHands()->pegs.at(0), inPaws->holes.at(0), true);
+      koshel->GetNode()->SetPosition(place + Vec3{0, 0, 1.1f});
+    } else {
+      inPaws->Disconnect(true);
+      held->GetNode()->SetPositionAndRotation(place + Vec3{-0.6f, 0, -1}, Identity);
+    }
+    app.Step(0.5f);
+    // Lifted a little and put back, as a finger that tries whether it can be picked up.
+    auto& finger = app.GetFinger(1);
+    finger.Down(dragged);
+    const Vec2 at = finger.Position();
+    finger.MoveBy({0, 0.1f * Screen::Size().y}, 0.2f);
+    finger.MoveTo(at, 0.2f);
+    finger.Hold(0.2f);
+    finger.Up();
+    for (float t = 0; t < 1; t += Time::StepSeconds) {
+      const Vec3 middle = dragged->Position() + dragged->GetNode()->Up() * 0.5f;
+      ASSERT_GT(middle.y, 0) << fmt::format("its middle at {}", middle);
+      ASSERT_GT(held->Position().y, -0.01f) << fmt::format("the piece at {}", held->Position());
+      app.StepOnce();
+    }
+  }
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 // The lawn sends the active figure where it is tapped: never the one fetching the next set, which would stand there
 // for good, untouchable and still marked as fetching.
 TEST_F(Packing, ATapOnTheLawnDoesNotCutAFetchShort) {
