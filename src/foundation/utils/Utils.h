@@ -99,6 +99,8 @@ std::optional<Vec3> TryFindNavMeshPosition(Vec3 position, int maxAttempts, float
 // ---- The view
 
 bool IsVisibleByCamera(Vec3 point, Ref<Camera> camera);
+// The same, were the camera's node at that pose: where a camera still on its way will see it.
+bool IsVisibleByCameraFrom(Vec3 point, Ref<Camera> camera, Vec3 position, Quat rotation);
 // The plane through the camera and the upright line at `viewportX` (0 is the left edge, 1 the right) and that depth.
 Plane ViewSidePlane(Ref<Camera> camera, float viewportX, float depth = 1);
 // Where a point meets the edge of the view when it moves along the camera's right axis.

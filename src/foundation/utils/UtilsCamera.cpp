@@ -21,6 +21,11 @@ Vec3 LevelEdgePosition(Ref<Camera> camera, Vec3 position, float edge) {
 
 bool IsVisibleByCamera(Vec3 point, Ref<Camera> camera) { return camera->GetFrustum().Contains(point); }
 
+bool IsVisibleByCameraFrom(Vec3 point, Ref<Camera> camera, Vec3 position, Quat rotation) {
+  const Mat4 view = glm::translate(glm::mat4_cast(Inverse(rotation)), -position);
+  return Frustum::FromMatrix(camera->ProjectionMatrix() * view).Contains(point);
+}
+
 Plane ViewSidePlane(Ref<Camera> camera, float viewportX, float depth) {
   const Vec3 eye = camera->Position();
   const Vec3 top = camera->ViewportToWorld({viewportX, TopEdge, depth});

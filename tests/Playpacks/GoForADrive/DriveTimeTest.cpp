@@ -549,6 +549,38 @@ TEST_F(DriveTimeOutOfTheCarTest, AFigureFetchesATappedSnackOnlyWhereItStaysInVie
   }
 }
 
+// Once the family is out at a stop, the camera still glides on for a while into the stop's framing, which shows less
+// of the far side. A tap on a snack at the edge of the view that the glide leaves behind sent a figure to fetch it
+// there, and the fetcher stood out of sight for good: what counts as in view at a stop is what its framing will show.
+// A figure let go there is judged by the same test.
+TEST_F(DriveTimeTest, AtAStopOnlyWhatItsFramingWillShowCountsAsInViewWhileTheCameraGlidesIntoIt) {
+  app.WaitUntil(
+      [&] {
+        if (scene->GameState() == States::Driving) ClearTheRoad();
+        return scene->GameState() == States::Stopped;
+      },
+      60);
+  // Once the stop has crept to a standstill, which takes along whoever stands on it and its framing with them.
+  const Ref<Node> stop = scene->ActiveStoppingBackground()->GetNode();
+  for (float x = 0; x != stop->Position().x;) {
+    x = stop->Position().x;
+    app.Step(Time::StepSeconds);
+  }
+  const Ref<Camera> camera = Camera::Main();
+  const auto onTheGround = [&](Vec2 viewport) {
+    const Ray ray = camera->ViewportRay(viewport);
+    return ray.GetPoint(-ray.origin.y / ray.direction.y);
+  };
+  const Vec3 atTheEdge = onTheGround({0.995f, 0.6f}), inTheMiddle = onTheGround({0.5f, 0.5f});
+  ASSERT_TRUE(Utils::IsVisibleByCamera(atTheEdge, camera));
+  EXPECT_FALSE(scene->IsInView(atTheEdge));
+  EXPECT_TRUE(scene->IsInView(inTheMiddle));
+
+  app.Step(10);
+  EXPECT_FALSE(Utils::IsVisibleByCamera(atTheEdge, camera));
+  EXPECT_TRUE(Utils::IsVisibleByCamera(inTheMiddle, camera));
+}
+
 // A figure standing about at a stop stays where it is put down in view; let go at the bottom edge, it stood out of
 // sight there for good, where no finger could find it again, and so it walks back to its place.
 TEST_F(DriveTimeTest, AFigureStandingAboutAtAStopLetGoOutOfSightWalksBackIntoView) {

@@ -1,5 +1,6 @@
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeConsumables.h"
 
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeSceneController.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
 #include "engine/navigation/NavigationObstacle.h"
 #include "engine/render/Camera.h"
@@ -213,8 +214,13 @@ void DriveTimeTapPlayPickup::MakeTokkelPickup() {
   if (free.empty()) return;
   const Ref<Tokkel> figure = IEnumerableExtensions::RandomElement(free);
   const Vec3 goal = WithY(Position(), figure->GetDragSettings()->minDragHeight);
-  // Not to the ground under one tossed up out over the edge of the view: the fetcher would stand there out of sight.
-  if (const Ref<Camera> camera = Camera::Main(); camera && !Utils::IsVisibleByCamera(goal, camera)) return;
+  // Not to the ground under one tossed up out over the edge of the view, nor to one at an edge of the view that the
+  // camera is still gliding past: the fetcher would stand there out of sight.
+  if (const auto scene = DriveTimeSceneController::Instance()) {
+    if (!scene->IsInView(goal)) return;
+  } else if (const Ref<Camera> camera = Camera::Main(); camera && !Utils::IsVisibleByCamera(goal, camera)) {
+    return;
+  }
   figure->GoToDestination(goal, {this, [this, figure] { HandleArrived(figure); }});
 }
 

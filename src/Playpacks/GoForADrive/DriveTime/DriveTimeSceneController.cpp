@@ -132,6 +132,14 @@ bool DriveTimeSceneController::EveryTokkelIsInCar() const {
   return std::ranges::all_of(tokkels, [](Ref<DriveTimeTokkel> figure) { return figure->IsInCar(); });
 }
 
+bool DriveTimeSceneController::IsInView(Vec3 point) const {
+  if (!mainCam || !Utils::IsVisibleByCamera(point, mainCam)) return false;
+  if (gameState == GameStates::Driving || !activeStoppingBackground || !IsActiveScene()) return true;
+  const Ref<Node> framing = activeStoppingBackground->CameraTarget();
+  const Vec3 rest = transitionData->GetScreenRatioOffsetFromTarget(framing, mainCam->Aspect());
+  return Utils::IsVisibleByCameraFrom(point, mainCam, rest, framing->Rotation());
+}
+
 bool DriveTimeSceneController::CarIsInteractive() const { return car->IsInteractive(); }
 
 void DriveTimeSceneController::ResetTimeout() {
@@ -446,7 +454,7 @@ void DriveTimeSceneController::HandleTokkelDragEnd(Ref<IDraggable> dragged, Poin
   // One already standing about stays where it was put down, unless no finger can find it there.
   const auto standAbout = [this, figure] {
     if (figure->CurrentActivity() != idleActivity) return figure->SetCurrentActivity(idleActivity);
-    if (mainCam && !Utils::IsVisibleByCamera(figure->Position() + Up * figureMiddle, mainCam)) {
+    if (!IsInView(figure->Position() + Up * figureMiddle)) {
       idleActivity->WalkToItsPlace(figure);
     }
   };

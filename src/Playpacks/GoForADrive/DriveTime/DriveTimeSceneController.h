@@ -71,6 +71,9 @@ class DriveTimeSceneController : public AbstractSceneController<DriveTimeSceneCo
   Ref<DriveTimeTokkel> Koshel() const { return FirstOf(Tokkels::Character::Koshel); }
   float CurrentMinBackgroundSpeed() const { return minBackgroundSpeed; }
   float CurrentMaxBackgroundSpeed() const { return maxBackgroundSpeed; }
+  // Whether a finger will find what stands there: in view now and, at a stop, also once the camera has come to rest on
+  // the stop's framing, which it glides into for a while after the family has got out.
+  bool IsInView(Vec3 point) const;
   int CollectableCount() const { return collectableCount; }
   const std::vector<Vehicle>& ActiveNPCVehicles() const { return activeNPCVehicles; }
   const std::vector<Vehicle>& NPCVehiclePool() const { return npcVehiclePool; }
