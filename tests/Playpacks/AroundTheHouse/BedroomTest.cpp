@@ -496,6 +496,60 @@ TEST(Bedroom, AThrowOntoAPegWhoseBrickIsGoneInTheFlightFallsInstead) {
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// A figure's throw onto a stud of the plinth from the given place, which another brick takes while it flies.
+Brick ThrowOntoASeatTakenInTheFlight(Drive::Driver& app, Vec3 from) {
+  const Content::BrickKind kind = Content::House::BedroomKit().front();
+  const Brick thrown = TakeFromList(kind), taker = TakeFromList(kind);
+  DestroyNow(taker->Get<RigidBody>());
+  DestroyNow(thrown->Get<RigidBody>());  // as a figure carries it
+  thrown->GetNode()->SetPosition(from);
+  const Ref<Peg> peg = Scene()->plinth->pegs.at(Scene()->plinth->pegs.size() / 2);
+  const Ref<Hole> hole = FirstStudHole(thrown);
+  const Pose seat = thrown->GetBrickConnectivity()->EvaluateAttachedPositionAndRotation(peg, hole);
+  Scene()->ThrowTo(thrown, seat.position, seat.rotation, peg, hole);
+  app.Step(0.1f);
+  const Ref<Hole> takerHole = FirstStudHole(taker);
+  const Pose taken = taker->GetBrickConnectivity()->EvaluateAttachedPositionAndRotation(peg, takerHole);
+  taker->GetNode()->SetPositionAndRotation(taken.position, taken.rotation);
+  taker->GetBrickConnectivity()->Connect(peg, takerHole, true);
+  return thrown;
+}
+
+// Come down where the brick that took its seat stands, it falls from there: it is lifted out first, or it was pushed
+// on down through the plinth and under the boards.
+TEST(Bedroom, AThrowOntoASeatTakenInTheFlightComesToRestAboveTheFloor) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForAnEmptyRoom(app);
+  const Brick thrown = ThrowOntoASeatTakenInTheFlight(app, Scene()->centerStage->Position() + Vec3{-3, 1, -1});
+  app.Step(3);
+  EXPECT_FALSE(thrown->GetBrickConnectivity()->IsAttached());
+  EXPECT_GT(thrown->Position().y, -0.05f);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// A brick that a finger catches from a figure's throw is the child's: when the throw would have come down, it gets no
+// body in the finger, which took it down through the floor once it was let go in a figure's hands.
+TEST(Bedroom, ABrickCaughtFromAThrowAndLetGoInAFiguresHandsStaysThere) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForAnEmptyRoom(app);
+  const Ref<Tokkel> figure = Scene()->tokkels.at(0);
+  const Brick thrown = ThrowOntoASeatTakenInTheFlight(app, figure->Position() + Vec3{2, 1, -1});
+
+  Drive::Finger& finger = app.GetFinger(0);
+  finger.Down(thrown);
+  finger.MoveTo(figure->Position() + Vec3{1, 2, -1}, 0.6f);
+  ASSERT_TRUE(thrown->IsDragging());
+  EXPECT_FALSE(thrown->Get<RigidBody>());
+  finger.MoveTo(figure->VirtualBrick_BothHands()->pegs.at(0)->Position(), 0.5f);
+  finger.Hold(0.2f);
+  ASSERT_TRUE(Contains(figure->HeldBricks(), thrown->GetBrickConnectivity())) << "over the hands";
+  finger.Up();
+  app.Step(2);
+  EXPECT_TRUE(Contains(figure->HeldBricks(), thrown->GetBrickConnectivity()));
+  EXPECT_GT(thrown->Position().y, 0);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 // A tapped loose brick is fetched by the nearest free figure; a tap on that figure puts it on the build.
 TEST(Bedroom, AFigureFetchesATappedBrickAndPutsItOnTheBuildWhenTapped) {
   Drive::Driver app{Content::House::BedroomScene};

@@ -286,6 +286,9 @@ void BedroomSceneController::ThrowTo(Ref<BaseDraggableBrick> brick, Vec3 positio
   brick->GetNode()->SetRotation(rotation);
 
   const Callback<> landed{this, [=, this] {
+                            // Caught by a finger on the way, it is the child's: with a body of its own, let go in a
+                            // figure's hands it fell through the floor with them.
+                            if (IsInAFinger(connectivity)) return;
                             // The peg was chosen before the flight; the brick it was on may have gone meanwhile.
                             const bool fits =
                                 peg && hole && peg->GetNode() &&
@@ -293,7 +296,12 @@ void BedroomSceneController::ThrowTo(Ref<BaseDraggableBrick> brick, Vec3 positio
                             if (fits) {
                               connectivity->Connect(peg, hole, true);
                               CheckBlueprintBuildCompletion(brick);
-                            } else if (hadBody) {
+                              return;
+                            }
+                            // Come down where another brick stands by now, on the studs of the build, it would be
+                            // pushed on down through the plinth and under the boards.
+                            BrickUtils::RiseOutOfFixedShapes(brick->GetNode());
+                            if (hadBody) {
                               if (body) body->SetKinematic(true);
                             } else {
                               brick->GetNode()->Add<RigidBody>();
