@@ -68,6 +68,24 @@ TEST_F(DizzyWindowsScene, ATripCalledOffSendsNobodyMoreSoTheNextTakesEveryoneIn)
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// Koshel sits down and is taken off again at once, and Ramsa sits down before her turn to set off into the house for
+// him has come. Her own trip takes the others in, and his sends nobody more: sent in as well, she left the seat
+// empty and the house full, with everyone inside and nobody left to sit down and bring them out.
+TEST_F(DizzyWindowsScene, AFigureThatSitsDownBeforeHerTurnToGoInForAnotherStaysSeated) {
+  app.Step(2);
+  const Ref<Tokkel> koshel = Figure(3), ramsa = Figure(2);
+  Seat(koshel);
+  Scene()->JumpFromSpinner();
+  Scene()->spinner->AttachTokkel(ramsa);
+  app.WaitForSound("sfx_emb_door_close", 15);
+  EXPECT_EQ(Scene()->spinner->TryGetAttachedFigComponent<Tokkel>(), ramsa);
+  for (int f : {0, 1, 3}) {
+    EXPECT_TRUE(InHouse(Figure(f)) && Figure(f)->Get<DizzyWindowsObject>()->IsPlaced()) << Figure(f)->GetNode()->Name();
+  }
+  app.WaitUntil([&] { return Scene()->State() == State::Searching; }, 10);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 TEST_F(DizzyWindowsScene, ASpinThatEndsAfterItsFigureWasCarriedOffAsksForNothing) {
   app.Step(2);
   const Ref<Tokkel> seated = Figure(0);
