@@ -400,7 +400,9 @@ void DizzyWindowsSceneController::SetOffIntoHouse(std::shared_ptr<EntryTrip> tri
   if (arrival.HasEnded() || trip->cancelled || trip->takenOver) return;
   if (!figure || figure->IsDragging()) return trip->Cancel(index);
   const Callback<> inside{this, [this, trip, figure, arrival] {
-                            if (!figure || arrival.HasEnded()) return;
+                            // Taken over, it is the newer trip's to take in: that one sends it from here to the
+                            // door and in again, and would take it out of its hiding place to do so.
+                            if (!figure || arrival.HasEnded() || trip->takenOver) return;
                             figure->SetCurrentActivity(activity.InHouse());
                             house->AddOccupant(figure);
                             arrival.Complete();
