@@ -68,6 +68,58 @@ TEST_F(DizzyWindowsScene, ATripCalledOffSendsNobodyMoreSoTheNextTakesEveryoneIn)
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// Koshel sits down and is taken off again at once, and Ramsa sits down before her turn to set off into the house for
+// him has come. Her own trip takes the others in, and his sends nobody more: sent in as well, she left the seat
+// empty and the house full, with everyone inside and nobody left to sit down and bring them out.
+TEST_F(DizzyWindowsScene, AFigureThatSitsDownBeforeHerTurnToGoInForAnotherStaysSeated) {
+  app.Step(2);
+  const Ref<Tokkel> koshel = Figure(3), ramsa = Figure(2);
+  Seat(koshel);
+  Scene()->JumpFromSpinner();
+  Scene()->spinner->AttachTokkel(ramsa);
+  app.WaitForSound("sfx_emb_door_close", 15);
+  EXPECT_EQ(Scene()->spinner->TryGetAttachedFigComponent<Tokkel>(), ramsa);
+  for (int f : {0, 1, 3}) {
+    EXPECT_TRUE(InHouse(Figure(f)) && Figure(f)->Get<DizzyWindowsObject>()->IsPlaced()) << Figure(f)->GetNode()->Name();
+  }
+  app.WaitUntil([&] { return Scene()->State() == State::Searching; }, 10);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// Koshel is taken off the seat and put straight back on it as one of the others lands in the hallway, and another,
+// nearer the doorstep, sets off first on his new trip in. The one landing is the new trip's to take in: taken in by
+// the old one too, it was put at its hiding place and then sent from there out to the door and in again, and left in
+// the hallway, out of reach and away from its window.
+TEST_F(DizzyWindowsScene, AFigureJumpingInAsTheSeatChangesHandsIsTakenInOnceToItsHidingPlace) {
+  app.Step(2);
+  const Ref<Tokkel> koshel = Figure(3);
+  Seat(koshel);
+  // Landing in the hallway, while another is nearer the doorstep and so sets off before it.
+  const auto door = [&](int f) { return Magnitude(Figure(f)->Position() - Scene()->jumpToDoorPoint); };
+  const auto jumpingIn = [&] {
+    return std::ranges::any_of(std::array{0, 1, 2}, [&](int f) {
+      const Vec3 at = Figure(f)->Position();
+      return Figure(f)->IsAboveTheGround() && !InHouse(Figure(f)) &&
+             Magnitude(at - Scene()->jumpInsideHousePoint) < door(f) &&
+             std::ranges::any_of(
+                 std::array{0, 1, 2}, [&](int o) { return o != f && !InHouse(Figure(o)) && door(o) < door(f); });
+    });
+  };
+  app.WaitUntil(jumpingIn, 10, "one jumping in");
+  koshel->GetBrickConnectivity()->Disconnect(true);
+  Scene()->spinner->AttachTokkel(koshel);
+  app.WaitForSound("sfx_emb_door_close", 15);
+  for (int f : {0, 1, 2}) {
+    const Ref<DizzyWindowsObject> object = Figure(f)->Get<DizzyWindowsObject>();
+    ASSERT_TRUE(InHouse(Figure(f)) && object->IsPlaced()) << Figure(f)->GetNode()->Name();
+    EXPECT_TRUE(Near(Figure(f)->Position(),
+                     object->placementPoint->Position() + DizzyWindowsHousePlacementPoint::FigureOffset, 0.05f))
+        << Figure(f)->GetNode()->Name();
+  }
+  app.WaitUntil([&] { return Scene()->State() == State::Searching; }, 10);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 TEST_F(DizzyWindowsScene, ASpinThatEndsAfterItsFigureWasCarriedOffAsksForNothing) {
   app.Step(2);
   const Ref<Tokkel> seated = Figure(0);

@@ -368,6 +368,12 @@ void DizzyWindowsSceneController::HandleTokkelAttachedToSpinner(Ref<Tokkel> figu
       if (!trip->arrivals.at(i).HasEnded()) trip->Cancel(i);
     }));
   }
+  // One still under way for a figure that has left the seat would send this one in after the rest, and a drag of one
+  // of its travellers would call it off and take this one off the seat.
+  if (entryTrip) {
+    entryTrip->takenOver = true;
+    RemoveDragListeners(entryTrip);
+  }
   entryTrip = trip;
   // Unless the trip has ended already.
   StartRoutine(Utils::DoNextFrame({this, [this, trip] {
@@ -389,11 +395,14 @@ void DizzyWindowsSceneController::HandleTokkelAttachedToSpinner(Ref<Tokkel> figu
 void DizzyWindowsSceneController::SetOffIntoHouse(std::shared_ptr<EntryTrip> trip, int index) {
   const Ref<Tokkel> figure = trip->travellers.at(index);
   const Subject<int> arrival = trip->arrivals.at(index);
-  // A trip called off sends nobody more: its walk would take the place of a newer trip's, which would wait for good.
-  if (arrival.HasEnded() || trip->cancelled) return;
+  // A trip called off or taken over sends nobody more: its walk would take the place of a newer trip's, which would
+  // wait for good, or take the newer trip's figure off the seat.
+  if (arrival.HasEnded() || trip->cancelled || trip->takenOver) return;
   if (!figure || figure->IsDragging()) return trip->Cancel(index);
   const Callback<> inside{this, [this, trip, figure, arrival] {
-                            if (!figure || arrival.HasEnded()) return;
+                            // Taken over, it is the newer trip's to take in: that one sends it from here to the
+                            // door and in again, and would take it out of its hiding place to do so.
+                            if (!figure || arrival.HasEnded() || trip->takenOver) return;
                             figure->SetCurrentActivity(activity.InHouse());
                             house->AddOccupant(figure);
                             arrival.Complete();

@@ -105,6 +105,8 @@ class DizzyWindowsSceneController : public AbstractSceneController<DizzyWindowsS
     std::vector<ListenerToken> dragListeners;
     Subject<int> hooverComplete;
     bool cancelled = false;
+    // By a newer one, for a figure that sat down since: its travellers are the newer one's now.
+    bool takenOver = false;
 
     // Still on its way in.
     bool IsUnderway(Ref<Tokkel> figure) const;
