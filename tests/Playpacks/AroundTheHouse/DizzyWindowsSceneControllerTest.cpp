@@ -1,5 +1,7 @@
 #include "Playpacks/AroundTheHouse/DizzyWindows/DizzyWindowsSceneController.h"
 #include "content/house/DizzyWindowsScene.h"
+#include "engine/render/Camera.h"
+#include "foundation/utils/Utils.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
 
@@ -195,6 +197,32 @@ TEST_F(DizzyWindowsScene, LeavingStopsTheWinMusicAndLetsGoOfEveryFigure) {
   app.Tap(Figure(0));
   app.Step(4);
   EXPECT_TRUE(Scene()->spinner->IsAvailable());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// A finger holds a figure as the room slides away and lets it go beside the neighbouring activity, where nobody
+// listens for it. Back in the room, it is beyond the screen's edge, and is put back home.
+TEST_F(DizzyWindowsScene, AFigureCarriedOffAsTheRoomSlidAwayComesHomeOnTheWayBack) {
+  app.Step(2);
+  const Ref<Tokkel> figure = Figure(2);
+  const Ref<Node> camera = Camera::Main()->GetNode();
+  const Vec3 view = camera->Position();
+  Drive::Finger& finger = app.GetFinger(0);
+  Scene()->HandleTransitionAway();
+  finger.Down(figure);
+  finger.MoveBy({30, 0}, 0.3f);
+  camera->SetPosition(view + Right * 16);
+  finger.MoveBy({30, 0}, 0.3f);
+  finger.Up();
+  app.Step(2);
+  camera->SetPosition(view);
+  ASSERT_FALSE(
+      Utils::IsVisibleByCamera(figure->Position() + Up * DizzyWindowsSceneController::FigureMiddle, Camera::Main()));
+  Scene()->HandleTransitionIn();
+  Scene()->HandleTransitionInComplete();
+  const Vec3 home = figure->Get<DizzyWindowsTokkel>()->ScenePosition();
+  app.WaitUntil([&] { return Magnitude(figure->Position() - home) < 1; }, 15, "home");
+  EXPECT_TRUE(Drive::Target(figure).TryPressPoint());
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 

@@ -7,6 +7,7 @@
 #include "activity/sound/SoundPlayer.h"
 #include "bricks/utils/BrickUtils.h"
 #include "engine/math/Random.h"
+#include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationObstacle.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -151,6 +152,9 @@ void DizzyWindowsSceneController::HandleTransitionIn() {
 void DizzyWindowsSceneController::HandleTransitionInComplete() {
   Base::HandleTransitionInComplete();
   if (veskoConfettiCelebration) veskoConfettiCelebration->SetConfettiPosition();
+  // One carried off as the room slid away was let go where nobody listened, beside a neighbouring activity, which
+  // may be beyond the room's floor: unseen, it is put back home.
+  for (Ref<Tokkel> figure : sceneFigs) GoHomeIfOutOfView(figure, true);
   foundCount.Dispose();
   foundCount = foundObjects.CountChanges().Subscribe(this, [this](int count) {
     if (count + 1 == CountOf(findableObjects)) DoBigCelebration();
@@ -595,11 +599,23 @@ void DizzyWindowsSceneController::HandleTokkelDragEnd(Ref<IDraggable> dragged, P
   // Once it is down: a walk begun in the air would end as it lands. One sent into the house meanwhile, or seated, is
   // on its way already, and a walk home would cut that short and leave the others waiting for it for good.
   Do(LandingSeconds, [this, figure] {
-    const Ref<Node> camera = CameraNode();
-    if (!figure || !camera || figure->IsDragging() || !IsActiveScene()) return;
-    if (!IsFree(figure) || IsOnItsWayIn(figure)) return;
-    if (!Utils::IsVisibleByCamera(figure->Position() + Up * FigureMiddle, camera->Get<Camera>())) GoHome(figure, false);
+    if (IsActiveScene()) GoHomeIfOutOfView(figure, false);
   });
+}
+
+void DizzyWindowsSceneController::GoHomeIfOutOfView(Ref<Tokkel> figure, bool putThere) {
+  const Ref<Node> camera = CameraNode();
+  if (!figure || !camera || figure->IsDragging() || !IsFree(figure) || IsOnItsWayIn(figure)) return;
+  if (Utils::IsVisibleByCamera(figure->Position() + Up * FigureMiddle, camera->Get<Camera>())) return;
+  const Ref<DizzyWindowsTokkel> dizzy = figure->Get<DizzyWindowsTokkel>();
+  if (putThere && dizzy && dizzy->scenePoint) {
+    if (const Ref<NavigationAgent> agent = figure->Get<NavigationAgent>()) {
+      agent->Warp(dizzy->ScenePosition());
+    } else {
+      figure->GetNode()->SetPosition(dizzy->ScenePosition());
+    }
+  }
+  GoHome(figure, false);
 }
 
 void DizzyWindowsSceneController::HandleHouseOccupantTapped(Ref<DizzyWindowsObject> object) {

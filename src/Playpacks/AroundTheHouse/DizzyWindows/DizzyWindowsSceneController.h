@@ -139,6 +139,8 @@ class DizzyWindowsSceneController : public AbstractSceneController<DizzyWindowsS
   void RemoveDragListeners(const std::shared_ptr<EntryTrip>& trip);
   void ComeOutOfHouse(std::shared_ptr<ExitTrip> trip, Ref<Tokkel> figure);
   void GoHome(Ref<Tokkel> figure, bool cheer);
+  // Home, when it stands free beyond the screen's edge; put there first, or walking all the way.
+  void GoHomeIfOutOfView(Ref<Tokkel> figure, bool putThere);
   void AfterTheHoover();
   void CelebrateFind();
   void Do(float delay, std::function<void()> action);
