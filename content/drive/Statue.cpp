@@ -93,6 +93,7 @@ void RigBrick(Ref<Brick> brick, const BrickKind& kind, const Scenery& ground) {
   // First already, where waking would move it: the blueprint, written before, counts the holes as they are then.
   std::ranges::rotate(connectivity->holes, connectivity->holes.end() - 1);
   connectivity->environmentColliders = ground;
+  brick->frontOfLawnInView = KerbFront;
 }
 
 constexpr BrickPlay StatuePlay{.falls = false, .dragPlaneZ = BrickDragDepth};

@@ -164,6 +164,24 @@ TEST_F(Statue, ABrickThatRollsOutOfSightAtASideMeetsAWallAndOneThatRollsTowardsT
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// The top of a tall stack toppling towards the camera could go through the kerb, onto the fields below the bottom of
+// the view. A brick come to rest there drops back onto the lawn in sight, where a finger finds it.
+TEST_F(Statue, ABrickComeToRestOnTheFieldsBelowTheViewDropsBackOntoTheLawnInSight) {
+  WaitForPlay();
+  const Ref<Camera> camera = Camera::Main();
+  const Vec3 stage = Scene()->GetNode()->Position();
+  const Brick lost = TakeFromPanel();
+  lost->GetNode()->SetPosition(stage + Vec3{-1.4f, 0.3f, -7.3f});
+  app.Step(6);
+  ASSERT_TRUE(lost);
+  EXPECT_TRUE(Utils::IsVisibleByCamera(lost->Position(), camera));
+  EXPECT_GT(lost->Position().z, stage.z - 3.3f);
+  EXPECT_GT(lost->Position().y, -0.05f);
+  app.Drag(lost, Scene()->CenterStage()->Position() + Up * 0.5f);
+  EXPECT_NEAR(lost->Position().x, Scene()->CenterStage()->Position().x, 0.6f);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 // A figure standing on a brick that goes through a wall steps down onto the lawn, where a finger finds him.
 TEST_F(Statue, AFigureOnABrickThatMeetsAWallStepsDownOntoTheLawnInSight) {
   WaitForPlay();

@@ -1,14 +1,31 @@
 #include "Playpacks/GoForADrive/Statue/BuildBigThingDraggableBrick.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Playpacks/GoForADrive/Statue/BuildBigThingCharactersController.h"
 #include "Playpacks/GoForADrive/Statue/BuildBigThingSceneController.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenHandle.h"
 #include "figures/TokkelExtensions.h"
 #include "foundation/collections/DistanceUtils.h"
+#include "foundation/extensions/MiscExtensions.h"
 
 namespace KanvoVesko::GoForADrive {
+namespace {
+
+// How far from the camera its shapes reach, along z.
+float FarthestZ(Ref<Component> brick) {
+  float farthest = -std::numeric_limits<float>::infinity();
+  for (Ref<Collider> collider : brick->GetAllInChildren<Collider>()) {
+    if (collider->IsEnabled() && !collider->isTrigger) farthest = std::max(farthest, collider->WorldBounds().max.z);
+  }
+  return std::isfinite(farthest) ? farthest : brick->Position().z;
+}
+
+}  // namespace
 
 Ref<BuildBigThingCharactersController> BuildBigThingDraggableBrick::Characters() const {
   const auto scene = BuildBigThingSceneController::Instance();
@@ -40,6 +57,20 @@ void BuildBigThingDraggableBrick::OnDestroy() {
   }
   BeforeDiscard();
   HoldableBrick::OnDestroy();
+}
+
+// The top of a tall stack toppling towards the camera went deep into the kerb and was pushed out of its front, onto the
+// fields below the bottom of the view. However it got there, it is dropped back onto the lawn straight behind.
+void BuildBigThingDraggableBrick::OnTick() {
+  const Ref<RigidBody> body = Get<RigidBody>();
+  // Its origin lies within its shapes or on their edge: only one beyond the line may lie wholly beyond it.
+  if (Position().z >= frontOfLawnInView || !body || body->IsKinematic() || !body->IsSleeping() || IsDragging() ||
+      GetBrickConnectivity()->IsAttached() || FarthestZ(this) >= frontOfLawnInView)
+    return;
+  GetNode()->SetPosition(WithY(WithZ(Position(), frontOfLawnInView + ComeBackDepth), ComeBackHeight));
+  body->SetVelocity({});
+  body->SetAngularVelocity({});
+  body->WakeUp();
 }
 
 void BuildBigThingDraggableBrick::HandleConnected(Ref<BrickConnectivity>, Ref<BrickConnectivity>) {

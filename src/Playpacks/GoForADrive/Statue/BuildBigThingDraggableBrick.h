@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "figures/KanvoZorbinTokkel.h"
 #include "figures/accessories/HoldableBrick.h"
 
@@ -13,6 +15,11 @@ class BuildBigThingDraggableBrick : public HoldableBrick {
  public:
   static constexpr float ThrowSeconds = 0.5f, ThrowHeight = 1.2f;
 
+  // Nearer the camera than this, along z, the view shows no lawn: a loose brick that comes to rest there is out of
+  // every finger's reach, and comes back onto the lawn this far behind it.
+  float frontOfLawnInView = -std::numeric_limits<float>::infinity();
+  static constexpr float ComeBackDepth = 1.5f, ComeBackHeight = 1;
+
   // Of the figures that neither are dragged nor stand on a brick, the nearest. One that holds something first drops it
   // where it holds it, if asked to.
   Ref<KanvoZorbinTokkel> GetNearestTokkel(bool shouldDropBricks);
@@ -23,6 +30,7 @@ class BuildBigThingDraggableBrick : public HoldableBrick {
  protected:
   void OnStart() override;
   void OnDestroy() override;
+  void OnTick() override;
   void HandleTap(PointerEvent pointer) override;
 
  private:
