@@ -145,6 +145,26 @@ TEST_F(BeachProps, HoldingTwoPropsATapOnTheFigureUsesExactlyOneOfThem) {
   }
 }
 
+TEST_F(BeachProps, APropInThePawThatLostTrackOfItsHolderIsStillUsedOnATapOnTheFigure) {
+  const auto banana = AddFood<BeachDayBanana>({0.5f, 0, 0}, 10);
+  const auto lolly = AddFood<BeachDayIceCream>({-0.5f, 0, 0}, 10);
+  const auto figure = AddFigure(Content::Bear::Koshel, {0, 0, -0.5f});
+  Start();
+  DropInto(banana, figure);
+  StepSeconds(1.5f);
+  ASSERT_TRUE(figure->TryGrabItem(lolly.As<IHoldable>(), {}, true));
+  StepUntilHeld(lolly, figure);
+  lolly->HandleConnectedToOtherAndReleased(lolly->GetBrickConnectivity(), figure->VirtualBrick_LeftHand());
+  StepSeconds(1.5f);
+  banana->HoldingTokkel = {};  // still in the paw, as one passed between paws is
+  for (int tap = 0; tap < 6; ++tap) {
+    finger.Tap(figure);
+    StepSeconds(1.5f);
+  }
+  EXPECT_EQ(TakeErrors(), Strings{});
+  EXPECT_EQ(BitesLeft(banana) + BitesLeft(lolly), 18 - 6);
+}
+
 TEST_F(BeachProps, AFoodPropRestingWithABodyHopsUpOnATapAndFetchesNobody) {
   const auto banana = AddFood<BeachDayBanana>({0, 0.4f, 0}, 1);
   banana->GetNode()->Add<RigidBody>()->SetKinematic(true);

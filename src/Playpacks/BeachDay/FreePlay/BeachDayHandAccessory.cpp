@@ -196,7 +196,12 @@ void BeachDayHandAccessory::HandleTokkelTap(Ref<ITappable>, PointerEvent) {
   if (!HoldingTokkel) return;
   std::vector<Ref<BeachDayHandAccessory>> props;
   for (Ref<BrickConnectivity> brick : HoldingTokkel->HeldBricks()) {
-    if (const auto prop = brick->Get<BeachDayHandAccessory>()) props.push_back(prop);
+    const auto prop = brick->Get<BeachDayHandAccessory>();
+    if (!prop) continue;
+    // One may be in the paw without having heard whose it is, as when it passed from one paw to the other: it is this
+    // figure's, which a bite or a sip needs to know.
+    if (!prop->HoldingTokkel) prop->SetHolder(HoldingTokkel);
+    props.push_back(prop);
   }
   if (props.empty()) return;
   for (Ref<BeachDayHandAccessory> prop : props) {
