@@ -66,7 +66,7 @@ class BeachProps : public testing::Test {
     StepSeconds(1);
   }
   // Into the paw, as a finger lets it go there.
-  void DropInto(Ref<BeachDayHandAccessory> prop, Ref<Tokkel> figure) {
+  static void DropInto(Ref<BeachDayHandAccessory> prop, Ref<Tokkel> figure) {
     Grab(prop, figure);
     Release(prop, figure);
   }
@@ -76,6 +76,15 @@ class BeachProps : public testing::Test {
   }
   static void Release(Ref<BeachDayHandAccessory> prop, Ref<Tokkel> figure) {
     prop->HandleConnectedToOtherAndReleased(prop->GetBrickConnectivity(), figure->VirtualBrick_RightHand());
+  }
+  // One into the right paw and one into the left, each taking its first bite.
+  static void HoldInBothPaws(Ref<BeachDayHandAccessory> right, Ref<BeachDayHandAccessory> left, Ref<Tokkel> figure) {
+    DropInto(right, figure);
+    StepSeconds(1.5f);
+    ASSERT_TRUE(figure->TryGrabItem(left.As<IHoldable>(), {}, true));
+    StepUntilHeld(left, figure);
+    left->HandleConnectedToOtherAndReleased(left->GetBrickConnectivity(), figure->VirtualBrick_LeftHand());
+    StepSeconds(1.5f);
   }
   static void StepUntilHeld(Ref<BeachDayHandAccessory> prop, Ref<Tokkel> figure) {
     ASSERT_TRUE(StepUntil([&] { return Contains(figure->HeldBricks(), prop->GetBrickConnectivity()); }, 5));
@@ -131,12 +140,7 @@ TEST_F(BeachProps, HoldingTwoPropsATapOnTheFigureUsesExactlyOneOfThem) {
   const auto lolly = AddFood<BeachDayIceCream>({-0.5f, 0, 0}, 5);
   const auto figure = AddFigure(Content::Bear::Koshel, {0, 0, -0.5f});
   Start();
-  DropInto(banana, figure);
-  StepSeconds(1.5f);
-  ASSERT_TRUE(figure->TryGrabItem(lolly.As<IHoldable>(), {}, true));
-  StepUntilHeld(lolly, figure);
-  lolly->HandleConnectedToOtherAndReleased(lolly->GetBrickConnectivity(), figure->VirtualBrick_LeftHand());
-  StepSeconds(1.5f);
+  HoldInBothPaws(banana, lolly, figure);
   ASSERT_EQ(BitesLeft(banana) + BitesLeft(lolly), 8);
   for (int tap = 0; tap < 3; ++tap) {
     finger.Tap(figure);
@@ -150,12 +154,7 @@ TEST_F(BeachProps, APropInThePawThatLostTrackOfItsHolderIsStillUsedOnATapOnTheFi
   const auto lolly = AddFood<BeachDayIceCream>({-0.5f, 0, 0}, 10);
   const auto figure = AddFigure(Content::Bear::Koshel, {0, 0, -0.5f});
   Start();
-  DropInto(banana, figure);
-  StepSeconds(1.5f);
-  ASSERT_TRUE(figure->TryGrabItem(lolly.As<IHoldable>(), {}, true));
-  StepUntilHeld(lolly, figure);
-  lolly->HandleConnectedToOtherAndReleased(lolly->GetBrickConnectivity(), figure->VirtualBrick_LeftHand());
-  StepSeconds(1.5f);
+  HoldInBothPaws(banana, lolly, figure);
   banana->HoldingTokkel = {};  // still in the paw, as one passed between paws is
   for (int tap = 0; tap < 6; ++tap) {
     finger.Tap(figure);
