@@ -37,6 +37,16 @@ class DriveTimeTest : public testing::Test {
     }
   }
 
+  // On a road kept clear, until the family is at a stop.
+  void DriveToAStop() {
+    app.WaitUntil(
+        [&] {
+          if (scene->GameState() == States::Driving) ClearTheRoad();
+          return scene->GameState() == States::Stopped;
+        },
+        60);
+  }
+
   // The traffic, sent far up the road, where it keeps out of the car's way for a minute and the stop away.
   void SendTheTrafficAhead() {
     for (auto vehicle : scene->ActiveNPCVehicles()) {
@@ -170,12 +180,7 @@ TEST_F(DriveTimeTest, SlotsSwitchOnPopInAndFallOff) {
 
 TEST_F(DriveTimeTest, TheFamilyLeavesAStopOnlyOnceTheRoadIsClearAndAllAreSeated) {
   app.WaitUntil([&] { return !scene->ActiveNPCVehicles().empty(); }, 10);
-  app.WaitUntil(
-      [&] {
-        if (scene->GameState() == States::Driving) ClearTheRoad();
-        return scene->GameState() == States::Stopped;
-      },
-      60);
+  DriveToAStop();
   ASSERT_TRUE(scene->ActiveStoppingBackground());
   EXPECT_EQ(scene->ActiveStoppingBackground()->StoppingType(), scene->stoppingOrder.at(0));
   app.WaitUntil([&] { return std::ranges::none_of(scene->Tokkels(), [](auto figure) { return figure->IsInCar(); }); },
@@ -288,12 +293,7 @@ TEST_F(DriveTimeTest, ATapOnALaneDrivesIntoItAndADragThatStartsOnTheRoadDragsThe
 
 TEST_F(DriveTimeTest, ATapOnTheNozzleThenOnTheCarHasKoshelFillItUp) {
   scene->stoppingOrder = {DriveTimeSceneController::StoppingTypes::Petrol};
-  app.WaitUntil(
-      [&] {
-        if (scene->GameState() == States::Driving) ClearTheRoad();
-        return scene->GameState() == States::Stopped;
-      },
-      60);
+  DriveToAStop();
   const auto petrol = scene->ActiveStoppingBackground().As<DriveTimeOneShotBackgroundPetrolStation>();
   ASSERT_TRUE(petrol);
   const Ref<BrickConnectivity> nozzle = petrol->hoseHandle->GetBrickConnectivity();
@@ -554,12 +554,7 @@ TEST_F(DriveTimeOutOfTheCarTest, AFigureFetchesATappedSnackOnlyWhereItStaysInVie
 // there, and the fetcher stood out of sight for good: what counts as in view at a stop is what its framing will show.
 // A figure let go there is judged by the same test.
 TEST_F(DriveTimeTest, AtAStopOnlyWhatItsFramingWillShowCountsAsInViewWhileTheCameraGlidesIntoIt) {
-  app.WaitUntil(
-      [&] {
-        if (scene->GameState() == States::Driving) ClearTheRoad();
-        return scene->GameState() == States::Stopped;
-      },
-      60);
+  DriveToAStop();
   // Once the stop has crept to a standstill, which takes along whoever stands on it and its framing with them.
   const Ref<Node> stop = scene->ActiveStoppingBackground()->GetNode();
   for (float x = 0; x != stop->Position().x;) {
@@ -584,12 +579,7 @@ TEST_F(DriveTimeTest, AtAStopOnlyWhatItsFramingWillShowCountsAsInViewWhileTheCam
 // A figure standing about at a stop stays where it is put down in view; let go at the bottom edge, it stood out of
 // sight there for good, where no finger could find it again, and so it walks back to its place.
 TEST_F(DriveTimeTest, AFigureStandingAboutAtAStopLetGoOutOfSightWalksBackIntoView) {
-  app.WaitUntil(
-      [&] {
-        if (scene->GameState() == States::Driving) ClearTheRoad();
-        return scene->GameState() == States::Stopped;
-      },
-      60);
+  DriveToAStop();
   const Ref<DriveTimeTokkel> koshel = scene->Koshel();
   app.WaitUntil([&] { return !koshel->IsInCar() && !koshel->IsAboveTheGround(); }, 5);
   koshel->SetCurrentActivity(scene->idleActivity);
@@ -619,12 +609,7 @@ TEST_F(DriveTimeTest, AFigureStandingAboutAtAStopLetGoOutOfSightWalksBackIntoVie
 // Seated by hand while waiting to wave, a figure still waves at the next time-out; when the family set off before the
 // wave was over, its end sent the figure on to stand about, and it walked out of the moving car and was left behind.
 TEST_F(DriveTimeTest, AFigureWavingInItsSeatAsTheFamilySetsOffStaysInTheCar) {
-  app.WaitUntil(
-      [&] {
-        if (scene->GameState() == States::Driving) ClearTheRoad();
-        return scene->GameState() == States::Stopped;
-      },
-      60);
+  DriveToAStop();
   const Ref<DriveTimeTokkel> zorbin = scene->Zorbin(), koshel = scene->Koshel();
   app.WaitUntil([&] { return !koshel->IsInCar() && !koshel->IsAboveTheGround(); }, 5);
   app.WaitUntil([&] { return !scene->IsNPCVehicleBlocking(); }, 60);
