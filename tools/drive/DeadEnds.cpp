@@ -66,10 +66,9 @@ bool IsRiding(Ref<Tokkel> figure) {
   return !figure->IsTouchable() && chair && chair->SitPeg() == seat;
 }
 
-// Whether the view shows the point, or would if it were panned there.
+// Whether the view shows the point as it stands.
 bool CanBeSeen(Vec3 point) {
   const Ref<Camera> camera = Camera::Main();
-  if (CameraInput::CameraController::Instance()) point.x = camera->Position().x;
   const Vec3 pixel = camera->WorldToScreen(point);
   return pixel.z > 0 && Rect::FromCorners({}, Screen::Size()).Contains(XY(pixel));
 }
@@ -93,6 +92,7 @@ void CheckNoToyIsLost(Driver& app, const std::string& scene) {
     if (!toy || !IsIn(toy->GetNode(), scene) || !toy->IsDraggable() ||
         toy->GetTouchInput()->InputCamera() != Camera::Main())
       continue;
+    // Where the view pans, only as far as it goes: a toy beyond its end is as lost as one beside a still view.
     const auto isAstray = [&] { return toy && IsOneOfAKind(toy->GetNode()) && !CanBeFetched(toy); };
     if (isAstray() && CameraInput::CameraController::Instance()) app.PanTo(toy->Position().x);
     if (isAstray() || (toy && toy->Position().y < Buried))
