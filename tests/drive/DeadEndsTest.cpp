@@ -3,6 +3,7 @@
 #include "Playpacks/00_TeaParty/table/TeaPartyActivityController.h"
 #include "content/devtools/DeveloperTools.h"
 #include "content/drive/GoForADriveScenes.h"
+#include "content/teaparty/Garden.h"
 #include "content/toybox/ToyBricks.h"
 #include "content/ui/UiKit.h"
 #include "devtools/screenshots/ScreenshotUtility.h"
@@ -34,6 +35,19 @@ TEST(DeadEnds, AreFoundUntilTheyAreMended) {
 
   Drive::CheckForDeadEnds(app);
   EXPECT_THAT(app.LoadedScenes(), ElementsAre(ShellScenes::Home));
+}
+
+// The garden's view pans along it, but no further than its ends: a toy beyond them is lost, one short of them not.
+TEST(DeadEnds, AToyIsInSightOnlyWhereTheViewPans) {
+  using namespace Content::TeaGarden;
+  Drive::Driver app(SceneAddress);
+  app.Step(3);
+  const Ref<Node> brick =
+      Content::AddToyBrick(Scenes::FindNode("TeaTable"), {{2, 2}}, {Plots::Course.x + 40, 0, 0}, {.falls = false})
+          ->GetNode();
+  ExpectDeadEnd(app, "is lost");
+  brick->SetPosition({Plots::Course.x + 20, 0, 0});
+  Drive::CheckForDeadEnds(app);
 }
 
 // The window game's family sit in their car seats out of reach from the first; a figure that a finger took before is

@@ -92,9 +92,11 @@ void CheckNoToyIsLost(Driver& app, const std::string& scene) {
     if (!toy || !IsIn(toy->GetNode(), scene) || !toy->IsDraggable() ||
         toy->GetTouchInput()->InputCamera() != Camera::Main())
       continue;
-    // Where the view pans, only as far as it goes: a toy beyond its end is as lost as one beside a still view.
+    // Where the view pans, only as far as it goes: a toy beyond its end is as lost as one beside a still view. One
+    // that flies about may have gone on by the time the view gets there, so the view follows it a few times.
     const auto isAstray = [&] { return toy && IsOneOfAKind(toy->GetNode()) && !CanBeFetched(toy); };
-    if (isAstray() && CameraInput::CameraController::Instance()) app.PanTo(toy->Position().x);
+    for (int chase = 0; chase < 3 && isAstray() && CameraInput::CameraController::Instance(); ++chase)
+      app.PanTo(toy->Position().x);
     if (isAstray() || (toy && toy->Position().y < Buried))
       throw Failure(fmt::format("{} is lost at {}", toy->GetNode()->Path(), toy->Position()));
   }
