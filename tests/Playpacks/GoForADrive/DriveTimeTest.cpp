@@ -637,6 +637,43 @@ TEST_F(DriveTimeTest, AFigureWavingInItsSeatAsTheFamilySetsOffStaysInTheCar) {
   }
 }
 
+// Called back, Koshel jumped into his seat as the child carried Zorbin over it, so that it was taken as he landed: he
+// stood there in the car, neither seated nor set down, and nothing moved him again. He gets back down instead, and
+// the next call takes him to his seat.
+TEST_F(DriveTimeTest, AFigureWhoseSeatIsTakenAsItLandsGetsBackDownAndComesWhenCalledAgain) {
+  DriveToAStop();
+  const Ref<DriveTimeTokkel> zorbin = scene->Zorbin(), koshel = scene->Koshel();
+  const auto isOnTheGround = [](Ref<DriveTimeTokkel> figure) {
+    return !figure->IsInCar() && !figure->IsAboveTheGround() && !figure->IsDragging();
+  };
+  app.WaitUntil([&] { return isOnTheGround(zorbin) && isOnTheGround(koshel); }, 5);
+  app.WaitUntil([&] { return !scene->IsNPCVehicleBlocking(); }, 60);
+  const Ref<Peg> seat = koshel->carAttachPoint->SitPeg();
+  Drive::Finger& finger = app.GetFinger();
+  for (const bool put : {false, true}) {
+    SCOPED_TRACE(put ? "put in his seat" : "carried over it");
+    koshel->JumpIntoCar({});
+    finger.Down(zorbin);
+    finger.MoveTo(seat->Position(), 0.2f);
+    if (put) {
+      finger.Up();
+    } else {
+      finger.Hold(0.5f);  // past his landing
+      finger.MoveTo(zorbin->Position() + Backward * 3, 0.3f);
+      finger.Up();
+    }
+    app.Step(2);
+    ASSERT_EQ(seat->AttachedBrick() == zorbin->GetBrickConnectivity(), put);
+    EXPECT_TRUE(isOnTheGround(koshel));
+    if (put) app.Drag(zorbin, zorbin->Position() + Backward * 3, 0.6f);
+    app.Step(1);
+  }
+
+  app.Tap(scene->Car());
+  app.WaitUntil([&] { return scene->GameState() == States::Driving; }, 20);
+  for (auto figure : scene->Tokkels()) EXPECT_TRUE(figure->IsInCar()) << figure->Name();
+}
+
 TEST_F(DriveTimeOutOfTheCarTest, AFullQueueTakesNoMoreFiguresAndADragFreesAPlace) {
   const auto field = scene->GetNode()->AddChild("Field")->Add<DriveTimeFieldAnimalActivity>();
   field->queuePositions = {

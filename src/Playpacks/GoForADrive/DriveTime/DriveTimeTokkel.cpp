@@ -118,12 +118,18 @@ void DriveTimeTokkel::JumpIntoCar(Callback<> callback) {
   // A seat that the child has filled with another figure is no place to land.
   if (!carAttachPoint || carAttachPoint->IsOccupied()) return;
   SetNavigating(false);
+  const Vec3 from = Position();
+  const Quat facing = GetNode()->Rotation();
   const Ref<BrickConnectivity> body = GetBrickConnectivity();
   const Pose seat = body->EvaluateAttachedPositionAndRotation(carAttachPoint->SitPeg(), body->holes.at(0));
-  JumpTo(seat.position, seat.rotation, {this, [this, callback] {
+  JumpTo(seat.position, seat.rotation, {this, [this, callback, from, facing] {
                                           callback();
                                           // The child may have seated it by hand on the way.
-                                          if (IsInCar() || carAttachPoint->IsOccupied()) return;
+                                          if (IsInCar()) return;
+                                          // Or filled the seat meanwhile, or be carrying the other over it: then it
+                                          // gets back down, as it would have stayed had the seat been taken before it
+                                          // jumped, rather than stand in the car unseated, where nothing moves it on.
+                                          if (carAttachPoint->IsOccupied()) return JumpOutOfCar(from, facing, {});
                                           const Ref<BrickConnectivity> body = GetBrickConnectivity();
                                           body->Connect(carAttachPoint->SitPeg(), body->holes.at(0), true);
                                         }});

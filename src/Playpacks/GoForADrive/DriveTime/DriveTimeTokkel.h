@@ -22,7 +22,8 @@ class DriveTimeTokkel : public Tokkels::KanvoZorbinTokkel {
   bool IsAvailable() const;
 
   void JumpOutOfCar(Vec3 point, Quat rotation, Callback<> callback);
-  // The callback comes as it lands, before it takes its seat.
+  // The callback comes as it lands, before it takes its seat. A seat taken by then sends it back down to where it
+  // jumped from.
   void JumpIntoCar(Callback<> callback);
   void StartDriving();
   void Triumph(Callback<> callback);
