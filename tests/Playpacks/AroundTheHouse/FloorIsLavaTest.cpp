@@ -311,6 +311,28 @@ TEST_F(FloorIsLava, FurnitureLetGoOnOtherFurnitureGoesBackFreeOfIt) {
   }
 }
 
+// The active figure put on a piece that another finger carries: the piece was made fast in that hold, heard nothing of
+// the release and stayed in the air where the finger had been, before the view or far beyond the room's walls.
+TEST_F(FloorIsLava, APieceThatTheActiveFigureIsPutOnWhileCarriedGoesBackWithIt) {
+  Start();
+  const Vec3 home = loose->Position();
+  finger.Down(Top(loose));
+  finger.MoveTo(Vec3{2, 0.6f, -4}, 0.3f);
+  ASSERT_TRUE(loose->IsDragging());
+  MoveTo(zorbin, loose, 0);
+  finger.MoveBy({300, 200}, 0.3f);
+  finger.Up();
+  StepSeconds(0.5f);
+  EXPECT_FALSE(loose->IsDragging());
+  EXPECT_TRUE(Near(loose->Position(), home, 0.01f));
+  EXPECT_TRUE(StandsOn(zorbin, loose));
+
+  // Once the figure is off, it is carried and put back as ever.
+  MoveTo(zorbin, start, 1);
+  finger.Drag(Top(loose), Vec3{-2, 0, -3});
+  EXPECT_TRUE(Near(loose->Position(), home, 0.01f));
+}
+
 TEST_F(FloorIsLava, ATutorialPieceGoesOnItsSeatByItselfWhenTapped) {
   const Piece tutorial = AddPiece({-2, 0, -2.5f}, Palette::Pink), placed = AddPiece({2, 0, -2.5f}, Palette::Pink);
   board->bricks.push_back(tutorial);

@@ -44,6 +44,14 @@ void FloorIsLavaDraggableBrick::PlayWobble(int direction) {
 
 // ---- Touch
 
+// The active figure may be put on it, or jump onto it, while another finger carries it. Made fast in that hold, it
+// would hear nothing of the release: it would stay wherever the finger had it, up in the air in front of the view or
+// beyond the room's walls, never put back, and a figure on it with it.
+void FloorIsLavaDraggableBrick::SetDraggable(bool value) {
+  if (!value && IsDragging()) GetTouchInput()->CancelTouch(true);
+  BaseDraggableBrick::SetDraggable(value);
+}
+
 void FloorIsLavaDraggableBrick::HandleTap(PointerEvent) {
   if (isPlatform || IsDragging() || GetBrickConnectivity()->HasConnections()) return;
   const float value = Random::Value();

@@ -28,6 +28,9 @@ class FloorIsLavaDraggableBrick : public BaseDraggableBrick {
   // +1 or -1: which way it rocks about the world's forward axis. Not while a tutorial jump runs.
   void PlayWobble(int direction);
 
+  // A finger that carries it lets go of it first, as at any release.
+  void SetDraggable(bool value) override;
+
   void HandleTap(PointerEvent pointer) override;
   void HandleDragBegin(PointerEvent pointer) override;
   void HandleDragEnd(PointerEvent pointer) override;
