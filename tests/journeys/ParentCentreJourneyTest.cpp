@@ -401,6 +401,24 @@ TEST(ParentCentreJourney, EveryPageHasAllItsTextsInEveryLanguageOnTheNarrowestSc
   EXPECT_THAT(app.TakeJournal().missing, IsEmpty());
 }
 
+// A newly playable pack was once left out of the help's answer, which still spoke of a cover to come.
+TEST(ParentCentreJourney, TheTextsThatListThePlaypacksNameEachOneInEveryLanguage) {
+  Visit app;
+  const auto lower = [](std::string text) {
+    std::ranges::transform(text, text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    return text;
+  };
+  for (const std::string& language : Translations::Languages()) {
+    for (const char* term : {"App_Overview_2024/ao_section4_body_1", "PC_Help_Section/faq_02_a"}) {
+      const std::string text = lower(Translations::Get(term, language));
+      for (const IAPProductID id : Content::Catalogue::Playpacks) {
+        EXPECT_THAT(text, HasSubstr(lower(Translations::Get(NameOf(id) + "/activity_title", language))))
+            << language << " " << term;
+      }
+    }
+  }
+}
+
 // A playpack that cannot be played yet shows only its activities' names; this is its page as it will be once it can.
 TEST(ParentCentreJourney, EveryPlaypackPageIsWholeOnceItCanBePlayed) {
   Visit app({.size = {1024, 768}});
