@@ -103,6 +103,24 @@ TEST_F(Statue, TheHooverClosesEveryBrickToSnapsAtOnce) {
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// So is a stack flicked away, for the moment that it flies before it is gone: a finger let Zorbin go onto its studs
+// then, and he went out of play with it while a fetch still named him.
+TEST_F(Statue, AStackFlickedAwayIsClosedToSnapsAtOnce) {
+  WaitForPlay();
+  const Brick bottom = TakeFromPanel(), top = TakeFromPanel();
+  bottom->GetNode()->SetPosition(Scene()->CenterStage()->Position() + Right);
+  app.Step(0.5f);
+  Stack(top, bottom);
+  app.Flick(bottom, "0.15,0.75");
+  ASSERT_TRUE(bottom);
+  for (const Brick& brick : {bottom, top}) {
+    for (Ref<Peg> peg : brick->GetBrickConnectivity()->pegs) EXPECT_FALSE(peg->IsEnabled()) << brick->Name();
+  }
+  app.Step(0.5f);
+  EXPECT_FALSE(bottom);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 TEST_F(Statue, BricksFallenBehindThePlinthComeBackButOneGoneMeanwhileIsSkipped) {
   WaitForPlay();
   app.Step(3);
