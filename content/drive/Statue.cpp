@@ -55,9 +55,12 @@ constexpr float CarRearOffset = 3.6f;
 constexpr Vec3 ZorbinHome{-1.9f, 0, -1.6f}, KoshelHome{4.2f, 0, -1.3f};
 constexpr Vec3 CenterStagePlace{1.2f, 0, -1.8f};
 constexpr Vec3 SignPlace{5.4f, 0, 2.6f};
-// The walls lie along the sides of the view, their inner face half a unit beyond it: less than any brick is deep, so
-// that one wholly out of sight is touching its wall. Each reaches from short of the camera to far behind the stage.
-constexpr float WallHeight = 30, WallDepth = 40, WallThickness = 1, WallOffset = 1, WallTowardsCamera = 10;
+// The walls lie along the sides of the view, their inner face half a unit beyond it, and reach far out from it: what a
+// finger carries meets nothing on the way, and a stack leaning out from a brick held at the side of the screen was let
+// go wholly beyond a thinner wall, which it never touched. Each reaches from short of the camera to far behind the
+// stage.
+constexpr float WallHeight = 30, WallDepth = 40, WallThickness = 60, WallOffset = 1, WallInside = 0.5f,
+                WallTowardsCamera = 10;
 // Just below the bottom of the view, in front of the lawn: see AddFrontKerb.
 constexpr float KerbFront = -3.5f;
 
@@ -270,7 +273,8 @@ void AddWalls(Ref<Node> root, Ref<BuildBigThingSceneController> scene) {
     const Ref<Node> node = root->AddChild(isLeft ? "LeftWall" : "RightWall", {0, WallHeight / 2 - 2, 0});
     const auto box = node->Add<BoxCollider>();
     box->size = {WallThickness, WallHeight, WallDepth};
-    box->center = Forward * (WallDepth / 2 - WallTowardsCamera);
+    box->center =
+        Forward * (WallDepth / 2 - WallTowardsCamera) + (isLeft ? Left : Right) * (WallThickness / 2 - WallInside);
     box->isTrigger = true;
     box->SetEnabled(false);
     const auto wall = node->Add<BuildBigThingBrickDestroyer>();

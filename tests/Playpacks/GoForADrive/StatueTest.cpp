@@ -47,9 +47,9 @@ class Statue : public testing::Test {
     return loose;
   }
 
-  // A brick from the panel's rainbow item, dropped on the lawn.
-  Brick TakeFromPanel() {
-    app.Tap("Rainbow");
+  // A brick from the panel, by default from its rainbow item, dropped on the lawn.
+  Brick TakeFromPanel(const char* item = "Rainbow") {
+    app.Tap(item);
     app.Step(1);
     return Bricks()->Bricks().back().As<BuildBigThingDraggableBrick>();
   }
@@ -100,6 +100,24 @@ TEST_F(Statue, TheHooverClosesEveryBrickToSnapsAtOnce) {
   }
   app.Step(3);
   for (const Brick& brick : loose) EXPECT_FALSE(brick);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// So is a stack flicked away, for the moment that it flies before it is gone: a finger let Zorbin go onto its studs
+// then, and he went out of play with it while a fetch still named him.
+TEST_F(Statue, AStackFlickedAwayIsClosedToSnapsAtOnce) {
+  WaitForPlay();
+  const Brick bottom = TakeFromPanel(), top = TakeFromPanel();
+  bottom->GetNode()->SetPosition(Scene()->CenterStage()->Position() + Right);
+  app.Step(0.5f);
+  Stack(top, bottom);
+  app.Flick(bottom, "0.15,0.75");
+  ASSERT_TRUE(bottom);
+  for (const Brick& brick : {bottom, top}) {
+    for (Ref<Peg> peg : brick->GetBrickConnectivity()->pegs) EXPECT_FALSE(peg->IsEnabled()) << brick->Name();
+  }
+  app.Step(0.5f);
+  EXPECT_FALSE(bottom);
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
@@ -161,6 +179,43 @@ TEST_F(Statue, ABrickThatRollsOutOfSightAtASideMeetsAWallAndOneThatRollsTowardsT
   app.Step(4);
   ASSERT_TRUE(rolling);
   EXPECT_TRUE(Utils::IsVisibleByCamera(rolling->Position(), camera));
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// A carried brick has no body to meet a wall with, nor have those on it. Held at the side of the screen, a stack that
+// leans out from it reaches far beyond the view, and what is let go there is gone, however far out it is.
+TEST_F(Statue, AStackLetGoLeaningFarOutOfSightAtASideIsGoneAndNoneOfItRestsThere) {
+  WaitForPlay();
+  std::vector<Brick> stack;
+  // Each one stud further to the right than the one it stands on, in its front row.
+  const auto rightFront = [](const auto& each) { return std::pair{each->Position().x, -each->Position().z}; };
+  const auto leftFront = [](const auto& each) { return std::pair{-each->Position().x, -each->Position().z}; };
+  while (CountOf(stack) < 4) {
+    const Brick upper = TakeFromPanel("@BuildBigThingDraggableBrickDragOutElement:1");
+    DestroyNow(upper->Get<RigidBody>());
+    if (stack.empty()) {
+      upper->GetNode()->SetPositionAndRotation(Scene()->CenterStage()->Position() + Left, Identity);
+    } else {
+      std::vector<Ref<Hole>> studHoles;
+      std::ranges::copy_if(upper->GetBrickConnectivity()->holes, std::back_inserter(studHoles),
+                           [](Ref<Hole> hole) { return !hole->IsLogical(); });
+      upper->GetBrickConnectivity()->Connect(
+          std::ranges::max(stack.back()->GetBrickConnectivity()->pegs, {}, rightFront),
+          std::ranges::max(studHoles, {}, leftFront), true);
+      ASSERT_TRUE(upper->GetNode()->IsWithin(stack.front()->GetNode()));
+    }
+    stack.push_back(upper);
+  }
+
+  app.Drag(stack.front(), "0.99,0.3");
+  app.Step(3);
+  const Ref<Camera> camera = Camera::Main();
+  EXPECT_FALSE(stack.back());
+  for (const Brick& brick : stack) {
+    if (!brick) continue;
+    const Vec3 middle = brick->GetBrickConnectivity()->bodyCollider->WorldBounds().Center();
+    EXPECT_TRUE(Utils::IsVisibleByCamera(middle, camera)) << fmt::format("{}", middle);
+  }
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 

@@ -32,6 +32,11 @@ Ref<RigidBody> LetFall(Ref<Component> brick) { return brick->GetNode()->GetOrAdd
 // At once: the brick may be given a new one in this same step.
 void StopFalling(Ref<Component> brick) { DestroyNow(brick->Get<RigidBody>()); }
 
+// On its way out of play, nothing more is seated on it.
+void CloseToSnaps(Ref<BaseDraggableBrick> brick) {
+  for (Ref<Peg> peg : brick->GetBrickConnectivity()->pegs) peg->SetEnabled(false);
+}
+
 void DisconnectAndDrop(Ref<BrickConnectivity> brick) {
   brick->Disconnect(true);
   if (const auto body = brick->Get<RigidBody>()) return body->SetKinematic(false);
@@ -181,6 +186,9 @@ Routine BuildBigThingBricksController::FlickDiscardBrickRoutine(Ref<BaseDraggabl
   body->SetVelocity(velocity);
   SoundPlayer::Instance()->PlaySoundOnTransform(SFX::emb_item_transition, brick->GetNode());
   for (Ref<Collider> collider : brick->GetAllInChildren<Collider>()) collider->SetEnabled(false);
+  // A figure let go onto it as it flies would go out of play with it.
+  for (Ref<BuildBigThingDraggableBrick> part : brick->GetAllInChildren<BuildBigThingDraggableBrick>())
+    CloseToSnaps(part);
   poofParticles.Instantiate(brick->Position(), Euler(PoofAngles));
   trailParticles.Instantiate(brick->GetNode());
   dispenser->SetHooverEnabled(false);
@@ -220,7 +228,7 @@ void BuildBigThingBricksController::HooverUp() {
     ShakeFiguresOff(brick->GetBrickConnectivity());
     brick->GetBrickConnectivity()->Disconnect(true);
     // Closed at once, not each at its turn to rise: a figure that jumped onto one still waiting went up with it.
-    for (Ref<Peg> peg : brick->GetBrickConnectivity()->pegs) peg->SetEnabled(false);
+    CloseToSnaps(brick);
     if (const auto ours = brick.As<BuildBigThingDraggableBrick>()) ours->BeforeDiscard();
   }
   const std::vector<Ref<BaseDraggableBrick>> copy = std::exchange(bricks, {});
