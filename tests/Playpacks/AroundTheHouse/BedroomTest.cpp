@@ -326,6 +326,8 @@ TEST_P(BedroomEntry, AFigureTakenOffItsWayInCanBePickedUpAndItsBricksAndTheModel
   for (Brick brick : stacks) {
     ASSERT_TRUE(brick) << "taken by a wall";
     EXPECT_TRUE(Contains(Scene()->BricksInScene().Items(), brick.As<BaseDraggableBrick>())) << brick->GetNode()->Path();
+    // Thrown from beyond the screen's edge, it comes into sight.
+    EXPECT_TRUE(Utils::IsVisibleByCamera(brick->Position(), Camera::Main())) << brick->GetNode()->Path();
   }
   EXPECT_EQ(app.ErrorCount(), 0);
 }
@@ -419,6 +421,39 @@ TEST(Bedroom, AFigureLetGoOutOfSightComesBackIn) {
   ASSERT_FALSE(Drive::Target(figure).TryPressPoint()) << "out of sight";
   app.WaitUntil([&] { return Distance(figure->Position(), Scene()->centerStage->Position()) < 2; }, 12,
                 "the figure back in the room");
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// Let go by a finger at the screen's edge with its middle beyond it, short of the unseen wall, a brick lay there
+// showing a sliver that no finger could take, and it never left the view to be taken away. At rest, it comes back into
+// sight.
+TEST(Bedroom, ABrickLetGoWithItsMiddleBeyondASideOfTheViewComesBackIntoSight) {
+  Drive::Driver app{App::Options{.scene = Content::House::BedroomScene, .size = {1024, 768}}};
+  WaitForPlay(app);
+  app.Step(6);  // the figure sent at the start is done
+  SendTheFiguresAside();
+  const std::vector<Content::BrickKind> kit = Content::House::BedroomKit();
+  const auto cone = std::ranges::find_if(kit, [](const Content::BrickKind& kind) {
+    return Content::House::BedroomBrickName(kind).find("Cone") != std::string::npos;
+  });
+  ASSERT_NE(cone, kit.end());
+  const Ref<Camera> camera = Camera::Main();
+  const Vec3 floor{Scene()->centerStage->Position().x, 0.05f, -0.4f};  // where bricks are carried
+  std::vector<Brick> bricks;
+  for (const float side : {-1.f, 1.f}) {
+    const Brick brick = TakeFromList(*cone);
+    DestroyNow(brick->Get<RigidBody>());
+    const Vec3 edge = side < 0 ? Utils::ScreenLeftPosition(camera, floor) : Utils::ScreenRightPosition(camera, floor);
+    brick->GetNode()->SetPosition(edge + Right * side * 0.5f);
+    brick->GetNode()->GetOrAdd<RigidBody>();
+    bricks.push_back(brick);
+  }
+  app.Step(4);
+  for (Brick brick : bricks) {
+    ASSERT_TRUE(brick) << "taken by a wall";
+    EXPECT_TRUE(Utils::IsVisibleByCamera(brick->Position(), camera)) << fmt::format("{}", brick->Position());
+    EXPECT_TRUE(Drive::Target(brick).TryPressPoint()) << "within a finger's reach";
+  }
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 

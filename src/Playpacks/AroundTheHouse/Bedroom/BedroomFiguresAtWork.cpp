@@ -355,6 +355,7 @@ void BedroomSceneController::HandleTokkelOffscreen(Ref<Node> object, bool visibl
 
 void BedroomSceneController::OnLateTick() {
   Base::OnLateTick();
+  BringRestingBricksIntoView();
   static const float leastUpright = std::cos(MostLeanDegrees * Deg2Rad);
   for (Ref<Tokkel> figure : tokkels) {
     if (!figure || figure->IsDragging() || !Support(figure) || (figure->GetNode()->Rotation() * Up).y >= leastUpright)

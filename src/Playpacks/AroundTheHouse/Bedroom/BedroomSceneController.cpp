@@ -48,6 +48,32 @@ void GiveHandsTo(Ref<BaseDraggableBrick> brick, const std::vector<Ref<Tokkel>>& 
   }
 }
 
+// How far inside each side of the view a point lies, along the camera's right; beyond it, less than 0.
+struct Sides {
+  float left, right;
+  float Least() const { return std::min(left, right); }
+};
+
+Sides InsideSides(Ref<Camera> camera, Vec3 point) {
+  const Vec3 across = camera->GetNode()->Right();
+  return {Dot(point - Utils::ScreenLeftPosition(camera, point), across),
+          Dot(Utils::ScreenRightPosition(camera, point) - point, across)};
+}
+
+// Of its enabled shapes that things rest on, with what stands on it.
+std::optional<Bounds> SolidShapeOf(Ref<Component> brick) {
+  std::optional<Bounds> shape;
+  for (Ref<Collider> collider : brick->GetAllInChildren<Collider>()) {
+    if (!collider->IsEnabled() || collider->isTrigger) continue;
+    if (shape) {
+      shape->Encapsulate(collider->WorldBounds());
+    } else {
+      shape = collider->WorldBounds();
+    }
+  }
+  return shape;
+}
+
 }  // namespace
 
 // ---- Lifecycle
@@ -430,6 +456,25 @@ void BedroomSceneController::FlickDiscardBrick(Ref<BaseDraggableBrick> brick, Ve
   PlayOn(SFX::emb_item_transition, brick->GetNode());
   poofParticles.Instantiate(brick->Position(), Euler(PoofAngles));
   trailParticles.Instantiate(brick->GetNode());
+}
+
+void BedroomSceneController::BringRestingBricksIntoView() {
+  if (!isInPlace || !mainCamera) return;
+  const Vec3 across = mainCamera->GetNode()->Right();
+  for (Ref<BaseDraggableBrick> brick : bricksInScene.Items()) {
+    const Ref<RigidBody> body = brick ? brick->Get<RigidBody>() : nullptr;
+    if (!body || body->IsKinematic() || !body->IsSleeping() || brick->IsDragging() || brick->GetNode()->Parent() ||
+        brick->GetBrickConnectivity()->IsAttached() || InsideSides(mainCamera, brick->Position()).Least() > FarInside)
+      continue;
+    const auto shape = SolidShapeOf(brick);
+    if (!shape) continue;
+    const Sides inside = InsideSides(mainCamera, shape->Center());
+    const float halfWidth = Dot(shape->Extents(), glm::abs(across)) + InsideViewMargin;
+    const float shift = inside.left < 0 ? halfWidth - inside.left : inside.right < 0 ? inside.right - halfWidth : 0;
+    if (shift == 0) continue;
+    brick->GetNode()->SetPosition(brick->Position() + across * shift);
+    body->WakeUp();
+  }
 }
 
 void BedroomSceneController::AttemptToDestroyBrick(Ref<BrickConnectivity> brick) {

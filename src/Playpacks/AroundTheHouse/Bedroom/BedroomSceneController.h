@@ -142,6 +142,9 @@ class BedroomSceneController final : public AbstractSceneController<BedroomScene
   static constexpr float CheerInterval = 0.2f, NextModelDelay = 2, FetchDelay = 3, PlaceDelay = 0.3f;
   static constexpr float ThrowSeconds = 0.5f, ThrowHeight = 1.2f, MovedTooFarSquared = 0.25f;
   static constexpr float OffscreenReturnDelay = 3, FlickLifetime = 2, LandingSeconds = 1;
+  // A brick brought back into view comes this far inside its side. One whose origin lies further inside than
+  // `FarInside` has its middle in view, and so has what stands on it.
+  static constexpr float InsideViewMargin = 0.2f, FarInside = 6;
 
   Ref<Tokkel> ScreenLeftFig() const;
   Ref<Tokkel> ScreenRightFig() const;
@@ -162,6 +165,10 @@ class BedroomSceneController final : public AbstractSceneController<BedroomScene
   void EndEntry(Ref<Tokkel> figure);
   void ShowModel(const BuildStacks& model);
   void FlickDiscardBrick(Ref<BaseDraggableBrick> brick, Vec3 velocity);
+  // A loose brick at rest with its middle beyond a side of the view, and what stands on it, comes back in: let go by a
+  // finger at the screen's edge, short of the wall, it showed a sliver there that no finger could take, and never left
+  // the view to be taken away; thrown in from beyond the edge, it never came into it.
+  void BringRestingBricksIntoView();
   void UnlockBelowLimit();
   void ShakeFiguresOff(Ref<BrickConnectivity> brick, Callback<Ref<Tokkel>> then = {});
   void FaceCamera(Ref<Tokkel> figure, Callback<> then = {});
