@@ -34,7 +34,7 @@ Template<BeachDayHandAccessory> TreatTemplate(std::string name, ItemShape shape,
   return {std::move(name), [=](Ref<Node> root) {
             const Ref<Treat> treat = MakeHeldItem<Treat>(root, shape);
             treat->itemRenderer = root->GetInChildren<MeshRenderer>();
-            treat->nearestSandInView = NearestPropInView();
+            treat->nearestSandInView = NearestPropInView;
             AddFoodRig(root, shape.size.y, crumbs, bites);
           }};
 }

@@ -73,9 +73,9 @@ void AddHub(BeachScene& day) {
 
 }  // namespace
 
-float NearestPropInView() {
-  constexpr float PropDepth = 0.6f;
-  return NearestGroundInView(FreePlayView) + PropDepth;
+Vec3 NearestPropInView(Vec3 point) {
+  constexpr float PropSize = 0.6f;
+  return NearestGroundInView(FreePlayView, point, PropSize);
 }
 
 Ui::Widget<UiButton> AddBeachButton(Ui::Parent parent, std::string name, const std::string& icon, Color color) {

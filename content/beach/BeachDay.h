@@ -24,9 +24,9 @@ inline constexpr const char* BeachDayScene = "SCN_BeachDay";
 inline constexpr PanRigLayout FreePlayView{
     .viewpoint = FreePlayViewpoint, .pitch = 18.2f, .fieldOfView = 40, .minX = -2.5f, .maxX = 2.5f};
 
-// Free play's props come to rest no nearer the camera than this, along z: where its view first shows the sand, and a
-// prop's depth further.
-float NearestPropInView();
+// Where a free play's prop at `point` comes to rest in its view instead: on the nearest sand that the view shows, a
+// prop's size inside its edges.
+Vec3 NearestPropInView(Vec3 point);
 
 // What the props and the activities build on. `BuildBeachDay` makes it before any of them is added.
 struct BeachScene {

@@ -30,7 +30,7 @@ Ref<Prop> AddProp(BeachScene& day, const char* spot, const char* name, const Ite
   const Ref<Prop> prop = MakeHeldItem<Prop>(node, shape);
   if constexpr (std::derived_from<Prop, BeachDayHandAccessory>) {
     prop->itemRenderer = node->GetInChildren<MeshRenderer>();
-    prop->nearestSandInView = NearestPropInView();
+    prop->nearestSandInView = NearestPropInView;
   }
   return prop;
 }
@@ -60,6 +60,7 @@ void AddSunglasses(BeachScene& day) {
   const auto glasses =
       MakeWornItem<BeachDaySunGlasses>(node, {.model = Models::Sunglasses(), .size = {0.45f, 0.15f, 0.2f}});
   glasses->glassesRenderer = node->GetInChildren<MeshRenderer>();
+  glasses->nearestSandInView = NearestPropInView;
 }
 
 // Rings that swell out of each speaker.

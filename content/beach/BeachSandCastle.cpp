@@ -176,7 +176,7 @@ void AddBucket(BeachScene& day) {
   const auto bucket = MakeHeldItem<SandCastleBucket>(
       node, {.model = Models::SandBucket(Blue), .size = {0.46f, 0.5f, 0.46f}, .grip = Up * 0.42f});
   bucket->itemRenderer = node->GetInChildren<MeshRenderer>();
-  bucket->nearestSandInView = NearestPropInView();
+  bucket->nearestSandInView = NearestPropInView;
   const Ref<Node> rim = bucket->GetBrickConnectivity()->meshesParent->AddChild("Rim", Up * 0.5f);
   bucket->squirtParticleSystem = Particles::AddDroplets(rim, {}, SeaGlass);
 }

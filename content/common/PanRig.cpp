@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "foundation/extensions/MiscExtensions.h"
+#include "foundation/utils/Utils.h"
 #include "input/touch/MultiTouchInput.h"
 
 namespace Content {
@@ -39,6 +40,18 @@ Ref<BoxCollider> AddBackdrop(Ref<Node> rig, float distance) {
   });
 }
 
+// How far to either side of the viewpoint the view shows the ground at `z`, on a screen of `aspect`, whose camera
+// stands back from the viewpoint by as much as the rig's controller pulls it at that shape.
+float HalfWidthInView(const PanRigLayout& layout, float z, float aspect) {
+  using CameraInput::CameraController;
+  const float pulledBack = layout.squareScreenOffset * Clamp01(Utils::RemapValue(aspect, CameraController::WideAspect,
+                                                                                 CameraController::SquareAspect, 0, 1));
+  const Vec3 forward = Euler(layout.pitch, 0, 0) * Forward;
+  const Vec3 camera = layout.viewpoint - forward * pulledBack;
+  const float depth = Dot(Vec3(0, 0, z) - camera, forward);
+  return depth * std::tan(layout.fieldOfView / 2 * Deg2Rad) * aspect;
+}
+
 }  // namespace
 
 Ref<CameraInput::CameraController> AddPanRig(Ref<Node> parent, const PanRigLayout& layout) {
@@ -63,6 +76,17 @@ Ref<CameraInput::CameraController> AddPanRig(Ref<Node> parent, const PanRigLayou
 
 float NearestGroundInView(const PanRigLayout& layout) {
   return layout.viewpoint.z + layout.viewpoint.y / std::tan((layout.pitch + layout.fieldOfView / 2) * Deg2Rad);
+}
+
+// From 4:3 to 16:9 the camera's pull back shrinks as the screen widens, so the width shown at a depth is least at one
+// of the two. Wider screens show more.
+Vec3 NearestGroundInView(const PanRigLayout& layout, Vec3 point, float margin) {
+  using CameraInput::CameraController;
+  const float z = std::max(point.z, NearestGroundInView(layout) + margin);
+  const float halfWidth = std::min(HalfWidthInView(layout, z, CameraController::SquareAspect),
+                                   HalfWidthInView(layout, z, CameraController::WideAspect)) -
+                          margin;
+  return {Clamp(point.x, layout.minX - halfWidth, layout.maxX + halfWidth), point.y, z};
 }
 
 void PanWhenDragged(Ref<Node> surface, Ref<CameraInput::CameraController> rig) {

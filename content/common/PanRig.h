@@ -24,6 +24,11 @@ Ref<CameraInput::CameraController> AddPanRig(Ref<Node> parent, const PanRigLayou
 // screens: a squarer one's view stands further back and shows more.
 float NearestGroundInView(const PanRigLayout& layout);
 
+// The point of the ground nearest to `point` that the view shows, `margin` inside its edges, from some place on its
+// track and on every screen from 4:3 to the widest: one nearer the camera than `NearestGroundInView`, or further to a
+// side than the view reaches at that end of the track, is brought in. Its height is kept.
+Vec3 NearestGroundInView(const PanRigLayout& layout, Vec3 point, float margin);
+
 // Makes a drag that begins on this node's colliders pan the rig: for floors and scenery that take no fingers
 // themselves.
 void PanWhenDragged(Ref<Node> surface, Ref<CameraInput::CameraController> rig);

@@ -12,7 +12,6 @@
 namespace Wenmoor::CameraInput {
 namespace {
 
-constexpr float WideAspect = 1.7777778f, SquareAspect = 1.3333334f;
 constexpr float BoundsRayLength = 100;
 constexpr float RubberBand = 0.333f;
 constexpr float SnapBackSecondsPerUnit = 0.1f;

@@ -29,6 +29,9 @@ class CameraController : public Component {
   bool zAxis = false;                    // also pan and scroll along the screen's vertical
   float squareScreenOffset = 0;          // how far the camera is pulled back at 4:3
 
+  // The camera is pulled back in full at 4:3 and squarer, not at all at 16:9 and wider, and in part between.
+  static constexpr float SquareAspect = 1.3333334f, WideAspect = 1.7777778f;
+
   static Ref<CameraController> Instance() { return instance; }
   Ref<MultiTouchInput> GetMultiTouchInput() const { return multiTouchInput; }
   CameraState State() const { return cameraState; }

@@ -5,6 +5,7 @@
 #include "activity/voices/TokkelProvider.h"
 #include "activity/water/VolumetricLiquid.h"
 #include "content/beach/BeachBearAnimations.h"
+#include "content/beach/BeachDay.h"
 #include "content/beach/BeachModels.h"
 #include "content/common/PanRig.h"
 #include "content/effects/ActivityScreen.h"
@@ -17,6 +18,7 @@
 #include "content/toybox/Holdables.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "figures/accessories/SurfaceDropItem.h"
 #include "figures/actions/Gestures.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "foundation/utils/Utils.h"
@@ -223,7 +225,8 @@ TEST_F(BeachProps, APropSetDownWhereTheViewShowsNoSandHopsBackIntoView) {
   const auto seen = [](Vec3 point) { return Utils::IsVisibleByCamera(point, Camera::Main()); };
   const auto bottle = AddProp<BeachDayLotionBottle>({3, 0, 0});
   const auto cup = AddProp<BeachDayHandAccessory>({-3, 0, 0});
-  bottle->nearestSandInView = cup->nearestSandInView = nearestInView;
+  bottle->nearestSandInView =
+      cup->nearestSandInView = [](Vec3 point) { return Content::NearestGroundInView({}, point, 0.6f); };
   const auto atTheEdge = AddFigure(Content::Bear::Zorbin, {3, 0, -5.5f});
   const auto inView = AddFigure(Content::Bear::Koshel, {-3, 0, -2});
   Start();
@@ -238,6 +241,45 @@ TEST_F(BeachProps, APropSetDownWhereTheViewShowsNoSandHopsBackIntoView) {
   EXPECT_LT(Distance(cup->Position(), inView->Position()), 1.5f);
   EXPECT_GT(cup->Position().z, nearestInView + 0.5f);
   EXPECT_FALSE(bottle->HoldingTokkel || cup->HoldingTokkel);
+}
+
+// Held under a finger as the hunt began, the bucket went along with the view to the hunt's shore and was let go there,
+// beyond the end of free play's pan; so may the sunglasses at the other end. On every screen each hops back to where
+// the view at that end shows it, and one let go in view there stays.
+TEST(BeachPropsBeyondThePan, APropLetGoBeyondAnEndOfFreePlaysPanHopsBackToWhereTheViewThereShowsIt) {
+  using Content::Beach::FreePlayView;
+  const Vec2 screens[] = {{1024, 768}, {1280, 720}, {1680, 720}};
+  for (const Vec2& screen : screens) {
+    const std::string on = fmt::format("at {}", screen);
+    Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    const Ref<Node> stage = Node::CreateDormant("Stage");
+    const auto rig = Content::AddPanRig(stage, FreePlayView);
+    const Content::ItemShape shape{.size = Vec3(0.4f), .grip = Up * 0.1f};
+    const auto astray =
+        Content::MakeHeldItem<BeachDayHandAccessory>(stage->AddChild("Bucket", {13.8f, 1, -2.6f}), shape);
+    const auto inView = Content::MakeHeldItem<BeachDayHandAccessory>(stage->AddChild("Cup", {6, 1, 0}), shape);
+    const auto glasses = Content::MakeWornItem<BeachDaySunGlasses>(stage->AddChild("Glasses", {-14, 1, -2.6f}), shape);
+    astray->nearestSandInView = inView->nearestSandInView = glasses->nearestSandInView =
+        Content::Beach::NearestPropInView;
+    stage->Wake();
+    for (const Ref<AccessoryItem> item :
+         {astray.As<AccessoryItem>(), inView.As<AccessoryItem>(), glasses.As<AccessoryItem>()})
+      item->Get<SurfaceDropItem>()->DropToPosition(WithY(item->Position(), 0));
+    StepSeconds(2);
+    const auto seenFromTheEnd = [&](Ref<AccessoryItem> item, float end) {
+      rig->GetNode()->SetPosition(WithX(rig->Position(), end));
+      Step();
+      EXPECT_NEAR(item->Position().y, 0, 0.05f) << on << " " << item->GetNode()->Name();
+      return Utils::IsVisibleByCamera(item->Position(), Camera::Main());
+    };
+    EXPECT_TRUE(seenFromTheEnd(astray, FreePlayView.maxX)) << on << " " << fmt::format("{}", astray->Position());
+    EXPECT_TRUE(seenFromTheEnd(glasses, FreePlayView.minX)) << on << " " << fmt::format("{}", glasses->Position());
+    EXPECT_GT(astray->Position().x, 8) << on << ": to the nearest sand in view, not further";
+    EXPECT_LT(glasses->Position().x, -8) << on;
+    EXPECT_TRUE(Approximately(inView->Position(), Vec3(6, 0, 0))) << on << " " << fmt::format("{}", inView->Position());
+    Destroy(stage);
+    Step();
+  }
 }
 
 TEST_F(BeachProps, LooseSunglassesAreFetchedAndPutOnOnceAndWornOnesAreNotFetchedAgain) {

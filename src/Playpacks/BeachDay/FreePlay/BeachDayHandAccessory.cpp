@@ -67,6 +67,17 @@ void LaughAround(Ref<Component> host, Vec3 centre, float radius, Ref<Tokkel> exc
   });
 }
 
+// Once down where no finger finds it: at a figure's feet below the bottom edge, as it goes surfing or hunting, where
+// the castle's lower view showed the sand, or beyond the end of free play's pan, where the hunt's view showed it. It
+// comes up from there and lands on the nearest sand in view.
+void HopBackIntoView(Ref<AccessoryItem> item, const NearestSandInView& nearestSandInView) {
+  if (!nearestSandInView || item->IsDragging() || item->GetBrickConnectivity()->HasConnections()) return;
+  const Vec3 landing = nearestSandInView(item->Position());
+  if (Distance(landing, item->Position()) < OnTheLine) return;
+  item->GetNode()->SetPosition(landing + Up * ComeBackHeight);
+  item->Get<SurfaceDropItem>()->DropToPosition(landing);
+}
+
 // ---- The base
 
 void BeachDayHandAccessory::OnCreate() {
@@ -141,14 +152,7 @@ void BeachDayHandAccessory::HandleDisconnectedFromOther(Ref<BrickConnectivity>, 
   SetHolder(nullptr);
 }
 
-// Once down where no finger finds it: at a figure's feet below the bottom edge, as it goes surfing or hunting, or where
-// the castle's lower view showed the sand. It comes up from there and lands on the line in view, straight ahead.
-void BeachDayHandAccessory::HandleDroppedOnSurface() {
-  if (Position().z >= nearestSandInView - OnTheLine || IsDragging() || GetBrickConnectivity()->HasConnections()) return;
-  const Vec3 landing = WithZ(Position(), nearestSandInView);
-  GetNode()->SetPosition(landing + Up * ComeBackHeight);
-  Get<SurfaceDropItem>()->DropToPosition(landing);
-}
+void BeachDayHandAccessory::HandleDroppedOnSurface() { HopBackIntoView(this, nearestSandInView); }
 
 void BeachDayHandAccessory::HandleTap(PointerEvent) {
   if (Get<RigidBody>()) {

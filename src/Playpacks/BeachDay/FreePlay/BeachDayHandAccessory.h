@@ -1,6 +1,6 @@
 #pragma once
 
-#include <limits>
+#include <functional>
 
 #include "figures/Tokkel.h"
 #include "figures/accessories/HandAccessoryItem.h"
@@ -20,15 +20,18 @@ class VolumetricLiquid;
 // is dropped into a paw; lying loose, a tap calls the nearest free figure over to pick it up and use it.
 namespace KanvoVesko::BeachDay {
 
+// Of a point, the nearest on the sand that free play's view shows. A prop that comes to rest where it shows none hops
+// back there: set down by a holder who stood at the bottom edge, let go in another activity's view, or carried off
+// under a finger as the camera glided away to the hunt's shore. With none, it stays wherever it lands.
+using NearestSandInView = std::function<Vec3(Vec3)>;
+
 class BeachDayHandAccessory : public Tokkels::AmbidextrousHandAccessoryItem {
  public:
   Ref<Renderer> itemRenderer;  // may be none
   bool isTransparent = false;  // drawn after the opaque scene, with `itemRenderer`
   Ref<Tokkels::Tokkel> HoldingTokkel;
   Ref<Camera> MainCamera;
-  // Free play's view shows no sand nearer the camera than this, along z. A prop that comes to rest there, set down by
-  // a holder who stood at the bottom edge or let go in another activity's view, hops back onto this line.
-  float nearestSandInView = -std::numeric_limits<float>::infinity();
+  NearestSandInView nearestSandInView;
 
   bool IsInUse() const { return isInUse; }
   void SetIsInUse(bool value) { isInUse = value; }
@@ -118,6 +121,7 @@ class BeachDaySunGlasses : public Tokkels::HeadAccessoryItem {
 
   Ref<Renderer> glassesRenderer;
   Ref<Camera> mainCamera;
+  NearestSandInView nearestSandInView;
 
   void HandleTap(PointerEvent pointer) override;
   void PutOnGlasses(Ref<Tokkels::Tokkel> figure, Callback<> callback);
@@ -128,12 +132,16 @@ class BeachDaySunGlasses : public Tokkels::HeadAccessoryItem {
 
  private:
   void HandleArrived(Ref<Tokkels::Tokkel> figure, Vec3 tappedAt);
+  void HandleDroppedOnSurface();
   Routine PutOnRoutine(Ref<Tokkels::Tokkel> figure, Callback<> callback);
 };
 
 // The figures other than `except` within `radius` of `centre` laugh, one every 0.1 s: those on the ground turn to
 // the centre first, those sitting on something laugh where they are, and those in the air do nothing.
 void LaughAround(Ref<Component> host, Vec3 centre, float radius, Ref<Tokkels::Tokkel> except);
+
+// Lifts `item`, once down where free play's view shows no sand, and drops it onto the nearest sand that it shows.
+void HopBackIntoView(Ref<Tokkels::AccessoryItem> item, const NearestSandInView& nearestSandInView);
 
 // Where a figure fetching the item at `item` stops: on the way from it to the figure, within 1 unit of it.
 Vec3 FetchingPoint(Vec3 item, Ref<Tokkels::Tokkel> figure);

@@ -122,7 +122,11 @@ void BeachDaySunGlasses::OnCreate() {
 void BeachDaySunGlasses::OnStart() {
   HeadAccessoryItem::OnStart();
   if (glassesRenderer) glassesRenderer->OwnMaterial()->state.queue = TransparentQueue;
+  if (const auto drop = Get<SurfaceDropItem>())
+    drop->onDroppedOnSurface.Add(this, &BeachDaySunGlasses::HandleDroppedOnSurface);
 }
+
+void BeachDaySunGlasses::HandleDroppedOnSurface() { HopBackIntoView(this, nearestSandInView); }
 
 void BeachDaySunGlasses::HandleTap(PointerEvent) {
   if (GetBrickConnectivity()->HasConnections()) return;
