@@ -20,6 +20,22 @@ using namespace KanvoVesko::GoForADrive;
 using Controller = ImperfectPackingSceneController;
 namespace SFX = GoForADrive_AudioID::SFX;
 
+// A stud of the car's luggage rack, counted from its front left corner.
+Ref<Peg> RackPeg(Ref<ImperfectPackingCar> car, int x, int z) {
+  const Vec3 cell = Content::BrickSize{10, 4}.Cell(x, z);
+  for (Ref<Peg> peg : car->GetBrickConnectivity()->pegs) {
+    if (Near(peg->GetNode()->LocalPosition(), cell)) return peg;
+  }
+  throw std::runtime_error("no such stud");
+}
+
+Ref<Hole> Underside(Ref<BaseDraggableBrick> item) {
+  for (Ref<Hole> hole : item->GetBrickConnectivity()->holes) {
+    if (!hole->IsLogical()) return hole;
+  }
+  return nullptr;
+}
+
 class Packing : public testing::Test {
  protected:
   // The first visit: Zorbin has thrown the first set out, and Koshel has put one of it on the car.
@@ -28,19 +44,7 @@ class Packing : public testing::Test {
         [&] { return car->NumAttachedPackingItems() == 1 && scene->State() == Controller::SceneState::Balancing; });
   }
 
-  Ref<Peg> RackPeg(int x, int z) const {
-    const Vec3 cell = Content::BrickSize{10, 4}.Cell(x, z);
-    for (Ref<Peg> peg : car->GetBrickConnectivity()->pegs) {
-      if (Near(peg->GetNode()->LocalPosition(), cell)) return peg;
-    }
-    throw std::runtime_error("no such stud");
-  }
-  static Ref<Hole> Underside(Ref<BaseDraggableBrick> item) {
-    for (Ref<Hole> hole : item->GetBrickConnectivity()->holes) {
-      if (!hole->IsLogical()) return hole;
-    }
-    return nullptr;
-  }
+  Ref<Peg> RackPeg(int x, int z) const { return Testing::RackPeg(car, x, z); }
   // A new piece of luggage, seated on the peg, with the car told as the activity tells it.
   Ref<BaseDraggableBrick> Load(Ref<Peg> peg) {
     const auto item = scene->brickSpawner->brickSets.at(0).Bricks.at(0).Instantiate(scene->GetNode());
@@ -521,6 +525,52 @@ TEST_F(PackingInTheCarousel, ComingBackDuringAFetchStartsNoOther) {
   app.Step(5);
   EXPECT_EQ(fetchers(), 0);
   for (const auto& figure : figures) EXPECT_TRUE(figure->IsTouchable()) << figure->GetNode()->Name();
+}
+
+// The last pieces go on the car while the activity is away, and the car has not settled with them when it is back: the
+// figure sent for the next set must bring it alone, since a second one sent for the wave after would be called away
+// mid-fetch by the first one's throw, to stand untouchable for good.
+TEST_F(PackingInTheCarousel, ALoadFinishedWhileAwaySendsOneFigureForTheNextSet) {
+  const auto scene = Controller::Instance();
+  const std::vector figures{scene->ZorbinTokkel(), scene->KoshelTokkel()};
+  const auto fetchers = [&] {
+    return std::ranges::count_if(figures, [](auto each) { return each->IsRestockingBricks; });
+  };
+  scene->difficultyManager->difficultyLevels.at(0) = 2;
+  app.WaitUntil([&] { return scene->car->NumAttachedPackingItems() == 1 && fetchers() == 0; }, 15);
+
+  app.Tap("LeftArrow");
+  Settle();
+  int column = 0;
+  for (Ref<BaseDraggableBrick> item : std::vector(scene->allSceneBricks)) {
+    if (item->GetBrickConnectivity()->HasConnections()) continue;
+    item->GetBrickConnectivity()->Connect(RackPeg(scene->car, column, 0), Underside(item), true);
+    column += 6;
+  }
+  ASSERT_EQ(column, 12) << "two loose pieces";
+  app.Tap("RightArrow");
+  Settle();
+  std::int64_t most = 0;
+  for (int i = 0; i < 60; ++i) {
+    app.Step(0.1f);
+    most = std::max(most, static_cast<std::int64_t>(fetchers()));
+  }
+  EXPECT_EQ(most, 1);
+  app.Step(3);
+  for (const auto& figure : figures) {
+    EXPECT_TRUE(figure->IsTouchable() && !figure->IsRestockingBricks) << figure->GetNode()->Name();
+  }
+  // The goal that was met counts at the next piece thrown on.
+  EXPECT_EQ(scene->difficultyManager->currentWave, 1);
+  const auto held = [&] {
+    for (const auto& figure : figures) {
+      if (!figure->HeldBricks().empty()) return figure->HeldBricks().front();
+    }
+    return Ref<BrickConnectivity>();
+  };
+  app.WaitUntil([&] { return bool(held()); }, 5, "a piece in the paws");
+  app.Tap(held()->GetNode());
+  app.WaitUntil([&] { return scene->difficultyManager->currentWave == 2; }, 10, "the next wave");
 }
 
 // The view is narrowest at 4:3, where the lawn's front corners lie beyond its sides: a figure must not be able to stand

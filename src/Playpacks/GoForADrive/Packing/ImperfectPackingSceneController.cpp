@@ -147,8 +147,7 @@ void ImperfectPackingSceneController::RefreshActivity() {
   AddBrickListeners(allSceneBricks);
   // A fetch already under way brings the next set: the drive back or a clean-up that ran while the activity was away
   // sent one, and a second would send the other figure too, whom the first one's throw then calls away mid-fetch.
-  const bool fetching = std::ranges::any_of(Figures(), [](auto figure) { return figure->IsRestockingBricks; });
-  if (fetching) return;
+  if (IsFetching()) return;
   if (car->NumAttachedPackingItems() >= static_cast<int>(allSceneBricks.size())) {
     RestockNewItems(true);
   } else {
@@ -202,6 +201,10 @@ void ImperfectPackingSceneController::RestockNewItems(bool shouldPlaceItemOnCar)
     figure->GoToDestination(throwingSpot->Position(), {this, thrown});
   };
   figure->GoToDestination(homeRestockSpot->Position(), {this, arrived});
+}
+
+bool ImperfectPackingSceneController::IsFetching() const {
+  return std::ranges::any_of(Figures(), [](auto figure) { return figure->IsRestockingBricks; });
 }
 
 void ImperfectPackingSceneController::ForgetCutShortRestock() {
@@ -453,7 +456,9 @@ void ImperfectPackingSceneController::FreakOutOne(Ref<ImperfectPackingTokkel> fi
 // ---- Goals and celebrations
 
 void ImperfectPackingSceneController::HandleCarTemporarilyBalanced() {
-  if (sceneState != SceneState::Balancing || allSceneBricks.empty() ||
+  // The goal waits for a set on its way, as the refresh does: a car loaded full as the activity slid away settles on
+  // its return while one figure fetches the next set, and the next wave would send the other.
+  if (sceneState != SceneState::Balancing || allSceneBricks.empty() || IsFetching() ||
       car->NumAttachedPackingItems() < difficultyManager->CurrentWaveBricksCount()) {
     return;
   }

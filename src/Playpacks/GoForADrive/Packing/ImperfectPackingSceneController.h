@@ -92,6 +92,8 @@ class ImperfectPackingSceneController : public AbstractSceneController<Imperfect
  private:
   void RefreshActivity();
   void RestockNewItems(bool shouldPlaceItemOnCar);
+  // A figure is on its way for the next set.
+  bool IsFetching() const;
   // A fetch cut short, by a laugh or by the drive off, leaves its figure untouchable and marked as fetching for good.
   void ForgetCutShortRestock();
   void ThrowItemsToDedicatedSpots(const BrickList& items);
