@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bricks/BaseDraggableBrick.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/graphics/UiGraphic.h"
 #include "input/lists/DragOutElement.h"
 
@@ -43,8 +44,8 @@ class BrickListItem : public Wenmoor::UI::TemplateDragOutElement<BaseDraggableBr
 // A list of bricks that slides in from the left by its width while bricks are built, with an item for each template,
 // which shows that brick's model turned towards the camera; so it needs a camera canvas. Left alone, it wobbles its
 // items and plays `promptSound` to invite play; locked, its items turn their locked colours and it gives no bricks.
-// Its node starts inactive.
-class BrickListDispenser : public Component {
+// Its node starts inactive. A subclass shows its templates later, in the list and dragged out.
+class BrickListDispenser : public Component, public IShowsLater {
  public:
   Ref<UiRect> rect;  // it slides by this one's width
   Ref<UiRect> contentRect;

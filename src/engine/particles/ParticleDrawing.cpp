@@ -50,12 +50,20 @@ Bounds ParticleSystem::WorldBounds() const {
 }
 
 void ParticleSystem::Submit(DrawList& list) {
-  if (particles.empty()) return;
+  const MaterialPtr& drawnWith = material ? material : DefaultMaterial();
+  const TexturePtr picture = texture || drawnWith->MainTexture() ? texture : RoundDot();
+  if (particles.empty()) {
+    // One particle shows how they all are drawn.
+    if (!list.IsForPrograms()) return;
+    if (mesh) return list.AddMesh(mesh, drawnWith, GetNode()->WorldMatrix(), {}, &properties);
+    Geometry square;
+    square.AddQuad({}, {}, {}, {});
+    return list.AddTriangles(square.vertices, square.indices, drawnWith, picture, &properties);
+  }
   const DrawView& view = list.View();
   const Quat toCamera = LookRotation(view.forward, view.up), ofNode = GetNode()->Rotation();
   const Mat4 toWorld = worldSpace ? Mat4(1) : GetNode()->WorldMatrix();
   const float scale = worldSpace ? 1 : NodeScale();
-  const MaterialPtr& drawnWith = material ? material : DefaultMaterial();
 
   Geometry squares;
   for (const Particle& particle : particles) {
@@ -75,7 +83,6 @@ void ParticleSystem::Submit(DrawList& list) {
                     {center + right + up, {1, 1}, tint}, {center + right - up, {1, 0}, tint});
   }
   if (squares.indices.empty()) return;
-  const TexturePtr picture = texture || drawnWith->MainTexture() ? texture : RoundDot();
   list.AddTriangles(squares.vertices, squares.indices, drawnWith, picture, &properties);
 }
 

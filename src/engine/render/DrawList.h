@@ -24,6 +24,12 @@ struct DrawView {
 class DrawList {
  public:
   virtual const DrawView& View() const = 0;
+  // Whether the list only learns what drawing would take, before a scene's first picture. A renderer then also hands
+  // over what it can show but does not now: its hidden parts, an effect that has not started, a picture still to come.
+  // Shapes and places do not matter then.
+  virtual bool IsForPrograms() const { return false; }
+  // Stands there for a picture that is still to come.
+  static const TexturePtr& PictureToCome();
 
   // Without a material: Material::Plastic. `tint` multiplies "_Color".
   virtual void AddMesh(const MeshPtr& mesh, const MaterialPtr& material, const Mat4& toWorld, Color tint = {},

@@ -258,17 +258,46 @@ void GatherForPrograms(Pass& pass, Renderer& renderer) {
   pass.AddTriangles(corners, indices, renderer.DrawnWith(), nullptr, &renderer.properties);
 }
 
+// A renderer that a scene can draw, and whether it may also be drawn in a canvas.
+struct Drawable {
+  Ref<Renderer> renderer;
+  bool inCanvas = false;
+
+  bool IsGrouped() const {
+    const auto* group = dynamic_cast<const RendererGroup*>(&*renderer);
+    return inCanvas || renderer->Group() || (group && group->IsOverlay());
+  }
+};
+
+// Those that are inactive too, and those of what it shows later, built as they will be.
+std::vector<Drawable> DrawablesOf(const Scene& scene) {
+  std::vector<Drawable> drawables;
+  const auto add = [&](const Ref<Node>& node, bool inCanvas) {
+    for (const Ref<Renderer>& renderer : node->GetAllInChildren<Renderer>(IncludeInactive::Yes)) {
+      drawables.push_back({renderer, inCanvas});
+    }
+  };
+  for (const Ref<Node>& root : scene.Roots()) {
+    add(root, false);
+    for (const Ref<IShowsLater>& builder : root->GetAllInChildren<IShowsLater>(IncludeInactive::Yes)) {
+      const bool inCanvas = builder.As<Component>()->GetInParent<RendererGroup>(IncludeInactive::Yes) != nullptr;
+      for (const Template<Node>& later : builder->ShownLater()) Guarded([&] { add(later.Prototype(), inCanvas); });
+    }
+  }
+  return drawables;
+}
+
 // What a renderer can be drawn with, though it is inactive or shows nothing yet: a figure that walks in later, an
 // effect that has not started, a shadow that turns on.
-void AddProgramsOf(Renderer& renderer, std::span<const Ref<Camera>> cameras, const DrawView& view,
+void AddProgramsOf(const Drawable& drawable, std::span<const Ref<Camera>> cameras, const DrawView& view,
                    const Lighting& lighting, ShaderVariant shadows, Programs& programs) {
+  Renderer& renderer = *drawable.renderer;
   std::vector<ShaderVariant> variants;
   const auto add = [&](ShaderVariant variant) {
     if (std::ranges::find(variants, variant) == variants.end()) variants.push_back(variant);
   };
-  if (renderer.Group()) {
-    add(ShaderVariant::Plain);
-  } else {
+  if (drawable.IsGrouped()) add(ShaderVariant::Plain);
+  if (!renderer.Group()) {
     for (const Ref<Camera>& camera : cameras) {
       if (renderer.IsDrawnBy(*camera)) add(camera->drawsShadows ? shadows : ShaderVariant::Plain);
     }
@@ -289,10 +318,8 @@ Programs ProgramsOf(const Scene& scene, const DrawTarget& screen) {
   const std::vector<Ref<Camera>> cameras = CamerasOf(scene);
   Programs programs;
   for (const Ref<Camera>& camera : cameras) AddProgramsOf(*camera, view, lighting, programs);
-  for (const Ref<Node>& root : scene.Roots()) {
-    for (const Ref<Renderer>& renderer : root->GetAllInChildren<Renderer>(IncludeInactive::Yes)) {
-      Guarded([&] { AddProgramsOf(*renderer, cameras, view, lighting, shadows, programs); });
-    }
+  for (const Drawable& drawable : DrawablesOf(scene)) {
+    Guarded([&] { AddProgramsOf(drawable, cameras, view, lighting, shadows, programs); });
   }
   std::ranges::sort(programs);
   programs.erase(std::ranges::unique(programs).begin(), programs.end());
@@ -315,19 +342,19 @@ void DrawOnceAside(const Scene& scene, const DrawTarget& screen) {
   const DrawView view = ViewOf(*main, screen);
   Pass shadowed(view, Settings().pixelError, Pass::Purpose::Programs);
   Pass plain(view, Settings().pixelError, Pass::Purpose::Programs);
-  for (const Ref<Node>& root : scene.Roots()) {
-    for (const Ref<Renderer>& renderer : root->GetAllInChildren<Renderer>(IncludeInactive::Yes)) {
-      Guarded([&] {
-        bool withShadows = false, without = renderer->Group() != nullptr;
-        for (const Ref<Camera>& camera : cameras) {
-          if (without && withShadows) break;
-          if (!renderer->Group() && renderer->IsDrawnBy(*camera)) (camera->drawsShadows ? withShadows : without) = true;
-        }
-        if (withShadows) GatherForPrograms(shadowed, *renderer);
-        if (without) GatherForPrograms(plain, *renderer);
-      });
-    }
+  for (const Drawable& drawable : DrawablesOf(scene)) {
+    Guarded([&] {
+      Renderer& renderer = *drawable.renderer;
+      bool withShadows = false, without = drawable.IsGrouped();
+      for (const Ref<Camera>& camera : cameras) {
+        if (without && withShadows) break;
+        if (!renderer.Group() && renderer.IsDrawnBy(*camera)) (camera->drawsShadows ? withShadows : without) = true;
+      }
+      if (withShadows) GatherForPrograms(shadowed, renderer);
+      if (without) GatherForPrograms(plain, renderer);
+    });
   }
+  Gpu::Prepare(*DrawList::PictureToCome());
   const DrawTarget aside(Vec2i(4), screen.samples);
   const Lighting lighting = LightingFor(*main);
   for (auto [pass, shadows] : {std::pair{&shadowed, MainShadows()}, std::pair{&plain, ShadowLookup()}}) {

@@ -151,8 +151,13 @@ Bounds SpriteRenderer::WorldBounds() const {
   return Bounds{glm::min(a, b), glm::max(a, b)}.Transformed(GetNode()->WorldMatrix());
 }
 
+const TexturePtr& DrawList::PictureToCome() {
+  static const TexturePtr picture = Texture::Create(1, 1, Color::White);
+  return picture;
+}
+
 void SpriteRenderer::Submit(DrawList& list) {
-  if (color.a <= 0) return;
+  if (color.a <= 0 && !list.IsForPrograms()) return;
   static const Sprite plain{.region = {0, 0, 1, 1}};
   const Sprite& shown = sprite ? *sprite : plain;
   const Slices across = SliceAxis(shown, LocalRect(), 0), upward = SliceAxis(shown, LocalRect(), 1);
@@ -171,6 +176,9 @@ void SpriteRenderer::Submit(DrawList& list) {
     }
   }
   list.AddTriangles(geometry.vertices, geometry.indices, material, shown.texture, &properties);
+  if (!sprite && list.IsForPrograms()) {
+    list.AddTriangles(geometry.vertices, geometry.indices, material, DrawList::PictureToCome(), &properties);
+  }
 }
 
 std::vector<Vec3> LineRenderer::WorldPoints() const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Node.h"
+#include "engine/core/Template.h"
 #include "engine/math/Curves.h"
 #include "engine/render/DrawList.h"
 
@@ -60,6 +61,14 @@ class Renderer : public Component {
   mutable int groupsSeen = -1;  // the count of changes to groups when `group` was looked up
   Event<bool> visibilityChanged;
   bool watched = false, wasVisible = false;
+};
+
+// A component that builds things later to show them, such as a list that hands out bricks, names them here. Its
+// scene's first picture then prepares to draw them too: as its cameras would, and in its canvas if it is in one.
+class IShowsLater {
+ public:
+  virtual ~IShowsLater() = default;
+  virtual std::vector<Template<Node>> ShownLater() const = 0;
 };
 
 // A renderer that draws the renderers at and below its node itself, with DrawList::AddRenderer: a canvas. All that

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Resources.h"
+#include "engine/render/Renderer.h"
 #include "foundation/Prelude.h"
 
 namespace Wenmoor::UI {
@@ -46,11 +46,12 @@ class AbstractDragOutElement : public Component, public virtual IDragOutElement 
 
 // An item that always creates the same T.
 template <class T>
-class TemplateDragOutElement : public AbstractDragOutElement<T> {
+class TemplateDragOutElement : public AbstractDragOutElement<T>, public IShowsLater {
  public:
   Template<T> template_;
 
   Template<T> GetTemplate() override { return template_; }
+  std::vector<Template<Node>> ShownLater() const override { return {template_}; }
 };
 
 }  // namespace Wenmoor::UI

@@ -33,12 +33,14 @@ class AlternatingDraggableBrickDragOutElement : public DraggableBrickDragOutElem
 
 // Another brick at each asking. Both lists begin at their second entry.
 class AlternatingGroupedDraggableBrickDragOutElement : public Wenmoor::UI::AbstractDragOutElement<BaseDraggableBrick>,
-                                                       public Wenmoor::UI::IAlternatingGroupedDragOutElement {
+                                                       public Wenmoor::UI::IAlternatingGroupedDragOutElement,
+                                                       public IShowsLater {
  public:
   std::vector<Template<BaseDraggableBrick>> templates;
   std::vector<SpritePtr> sprites;
 
   Template<BaseDraggableBrick> GetTemplate() override { return Advance(templateIndex, templates); }
+  std::vector<Template<Node>> ShownLater() const override { return {templates.begin(), templates.end()}; }
   SpritePtr GetImage() override { return Advance(spriteIndex, sprites); }
 
  private:

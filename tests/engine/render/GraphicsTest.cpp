@@ -2,10 +2,12 @@
 
 #include "content/SceneLayers.h"
 #include "content/scenery/Outdoors.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Portrait.h"
 #include "engine/tween/PropertyTweens.h"
 #include "engine/ui/canvas/UiCanvas.h"
 #include "engine/ui/canvas/UiRect.h"
+#include "engine/ui/graphics/UiImage.h"
 #include "tests/support/Testing.h"
 
 namespace Testing {
@@ -211,6 +213,64 @@ TEST_F(Drawing, NothingIsCompiledAfterASceneFirstPicture) {
   StepSeconds(0.6f);
   PixelAt(0, 0);
   EXPECT_GT(Graphics::ReleaseUnused(), 0);
+}
+
+// Hands out toys built from a template, as a list of bricks does.
+class ToyBox final : public Component, public IShowsLater {
+ public:
+  Template<Node> toy;
+
+  std::vector<Template<Node>> ShownLater() const override { return {toy}; }
+};
+
+// Each in a shader of its own, so that compiling it later would show.
+TEST_F(Drawing, WhatASceneHidesOrBuildsLaterIsCompiledBeforeItsFirstPicture) {
+  const auto own = [](const std::string& name, ShaderKind kind) {
+    return Material::Create(Shader::Register({.name = name, .kind = kind, .surface = "s.color *= vec3(1, 1, .5);"}));
+  };
+  const TexturePtr picture = Texture::Create(2, 2, Color::White);
+  const MaterialPtr toyMaterial = own("Toy", ShaderKind::Lit);
+  Ref<Node> veil;
+  Ref<SpriteRenderer> waiting;
+  Ref<ParticleSystem> sparks;
+  Ref<ToyBox> box;
+  Scenes::Register({"Hiding", [&](Ref<Node> root) {
+                      stage = root;
+                      AddFlatCamera();
+                      const auto canvas = root->AddChild("Canvas")->Add<UiCanvas>();
+                      veil = canvas->GetNode()->AddChild("Veil");
+                      veil->Add<UiImage>([&](UiImage& image) {
+                        image.texture = picture;
+                        image.material = own("Veil", ShaderKind::Unlit);
+                      });
+                      veil->SetActive(false);
+                      waiting = AddPanel({10, 10, 0}, Color::White);
+                      waiting->material = own("Waiting", ShaderKind::Unlit);
+                      sparks = root->AddChild("Sparks", {50, 10, 0})->Add<ParticleSystem>([&](ParticleSystem& system) {
+                        system.bursts = {{5}};
+                        system.material = own("Sparks", ShaderKind::Unlit);
+                      });
+                      box = root->AddChild("Box")->Add<ToyBox>();
+                      box->toy = {"Toy", [&](Ref<Node> toy) {
+                                    toy->Add<MeshRenderer>([&](MeshRenderer& look) {
+                                      look.mesh = Ball();
+                                      look.material = toyMaterial;
+                                    });
+                                  }};
+                    }});
+  Scenes::Load("Hiding");
+  StepSeconds(0.1f);
+  PixelAt(0, 0);
+  const int compiled = Graphics::ShadersCompiled();
+
+  veil->SetActive(true);
+  waiting->sprite = Sprite::Create(picture);
+  sparks->Play();
+  box->toy.Instantiate({50, 50, 0}, Identity, stage)->SetLocalScale(Vec3(10));
+  Step();
+  EXPECT_NE(PixelAt(10, 10), Black);
+  EXPECT_NE(PixelAt(50, 50), Black);
+  EXPECT_EQ(Graphics::ShadersCompiled(), compiled);
 }
 
 TEST_F(Drawing, CamerasStackRenderToTexturesAndRunScreenPasses) {

@@ -29,6 +29,8 @@ class TeaPartyBrickDispenser final : public BrickListDispenser {
   Ref<TeaPartyBYOController> BYOController;
   std::vector<Template<TeaPartyTreeDraggableBrick>> brickTemplates;
 
+  std::vector<Template<Node>> ShownLater() const override { return {brickTemplates.begin(), brickTemplates.end()}; }
+
  protected:
   void OnStart() override;
 

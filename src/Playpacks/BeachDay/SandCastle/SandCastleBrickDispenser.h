@@ -41,6 +41,7 @@ class SandCastleBrickDispenser final : public BrickListDispenser, public ISandCa
   void SetLocked(bool value) override { BrickListDispenser::SetLocked(value); }
 
   Ref<BaseDraggableBrick> SpawnNewBrick(const Template<BaseDraggableBrick>& kind);
+  std::vector<Template<Node>> ShownLater() const override { return {brickTemplates.begin(), brickTemplates.end()}; }
 
  protected:
   void OnStart() override;

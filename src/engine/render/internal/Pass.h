@@ -55,6 +55,7 @@ class Pass final : public DrawList {
   void AddScreenPass(const MaterialPtr& material, const TexturePtr& picture);
 
   const DrawView& View() const override { return view; }
+  bool IsForPrograms() const override { return purpose == Purpose::Programs; }
   void AddMesh(const MeshPtr& mesh, const MaterialPtr& material, const Mat4& toWorld, Color tint,
                const PropertyBlock* properties) override;
   void AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,

@@ -60,7 +60,8 @@ void PaintSlices(UiPainter& painter, const Rect& area, const Sprite& sprite, flo
 
 void UiImage::Paint(UiPainter& painter) {
   Rect frame = GetRect()->LocalRect();
-  if (frame.width <= 0 || frame.height <= 0 || color.a <= 0 || fillAmount <= 0) return;
+  const bool hidden = frame.width <= 0 || frame.height <= 0 || color.a <= 0 || fillAmount <= 0;
+  if (hidden && !painter.IsForPrograms()) return;
   if (!painter.CanShow(Insets::All(-shadow.blur - Magnitude(shadow.offset)).Shrink(frame))) return;
   if (painter.IsAtRest()) frame = SnapIfThin(painter, frame);
 
@@ -90,6 +91,10 @@ void UiImage::Paint(UiPainter& painter) {
   } else if (cornerRadius > 0) {
     painter.RoundedRect(shown, cornerRadius, shading);
   } else {
+    painter.Quad(shown, shading);
+  }
+  if (!sprite && !texture && painter.IsForPrograms()) {
+    painter.Use(DrawList::PictureToCome());
     painter.Quad(shown, shading);
   }
 }

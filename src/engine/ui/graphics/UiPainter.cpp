@@ -49,6 +49,10 @@ void UiPainter::Paint(UiGraphic& graphic, float alpha) {
   const Vec2 across = (ToPixels(MultiplyPoint(toWorld, Right * Probe)) - pixelOrigin) / Probe;
   const Vec2 up = (ToPixels(MultiplyPoint(toWorld, Up * Probe)) - pixelOrigin) / Probe;
   pixelsPerUnit = std::max(Magnitude(across), Magnitude(up));
+  if (IsForPrograms()) {
+    tint.a = 1;
+    if (!(pixelsPerUnit > 1e-4f)) pixelsPerUnit = 1;
+  }
   if (!(pixelsPerUnit > 1e-4f) || tint.a <= 0) return;
   const float askew = Distance(across / pixelsPerUnit, Vec2(1, 0)) + Distance(up / pixelsPerUnit, Vec2(0, 1));
   atRest = askew < Tolerance && std::abs(Magnitude(Vec3(toWorld[0])) / canvasScale - 1) < Tolerance;
@@ -79,6 +83,7 @@ Vec2 UiPainter::SnapToPixel(Vec2 point) const {
 }
 
 bool UiPainter::CanShow(const Rect& area) const {
+  if (IsForPrograms()) return true;
   Vec2 min(Infinity), max(-Infinity);
   for (Vec2 corner : CornersOf(area)) {
     const Vec2 pixel = ToPixels(MultiplyPoint(toWorld, ToVec3(corner)));

@@ -22,6 +22,8 @@ class UiPainter {
   void PopClip();
 
   // ---- For the graphic
+  // Nothing is drawn: the graphic gives every way that it can look, though it is hidden or has no picture yet.
+  bool IsForPrograms() const { return list.IsForPrograms(); }
   float PixelsPerUnit() const { return pixelsPerUnit; }
   // Neither turned nor scaled on its canvas, so that it can line up with the pixels.
   bool IsAtRest() const { return atRest; }

@@ -16,6 +16,9 @@ Ref<T> Running(Ref<Node> node) {
 // A canvas inside a canvas looks after its own part.
 bool Belongs(Ref<Node> child) { return child->IsActive() && !child->Get<UiCanvas>(); }
 
+// For programs, what is hidden belongs too: nothing is drawn, and what is hidden now may show later.
+bool BelongsForPrograms(Ref<Node> child) { return !child->Get<UiCanvas>(); }
+
 float AlphaOf(Ref<Node> node) {
   const auto group = Running<UiGroup>(node);
   return group ? Clamp01(group->alpha) : 1;
@@ -35,6 +38,14 @@ void Draw(Ref<Node> node, float alpha, UiPainter& painter, DrawList& list) {
     if (Belongs(child)) Draw(child, alpha, painter, list);
   }
   if (masks) painter.PopClip();
+}
+
+// Its graphics only: the renderers among them, hidden or not, are each asked on their own.
+void DrawForPrograms(Ref<Node> node, UiPainter& painter) {
+  if (const auto graphic = node->Get<UiGraphic>()) painter.Paint(*graphic, 1);
+  for (Ref<Node> child : node->Children()) {
+    if (BelongsForPrograms(child)) DrawForPrograms(child, painter);
+  }
 }
 
 std::optional<Vec3> Strike(UiRect& rect, const Ray& ray, float margin = 0) {
@@ -83,8 +94,9 @@ bool CanvasSurface::IsShown() const {
 }
 
 void CanvasSurface::Submit(DrawList& list) {
-  if (!IsShown()) return;
   UiPainter painter(list, UiCanvas::RootOf(GetNode())->GetNode()->WorldScale().x);
+  if (list.IsForPrograms()) return DrawForPrograms(GetNode(), painter);
+  if (!IsShown()) return;
   float alpha = 1;
   int clips = 0;
   for (Ref<Node> above = GetNode()->Parent(); above; above = above->Parent()) {

@@ -162,6 +162,11 @@ int UiText::OffsetAt(Vec2 localPoint) {
 }
 
 void UiText::Paint(UiPainter& painter) {
+  // Glyphs are rendered only as they show, and any picture stands for their pages.
+  if (painter.IsForPrograms()) {
+    painter.Use(DrawList::PictureToCome());
+    return painter.Quad(GetRect()->LocalRect(), {0, 0, 1, 1}, color);
+  }
   if (text.empty() || color.a <= 0 || fontSize <= 0) return;
   FitToRect();
   for (int index = 0; index < CountOf(layout->Lines()); ++index) {
