@@ -142,35 +142,59 @@ MergedBuild::Seen MergedBuild::Observe(const BrickRenderer& brick) const {
   const Ref<BrickConnectivity> connectivity = brick.GetInParent<BrickConnectivity>();
   seen.mergeable = IsOpaque(*seen.material) && seen.material->instancing && brick.castsShadows &&
                    !(connectivity && connectivity->IsBeingDragged());
+  if (!connectivity) return seen;
+  for (Ref<BrickConnectivity> lower : connectivity->DirectlyAttachedBricksToHoles()) {
+    const Ref<BrickRenderer> look = lower && lower->meshesParent ? lower->meshesParent->Get<BrickRenderer>() : nullptr;
+    if (look) seen.below.push_back(look);
+  }
   return seen;
 }
 
 void MergedBuild::OnLateTick() {
   const int frame = Time::FrameCount();
-  bool changed = frame >= nextLook;
+  bool whole = frame >= nextLook;
+  std::vector<Ref<BrickRenderer>> changed;
   for (const auto& [brick, entry] : bricks) {
-    if (changed) break;
-    changed = !brick || !brick->IsActiveAndEnabled() || brick->moved || TintOf(*brick) != entry.seen.tint;
+    if (whole) break;
+    if (!brick || !brick->IsActiveAndEnabled()) {
+      whole = true;
+    } else if (brick->moved || TintOf(*brick) != entry.seen.tint) {
+      changed.push_back(brick);
+    }
   }
-  if (changed) LookAgain(frame);
+  if (whole) {
+    LookAgain(frame);
+  } else if (!changed.empty()) {
+    LookAt(changed, frame);
+  }
   auto waiting = std::ranges::find_if(parts, [](const Part& part) { return !part.mesh && !part.members.empty(); });
   if (waiting == parts.end()) waiting = std::ranges::find_if(parts, &Part::stale);
   if (waiting != parts.end()) Merge(*waiting);
+}
+
+// A brick that is not seen as before is drawn by itself from now on.
+void MergedBuild::Update(Ref<BrickRenderer> brick, const Seen& seen, Brick& entry, int frame) {
+  brick->moved = false;
+  const bool same = entry.seen.pose == seen.pose && entry.seen.material == seen.material &&
+                    entry.seen.look == seen.look && entry.seen.tint == seen.tint && entry.seen.studs == seen.studs &&
+                    entry.seen.mergeable == seen.mergeable;
+  if (same) {
+    entry.seen.below = seen.below;
+    return;
+  }
+  Forget(brick, entry);
+  entry = {seen, frame};
 }
 
 void MergedBuild::LookAgain(int frame) {
   std::vector<Ref<BrickRenderer>> present = GetNode()->Parent()->GetAllInChildren<BrickRenderer>();
   for (Ref<BrickRenderer> brick : present) {
     const Seen seen = Observe(*brick);
-    brick->moved = false;
     auto [at, isNew] = bricks.try_emplace(brick, Brick{seen, frame});
-    Brick& entry = at->second;
-    const bool same = entry.seen.pose == seen.pose && entry.seen.material == seen.material &&
-                      entry.seen.look == seen.look && entry.seen.tint == seen.tint && entry.seen.studs == seen.studs &&
-                      entry.seen.mergeable == seen.mergeable;
-    if (!isNew && !same) {
-      Forget(brick, entry);
-      entry = {seen, frame};
+    if (isNew) {
+      brick->moved = false;
+    } else {
+      Update(brick, seen, at->second, frame);
     }
   }
   std::ranges::sort(present);
@@ -193,6 +217,28 @@ void MergedBuild::LookAgain(int frame) {
     } else {
       nextLook = std::min(nextLook, std::max(entry.since + stillSteps, frame + 1));
     }
+  }
+}
+
+// While a heap of loose bricks slides beside a build, or a brick bobs on it, something moves in nearly every step, and
+// a look at every brick each time took about a seventh of such a step. One that leaves the build is forgotten at the
+// next whole look.
+void MergedBuild::LookAt(const std::vector<Ref<BrickRenderer>>& changed, int frame) {
+  std::vector<Ref<BrickRenderer>> looked;
+  const auto look = [&](Ref<BrickRenderer> brick) {
+    const auto at = brick ? bricks.find(brick) : bricks.end();
+    if (at == bricks.end() || Contains(looked, brick)) return;
+    looked.push_back(brick);
+    Update(brick, Observe(*brick), at->second, frame);
+    if (at->second.seen.mergeable && at->second.part < 0) {
+      nextLook = std::min(nextLook, std::max(at->second.since + stillSteps, frame + 1));
+    }
+  };
+  for (Ref<BrickRenderer> brick : changed) {
+    const std::vector<Ref<BrickRenderer>> wasOn = bricks.at(brick).seen.below;
+    look(brick);
+    for (Ref<BrickRenderer> lower : wasOn) look(lower);
+    for (Ref<BrickRenderer> lower : std::vector(bricks.at(brick).seen.below)) look(lower);
   }
 }
 

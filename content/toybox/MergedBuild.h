@@ -48,6 +48,8 @@ class MergedBuild final : public Renderer {
     Tint tint;
     std::vector<Vec3> studs;
     bool mergeable = false;
+    // Those that it is seated on, whose studs show again once it goes.
+    std::vector<Ref<BrickRenderer>> below;
   };
   struct Brick {
     Seen seen;
@@ -65,8 +67,11 @@ class MergedBuild final : public Renderer {
     Bounds bounds;                          // of the members, in the world
   };
 
-  // Of every brick, when one that it knows has moved, gone or changed its tint, and every few steps for new ones.
+  // Of every brick, when one that it knows has gone, and every few steps for new ones and those changed without moving.
   void LookAgain(int frame);
+  // Of those that it knows that have moved or changed their tint, and of those that they were or are seated on.
+  void LookAt(const std::vector<Ref<BrickRenderer>>& changed, int frame);
+  void Update(Ref<BrickRenderer> brick, const Seen& seen, Brick& entry, int frame);
   Seen Observe(const BrickRenderer& brick) const;
   bool IsStill(const Brick& brick) const;
   void Forget(Ref<BrickRenderer> brick, Brick& entry);
