@@ -256,13 +256,19 @@ void BrickConnectivity::BindHoleConnectionsOfBricks(const BrickList& bricks) {
 void BrickConnectivity::UnbindFreeHoleConnectionsOfBricks(const BrickList& bricks) {
   if (bricks.empty()) return;
   const Ref<Node> top = bricks.front()->GetTopParentBrick()->GetNode();
+  // Only one that hangs under a brick that is leaving: one that is merely beside them, under the brick that a drag
+  // carried them all by, stays on what it stands on. Taken out from under that brick, one still on its studs hung in
+  // the air when it fell.
+  const auto isUnderLeaving = [&](Ref<Node> node) {
+    return std::ranges::any_of(bricks, [&](Ref<BrickConnectivity> brick) { return node->IsWithin(brick->GetNode()); });
+  };
   for (Ref<BrickConnectivity> brick : bricks) {
     for (Ref<Hole> hole : brick->holes) {
       const Ref<BrickConnectivity> support = hole->AttachedBrick();
       if (!support || Contains(bricks, support)) continue;
       // An earlier drag may have left the support hanging under the bricks that are leaving it.
       const Ref<Node> node = support->GetNode();
-      if (support->draggable && support->draggable->IsDraggable() && node->IsWithin(top))
+      if (support->draggable && support->draggable->IsDraggable() && isUnderLeaving(node))
         node->SetParent(top->Parent());
       hole->attachedPeg->attachedHole = nullptr;
       hole->attachedPeg = nullptr;

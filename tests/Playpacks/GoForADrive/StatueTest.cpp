@@ -219,6 +219,41 @@ TEST_F(Statue, AStackLetGoLeaningFarOutOfSightAtASideIsGoneAndNoneOfItRestsThere
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// A finger carries a stack by its bottom brick, with all of it hung under that one until it is picked up again. The
+// statue's standing half, let go with its left column in a wall, loses that column; what stands on the right column
+// stays on it and falls with it. It was taken out from under the bottom brick as the brick across both columns left
+// the left one, and hung in the air above the top of the view.
+TEST_F(Statue, AStackLetGoWithOneSideInAWallLeavesNothingOfTheOtherSideHangingInTheAir) {
+  WaitForPlay();
+  Figures()->InterruptAllActions();
+  // The standing half: a bottom brick, a column of two on each end of it, and one across both columns.
+  std::vector<Brick> half;
+  for (Ref<BaseDraggableBrick> brick : Scene()->statue->Bricks() | std::views::take(6))
+    half.push_back(brick.As<BuildBigThingDraggableBrick>());
+  ASSERT_TRUE(half.back()->GetNode()->IsWithin(half.front()->GetNode()));
+  Drive::Finger& finger = app.GetFinger();
+  finger.Down(half.front());
+  finger.MoveTo(Scene()->CenterStage()->Position() + Up * 3.5f, 0.5f);
+  finger.Hold(0.5f);
+  finger.Up();
+  for (const Brick& brick : half)
+    ASSERT_EQ(brick->GetNode()->Parent(), half.front() == brick ? nullptr : half.front()->GetNode());
+
+  // Its bottom brick just clear of the left wall, the left column in it.
+  const Ref<BuildBigThingBrickDestroyer> wall = Scene()->walls.at(0);
+  const auto box = wall->col.As<BoxCollider>();
+  const float face = wall->GetNode()->Position().x + box->center.x + box->size.x / 2;
+  const float bottomLeft = half.front()->GetBrickConnectivity()->bodyCollider->WorldBounds().min.x;
+  half.front()->GetNode()->SetPosition(half.front()->Position() + Right * (face + 0.3f - bottomLeft));
+  app.Step(3);
+  EXPECT_FALSE(half.at(1) || half.at(3)) << "the left column is gone";
+  EXPECT_TRUE(half.at(2) && half.at(4)) << "the right column is not";
+  for (const Brick& brick : half) {
+    if (brick) EXPECT_LT(brick->Position().y, 1.5f) << fmt::format("{} at {}", brick->Name(), brick->Position());
+  }
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 // The top of a tall stack toppling towards the camera could go through the kerb, onto the fields below the bottom of
 // the view. A brick come to rest there drops back onto the lawn in sight, where a finger finds it.
 TEST_F(Statue, ABrickComeToRestOnTheFieldsBelowTheViewDropsBackOntoTheLawnInSight) {
