@@ -158,6 +158,22 @@ TEST_F(SandCastleScene, ABrickLetGoLowOverTheSandLandsOnIt) {
   }
 }
 
+// Pushed off the back of the sand, over the sea, a brick would fall for ever: it is gone as if thrown, and the castle
+// counts it no more.
+TEST_F(SandCastleScene, ABrickFallingPastTheSandIsGone) {
+  StartBuilding();
+  app.Tap(List()->Items().at(1)->GetNode());
+  const Brick brick = Newest();
+  const int count = CountOf(Bricks()->AllBricks());
+  SandCastleUIController::Instance()->closeButton->Click();
+  app.StepOnce();
+  ASSERT_TRUE(brick->Get<RigidBody>());
+  brick->GetNode()->SetPosition(Bricks()->baseBrick->Position() + Vec3{0, 1, 12});
+  app.Step(3);
+  EXPECT_FALSE(brick);
+  EXPECT_EQ(CountOf(Bricks()->AllBricks()), count - 1);
+}
+
 // The crab's body at the drop is a new one: the one it was built with went when a finger took it.
 TEST_F(SandCastleScene, TheCrabEscapesWhenDroppedOrPutOnABrickUnlessAFingerHoldsIt) {
   StartBuilding();
