@@ -125,6 +125,18 @@ BrickList BrickUtils::WithAttachedBricks(Ref<BrickConnectivity> brick) {
   return group;
 }
 
+Routine BrickUtils::FallPastTheGroundRoutine(Ref<Component> brick, Callback<> lost) {
+  constexpr float LostDepth = 5;  // below anything that a brick could come to rest on
+  // The body is looked up once: a heap's bricks would look for theirs among their components in every frame.
+  for (const Ref<RigidBody> body = brick ? brick->Get<RigidBody>() : nullptr; brick && body;) {
+    if (brick->Position().y < -LostDepth) {
+      lost();
+      co_return Destroy(brick->GetNode());
+    }
+    co_await NextFrame();
+  }
+}
+
 Routine BrickUtils::FlyAwayRoutine(Ref<Node> brick, Vec3 velocity, Ref<Camera> camera) {
   while (Utils::IsVisibleByCamera(brick->Position(), camera)) {
     velocity += Down * FlyAwayGravity * Time::Delta();

@@ -24,6 +24,11 @@ void RiseOutOfFixedShapes(Ref<Node> node);
 // The brick and every brick attached to it.
 BrickList WithAttachedBricks(Ref<BrickConnectivity> brick);
 
+// Dropped with a body, it may be carried or thrown where no ground reaches, and would fall for ever. Once it sinks
+// below anything a brick could rest on, `lost` is told and the brick destroyed. The watch ends when the brick loses its
+// body, as when a finger takes it again; a new drop starts a new one.
+Routine FallPastTheGroundRoutine(Ref<Component> brick, Callback<> lost);
+
 // Thrown: it flies under a strong pull downward, with what rides on it, and is destroyed once out of the camera's view.
 Routine FlyAwayRoutine(Ref<Node> brick, Vec3 velocity, Ref<Camera> camera);
 

@@ -33,7 +33,6 @@ constexpr float DawdleSeconds = 1;
 constexpr float QuarterTurn = 90;
 constexpr float BobRate = 1.5f, BobHeight = 0.2f;
 constexpr float FlickSpeed = 20;
-constexpr float LostDepth = 5;  // below anything that a brick could come to rest on
 // By then a drag has taken a velocity sample that lies wholly inside it.
 constexpr float SampledDragSeconds = 0.15f;
 
@@ -305,20 +304,11 @@ void TeaPartyBYOController::DropBrick(Ref<BaseDraggableBrick> brick) {
   }
   BrickUtils::RiseOutOfFixedShapes(node);
   node->GetOrAdd<RigidBody>();
-  StartRoutine(FallRoutine(brick));
-}
-
-// Carried far along its plane, where the ground does not reach, a brick would fall for ever. It is gone, as if thrown.
-Routine TeaPartyBYOController::FallRoutine(Ref<BaseDraggableBrick> brick) {
-  // Looked up once: a heap's bricks would look for their bodies among their components in every frame. One that is
-  // taken away is gone for good; a brick dropped again starts this anew.
-  for (const Ref<RigidBody> body = brick->Get<RigidBody>(); brick && body;) {
-    if (brick->Position().y < -LostDepth) {
-      if (Contains(allBricks, brick)) DiscardWithAttachedBricks(brick);
-      co_return Destroy(brick->GetNode());
-    }
-    co_await NextFrame();
-  }
+  // Carried far along its plane, where the ground does not reach, it is gone, as if thrown.
+  StartRoutine(BrickUtils::FallPastTheGroundRoutine(brick, {this, [this, brick] {
+                                                              if (Contains(allBricks, brick))
+                                                                DiscardWithAttachedBricks(brick);
+                                                            }}));
 }
 
 // ---- Clearing away

@@ -72,7 +72,6 @@ class TeaPartyBYOController : public Component {
 
   Routine HangRoutine();
   void DropBrick(Ref<BaseDraggableBrick> brick);
-  Routine FallRoutine(Ref<BaseDraggableBrick> brick);
   void FlickDiscardBrick(Ref<BaseDraggableBrick> brick, Vec3 velocity);
   // It and what rests on it leave the activity; figures and food jump or drop off.
   void DiscardWithAttachedBricks(Ref<BaseDraggableBrick> brick);

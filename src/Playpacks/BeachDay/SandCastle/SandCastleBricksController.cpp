@@ -20,7 +20,6 @@ namespace SFX = BeachDay_AudioID::SFX;
 
 constexpr float FlickSpeed = 20;  // units a second, and upward
 constexpr float BobRate = 1.5f, BobHeight = 0.2f;
-constexpr float LostDepth = 5;  // below anything that a brick could come to rest on
 
 // At once: the brick may be given a new one in this same step.
 void RemoveBody(Ref<BrickConnectivity> brick) { DestroyNow(brick->Get<RigidBody>()); }
@@ -198,20 +197,11 @@ void SandCastleBricksController::DropBrick(Ref<SandCastleDraggableBrick> brick) 
       TokkelExtensions::JumpFromBrick(figure, under.front(), {}, TokkelExtensions::StepOffDistance);
   }
   brick->Drop();
-  StartRoutine(FallRoutine(brick));
-}
-
-// Thrown off the sand by the heap it was dropped into, a brick fell past its back into the sea, for ever. It is gone,
-// as if flicked.
-Routine SandCastleBricksController::FallRoutine(Ref<SandCastleDraggableBrick> brick) {
-  // The body is looked up once: a finger that takes the brick again takes it away, and a drop gives a new one.
-  for (const Ref<RigidBody> body = brick->Get<RigidBody>(); brick && body;) {
-    if (brick->Position().y < -LostDepth) {
-      if (Contains(allBricks, brick)) DiscardWithAttachedBricks(brick);
-      co_return Destroy(brick->GetNode());
-    }
-    co_await NextFrame();
-  }
+  // Thrown off the sand by the heap it was dropped into, past its back into the sea, it is gone, as if flicked.
+  StartRoutine(BrickUtils::FallPastTheGroundRoutine(brick, {this, [this, brick] {
+                                                              if (Contains(allBricks, brick))
+                                                                DiscardWithAttachedBricks(brick);
+                                                            }}));
 }
 
 // ---- Clearing away

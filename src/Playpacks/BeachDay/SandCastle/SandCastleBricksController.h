@@ -68,7 +68,6 @@ class SandCastleBricksController final : public Component {
   static constexpr float QuarterTurn = 90;
 
   Routine BobRoutine();
-  Routine FallRoutine(Ref<SandCastleDraggableBrick> brick);
   // It and what is attached to it leave the activity, as at a flick; what is not a list brick is saved first.
   void DiscardWithAttachedBricks(Ref<SandCastleDraggableBrick> brick);
   void ShowRingAt(Ref<Component> brick);
