@@ -14,6 +14,8 @@
 #include "content/ui/UiKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
+#include "figures/navigation/Navigation.h"
+#include "input/touch/MultiTouchInput.h"
 #include "services/analytics/ReportingDataCollector.h"
 
 namespace Content::Beach {
@@ -36,13 +38,43 @@ void AddFloor(BeachScene& day) {
   day.floor = AddWalkableFloor(day.stage, FreePlayFloor.Size(), day.rig, {middle.x, 0, middle.y})->GetNode();
 }
 
+// A drag that goes on past an end of the pan stretches the view beyond it, over the hunt's shore, until the finger
+// lifts and it springs back. A figure let go at the edge of that view lands where the view at the end of its track
+// does not show, and nothing of free play calls it back. Once it is down and the view is back, out of sight, it is
+// set down on the nearest sand that the view shows there, on free play's floor.
+Routine BackIntoViewRoutine(Ref<BeachDayTokkel> figure, Ref<CameraInput::CameraController> rig) {
+  constexpr float Slack = 0.1f, FigureSize = 0.6f;
+  const auto viewIsAway = [rig] {
+    const float x = rig->Position().x;
+    return !rig->GetMultiTouchInput()->TouchEvents().empty() || x < FreePlayView.minX - Slack ||
+           x > FreePlayView.maxX + Slack;
+  };
+  co_await NextFrame();  // for the drag to end
+  while (figure->IsInAir() || viewIsAway()) {
+    if (figure->IsDragging()) co_return;  // its next drop looks again
+    co_await NextFrame();
+  }
+  if (figure->IsDragging() || figure->CurrentActivity() || figure->GetBrickConnectivity()->IsAttached()) co_return;
+  const Vec3 at = figure->Position();
+  if (std::abs(NearestGroundInView(FreePlayView, at, 0).x - at.x) < Slack) co_return;
+  const Vec3 inView = NearestGroundInView(FreePlayView, at, FigureSize);
+  const Vec2 min = FreePlayFloor.Min() + Vec2(FigureSize), max = FreePlayFloor.Max() - Vec2(FigureSize);
+  figure->GetNavigation()->PlaceAgent({Clamp(inView.x, min.x, max.x), 0, Clamp(inView.z, min.y, max.y)}, true);
+}
+
 // Each at home. The children start on screen, so that a touch that cuts their first run short leaves them in view.
 void AddFamily(BeachScene& day) {
   const auto at = [&](const char* name) { return day.freePlay->Find(name)->Position(); };
   day.provider = AddBeachFamily(day.stage, {at("Home1"), at("Home2"), at("Home3"), at("Home4")});
   const auto ground = day.floor->GetAllInChildren<Collider>(IncludeInactive::Yes);
-  for (const Ref<Tokkel>& figure : day.provider->AllTokkels())
+  for (const Ref<Tokkel>& figure : day.provider->AllTokkels()) {
     figure->GetBrickConnectivity()->environmentColliders = {ground.begin(), ground.end()};
+    const Ref<BeachDayTokkel> beachFigure = figure.As<BeachDayTokkel>();
+    if (!beachFigure) continue;
+    figure->GetTouchInput()->onDragEnd.Add(beachFigure, [beachFigure, rig = day.rig](PointerEvent) {
+      if (beachFigure && rig) beachFigure->StartRoutine(BackIntoViewRoutine(beachFigure, rig));
+    });
+  }
 }
 
 void AddScreen(BeachScene& day) {

@@ -5,7 +5,9 @@
 #include "content/beach/BeachDay.h"
 #include "content/figures/Voices.h"
 #include "content/sounds/SoundAssets.h"
+#include "engine/render/Camera.h"
 #include "foundation/extensions/MiscExtensions.h"
+#include "foundation/utils/Utils.h"
 #include "input/camera/CameraController.h"
 #include "services/analytics/ReportingDataCollector.h"
 #include "tests/figures/FigureStage.h"
@@ -130,6 +132,32 @@ TEST(BeachDayScene, OpensWithTheBeachsSoundsAndTheChildrenRunningToTheirWaypoint
   const auto provider = Tokkels::TokkelProvider::Instance();
   for (const Ref<Tokkel>& child : {provider->Zorbin(), provider->Tuvva()})
     EXPECT_LT(Distance(child->Position(), coolBox), 2.5f) << child->GetNode()->Name();
+}
+
+// A drag on the sky that goes on past the pan's right end stretches the view over the hunt's shore. A figure carried
+// along and let go at the edge of that view is back on sand in view once the view has sprung back.
+TEST(BeachDayScene, AFigureLetGoWhereTheViewWasStretchedPastItsEndIsInViewOnceItSpringsBack) {
+  Drive::Driver app{Content::Beach::BeachDayScene};
+  const auto rig = CameraInput::CameraController::Instance();
+  app.Step(6);
+  const Ref<Tokkel> zorbin = Tokkels::TokkelProvider::Instance()->Zorbin();
+  const Vec2 screen = Screen::Size();
+  Drive::Finger& holder = app.GetFinger(0);
+  Drive::Finger& panner = app.GetFinger(1);
+  holder.Down(zorbin);
+  holder.MoveTo(Vec2{screen.x - 10, screen.y * 0.4f}, 0.3f);
+  panner.Down(Vec2{0.9f, 0.97f} * screen);
+  panner.MoveBy({-0.85f * screen.x, 0}, 0.6f);
+  ASSERT_GT(rig->Position().x, Content::Beach::FreePlayView.maxX + 4);
+  holder.Up();
+  app.Step(1);
+  panner.Up();
+  app.Step(4);
+  EXPECT_NEAR(rig->Position().x, Content::Beach::FreePlayView.maxX, 0.1f);
+  EXPECT_FALSE(zorbin->IsDragging());
+  EXPECT_TRUE(Utils::IsVisibleByCamera(zorbin->Position() + Up * 0.5f, Camera::Main()))
+      << fmt::format("{}", zorbin->Position());
+  EXPECT_LT(zorbin->Position().x, 8) << "on free play's sand";
 }
 
 }  // namespace
