@@ -35,6 +35,13 @@ void UseDataFolder(const std::filesystem::path& folder) {
   Log::Warning("Cannot write to the data folder {}, so nothing new will be remembered.", folder.string());
 }
 
+// Without them the app would open to a blank and silent screen, and complain of every file in turn.
+void RequireShippedFiles() {
+  const std::filesystem::path folder = Assets::Folder();
+  if (std::filesystem::is_directory(folder)) return;
+  throw LaunchError(fmt::format("the shipped files are missing: there is no folder {}", folder.string()));
+}
+
 void OpenAsTheHomeScreenWould(const std::string& scene) {
   const bool isHome = scene == ShellScenes::Home;
   const bool isForPlay = !isHome && scene != ShellScenes::Parents;
@@ -48,6 +55,7 @@ void OpenAsTheHomeScreenWould(const std::string& scene) {
 std::string SceneToOpen(const Options& options) { return options.scene.empty() ? FirstScene : options.scene; }
 
 void Prepare(const Options& options) {
+  RequireShippedFiles();
   for (const std::string& assignment : options.overrides) {
     if (!LaunchOverrides::Parse(assignment))
       throw LaunchError(fmt::format("--set takes KEY=VALUE, not \"{}\"", assignment));

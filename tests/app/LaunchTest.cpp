@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 #include "app/StepPacer.h"
+#include "engine/assets/Assets.h"
 #include "engine/platform/Files.h"
 #include "tests/support/Testing.h"
 
@@ -31,6 +32,15 @@ TEST(Launch, RefusesBadInputInOneLineThatNamesIt) {
     EXPECT_THAT([&] { App::Prepare(Parse(words)); }, testing::ThrowsMessage<App::LaunchError>(testing::AllOf(
                                                          HasSubstr(named), testing::Not(HasSubstr("\n")))));
   }
+}
+
+TEST(Launch, StopsWithOneLineWhenTheShippedFilesAreMissing) {
+  const std::filesystem::path shipped = Assets::Folder(), nowhere = TempFolder() / "assets";
+  Assets::SetFolder(nowhere);
+  EXPECT_THAT([] { App::Prepare(Parse({})); },
+              testing::ThrowsMessage<App::LaunchError>(testing::AllOf(
+                  HasSubstr("shipped files are missing"), HasSubstr(nowhere.string()), testing::Not(HasSubstr("\n")))));
+  Assets::SetFolder(shipped);
 }
 
 TEST(StepPacer, KeepsSixtyStepsASecondUntilTheDisplayIsTooSlow) {

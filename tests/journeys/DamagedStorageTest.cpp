@@ -301,7 +301,7 @@ struct ShippedFile {
   LogLevel level;
 };
 
-// Those that every start reads, and a picture and a sound of the home screen.
+// Those that every start reads, and pictures and a sound of the home screen.
 const ShippedFile ShippedFiles[]{
     {"data/Data/Config/AppConfig.xml", "AppConfig.xml", LogLevel::Error},
     {"data/Translations/English.json", "English.json", LogLevel::Error},
@@ -309,6 +309,7 @@ const ShippedFile ShippedFiles[]{
     {"sounds/catalogue.json", "sound catalogue", LogLevel::Error},
     {"sounds/amb_day_loop.ogg", "amb_day_loop.ogg", LogLevel::Error},
     {"pictures/shell/cloud.png", "shell/cloud", LogLevel::Warning},
+    {"pictures/home/clouds_day.png", "home/clouds_day", LogLevel::Warning},
 };
 
 class DamagedShippedFile : public DamagedStorage, public testing::WithParamInterface<ShippedFile> {};

@@ -60,13 +60,22 @@ void SayCannotBeDecoded(const std::string& address) {
   if (said.insert(address).second) Log::Warning("The picture {} cannot be decoded", address);
 }
 
+// In place of a picture that is named in the code but cannot be read, or is not there: clear, so that play goes on
+// around it.
+TexturePtr StandIn(const std::string& address) {
+  TexturePtr picture = Texture::Paint(1, 1, [] { return std::nullopt; });
+  picture->name = address;
+  return picture;
+}
+
 // Only the header is read when a baked picture is loaded: the night sky is not decoded by day.
 TexturePtr ReadPicture(const std::string& address) {
-  const auto bytes = ReadPictureFile(address);
-  if (!bytes) return nullptr;
-  const auto blank = Bitmap::Blank(*bytes);
+  const auto file = Assets::FindFile("pictures/" + address + ".png");
+  if (!file) return nullptr;
+  const auto bytes = Files::Read(*file);
+  const auto blank = bytes ? Bitmap::Blank(*bytes) : std::nullopt;
   if (!blank) SayCannotBeDecoded(address);
-  if (!blank) return nullptr;
+  if (!blank) return StandIn(address);
   const auto decode = [address]() -> std::optional<Bitmap> {
     const auto again = ReadPictureFile(address);
     auto decoded = again ? Bitmap::Decode(*again) : std::nullopt;
@@ -94,7 +103,10 @@ TexturePtr Texture::Decode(std::string_view bytes) {
   return bitmap ? Create(std::move(*bitmap)) : nullptr;
 }
 
-TexturePtr Texture::Load(const std::string& address) { return Assets::Load<Texture>(address); }
+TexturePtr Texture::Load(const std::string& address) {
+  auto found = Assets::Load<Texture>(address);
+  return found ? found : StandIn(address);
+}
 
 TexturePtr Texture::Paint(int width, int height, std::function<std::optional<Bitmap>()> paint) {
   if (width < 0 || height < 0) throw Error(fmt::format("A texture cannot be {} by {}", width, height));

@@ -20,8 +20,9 @@ class Texture {
   static TexturePtr Create(Bitmap bitmap);
   // From PNG or JPEG bytes; null when they are neither.
   static TexturePtr Decode(std::string_view bytes);
-  // A baked picture, shared: "icons/home" is content/pictures/icons/home.svg. Null, and reported as missing, when
-  // there is none.
+  // A baked picture, shared: "icons/home" is content/pictures/icons/home.svg. Clear, one pixel wide, when there is
+  // none (reported as missing) or its file cannot be read (with a warning); Assets::Find<Texture> gives null for the
+  // first.
   static TexturePtr Load(const std::string& address);
   // Painted when first drawn or when its pixels are asked for, and painted again when they are wanted after they went
   // to the device, so that a picture is held only there, and one that is never shown costs nothing. `paint` must give
@@ -103,7 +104,7 @@ class RenderTexture : public Texture {
 
 // A region of a texture, with what it takes to place and stretch it.
 struct Sprite {
-  // The whole texture. Both give null for a missing one.
+  // The whole texture. Create gives null for a missing one; Load, as Texture::Load, a clear stand-in.
   static SpritePtr Create(TexturePtr texture, Vec4 border = {});
   static SpritePtr Load(const std::string& address, Vec4 border = {});
 

@@ -204,7 +204,9 @@ TEST(Texture, SurvivesPngAndRefusesWhatIsNoPicture) {
   for (const std::string& bytes : Strings{"", "hello", "\xff\xd8\xff", png.substr(0, 40), huge}) {
     EXPECT_FALSE(Texture::Decode(bytes));
   }
-  EXPECT_FALSE(Sprite::Load("no/such"));
+  const SpritePtr missing = Sprite::Load("no/such");
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->texture->Pixels().At(0, 0), Pixel::From(Color::Clear));
   EXPECT_THAT(TakeJournal(Journal::Kind::Missing), ElementsAre(HasSubstr("no/such")));
 }
 

@@ -58,21 +58,24 @@ TEST_F(UiImages, PixelsWrittenAtRunTimeShowWhenNextDrawn) {
   EXPECT_EQ(at(150, 50), Pixel::From(Color::White));
 }
 
-TEST_F(UiImages, AMissingOrUndecodablePictureIsReportedByAddressAndTheRestIsDrawn) {
+// A child plays on around a picture that cannot be shown.
+TEST_F(UiImages, AMissingOrUndecodablePictureIsReportedByAddressAndShowsAsClear) {
   std::filesystem::create_directories(TempFolder() / "pictures");
   std::ofstream(TempFolder() / "pictures/torn.png") << "not a picture";
   Assets::SetFolder(TempFolder());
-  for (const char* address : {"torn", "gone"}) {
-    const auto image = Put<UiImage>(root, {0, 0, 100, 100});
+  Put<UiImage>(root, {0, 0, 300, 100})->color = Color::Blue;
+  for (float x = 0; const char* address : {"torn", "gone"}) {
+    const auto image = Put<UiImage>(root, {x += 100, 0, 100, 100});
     image->texture = Texture::Load(address);
-    EXPECT_FALSE(image->texture) << address;
+    ASSERT_TRUE(image->texture) << address;
   }
-  Put<UiImage>(root, {500, 0, 100, 100})->color = Color::Red;
   Step();
 
   EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("torn")));
-  EXPECT_THAT(TakeJournal(Journal::Kind::Missing), ElementsAre("torn", "gone"));
-  EXPECT_EQ(Graphics::Capture().value().At(550, 50), Pixel::From(Color::Red));
+  EXPECT_THAT(TakeJournal(Journal::Kind::Missing), ElementsAre("gone"));
+  EXPECT_FALSE(Assets::Find<Texture>("gone")) << "nothing is made up for what is not there";
+  const Bitmap picture = Graphics::Capture().value();
+  for (const int x : {150, 250}) EXPECT_EQ(picture.At(x, 50), Pixel::From(Color::Blue)) << x;
 }
 
 // Only a picture's header is read when it is loaded; a file torn after it shows as clear, with a warning, when drawn.
