@@ -7,6 +7,7 @@
 #include "content/toybox/ToyBricks.h"
 #include "content/ui/UiKit.h"
 #include "devtools/screenshots/ScreenshotUtility.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/controls/UiButton.h"
 #include "figures/Tokkel.h"
 #include "figures/seats/Chair.h"
@@ -47,6 +48,21 @@ TEST(DeadEnds, AToyIsInSightOnlyWhereTheViewPans) {
           ->GetNode();
   ExpectDeadEnd(app, "is lost");
   brick->SetPosition({Plots::Course.x + 20, 0, 0});
+  Drive::CheckForDeadEnds(app);
+}
+
+// A build on the tree may fill the middle of the sky over it: the view pans from beside it, back to a toy at the tea
+// table.
+TEST(DeadEnds, ATreeInTheSkyDoesNotKeepTheViewFromPanning) {
+  using namespace Content::TeaGarden;
+  Drive::Driver app(SceneAddress);
+  app.Step(3);
+  app.PanTo(Plots::Tree.x + 6);
+  const Ref<Node> garden = Scenes::FindNode("TeaTable");
+  // A tall build on the tree, up to the top of the picture.
+  const Vec3 top = Camera::Main()->ViewportToWorld({0.5f, 0.97f, 8});
+  Content::AddToyBrick(garden, {{8, 8}}, top, {.falls = false})->SetDraggable(false);
+  Content::AddToyBrick(garden, {{2, 2}}, {Plots::TeaTable.x + 8, 0, 0}, {.falls = false});
   Drive::CheckForDeadEnds(app);
 }
 

@@ -155,10 +155,14 @@ void Driver::PanTo(float x) {
   constexpr float NearEnough = 0.25f;
   constexpr int MostDrags = 24;
   const auto viewX = [] { return Camera::Main()->Position().x; };
+  const auto hasMoved = [&](float since) { return std::abs(viewX() - since) >= NearEnough / 4; };
   for (int drag = 0; drag < MostDrags && std::abs(x - viewX()) > NearEnough; ++drag) {
     const float from = viewX();
     for (Moves pan = Hands::PanTowards(x); pan.Next();) StepOnce();
-    if (std::abs(viewX() - from) < NearEnough / 4) break;
+    if (hasMoved(from)) continue;
+    // What reaches up into the middle of the sky, such as the tree's crown, takes the drag: the sky beside it.
+    for (Moves pan = Hands::PanTowards(x, x > viewX() ? 0.85f : 0.15f); pan.Next();) StepOnce();
+    if (!hasMoved(from)) break;
   }
 }
 

@@ -58,15 +58,15 @@ Moves Hold(std::function<Vec2()> where, std::function<bool()> done, float second
   }
 }
 
-Moves PanTowards(float x) {
+Moves PanTowards(float x, float from) {
   constexpr float NearEnough = 0.25f, SkyHeight = 0.97f, Stride = 0.3f, SettleSeconds = 0.3f;
   const auto viewX = [] { return Camera::Main()->Position().x; };
   const Vec2 screen = Screen::Size();
   const float way = x > viewX() ? 1 : -1;
-  Vec2 at = Vec2{0.5f, SkyHeight} * screen;
+  Vec2 at = Vec2{from, SkyHeight} * screen;
   Press(at);
   co_yield NextStep;
-  while ((x - viewX()) * way > NearEnough / 2 && std::abs(at.x / screen.x - 0.5f) < Stride) {
+  while ((x - viewX()) * way > NearEnough / 2 && std::abs(at.x / screen.x - from) < Stride) {
     at.x -= way * Clamp(std::abs(x - viewX()) * 8, 2.f, 20.f);
     Press(at);
     co_yield NextStep;

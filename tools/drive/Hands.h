@@ -22,8 +22,8 @@ Moves Drag(Target from, Target to, float seconds);
 Moves Stroke(std::vector<Target> places, float seconds);
 // Keeps the finger where `where` says, step by step, until `done`; fails after `seconds`.
 Moves Hold(std::function<Vec2()> where, std::function<bool()> done, float seconds);
-// Drags the sky once, towards the view being centred on that x.
-Moves PanTowards(float x);
+// Drags the sky once, towards the view being centred on that x, from `from` across the screen, near its top.
+Moves PanTowards(float x, float from = 0.5f);
 Moves WaitUntil(std::function<bool()> condition, float seconds, std::string what);
 Moves Pause(float seconds);
 
