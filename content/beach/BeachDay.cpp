@@ -3,6 +3,7 @@
 #include "Playpacks/BeachDay/BeachDayChildPlayIntro.h"
 #include "Playpacks/BeachDay/BeachDayEntranceController.h"
 #include "Playpacks/BeachDay/BeachDayUi.h"
+#include "Playpacks/BeachDay/FreePlay/BeachDayParasol.h"
 #include "activity/carousel/SceneTransitionController.h"
 #include "content/beach/Beach.h"
 #include "content/beach/BeachFigures.h"
@@ -15,6 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "figures/navigation/Navigation.h"
+#include "foundation/extensions/MiscExtensions.h"
 #include "input/touch/MultiTouchInput.h"
 #include "services/analytics/ReportingDataCollector.h"
 
@@ -39,24 +41,35 @@ void AddFloor(BeachScene& day) {
 }
 
 // A drag that goes on past an end of the pan stretches the view beyond it, over the hunt's shore, until the finger
-// lifts and it springs back. A figure let go at the edge of that view lands where the view at the end of its track
-// does not show, and nothing of free play calls it back. Once it is down and the view is back, out of sight, it is
-// set down on the nearest sand that the view shows there, on free play's floor.
+// lifts and it springs back; and an activity's own view shows sand that free play's does not, where a tap sends a
+// figure walking. A figure left there is out of sight once free play's view is back, and nothing of free play calls it
+// back. Once it is down, has stopped and the view is back, it is set down
+// on the nearest sand that the view shows, on free play's floor.
 Routine BackIntoViewRoutine(Ref<BeachDayTokkel> figure, Ref<CameraInput::CameraController> rig) {
   constexpr float Slack = 0.1f, FigureSize = 0.6f;
   const auto viewIsAway = [rig] {
-    const float x = rig->Position().x;
-    return !rig->GetMultiTouchInput()->TouchEvents().empty() || x < FreePlayView.minX - Slack ||
-           x > FreePlayView.maxX + Slack;
+    const Vec3 view = rig->Position();
+    const Vec3 track = WithX(FreePlayView.viewpoint, Clamp(view.x, FreePlayView.minX, FreePlayView.maxX));
+    return !rig->GetMultiTouchInput()->TouchEvents().empty() || Distance(view, track) > Slack;
+  };
+  const auto isBusy = [figure] {
+    return figure->IsDragging() || figure->CurrentActivity() || figure->GetBrickConnectivity()->IsAttached();
+  };
+  // A parasol's gust floats it, and sets it down where it rose once the float is over.
+  const auto isMoving = [figure] {
+    return figure->IsInAir() || figure->IsAboveTheGround() ||
+           figure->AnimationDriver()->GetBool(BeachDayFloatUpAction::IsFloatingId) ||
+           Magnitude(figure->NavAgent()->Velocity()) > Slack;
   };
   co_await NextFrame();  // for the drag to end
-  while (figure->IsInAir() || viewIsAway()) {
-    if (figure->IsDragging()) co_return;  // its next drop looks again
+  while (isMoving() || viewIsAway()) {
+    if (isBusy()) co_return;  // a drag's next drop looks again
     co_await NextFrame();
   }
-  if (figure->IsDragging() || figure->CurrentActivity() || figure->GetBrickConnectivity()->IsAttached()) co_return;
+  if (isBusy()) co_return;
   const Vec3 at = figure->Position();
-  if (std::abs(NearestGroundInView(FreePlayView, at, 0).x - at.x) < Slack) co_return;
+  const Vec3 seen = NearestGroundInView(FreePlayView, at, 0);
+  if (std::abs(seen.x - at.x) < Slack && std::abs(seen.z - at.z) < Slack) co_return;
   const Vec3 inView = NearestGroundInView(FreePlayView, at, FigureSize);
   const Vec2 min = FreePlayFloor.Min() + Vec2(FigureSize), max = FreePlayFloor.Max() - Vec2(FigureSize);
   figure->GetNavigation()->PlaceAgent({Clamp(inView.x, min.x, max.x), 0, Clamp(inView.z, min.y, max.y)}, true);
@@ -104,6 +117,12 @@ void AddHub(BeachScene& day) {
 }
 
 }  // namespace
+
+void BringFamilyBackIntoView(Ref<Tokkels::TokkelProvider> provider, Ref<CameraInput::CameraController> rig) {
+  for (const Ref<Tokkel>& figure : provider->AllTokkels())
+    if (const Ref<BeachDayTokkel> beachFigure = figure.As<BeachDayTokkel>())
+      beachFigure->StartRoutine(BackIntoViewRoutine(beachFigure, rig));
+}
 
 Vec3 NearestPropInView(Vec3 point) {
   constexpr float PropSize = 0.6f;

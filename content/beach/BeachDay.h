@@ -48,6 +48,10 @@ Ref<UiButton> AddStartButton(BeachScene& day, std::string name, const std::strin
 // `activityTerm` needs an English text.
 Ref<ReportingDataCollector> AddBeachReport(Ref<Node> parent, std::string activityTerm);
 
+// For an activity whose view has come back to free play's track: each figure of free play, in no activity and in no
+// hand, that stands where that view does not show is set down on the nearest sand that it shows.
+void BringFamilyBackIntoView(Ref<Tokkels::TokkelProvider> provider, Ref<CameraInput::CameraController> rig);
+
 // The parts of free play and the activities, each in a file of its name.
 void AddBeachCar(BeachScene& day);
 void AddCoolBoxAndChairs(BeachScene& day);

@@ -162,11 +162,13 @@ void ChangeLens(Ref<Camera> camera, Ref<UiButton> start, Ref<UiButton> close) {
   close->onClick.Wire(camera, [=] { lens(beach); });
 }
 
-// The castle's view is off the beach's track, which the rig goes back to once its glide home is done.
-Routine BackOnTrackRoutine(Ref<SandCastleActivityController> activity, Ref<CameraInput::CameraController> rig) {
+// The castle's view is off the beach's track, which the rig goes back to once its glide home is done. That view shows
+// sand in front of the beach's, where a tap on it sends a figure walking.
+Routine BackOnTrackRoutine(Ref<SandCastleActivityController> activity, BeachScene day) {
   co_await NextFrame();  // for the close to start the glide
   while (activity->IsGliding()) co_await NextFrame();
-  co_await ReturnToTrackRoutine(rig, FreePlayView);
+  co_await ReturnToTrackRoutine(day.rig, FreePlayView);
+  BringFamilyBackIntoView(day.provider, day.rig);
 }
 
 // In free play, by the castle: a figure that holds it squirts the water in it.
@@ -232,8 +234,8 @@ void AddSandCastle(BeachScene& day) {
   activity->exitAnalytics = AddBeachReport(area, "BeachDay/sandcastle_header");
   ChangeLens(day.camera, ui->floatingStartButton, ui->closeButton);
   AddBucket(day);
-  ui->closeButton->onClick.Wire(
-      activity, [activity, rig = day.rig] { activity->StartRoutine(BackOnTrackRoutine(activity, rig)); });
+  ui->closeButton->onClick.Wire(activity,
+                                [activity, day] { activity->StartRoutine(BackOnTrackRoutine(activity, day)); });
 }
 
 }  // namespace Content::Beach

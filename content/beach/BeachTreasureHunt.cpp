@@ -237,10 +237,11 @@ void AddVignetteSprites(BeachScene& day, const TreasureHuntUi& ui, Ref<Controlle
 
 // The camera follows Zorbin along the beach and is left over him where the hunt ends, to the right of the beach's view:
 // a figure put down at the side of the view there would be out of sight, and of reach, once a pan snapped it back.
-Routine BackOnTrackRoutine(Ref<Controller> hunt, Ref<CameraInput::CameraController> rig) {
+Routine BackOnTrackRoutine(Ref<Controller> hunt, BeachScene day) {
   co_await NextFrame();  // for the click to start the hunt
-  while (hunt->IsHunting() || !rig->IsEnabled()) co_await NextFrame();
-  co_await ReturnToTrackRoutine(rig, FreePlayView);
+  while (hunt->IsHunting() || !day.rig->IsEnabled()) co_await NextFrame();
+  co_await ReturnToTrackRoutine(day.rig, FreePlayView);
+  BringFamilyBackIntoView(day.provider, day.rig);
 }
 
 }  // namespace
@@ -275,8 +276,8 @@ void AddTreasureHunt(BeachScene& day) {
   hunt->treasureHuntGemOverlay = ui.gem;
   hunt->focusVignette = ui.vignette;
   AddVignetteSprites(day, ui, hunt);
-  ui.controller->floatingStartButton->onClick.Wire(
-      hunt, [hunt, rig = day.rig] { hunt->StartRoutine(BackOnTrackRoutine(hunt, rig)); });
+  ui.controller->floatingStartButton->onClick.Wire(hunt,
+                                                   [hunt, day] { hunt->StartRoutine(BackOnTrackRoutine(hunt, day)); });
 }
 
 }  // namespace Content::Beach

@@ -1,11 +1,13 @@
 #include "Playpacks/BeachDay/BeachDayChildPlayIntro.h"
 #include "Playpacks/BeachDay/BeachDayEntranceController.h"
+#include "Playpacks/BeachDay/SandCastle/SandCastleActivityController.h"
 #include "activity/voices/TokkelProvider.h"
 #include "content/beach/Beach.h"
 #include "content/beach/BeachDay.h"
 #include "content/figures/Voices.h"
 #include "content/sounds/SoundAssets.h"
 #include "engine/render/Camera.h"
+#include "figures/navigation/Navigation.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "foundation/utils/Utils.h"
 #include "input/camera/CameraController.h"
@@ -158,6 +160,26 @@ TEST(BeachDayScene, AFigureLetGoWhereTheViewWasStretchedPastItsEndIsInViewOnceIt
   EXPECT_TRUE(Utils::IsVisibleByCamera(zorbin->Position() + Up * 0.5f, Camera::Main()))
       << fmt::format("{}", zorbin->Position());
   EXPECT_LT(zorbin->Position().x, 8) << "on free play's sand";
+}
+
+// The castle's view shows sand far in front of the beach's, and a tap there sends a figure walking to it. Once the
+// castle closes and the beach's view is back, a figure on its way there ends on sand in view.
+TEST(BeachDayScene, AFigureSentOutOfTheBeachsViewWhileTheCastleWasOpenIsInViewOnceItCloses) {
+  Drive::Driver app{Content::Beach::BeachDayScene};
+  app.Step(6);
+  const auto ui = SandCastleUIController::Instance();
+  ui->floatingStartButton->Click();
+  app.Step(2);
+  const Ref<Tokkel> zorbin = Tokkels::TokkelProvider::Instance()->Zorbin();
+  const Vec3 far{-7.5f, 0, -6.5f};
+  ASSERT_GT(Distance(Content::Beach::NearestPropInView(far), far), 1);
+  zorbin->GetNavigation()->GoToDestination(far, {}, 100, 0);
+  app.Step(0.3f);
+  ui->closeButton->Click();
+  app.Step(8);
+  app.PanTo(zorbin->Position().x);
+  EXPECT_TRUE(Utils::IsVisibleByCamera(zorbin->Position() + Up * 0.5f, Camera::Main()))
+      << fmt::format("{}", zorbin->Position());
 }
 
 }  // namespace
