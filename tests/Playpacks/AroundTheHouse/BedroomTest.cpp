@@ -531,13 +531,22 @@ TEST(Bedroom, AThrowOntoAPegWhoseBrickIsGoneInTheFlightFallsInstead) {
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
-// A figure's throw onto a stud of the plinth from the given place, which another brick takes while it flies.
-Brick ThrowOntoASeatTakenInTheFlight(Drive::Driver& app, Vec3 from) {
+// A figure's throw onto a stud of the plinth from the given place, which another brick takes while it flies; with a
+// rider, that brick stands on the thrown one's studs.
+Brick ThrowOntoASeatTakenInTheFlight(Drive::Driver& app, Vec3 from, Brick rider = nullptr) {
   const Content::BrickKind kind = Content::House::BedroomKit().front();
   const Brick thrown = TakeFromList(kind), taker = TakeFromList(kind);
   DestroyNow(taker->Get<RigidBody>());
   DestroyNow(thrown->Get<RigidBody>());  // as a figure carries it
   thrown->GetNode()->SetPosition(from);
+  if (rider) {
+    DestroyNow(rider->Get<RigidBody>());
+    const Ref<Peg> stud = thrown->GetBrickConnectivity()->pegs.at(0);
+    const Ref<Hole> riderHole = FirstStudHole(rider);
+    const Pose onStud = rider->GetBrickConnectivity()->EvaluateAttachedPositionAndRotation(stud, riderHole);
+    rider->GetNode()->SetPositionAndRotation(onStud.position, onStud.rotation);
+    rider->GetBrickConnectivity()->Connect(stud, riderHole, true);
+  }
   const Ref<Peg> peg = Scene()->plinth->pegs.at(Scene()->plinth->pegs.size() / 2);
   const Ref<Hole> hole = FirstStudHole(thrown);
   const Pose seat = thrown->GetBrickConnectivity()->EvaluateAttachedPositionAndRotation(peg, hole);
@@ -582,6 +591,30 @@ TEST(Bedroom, ABrickCaughtFromAThrowAndLetGoInAFiguresHandsStaysThere) {
   app.Step(2);
   EXPECT_TRUE(Contains(figure->HeldBricks(), thrown->GetBrickConnectivity()));
   EXPECT_GT(thrown->Position().y, 0);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// A finger may take a figure's throw by the brick riding on the thrown one's studs: both are the finger's then. The
+// throw went on, carried the thrown brick away from the one in the finger and, come down where its seat was taken,
+// gave it a body among the carried group's shapes, which are off, so that it fell through the floor.
+TEST(Bedroom, AThrowTakenByTheBrickOnItsStudsGoesWithTheFinger) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForAnEmptyRoom(app);
+  const Brick rider = TakeFromList(Content::House::BedroomKit().front());
+  const Brick thrown = ThrowOntoASeatTakenInTheFlight(app, Scene()->centerStage->Position() + Vec3{-3, 1, -1}, rider);
+  const float apart = Distance(rider->Position(), thrown->Position());
+  Drive::Finger& finger = app.GetFinger(0);
+  finger.Down(rider);
+  finger.MoveTo(Scene()->centerStage->Position() + Vec3{3, 1.5f, -1}, 0.6f);
+  finger.Hold(1.5f);  // well past the throw's end
+  ASSERT_TRUE(rider->IsDragging());
+  EXPECT_TRUE(rider->GetBrickConnectivity()->IsConnectedTo(thrown->GetBrickConnectivity()));
+  EXPECT_NEAR(Distance(rider->Position(), thrown->Position()), apart, 0.05f) << "carried with the rider";
+  EXPECT_FALSE(thrown->Get<RigidBody>());
+  finger.Up();
+  app.Step(3);
+  EXPECT_GT(thrown->Position().y, -0.05f);
+  EXPECT_GT(rider->Position().y, -0.05f);
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 

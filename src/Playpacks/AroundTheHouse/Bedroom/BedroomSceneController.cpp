@@ -409,6 +409,12 @@ void BedroomSceneController::HandleBrickDragBegin(Ref<IDraggable> draggable, Poi
   }
   for (Ref<BrickConnectivity> attached : connectivity->PopulatedAllAttachedBricksList())
     DestroyNow(attached->Get<RigidBody>());
+  // A figure's throw ends where a finger takes hold of what flies, by whichever brick: going on, it carried the thrown
+  // brick away from the one in the finger, and came down to give it a body among the group's shapes, which are off
+  // while it is carried, so that it fell through the floor.
+  for (Ref<BrickConnectivity> member : BrickUtils::WithAttachedBricks(connectivity)) {
+    if (member && !member->GetInParent<Tokkel>()) Tweens::Kill(member->GetNode());
+  }
 }
 
 void BedroomSceneController::HandleBrickDragEnd(Ref<IDraggable> draggable, PointerEvent) {
