@@ -488,6 +488,27 @@ TEST_F(BeachParasol, AHolderInTheAirIsNotLiftedAndOnlyTheNextGustOfTheTimerTries
   EXPECT_THAT(TakeJournal(Journal::Kind::Sound), Contains("sfx_bd_thebeach_parasol_wind_gust"));
 }
 
+// The turn to the camera that ends putting the glasses on waits for nothing else to have begun on the way: a gust that
+// lifted her while they flew to her head was cut short by it, and she hung in the air where she had risen.
+TEST_F(BeachParasol, AGustWhileTheGlassesFlyToTheHolderHeadFloatsHerUpAndDownAndTheyStayOn) {
+  const auto holder = AddFigure(Content::Bear::Ramsa, {0, 0, -0.5f});
+  const auto glasses = Content::MakeWornItem<BeachDaySunGlasses>(stage->AddChild("Glasses", {2, 0, -0.5f}),
+                                                                 {.size = {0.45f, 0.15f, 0.2f}});
+  Start();
+  DropInto(parasol, holder);
+  StepSeconds(2.5f);
+  ASSERT_NEAR(Height(holder), 0, 0.01f);
+  const Vec3 glassesAt = glasses->Position();
+  finger.Tap(glasses);
+  ASSERT_TRUE(StepUntil([&] { return Distance(glasses->Position(), glassesAt) > 0.01f; }, 4));
+  parasol->PerformHeldTapAction();
+  StepSeconds(0.6f);
+  EXPECT_GT(Height(holder), 1);
+  StepSeconds(2);
+  EXPECT_NEAR(Height(holder), 0, 0.01f);
+  EXPECT_TRUE(glasses->GetBrickConnectivity()->IsConnectedTo(holder->HeadBrick()));
+}
+
 // The parasol's way of carrying her takes over from where she hangs under the finger: taken up without beginning, it
 // set her down where the finger's line met the ground far behind her.
 TEST_F(BeachParasol, PutIntoThePawOfACarriedFigureItCarriesHerOnFromUnderTheFinger) {

@@ -164,10 +164,12 @@ Routine BeachDaySunGlasses::PutOnRoutine(Ref<Tokkel> figure, Callback<> callback
           .Append(Tweens::Jump(GetNode(), peg->GetNode()->Position(), JumpPower, 1, JumpSeconds))
           .Join(Tweens::Rotate(GetNode(), peg->GetNode()->Rotation(), JumpSeconds)),
       self, [self] { return !self->IsDragging(); })
-      .OnComplete({self, [self, peg, callback] {
+      .OnComplete({self, [self, peg, figure, action, callback] {
                      if (!peg) return;
                      self->GetBrickConnectivity()->Connect(peg, self->LogicalConnectionHole(), true);
-                     callback();
+                     // What follows waits for nothing else to have begun on the way: a turn would cut a parasol's
+                     // rise short and leave her hanging in the air.
+                     if (figure && figure->IsPerformingAction(action)) callback();
                    }});
 }
 
