@@ -234,9 +234,13 @@ void BrickConnectivity::BindLogical(PegAndHolePair pair) {
 void BrickConnectivity::BindHoleConnectionsOfBricks(const BrickList& bricks) {
   const float reach = 2 * std::sqrt(SamePlaceSqrDistance);
   const auto bindIfSeated = [](Ref<Hole> hole, Ref<Peg> peg) {
+    // A hole over the studs of two bricks in the same place takes the last: the stud it let go of went on naming it,
+    // and its brick's list of riders named it even after it was gone.
     if (!peg || peg->connectionType != hole->connectionType) return;
     if (SqrMagnitude(peg->Position() - hole->Position()) >= SamePlaceSqrDistance) return;
     if (Dot(peg->GetNode()->Up(), hole->GetNode()->Up()) <= MinAxisAgreement) return;
+    if (const Ref<Peg> earlier = hole->attachedPeg; earlier && earlier->attachedHole == hole)
+      earlier->attachedHole = nullptr;
     peg->attachedHole = hole;
     hole->attachedPeg = peg;
   };

@@ -531,6 +531,32 @@ TEST(Bedroom, AThrowOntoAPegWhoseBrickIsGoneInTheFlightFallsInstead) {
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// Two bricks left in the same place, and another clicked onto the studs of both: each hole takes one stud, and once the
+// top brick is gone neither names it, so the hoover, which walks the riders of each brick, clears the room.
+TEST(Bedroom, TheHooverClearsARoomWhereABrickWentFromTheStudsOfTwoBricksInOnePlace) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForAnEmptyRoom(app);
+  const Content::BrickKind kind = Content::House::BedroomKit().front();
+  const Brick first = TakeFromList(kind), second = TakeFromList(kind), rider = TakeFromList(kind);
+  for (const Brick brick : {first, second, rider}) DestroyNow(brick->Get<RigidBody>());
+  second->GetNode()->SetPositionAndRotation(first->Position(), first->GetNode()->Rotation());
+  rider->GetBrickConnectivity()->Connect(first->GetBrickConnectivity()->pegs.front(), FirstStudHole(rider), true);
+  for (const Brick lower : {first, second}) {
+    for (Ref<Peg> peg : lower->GetBrickConnectivity()->pegs) {
+      if (peg->attachedHole) EXPECT_EQ(peg->attachedHole->attachedPeg, peg) << lower->GetNode()->Name();
+    }
+  }
+  // Picked up, the first reads its studs afresh.
+  first->GetBrickConnectivity()->Disconnect(true);
+
+  Destroy(rider->GetNode());
+  app.Step(0.1f);
+  app.Tap("Hoover");
+  app.Step(2);
+  EXPECT_EQ(CountOfBricks(), 0);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 // A figure's throw onto a stud of the plinth from the given place, which another brick takes while it flies; with a
 // rider, that brick stands on the thrown one's studs.
 Brick ThrowOntoASeatTakenInTheFlight(Drive::Driver& app, Vec3 from, Brick rider = nullptr) {
