@@ -1,5 +1,6 @@
 #include "Playpacks/AroundTheHouse/DizzyWindows/DizzyWindowsSceneController.h"
 #include "content/house/DizzyWindowsScene.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "foundation/utils/Utils.h"
 #include "tests/support/Testing.h"
@@ -161,6 +162,17 @@ TEST_F(DizzyWindowsScene, ATapOnAToyHasTheNearestFigureFetchItAndOneOnTheEmptySp
   // The clearing takes the salad out of her paws.
   app.WaitForSound("sfx_emb_door_close", 15);
   EXPECT_TRUE(tuvva->HeldBricks().empty());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// Let go over a figure's hands, a toy may still be easing into them, under his hand socket, as the finger goes.
+TEST_F(DizzyWindowsScene, AToyLetGoAsItEasesIntoAFiguresHandsGetsNoBody) {
+  app.Step(2);
+  const Ref<Tokkels::Accessories::HoldableBrick> toy = Scene()->findableBricks.at(0);
+  const Ref<BrickConnectivity> hands = Figure(0)->VirtualBrick_BothHands();
+  toy->GetNode()->SetParent(hands->GetNode()->Parent());
+  Scene()->HandleBrickDragEnd(toy, {});
+  EXPECT_FALSE(RigidBody::On(toy->GetNode()));
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 

@@ -674,6 +674,9 @@ void DizzyWindowsSceneController::HandleBrickDragBegin(Ref<IDraggable> dragged, 
 void DizzyWindowsSceneController::HandleBrickDragEnd(Ref<IDraggable> dragged, PointerEvent) {
   const Ref<BaseDraggableBrick> brick = dragged.As<BaseDraggableBrick>();
   if (!brick || brick->GetBrickConnectivity()->IsAttached()) return;
+  // Let go over a figure's hands, it is still easing into them, under his hand socket already: a body would carry it
+  // out of them and through the lawn.
+  if (brick->GetNode()->GetInParent<Tokkel>()) return;
   if (!RigidBody::On(brick->GetNode())) brick->GetNode()->Add<RigidBody>();
   WatchLetGoToy(brick);
 }
