@@ -162,5 +162,23 @@ TEST_F(SurfingJourney, TheBackButtonInTheMiddleOfARideLeavesNothingOfIt) {
   EXPECT_TRUE(Rider());
 }
 
+// Left while the camera is still on its way out to the wave, the ride never starts: it used to start when the camera
+// arrived, and the shells it spawned filled the hidden ride, whose close then ended whatever the child played next.
+TEST_F(SurfingJourney, ARideLeftBeforeTheCameraArrivesNeverStarts) {
+  app.PanTo(-10);
+  app.Tap("SurfStart");
+  app.Step(0.4f);
+  app.Tap("Back");
+  app.Step(3);
+  EXPECT_TRUE(Ride()->ActiveCollectables().empty());
+  EXPECT_FALSE(Surfing()->IsActiveScene());
+  TakeJournal();
+  app.Tap("TreasureHuntStart");
+  app.Step(1);
+  EXPECT_FALSE(IsShown("Home"));
+  EXPECT_TRUE(IsShown("Back"));
+  EXPECT_THAT(TakeJournal().events, Not(Contains("playSurfsUpMusicLoop")));
+}
+
 }  // namespace
 }  // namespace Testing

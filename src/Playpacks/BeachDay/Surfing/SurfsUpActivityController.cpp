@@ -265,7 +265,11 @@ void BeachDaySurfsUpActivityController::HandleActivityExit(Ref<Tokkel> figure) {
   cachedFootprints->SetEnabled(true);
 }
 
+// The camera's way out to the wave goes on when the back button is pressed on the way, and arrives after the close:
+// the ride is started only if it is still open, or its shells would fill it unseen and its close end whatever came
+// next.
 void BeachDaySurfsUpActivityController::StartPlayloop() {
+  if (!isActiveScene) return;
   if (collectableController) {
     collectableController->MoveSpawnPointsToEdge();
     collectableController->StartSpawning();
