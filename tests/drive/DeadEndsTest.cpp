@@ -148,6 +148,28 @@ TEST(DeadEnds, WhateverCoversAFigureIsMovedAside) {
   Drive::CheckForDeadEnds(app);
 }
 
+// In the floor of lava a figure let go low in the view, over the waiting pieces, goes back to the piece it was put on:
+// one put on a waiting piece in front of another is carried up into the room instead, as a child would.
+TEST(DeadEnds, AFigureThatGoesBackWhereItWasIsCarriedElsewhere) {
+  Drive::Driver app(App::Options{.scene = "SCN_AroundTheHouse_FloorIsLava", .size = {1024, 768}});
+  app.Step(4);
+  // The stool that waits beside the pouffe is put on the board, as the child had, so that nothing waits there to
+  // take Zorbin.
+  app.Drag("Furniture/Stool", "0.45,0.45");
+  app.Step(2);
+  std::vector<Ref<Peg>> pegs = Scenes::FindNode("Furniture/Pouffe")->Get<BrickConnectivity>()->pegs;
+  // One behind the other, as the camera looks.
+  std::ranges::sort(pegs, {},
+                    [](Ref<Peg> peg) { return std::pair{peg->GetNode()->Position().x, peg->GetNode()->Position().z}; });
+  const Ref<Node> tuvva = Scenes::FindNode("Tuvva");
+  app.Drag(tuvva, pegs.at(1)->GetNode());
+  app.Step(2);
+  app.Drag("Zorbin", pegs.at(0)->GetNode());
+  app.Step(2);
+  ASSERT_FALSE(Drive::ReachablePoint(tuvva)) << "hidden behind Zorbin";
+  Drive::CheckForDeadEnds(app);
+}
+
 // A child presses a button that stands in front of a figure: the course's start button, floating over the start, hid
 // Zorbin, and pressing it seats him up there. Here a band across the garden, below the sky that pans it, goes
 // away when pressed.

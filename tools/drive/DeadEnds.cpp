@@ -145,6 +145,13 @@ bool TryPickUp(Driver& app, Ref<Tokkel> figure) {
   return isHeld;
 }
 
+// Low in the view, at one side and then the other; then, as what is let go there may go back to where it was (a
+// figure in the floor of lava, put back on its piece), the middle of the view and high on one side.
+Vec2 AsideSpot(int attempt) {
+  constexpr Vec2 Spots[] = {{0.7f, 0.2f}, {0.3f, 0.2f}, {0.5f, 0.5f}, {0.2f, 0.7f}};
+  return Spots[attempt % CountOf(Spots)];
+}
+
 // Another toy or figure may stand or lie in front of it, and need not cover its middle: behind the course's trophy,
 // Zorbin had the trophy in front of his middle and Ramsa, who is taller, in front of the rest of him. A button in front
 // of it is pressed, as a child would: the course's start button, over the start, seats the figure behind it up there.
@@ -156,7 +163,7 @@ void ClearTheView(Driver& app, Ref<Tokkel> figure, int attempt) {
     if (!cover || cover == figure->GetNode()) continue;
     if (cover->Get<UiButton>() && WayOutOf(cover) == WayOut::None) return app.Tap(point);
     if (!cover->Get<BaseDraggableBrick>()) continue;
-    return app.Drag(point, Vec2{attempt % 2 ? 0.3f : 0.7f, 0.2f} * Screen::Size());
+    return app.Drag(point, AsideSpot(attempt) * Screen::Size());
   }
 }
 
