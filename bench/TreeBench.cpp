@@ -68,6 +68,9 @@ void DrawFullTree(benchmark::State& state) {
   const OpenScene garden("SCN_TeaParty");
   Drive::Finger& finger = CarryLastBrick(garden.app);
   TimePictures(state, [&] { finger.MoveBy({2, 0}); });
+  if (const char* shots = std::getenv("VESKO_BENCH_SHOTS")) {
+    garden.app.Shot(std::filesystem::path(shots) / fmt::format("full-tree-quality{}.png", state.range(0)));
+  }
   finger.Up();
 }
 

@@ -47,6 +47,10 @@ Piece& MeshKit::Ball(Vec3 size) {
   return Add([=](float tolerance) { return Shapes::Ellipsoid(size / 2, -90, tolerance); });
 }
 
+Piece& MeshKit::Puff(Vec3 size) {
+  return Add([=](float tolerance) { return Shapes::ThriftyEllipsoid(size / 2, tolerance); });
+}
+
 Piece& MeshKit::Dome(Vec3 size) {
   return Add([=](float tolerance) { return Shapes::Ellipsoid({size.x / 2, size.y, size.z / 2}, 0, tolerance); });
 }

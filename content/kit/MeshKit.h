@@ -66,6 +66,8 @@ class MeshKit {
   Piece& Box(Vec3 size, float bevel = 0.04f);
   Piece& Ball(float diameter) { return Ball(Vec3(diameter)); }
   Piece& Ball(Vec3 size);
+  // As true to its shape as a ball, in fewer triangles, but with no texture wrapped round it: for foliage.
+  Piece& Puff(Vec3 size);
   // Lying flat. `radius` is to the middle of the tube; an arc starts at +x and runs towards +z.
   Piece& Torus(float radius, float tubeRadius, float degrees = 360);
   // A flat card facing -z, with the whole texture on it.

@@ -226,6 +226,41 @@ Geometry Ellipsoid(Vec3 radii, float fromLatitude, float tolerance) {
   return geometry;
 }
 
+Geometry ThriftyEllipsoid(Vec3 radii, float tolerance) {
+  const float across = std::max(radii.x, radii.z);
+  const int rings = std::max(ArcSegments(std::max(across, radii.y), Pi, tolerance), 4);
+  Geometry geometry;
+  std::vector<std::uint32_t> firsts;  // of each ring's corners, and past the last
+  for (int ring = 0; ring <= rings; ++ring) {
+    firsts.push_back(geometry.vertices.size());
+    const float latitude = Pi * Fraction(ring, rings) - Pi / 2, girth = std::cos(latitude);
+    const int corners = ring == 0 || ring == rings ? 1 : std::max(2 * ArcSegments(across * girth, Pi, tolerance), 3);
+    for (int i = 0; i < corners; ++i) {
+      const Vec2 around = OnCircle(2 * Pi * Fraction(i, corners));
+      const Vec3 unit{girth * around.x, std::sin(latitude), girth * around.y};
+      geometry.vertices.push_back({.position = unit * radii,
+                                   .uv = {Fraction(i, corners), Fraction(ring, rings)},
+                                   .normal = Normalized(unit / radii)});
+    }
+  }
+  firsts.push_back(geometry.vertices.size());
+  // Each band between two rings, walking round both at once; a pole is a ring of one corner.
+  for (int ring = 0; ring < rings; ++ring) {
+    const std::uint32_t lower = firsts[ring], upper = firsts[ring + 1];
+    const std::uint32_t below = upper - lower, above = firsts[ring + 2] - upper;
+    for (std::uint32_t i = 0, j = 0; i < below || j < above;) {
+      if (j == above || (i < below && (i + 1) * above <= (j + 1) * below)) {
+        if (below > 1) AddTriangle(geometry, lower + i, lower + (i + 1) % below, upper + j % above);
+        ++i;
+      } else {
+        if (above > 1) AddTriangle(geometry, lower + i % below, upper + j, upper + (j + 1) % above);
+        ++j;
+      }
+    }
+  }
+  return geometry;
+}
+
 Geometry Torus(float radius, float tubeRadius, float degrees, float tolerance) {
   if (degrees < 360) {
     const int steps = std::max(3, ArcSegments(radius + tubeRadius, degrees * Deg2Rad, tolerance));

@@ -70,6 +70,7 @@ TEST(MeshKit, ShapesAreClosedFaceOutwardsAndCoarsen) {
   const Case cases[] = {
       {"box", 6, [](MeshKit& kit) { kit.Box({1, 2, 3}); }},
       {"ball", Pi, [](MeshKit& kit) { kit.Ball({1, 2, 3}); }},
+      {"puff", Pi, [](MeshKit& kit) { kit.Puff({1, 2, 3}); }},
       {"cylinder", 2 * Pi, [](MeshKit& kit) { kit.Cylinder(1, 2); }},
       {"cone", Pi, [](MeshKit& kit) { kit.Cone(1, 0, 3); }},
       {"torus", Pi * Pi / 2, [](MeshKit& kit) { kit.Torus(1, 0.5f); }},
@@ -88,6 +89,28 @@ TEST(MeshKit, ShapesAreClosedFaceOutwardsAndCoarsen) {
     EXPECT_NEAR(VolumeOf(fine), volume, volume * 0.01f);
     EXPECT_LT(kit.Tessellate(0.1f).indices.size() * 2, fine.indices.size());
     for (const Vertex& vertex : fine.vertices) ASSERT_NEAR(Magnitude(vertex.normal), 1, 0.01f);
+  }
+}
+
+// Its rings near the poles have fewer corners than a ball's, which are as many as at its waist.
+TEST(MeshKit, APuffIsAsTrueAsABallInFewerTriangles) {
+  constexpr float Radius = 0.45f;
+  // How far inside the sphere the middle of a triangle lies, at the most.
+  const auto deepest = [](const Geometry& geometry) {
+    float depth = 0;
+    for (std::size_t i = 0; i < geometry.indices.size(); i += 3) {
+      Vec3 middle{};
+      for (int k = 0; k < 3; ++k) middle += geometry.vertices.at(geometry.indices[i + k]).position / 3.f;
+      depth = std::max(depth, Radius - Magnitude(middle));
+    }
+    return depth;
+  };
+  for (const float tolerance : {0.002f, 0.008f, 0.032f}) {
+    SCOPED_TRACE(tolerance);
+    const Geometry ball = Shapes::Ellipsoid(Vec3(Radius), -90, tolerance);
+    const Geometry puff = Shapes::ThriftyEllipsoid(Vec3(Radius), tolerance);
+    EXPECT_LT(puff.indices.size(), 0.85f * ball.indices.size());
+    EXPECT_LT(deepest(puff), 1.1f * deepest(ball));
   }
 }
 

@@ -60,13 +60,14 @@ std::vector<Solid> FoliageSolids(BrickSize size) {
 // Most of each puff is inside the cushion or the puffs beside it, and a tree is mostly foliage, so what is inside is
 // left out. Soft and smoothly shaded, a puff also passes for round when drawn a level coarser than finely asked, up to
 // the level that Low quality draws it at by the tree: a tree built full so draws an eighth fewer triangles at High and
-// shows it only in a few pixels along its outlines, and at Low looks as it did.
+// shows it only in a few pixels along its outlines, and at Low looks as it did. Its puffs have fewer corners near their
+// poles than a ball, for a tenth fewer triangles again.
 MeshPtr Foliage(BrickSize size) {
   return Model(Key("BigTree/Foliage", size), [&](MeshKit& kit) {
     const std::vector<Solid> solids = FoliageSolids(size);
     MeshKit cushion;
     cushion.Box(2.f * solids[0].halfSize, CushionRounding).At(solids[0].centre);
-    for (std::size_t i = 1; i < solids.size(); ++i) cushion.Ball(2.f * solids[i].halfSize).At(solids[i].centre);
+    for (std::size_t i = 1; i < solids.size(); ++i) cushion.Puff(2.f * solids[i].halfSize).At(solids[i].centre);
     kit.Add([cushion, solids](float tolerance) {
          const float soft = Soft(tolerance);
          return WithoutHidden(cushion.Tessellate(soft), solids, soft + 0.002f);
