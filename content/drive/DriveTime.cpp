@@ -492,8 +492,9 @@ void AddCounter(Ref<Node> parent, Ref<DriveTimeSceneController> controller) {
   controller->counterUIController = counter;
 }
 
-// ---- On its own the activity brings its own camera, light, hills and sky; in the carousel the master scene has them,
-// and hills of its own would ring into its neighbours' views.
+// ---- On its own the activity brings its own camera, light, ground, hills and sky; in the carousel the master scene
+// has them, hills of its own would ring into its neighbours' views, and a ground of its own would be shaded again over
+// the master scene's.
 
 void AddOwnView(Ref<Node> root) {
   const auto rig = root->AddChild("CameraRig", Activity.viewpoint, LookRotation(Activity.pivot - Activity.viewpoint));
@@ -504,6 +505,7 @@ void AddOwnView(Ref<Node> root) {
   Outdoors::AddLighting(root);
   Outdoors::AddHills(root, 30);
   Outdoors::AddClouds(root);
+  Outdoors::AddGround(root);
 }
 
 void Build(Ref<Node> stage) {
@@ -511,7 +513,6 @@ void Build(Ref<Node> stage) {
   const auto controller = scene.controller = AddActivity<DriveTimeSceneController>(stage, Activity);
   const Ref<Node> root = scene.root = controller->GetNode();
   if (!SceneTransitionController::Instance()) AddOwnView(root);
-  Outdoors::AddGround(root);
 
   scene.family = AddFamilyActivities(root, ParkingAtRest);
   controller->idleActivity = scene.family.idle;

@@ -274,12 +274,12 @@ void BuildPacking(Ref<Node> stage) {
   const bool alone = !SceneTransitionController::Instance();
   const Ref<Controller> controller = AddActivity<Controller>(stage, activity);
   const Ref<Node> root = controller->GetNode();
+  // The drive's own scene lays the distance and the ground once for all its activities: each one's hills would ring
+  // the next, and grounds of their own would lie on its ground and on each other's, each shaded again over the whole
+  // lawn.
   if (alone) {
     Countryside::AddLandscape(root);
     Outdoors::AddCamera(root, activity.viewpoint, activity.pivot);
-  } else {
-    // The drive's own scene lays the distance once for all its activities: each one's hills would ring the next.
-    Outdoors::AddGround(root);
   }
   AddFrontGarden(root);
   const Ref<Node> floor = AddWalkableFloor(root, {16, 11}, {}, {0, 0, 1})->GetNode();

@@ -313,8 +313,6 @@ void BuildStatueScene(Ref<Node> stage) {
   if (!SceneTransitionController::Instance()) {
     Outdoors::AddCountryside(root);
     camera = Outdoors::AddCamera(root, Activity.viewpoint, Activity.pivot);
-  } else {
-    Outdoors::AddGround(root);
   }
 
   // Beyond the lawn, beside the car, what rolls off it lies on the fields.

@@ -51,8 +51,13 @@ Piece& MeshKit::Puff(Vec3 size) {
   return Add([=](float tolerance) { return Shapes::ThriftyEllipsoid(size / 2, tolerance); });
 }
 
-Piece& MeshKit::Dome(Vec3 size) {
-  return Add([=](float tolerance) { return Shapes::Ellipsoid({size.x / 2, size.y, size.z / 2}, 0, tolerance); });
+Piece& MeshKit::Dome(Vec3 size, float buried) {
+  const float fromLatitude = std::asin(std::clamp(buried / size.y, 0.f, 1.f)) * Rad2Deg;
+  return Add([=](float tolerance) {
+    Geometry dome = Shapes::Ellipsoid({size.x / 2, size.y, size.z / 2}, fromLatitude, tolerance);
+    dome.Transform(Trs(Down * buried));
+    return dome;
+  });
 }
 
 Piece& MeshKit::Torus(float radius, float tubeRadius, float degrees) {

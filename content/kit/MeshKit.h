@@ -79,7 +79,9 @@ class MeshKit {
   // ---- Standing on their origin
   Piece& Cylinder(float radius, float height, float bevel = 0.03f) { return Cone(radius, radius, height, bevel); }
   Piece& Cone(float bottomRadius, float topRadius, float height, float bevel = 0.03f);
-  Piece& Dome(Vec3 size);
+  // With `buried` > 0, as if sunk that deep into the ground: the part below the origin, which the ground would hide,
+  // is left out, and the rest of the same dome stands on the origin.
+  Piece& Dome(Vec3 size, float buried = 0);
   // Flat and facing up: rugs, puddles, paths.
   Piece& Disc(float radius);
   // A profile of (radius, height), turned about y. Go up the outside (and then down the inside, for a cup); start or

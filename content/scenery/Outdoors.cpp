@@ -58,7 +58,9 @@ MeshPtr Hill(Color color, int trees) {
   return Model(Key("Hill", color, trees), [&](MeshKit& kit) {
     constexpr Vec3 Radii{14, 4.6f, 8};
     constexpr float Sunk = 2.2f;
-    kit.Dome(Radii * Vec3(2, 1, 2)).At(0, -Sunk, 0).Paint(color, Lerp(color, Palette::Lime, 0.3f)).Matte().Glow(0.25f);
+    // Its shade runs from the foot of the whole dome, under the ground, to its top.
+    const Color top = Lerp(color, Palette::Lime, 0.3f);
+    kit.Dome(Radii * Vec3(2, 1, 2), Sunk).Paint(Lerp(color, top, Sunk / Radii.y), top).Matte().Glow(0.25f);
 
     MeshKit tree;
     tree.Lathe({{0.08f, -0.1f}, {0.06f, 0.4f}}).Paint(Palette::Bark);

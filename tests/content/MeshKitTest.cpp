@@ -114,6 +114,25 @@ TEST(MeshKit, APuffIsAsTrueAsABallInFewerTriangles) {
   }
 }
 
+TEST(MeshKit, ABuriedDomeIsTheSameDomeAboveTheGroundAndNothingBelow) {
+  constexpr Vec3 Size{4, 2, 6};
+  constexpr float Buried = 0.8f;
+  MeshKit whole, buried;
+  whole.Dome(Size).At(0, -Buried, 0);
+  buried.Dome(Size, Buried);
+  const Geometry dome = buried.Tessellate(0.001f);
+  float lowest = Infinity, highest = -Infinity;
+  for (const Vertex& vertex : dome.vertices) {
+    const Vec3 unit = (vertex.position + Up * Buried) / Vec3(Size.x / 2, Size.y, Size.z / 2);
+    ASSERT_NEAR(Magnitude(unit), 1, 1e-3f);
+    ASSERT_GT(Dot(vertex.normal, unit), 0.5f);
+    lowest = std::min(lowest, vertex.position.y), highest = std::max(highest, vertex.position.y);
+  }
+  EXPECT_NEAR(lowest, 0, 1e-4f);
+  EXPECT_NEAR(highest, Size.y - Buried, 1e-4f);
+  EXPECT_LT(dome.indices.size(), whole.Tessellate(0.001f).indices.size());
+}
+
 TEST(MeshKit, ModelsAreSharedByKey) {
   const auto ball = [](Color color) {
     return Model(Key("Ball", color), [&](MeshKit& kit) { kit.Ball(1).Paint(color).Matte(); });

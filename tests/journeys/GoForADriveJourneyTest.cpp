@@ -1,4 +1,5 @@
 #include "content/drive/GoForADriveScenes.h"
+#include "engine/render/Renderer.h"
 #include "tests/journeys/CarouselJourney.h"
 
 namespace Testing {
@@ -11,6 +12,19 @@ const Strings Music{"mus_gfd_carpacking_loop", "mus_gfd_greynomads_loop", "mus_g
 TEST(DriveCarousel, TheCoverOpensTheDriveAndTheArrowsGoRoundItBothWays) {
   DriveApp app;
   app.ExpectGoesRoundBothWays(Music);
+}
+
+// A ground lying on another is shaded again wherever the two are seen.
+TEST(DriveCarousel, EachActivityStandsOnTheDrivesOneGround) {
+  DriveApp app;
+  for (std::size_t slide = 0; slide < Content::GoForADrive::Activities.size(); ++slide) {
+    SCOPED_TRACE(DriveApp::Current());
+    const auto grounds = std::ranges::count_if(Scenes::FindAll<MeshRenderer>(), [](const Ref<MeshRenderer>& renderer) {
+      return renderer->IsActiveAndEnabled() && renderer->GetNode()->Name() == "Ground";
+    });
+    EXPECT_EQ(grounds, 1);
+    app.SlideRight();
+  }
 }
 
 class DriveCarouselExit : public testing::TestWithParam<Content::CarouselEntry> {};
