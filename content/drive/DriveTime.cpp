@@ -469,11 +469,14 @@ void AddCounter(Ref<Node> parent, Ref<DriveTimeSceneController> controller) {
   const auto row =
       Ui::Row(group, "Slots", 10)
           .Pin(Anchor::Top, {0, -Ui::Margin}, {DriveTimeSceneController::collectableAmount * (Slot + 10), Slot});
+  row->SetAlignment(Anchor::Middle);
   const auto panel = group.GetNode()->Add<Effects::PanelTransition>();
   panel->group = group;
   controller->panelTransition = panel;
 
   const auto counter = group.GetNode()->Add<DriveTimeCounterUIController>();
+  counter->row = row;
+  counter->clearance = Ui::Margin + Ui::ChildButtonSize + Ui::Gap;  // the home button's
   for (int i = 0; i < DriveTimeSceneController::collectableAmount; ++i) {
     const auto box = Ui::Box(row, fmt::format("Slot{}", i)).Size(Slot, Slot);
     const auto empty =

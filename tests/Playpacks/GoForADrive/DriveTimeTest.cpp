@@ -8,6 +8,7 @@
 #include "activity/sound/SoundPlayer.h"
 #include "bricks/connectivity/BrickConnectivity.h"
 #include "content/toybox/Holdables.h"
+#include "content/ui/UiKit.h"
 #include "engine/navigation/NavigationSurface.h"
 #include "engine/render/Camera.h"
 #include "foundation/extensions/MiscExtensions.h"
@@ -709,6 +710,42 @@ TEST_F(DriveTimeTest, ACowMoosNowAndThenAndATapStartsItsWaitAgain) {
   app.Step(DriveTimeCow::maxWait - DriveTimeCow::minWait + 1);
   EXPECT_EQ(moos(), 1);
 }
+
+// The counter's slots in play stand in the middle of the top of the screen, clear of the home button in its corner,
+// from the first wave to the longest: at first the row held all eighteen, the first ones on, which put the first wave
+// left of the middle, and at 4:3 under the home button.
+class DriveTimeCounterPlace : public testing::TestWithParam<Vec2i> {};
+
+TEST_P(DriveTimeCounterPlace, IsInTheMiddleClearOfTheCorners) {
+  Drive::Driver app(App::Options{.scene = "SCN_GoForADrive_DriveTime", .size = GetParam()});
+  app.Step(1);
+  const Ref<DriveTimeCounterUIController> counter = DriveTimeSceneController::Instance()->counterUIController;
+  const float screen = static_cast<float>(GetParam().x);
+  const float corner = (Content::Ui::Margin + Content::Ui::ChildButtonSize) * screen /
+                       counter->GetNode()->Parent()->Get<UiRect>()->Width();
+  for (const int wave : {2, 6, DriveTimeSceneController::collectableAmount}) {
+    SCOPED_TRACE(wave);
+    counter->EnableCounterUI(wave);
+    app.Step(0.1f);
+    float left = Infinity, right = -Infinity;
+    int shown = 0;
+    for (const auto& slot : counter->counterUI) {
+      if (!slot->GetNode()->IsActive()) continue;
+      ++shown;
+      const auto corners = slot->Get<UiRect>()->WorldCorners();
+      left = std::min(left, corners[0].x);
+      right = std::max(right, corners[2].x);
+    }
+    EXPECT_EQ(shown, wave);
+    EXPECT_NEAR((left + right) / 2, screen / 2, 1);
+    EXPECT_GT(left, corner);
+    EXPECT_LT(right, screen - corner);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DriveTimeCounterPlace,
+                         testing::Values(Vec2i{1024, 768}, Vec2i{1280, 720}, Vec2i{2520, 1080}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 // As a carousel's neighbour, the road is built in one step and its ground in the next, where the car, which drifts
 // back over the ground in every step, had it built in the first as well.

@@ -7,6 +7,7 @@ namespace KanvoVesko::GoForADrive {
 
 void DriveTimeCounterUIElement::EnableUI() {
   IsActive = true;
+  GetNode()->SetActive(true);
   empty->GetNode()->SetActive(true);
   filled->GetNode()->SetActive(false);
 }
@@ -17,6 +18,7 @@ void DriveTimeCounterUIElement::DisableUI() {
   scaleUp.Stop();
   empty->GetNode()->SetActive(false);
   filled->GetNode()->SetActive(false);
+  GetNode()->SetActive(false);
 }
 
 void DriveTimeCounterUIElement::Reveal() {
@@ -75,6 +77,12 @@ void DriveTimeCounterUIController::ScaleUpCounterUI(int index) {
   if (index < 0 || index >= CountOf(counterUI)) return;
   Slot(index)->EnableUI();
   Slot(index)->ScaleUp();
+}
+
+void DriveTimeCounterUIController::OnTick() {
+  if (!row) return;
+  const float room = GetNode()->Parent()->Get<UiRect>()->Width() - 2 * clearance, wanted = row->PreferredWidth();
+  row->GetNode()->SetLocalScale(One * std::min(1.f, room / std::max(wanted, 1.f)));
 }
 
 void DriveTimeCounterUIController::SpawnCollectableUI(Ref<Node> spawnWorldPosition, Callback<> callback) {

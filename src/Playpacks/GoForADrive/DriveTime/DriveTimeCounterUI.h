@@ -4,7 +4,8 @@
 
 namespace KanvoVesko::GoForADrive {
 
-// A slot of the overtaking counter, which can be switched off, pop in, and let its filled picture fall away.
+// A slot of the overtaking counter, which can be switched off (and then leaves its row), pop in, and let its filled
+// picture fall away.
 class DriveTimeCounterUIElement : public Effects::CounterUIElement {
  public:
   void EnableUI();
@@ -21,9 +22,14 @@ class DriveTimeCounterUIElement : public Effects::CounterUIElement {
   RoutineHandle scaleUp, fall;
 };
 
-// The row of slots that the traffic waves fill. Every slot of `counterUI` is a DriveTimeCounterUIElement.
+// The row of slots that the traffic waves fill. Every slot of `counterUI` is a DriveTimeCounterUIElement. The slots in
+// play stand in the middle of `row`, which shrinks where they would reach into `clearance` at either side of the
+// screen, kept for the buttons in its corners.
 class DriveTimeCounterUIController : public Effects::CounterUIController {
  public:
+  Ref<UiRow> row;
+  float clearance = 0;
+
   // Slots 0 to amount - 1.
   void EnableCounterUI(int amount);
   // The last `amount` slots.
@@ -41,6 +47,9 @@ class DriveTimeCounterUIController : public Effects::CounterUIController {
   // Where an icon lands.
   void Reveal() override;
   using CounterUIController::Reveal;
+
+ protected:
+  void OnTick() override;
 
  private:
   int iconsInFlight = 0, voidedFills = 0;
