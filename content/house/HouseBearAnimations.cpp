@@ -269,8 +269,9 @@ void StopWithTime(AnimationGraph& graph) {
 }  // namespace
 
 void AddHouseAnimations(Ref<Animator> animator, Bear bear) {
-  const float bounce = bear == Bear::Zorbin || bear == Bear::Tuvva ? 1.25f : 1;
-  animator->ExtendGraph([&](AnimationGraph& graph) {
+  const bool bouncy = bear == Bear::Zorbin || bear == Bear::Tuvva;
+  const float bounce = bouncy ? 1.25f : 1;
+  animator->ExtendGraph(bouncy ? "House, bouncy" : "House", [&](AnimationGraph& graph) {
     AddStatues(graph);
     for (const Clip& clip : {SmallPuddleJump(bounce), BigPuddleJump(bounce)})
       EndedByWalking(AddAction(graph, clip, Walking::Immobile));

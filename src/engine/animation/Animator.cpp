@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include <map>
+
 #include "engine/animation/internal/LayerPlayer.h"
 #include "engine/core/ActiveList.h"
 #include "engine/core/Frame.h"
@@ -22,6 +24,16 @@ ActiveList<Animator>& Enabled() {
 }
 
 Routine WaitForEver() { co_await WaitForRealSeconds(Infinity); }
+
+struct Extension {
+  std::weak_ptr<const AnimationGraph> from, graph;
+};
+
+// By the graph extended and the key; only ever looked up, so that the order of addresses does not matter.
+std::map<std::pair<const AnimationGraph*, std::string>, Extension>& Extensions() {
+  static auto* extensions = new std::map<std::pair<const AnimationGraph*, std::string>, Extension>;
+  return *extensions;
+}
 
 }  // namespace
 
@@ -99,6 +111,25 @@ void Animator::ExtendGraph(const std::function<void(AnimationGraph&)>& extend) {
   const auto before = player;
   AnimationGraph graph = *before->graph;
   extend(graph);
+  SetGraph(std::move(graph));
+  for (const auto& parameter : before->parameters) {
+    if (parameter.value != parameter.initial) SetFloat(parameter.id, parameter.value);
+  }
+}
+
+void Animator::ExtendGraph(const std::string& key, const std::function<void(AnimationGraph&)>& extend) {
+  const auto before = player;
+  auto& extensions = Extensions();
+  std::erase_if(extensions,
+                [](const auto& entry) { return entry.second.from.expired() || entry.second.graph.expired(); });
+  Extension& known = extensions[{before->graph.get(), key}];
+  std::shared_ptr<const AnimationGraph> graph = known.graph.lock();
+  if (!graph || known.from.lock() != before->graph) {
+    AnimationGraph extended = *before->graph;
+    extend(extended);
+    graph = std::make_shared<const AnimationGraph>(std::move(extended));
+    known = {before->graph, graph};
+  }
   SetGraph(std::move(graph));
   for (const auto& parameter : before->parameters) {
     if (parameter.value != parameter.initial) SetFloat(parameter.id, parameter.value);

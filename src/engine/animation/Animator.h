@@ -30,6 +30,9 @@ class Animator : public Component {
   void SetGraph(AnimationGraph graph);
   // Goes on with a copy of the graph that `extend` has added to. The states start afresh; parameters keep their values.
   void ExtendGraph(const std::function<void(AnimationGraph&)>& extend);
+  // The same, but the copy made from one graph under one key is made once, and shared while any animator plays it, so
+  // `extend` must depend on nothing but the key.
+  void ExtendGraph(const std::string& key, const std::function<void(AnimationGraph&)>& extend);
 
   bool HasParameter(AnimatorId parameter) const;
   float GetFloat(AnimatorId parameter) const;

@@ -11,9 +11,10 @@ namespace Internal {
 class Ground;
 }
 
-// Walkable ground, built when first needed from the solid colliders at and below its node: put it on the floor, or on
-// a scene's root with `layers` set. Later changes to those colliders are not seen; that is what obstacles are for.
-// The ground follows the node's position, but not its rotation or scale.
+// Walkable ground, built a few tiles a step, or at once when first needed, from the solid colliders at and below its
+// node as they were when it began: put it on the floor, or on a scene's root with `layers` set. Later changes to those
+// colliders are not seen; that is what obstacles are for. The ground follows the node's position, but not its rotation
+// or scale.
 class NavigationSurface : public Component {
  public:
   static constexpr int Order = EngineOrder;
@@ -30,8 +31,10 @@ class NavigationSurface : public Component {
   // Builds the ground anew from the colliders and areas as they are now.
   void Rebuild();
 
+  // Its ground, begun if it was not, and as far as it has been built.
   Internal::Ground& Built();
-  // Whether its ground has been built, without building it.
+  const Internal::Ground* BuiltSoFar() const { return ground.get(); }
+  // Whether its ground has been built whole, with something to walk on, without building it.
   bool IsBuilt() const;
 
  protected:

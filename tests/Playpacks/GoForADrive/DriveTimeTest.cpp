@@ -747,9 +747,9 @@ INSTANTIATE_TEST_SUITE_P(, DriveTimeCounterPlace,
                          testing::Values(Vec2i{1024, 768}, Vec2i{1280, 720}, Vec2i{2520, 1080}),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
-// As a carousel's neighbour, the road is built in one step and its ground in the next, where the car, which drifts
-// back over the ground in every step, had it built in the first as well.
-TEST(DriveTimeBuilt, BesideAnotherActivityHasItsGroundBuiltInTheNextStep) {
+// As a carousel's neighbour, the road is built in one step and its ground over the next few, where the car, which
+// drifts back over the ground in every step, had it built in the first as well.
+TEST(DriveTimeBuilt, BesideAnotherActivityHasItsGroundBuiltOverTheNextSteps) {
   constexpr const char* Road = "SCN_GoForADrive_DriveTime";
   Drive::Driver app{Road};
   app.Step(1);
@@ -763,7 +763,9 @@ TEST(DriveTimeBuilt, BesideAnotherActivityHasItsGroundBuiltInTheNextStep) {
   EXPECT_TRUE(std::ranges::none_of(grounds, &NavigationSurface::IsBuilt));
 
   app.StepOnce();
-  EXPECT_TRUE(std::ranges::any_of(grounds, &NavigationSurface::IsBuilt));
+  EXPECT_TRUE(std::ranges::none_of(grounds, &NavigationSurface::IsBuilt));
+  app.Step(0.5f);
+  EXPECT_TRUE(std::ranges::all_of(grounds, &NavigationSurface::IsBuilt));
 }
 
 }  // namespace

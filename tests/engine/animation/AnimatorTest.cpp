@@ -165,6 +165,35 @@ TEST_F(AnimatorTest, ExtendingALiveGraphKeepsRestPoseAndParametersAndSparesOther
   EXPECT_EQ(graph.Layers().size(), 1u);
 }
 
+// Figures of one family extend the same graph in the same way, scene after scene.
+TEST_F(AnimatorTest, AGraphExtendedUnderAKeyIsMadeOnceAndSharedWhileItIsPlayed) {
+  const auto family = std::make_shared<const AnimationGraph>(graph);
+  int made = 0;
+  const auto extend = [&](AnimationGraph& more) {
+    ++made;
+    more.Layer("More").Play(Raise("Float", "Body", 3));
+  };
+  const Ref<Node> other = Node::Create("Other"), otherBody = other->AddChild("Body");
+  const Ref<Animator> otherAnimator = other->Add<Animator>();
+  root->Wake();
+  for (Ref<Animator> each : {animator, otherAnimator}) {
+    each->SetGraph(family);
+    each->ExtendGraph("Float", extend);
+  }
+  animator->ExtendGraph("Sink",
+                        [&](AnimationGraph& more) { more.Layer("Sink").Additive().Play(Raise("Sink", "Body", -1)); });
+  Step();
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(body->LocalPosition().y, 2);
+  EXPECT_EQ(otherBody->LocalPosition().y, 3);
+
+  // Once no animator plays it, it is made again.
+  animator->SetGraph(family);
+  otherAnimator->SetGraph(family);
+  animator->ExtendGraph("Float", extend);
+  EXPECT_EQ(made, 2);
+}
+
 TEST_F(AnimatorTest, DrivesFlagsAlphaAndMaterialValues) {
   const auto group = left->Add<UiGroup>();
   const auto renderer = body->Add<MeshRenderer>();

@@ -216,9 +216,9 @@ TEST(NavigationAgent, ClimbsARampWithItsFeetOnIt) {
   EXPECT_NEAR(agent->Position().y, agent->Position().x * 0.3f, 0.01f);
 }
 
-// Grounds are built ahead of the first walk, one a step, but not in the step that built their scene, which is dear
-// enough already: a carousel builds its neighbours while it slides.
-TEST(NavigationSurface, IsBuiltAfterTheStepThatLoadsItsSceneOneAStep) {
+// Grounds are built ahead of the first walk, one at a time and a few tiles a step, but not in the step that built
+// their scene, which is dear enough already: a carousel builds its neighbours while it slides.
+TEST(NavigationSurface, IsBuiltAFewTilesAStepAfterTheStepThatLoadsItsScene) {
   std::vector<Ref<NavigationSurface>> surfaces;
   Ref<NavigationAgent> agent;
   const auto addFloor = [&](Ref<Node> stage, float x) {
@@ -236,25 +236,30 @@ TEST(NavigationSurface, IsBuiltAfterTheStepThatLoadsItsSceneOneAStep) {
   Scenes::Load("Yard", LoadMode::Additive);
   Step();
   EXPECT_FALSE(surfaces[0]->IsBuilt() || surfaces[1]->IsBuilt());
-  Step();
-  EXPECT_NE(surfaces[0]->IsBuilt(), surfaces[1]->IsBuilt());
-  Step();
-  EXPECT_TRUE(surfaces[0]->IsBuilt() && surfaces[1]->IsBuilt());
+  int steps = 0;
+  for (; !surfaces[0]->IsBuilt() && steps < 100; ++steps) {
+    EXPECT_FALSE(surfaces[1]->IsBuilt());
+    Step();
+  }
+  EXPECT_GT(steps, 1);
+  ASSERT_TRUE(StepUntil([&] { return surfaces[1]->IsBuilt(); }, 1));
 
-  // An agent stands for that step; then it asks for its ground.
+  // An agent with nowhere to go stands until its ground is whole; one sent somewhere finishes it.
   Scenes::Load("Shed", LoadMode::Additive);
-  Step();
+  Step(2);
   EXPECT_FALSE(surfaces[2]->IsBuilt() || agent->IsOnGround());
-  Step();
-  EXPECT_TRUE(agent->IsOnGround());
+  EXPECT_TRUE(agent->SetDestination(Right * 206));
+  EXPECT_TRUE(surfaces[2]->IsBuilt() && agent->IsOnGround());
 
-  // A place asked for meanwhile is found, by building its ground then.
+  // A place asked for meanwhile is found, by finishing its ground then, but only where it may lie.
   Scenes::Load("Barn", LoadMode::Additive);
-  Step();
+  Step(2);
+  EXPECT_TRUE(Near(NavMesh::NearestPoint({200, 1, 0}, 2).value_or(Zero), {200, 0, 0}, 0.1f));
   EXPECT_FALSE(surfaces[3]->IsBuilt());
   const std::optional<Vec3> found = NavMesh::NearestPoint({300, 1, 0}, 2);
   ASSERT_TRUE(found);
   EXPECT_TRUE(Near(*found, {300, 0, 0}, 0.1f));
+  EXPECT_TRUE(surfaces[3]->IsBuilt());
 }
 
 }  // namespace

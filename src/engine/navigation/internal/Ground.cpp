@@ -29,21 +29,36 @@ dtQueryFilter FilterFor(int areaMask) {
 }  // namespace
 
 Ground::Ground(const NavigationSurface& surface)
-    : clearance(surface.clearance), headroom(surface.headroom), maxStep(surface.maxStep), grid(TileGrid::Of(surface)) {
+    : clearance(surface.clearance),
+      headroom(surface.headroom),
+      maxStep(surface.maxStep),
+      maker(std::make_unique<TileMaker>(surface)) {}
+
+Ground::~Ground() = default;
+
+// Once every tile is filled, when it is known how many storeys there are.
+void Ground::Begin() {
+  grid = std::exchange(maker, nullptr)->Finish();
   dtNavMeshParams params{.tileWidth = TileSize, .tileHeight = TileSize, .maxTiles = 1, .maxPolys = MaxPolygonsPerLayer};
   dtVcopy(params.orig, &grid.bounds.min.x);
   for (const Tile& tile : grid.tiles) params.maxTiles += static_cast<int>(tile.layers.size());
   if (dtStatusFailed(mesh.init(&params)) || dtStatusFailed(query.init(&mesh, MaxSearchNodes))) {
     throw Error("The navigation mesh is too large");
   }
+  for (int index : grid.TilesUnder(grid.bounds)) unplaced.insert(index);
 }
 
-void Ground::Update(Vec3 newOrigin, const std::map<std::uint32_t, Footprint>& carvings, int carvingsVersion) {
-  if (newOrigin == origin && carvingsVersion == carvedVersion) return;
-  std::set<int> stale;
-  if (carvedVersion < 0) {
-    for (int index : grid.TilesUnder(grid.bounds)) stale.insert(index);
+void Ground::Update(Vec3 newOrigin, const std::map<std::uint32_t, Footprint>& carvings, int carvingsVersion,
+                    int tiles) {
+  if (maker) {
+    // Filling a tile costs several times what placing it does.
+    if (tiles != AllTiles && !maker->Fill(tiles / 2)) return;
+    Begin();
+    if (tiles != AllTiles) return;
   }
+  if (newOrigin == origin && carvingsVersion == carvedVersion && unplaced.empty()) return;
+  const bool wasWhole = IsWhole();
+  std::set<int> stale;
   const bool shifted = std::exchange(origin, newOrigin) != newOrigin;
   carvedVersion = carvingsVersion;
 
@@ -59,8 +74,14 @@ void Ground::Update(Vec3 newOrigin, const std::map<std::uint32_t, Footprint>& ca
     MarkStale(std::exchange(known->second, carving), stale);
     MarkStale(carving, stale);
   }
+  // A tile not yet placed is placed with the carvings as they are then.
+  std::erase_if(stale, [&](int index) { return unplaced.contains(index); });
+  for (auto next = unplaced.begin(); next != unplaced.end() && tiles > 0; --tiles) {
+    stale.insert(*next);
+    next = unplaced.erase(next);
+  }
   RebuildTiles(stale);
-  if (shifted || !stale.empty()) version = ++lastVersion;
+  if (IsWhole() && (!wasWhole || shifted || !stale.empty())) version = ++lastVersion;
 }
 
 void Ground::MarkStale(const Footprint& carving, std::set<int>& stale) const {
@@ -181,11 +202,16 @@ std::optional<Spot> Ground::NearestWithin(Vec3 local, float reach, const dtQuery
   return Distance(point, local) <= reach ? std::optional(Spot{closest.spot->polygon, point + origin}) : std::nullopt;
 }
 
+bool Ground::MayHold(Vec3 local, float maxDistance) const {
+  const TileGrid& tiles = maker ? maker->Grid() : grid;
+  return !tiles.tiles.empty() && IsFinite(local) && Distance(local, tiles.bounds.ClosestPoint(local)) <= maxDistance;
+}
+
 std::optional<Spot> Ground::Nearest(Vec3 position, float maxDistance, int areaMask) const {
   constexpr float FirstReach = 0.25f, Growth = 3;
   const Vec3 local = position - origin;
+  if (!MayHold(local, maxDistance)) return {};
   const float gap = Distance(local, grid.bounds.ClosestPoint(local));
-  if (grid.tiles.empty() || !IsFinite(local) || !(gap <= maxDistance)) return {};
   const dtQueryFilter filter = FilterFor(areaMask);
   const float limit = std::min(maxDistance, gap + Magnitude(grid.bounds.Size()) + FirstReach);
   for (float extra = FirstReach;; extra *= Growth) {

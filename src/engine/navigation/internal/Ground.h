@@ -2,7 +2,9 @@
 
 #include <recastnavigation/DetourNavMeshQuery.h>
 
+#include <limits>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "engine/navigation/NavMesh.h"
@@ -23,15 +25,25 @@ struct Trail {
 };
 
 // The navigation mesh of one surface. It keeps its tiles as cells, and turns a tile into polygons again when what
-// carves it changes. All positions are in the world.
+// carves it changes. It is built a few tiles at a time, and only a whole one answers questions. All positions are in
+// the world.
 class Ground {
  public:
-  explicit Ground(const NavigationSurface& surface);
+  static constexpr int AllTiles = std::numeric_limits<int>::max();
 
-  // `carvings` are by their obstacles' serials. Tiles are rebuilt only where these differ from the last ones.
-  void Update(Vec3 newOrigin, const std::map<std::uint32_t, Footprint>& carvings, int carvingsVersion);
+  explicit Ground(const NavigationSurface& surface);
+  ~Ground();
+
+  // `carvings` are by their obstacles' serials. Tiles are rebuilt only where these differ from the last ones. Of a
+  // ground not yet whole, only up to `tiles` more are built.
+  void Update(Vec3 newOrigin, const std::map<std::uint32_t, Footprint>& carvings, int carvingsVersion,
+              int tiles = AllTiles);
+  // Whether every tile has been built, though there may be none.
+  bool IsWhole() const { return !maker && unplaced.empty(); }
 
   std::optional<Spot> Nearest(Vec3 position, float maxDistance, int areaMask) const;
+  // Whether any ground lies within `maxDistance` of a point relative to the origin, by the bounds of its tiles alone.
+  bool MayHold(Vec3 local, float maxDistance) const;
   Trail FindTrail(const Spot& from, const Spot& to, int areaMask) const;
   // As far towards `goal` as sliding along the edges allows.
   Spot Slide(const Spot& from, Vec3 goal, int areaMask) const;
@@ -52,8 +64,12 @@ class Ground {
   void Straighten(std::vector<Vec3>& corners, const dtQueryFilter& filter) const;
   Vec3 OntoFloor(Vec3 local) const;
 
+  void Begin();
+
   const float clearance, headroom, maxStep;
+  std::unique_ptr<TileMaker> maker;  // until every tile is filled
   TileGrid grid;
+  std::set<int> unplaced;  // tiles filled but not yet turned into polygons
   dtNavMesh mesh;
   dtNavMeshQuery query;
   dtQueryFilter anyArea;

@@ -11,6 +11,8 @@ namespace {
 
 // An obstacle is still once it has kept within this distance for this long.
 constexpr float StillDistance = 0.1f, StillSeconds = 0.5f;
+// Some 4 ms of Recast's work on a desktop: the ground of a carousel's activity is whole within five steps.
+constexpr int TilesPerStep = 40;
 
 bool IsCarriedByAgent(Ref<NavigationObstacle> obstacle) {
   return std::ranges::any_of(obstacle->GetNode()->GetAllInParent<NavigationAgent>(),
@@ -26,22 +28,39 @@ Terrain& Terrain::Get() {
 
 Terrain::Terrain() {
   Frame::On(Phase::Navigation).Add(Unowned, [this] { Step(); });
-  Scenes::OnLoaded().Add(Unowned, [this](Ref<Scene>, LoadMode) { lastLoadStep = Time::FrameCount(); });
+  Scenes::OnLoaded().Add(Unowned, [this](Ref<Scene>, LoadMode) {
+    lastLoadStep = Time::FrameCount();
+    for (Ref<NavigationSurface> surface : surfaces) {
+      if (!IsWhole(surface)) loaded.insert(surface);
+    }
+  });
 }
 
 // A new ground is built ahead of the first walk, which would otherwise stutter, but not in the step that built its
-// scene, and one a step, so that loading a scene beside others costs no step much more than the scene itself. Until
-// then an agent does not find it, and stands; a place or a path asked of it builds it at once.
+// scene, one at a time and a few tiles a step, so that loading a scene beside others costs no step much more than the
+// scene itself. Until then an agent with nowhere to go does not find it, and stands, as any agent does in the step
+// that built its scene; a place or a path asked of it, or an agent with somewhere to go, finishes it at once.
 void Terrain::Step() {
   ReviewChanged();
   if (lastLoadStep == Time::FrameCount()) return;
   for (Ref<NavigationSurface> surface : surfaces) {
-    if (!surface->IsBuilt() && GroundOf(surface).Version() != 0) return;  // an empty one costs nothing
+    if (IsWhole(surface)) continue;
+    Ground& ground = surface->Built();
+    ground.Update(surface->Position(), carvings, carvingsVersion, TilesPerStep);
+    if (!ground.IsWhole()) return;
+    loaded.erase(surface);
+    if (ground.Version() != 0) return;  // an empty one costs nothing
   }
 }
 
-bool Terrain::IsWaiting(Ref<NavigationSurface> surface) const {
-  return lastLoadStep == Time::FrameCount() && !surface->IsBuilt();
+bool Terrain::IsWhole(Ref<NavigationSurface> surface) {
+  const Ground* ground = surface->BuiltSoFar();
+  return ground && ground->IsWhole();
+}
+
+bool Terrain::IsWaiting(Ref<NavigationSurface> surface, Asker asker) const {
+  if (asker == Asker::Anyone || IsWhole(surface)) return false;
+  return lastLoadStep == Time::FrameCount() || (asker == Asker::IdleAgent && loaded.contains(surface));
 }
 
 void Terrain::Remove(Ref<NavigationObstacle> obstacle) {
@@ -75,13 +94,16 @@ const Ground& Terrain::GroundOf(Ref<NavigationSurface> surface) {
   ReviewChanged();
   Ground& ground = surface->Built();
   ground.Update(surface->Position(), carvings, carvingsVersion);
+  loaded.erase(surface);
   return ground;
 }
 
-std::optional<Location> Terrain::Nearest(Vec3 position, float maxDistance, int areaMask, bool skipWaiting) {
+std::optional<Location> Terrain::Nearest(Vec3 position, float maxDistance, int areaMask, Asker asker) {
   std::optional<Location> nearest;
   for (Ref<NavigationSurface> surface : surfaces) {
-    if (skipWaiting && IsWaiting(surface)) continue;
+    if (IsWaiting(surface, asker)) continue;
+    // One not yet whole is finished only if it may hold the answer.
+    if (!IsWhole(surface) && !surface->Built().MayHold(position - surface->Position(), maxDistance)) continue;
     const auto spot = GroundOf(surface).Nearest(position, maxDistance, areaMask);
     if (!spot || (nearest && Distance(spot->point, position) >= maxDistance)) continue;
     nearest = {surface, *spot};

@@ -2,6 +2,8 @@
 
 #include <recastnavigation/Recast.h>
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/navigation/NavMesh.h"
@@ -31,30 +33,45 @@ Bounds BoundsOf(const Triangle& t) {
   return {glm::min(t[0], glm::min(t[1], t[2])), glm::max(t[0], glm::max(t[1], t[2]))};
 }
 
-// Turns what lies at and below a surface's node into tiles.
-class TileMaker {
+}  // namespace
+
+class TileMaker::Work {
  public:
-  explicit TileMaker(const NavigationSurface& surface)
+  explicit Work(const NavigationSurface& surface)
       : surface(surface),
         origin(surface.Position()),
         headroom(std::max(CeilToInt(surface.headroom / CellHeight), 3)),
         climb(RoundToInt(surface.maxStep / CellHeight)),
         clearance(ClampInt(RoundToInt(surface.clearance / CellSize), 0, 100)),
-        border(clearance + 2) {}
-
-  TileGrid Make() {
+        border(clearance + 2),
+        enclosingLift(surface.maxStep + 2 * CellHeight),
+        enclosingHeight(surface.headroom) {
     GatherFaces();
     GatherAreas();
-    if (!LayOutGrid()) return {};
-    std::vector<std::vector<const Face*>> facesOfTile(grid.tiles.size());
+    if (!LayOutGrid()) return;
+    facesOfTile.resize(grid.tiles.size());
     for (const Face& face : faces) {
       const Bounds reach = BoundsOf(face.corners);
       if (reach.max.y < grid.bounds.min.y) continue;
       for (int index : grid.TilesUnder(reach.Padded(border * CellSize))) facesOfTile[index].push_back(&face);
     }
-    for (int index = 0; index < grid.columns * grid.rows; ++index) FillTile(index, facesOfTile[index]);
+  }
+
+  bool Fill(int count) {
+    for (; next < std::ssize(facesOfTile) && count > 0; ++next) {
+      if (facesOfTile[next].empty()) continue;
+      FillTile(next, facesOfTile[next]);
+      --count;
+    }
+    return next == std::ssize(facesOfTile);
+  }
+
+  TileGrid Finish() {
+    Fill(std::numeric_limits<int>::max());
     return std::move(grid);
   }
+
+  const TileGrid& Grid() const { return grid; }
 
  private:
   void GatherFaces() {
@@ -154,10 +171,11 @@ class TileMaker {
 
   // Recast sees only shells, and would leave a floor inside anything roomy.
   void RemoveEnclosed(rcCompactHeightfield& cells, const Bounds& tileBounds) const {
-    const Vec3 lift = Up * (surface.maxStep + 2 * CellHeight);
+    const Vec3 lift = Up * enclosingLift;
     for (Ref<Collider> solid : solids) {
+      if (!solid) continue;  // gone since the ground was begun
       const Bounds reach = solid->WorldBounds();
-      if (reach.Size().y < surface.headroom || !reach.Intersects({tileBounds.min + lift, tileBounds.max})) continue;
+      if (reach.Size().y < enclosingHeight || !reach.Intersects({tileBounds.min + lift, tileBounds.max})) continue;
       if (const auto mesh = solid.As<MeshCollider>(); mesh && !mesh->convex) continue;
       ForEachCell(cells, [&](Vec3 position, unsigned char& mark) {
         const Vec3 probe = position + lift;
@@ -193,16 +211,24 @@ class TileMaker {
   const NavigationSurface& surface;
   const Vec3 origin;
   const int headroom, climb, clearance, border;  // in cells
+  const float enclosingLift, enclosingHeight;
   rcContext context{false};
   std::vector<Ref<Collider>> solids;
   std::vector<Face> faces;
   std::vector<AreaVolume> volumes;
   TileGrid grid;
+  std::vector<std::vector<const Face*>> facesOfTile;
+  int next = 0;  // the first tile not yet filled
 };
 
-}  // namespace
+TileMaker::TileMaker(const NavigationSurface& surface) : work(std::make_unique<Work>(surface)) {}
+TileMaker::~TileMaker() = default;
 
-TileGrid TileGrid::Of(const NavigationSurface& surface) { return TileMaker(surface).Make(); }
+bool TileMaker::Fill(int count) { return work->Fill(count); }
+
+TileGrid TileMaker::Finish() { return work->Finish(); }
+
+const TileGrid& TileMaker::Grid() const { return work->Grid(); }
 
 std::vector<int> TileGrid::TilesUnder(const Bounds& box) const {
   const Vec3 first = (box.min - bounds.min) / TileSize, last = (box.max - bounds.min) / TileSize;

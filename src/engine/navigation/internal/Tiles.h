@@ -2,6 +2,7 @@
 
 #include <recastnavigation/DetourTileCacheBuilder.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/navigation/Footprint.h"
@@ -31,8 +32,6 @@ struct Tile {
 
 // A surface's colliders turned into cells, placed relative to its node's position.
 struct TileGrid {
-  static TileGrid Of(const NavigationSurface& surface);
-
   // The area that Recast marks a cell with; 0 is no ground.
   static unsigned char MarkOf(int area) { return area == 0 ? DT_TILECACHE_WALKABLE_AREA : area; }
   static int AreaOf(unsigned char mark) { return mark == DT_TILECACHE_WALKABLE_AREA ? 0 : mark; }
@@ -43,6 +42,25 @@ struct TileGrid {
   Bounds bounds;
   int columns = 0, rows = 0;
   std::vector<Tile> tiles;
+};
+
+// Turns what lies at and below a surface's node into a TileGrid a few tiles at a time, from the faces of its colliders
+// and its areas as they were when it began: filling a tile is most of what building a ground costs.
+class TileMaker {
+ public:
+  explicit TileMaker(const NavigationSurface& surface);
+  ~TileMaker();
+
+  // Fills up to `count` more tiles. Whether every tile is filled.
+  bool Fill(int count);
+  // Fills the rest, and hands the grid over.
+  TileGrid Finish();
+  // Laid out, though not every tile may be filled yet.
+  const TileGrid& Grid() const;
+
+ private:
+  class Work;
+  std::unique_ptr<Work> work;
 };
 
 }  // namespace Internal

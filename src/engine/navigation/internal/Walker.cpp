@@ -66,7 +66,8 @@ bool Walker::Update() {
   const bool onSurface = location && location->surface && location->surface->IsActiveAndEnabled();
   const bool reshaped = !onSurface || terrain.GroundOf(location->surface).Version() != groundVersion;
   if (moved || reconfigured || reshaped) {
-    location = terrain.Nearest(nodePosition - Up * agent.baseOffset, GroundReach, areaMask, /*skipWaiting=*/true);
+    const Asker asker = destination ? Asker::Agent : Asker::IdleAgent;
+    location = terrain.Nearest(nodePosition - Up * agent.baseOffset, GroundReach, areaMask, asker);
   }
   if (!location) {
     trail = {};
