@@ -264,6 +264,38 @@ TEST_F(Connectivity, DestroyingABrickFreesBothSidesButTellsOnlyTheLowerOne) {
   ExpectSoundGraph();
 }
 
+// The top, lifted off its stud again, reads the middle afresh in the very step that another finger takes the middle off
+// the bottom, before the middle's own drag has told the bottom: the bottom went on listing it, even once it was gone.
+TEST_F(Connectivity, AStackTakenApartByTwoFingersAtOnceListsNoBrickThatIsGone) {
+  const Brick top = Loose("top", Sky);  // the first to hear of its finger in each step
+  const Brick bottom = Seated("bottom", plate, 27), middle = Seated("middle", bottom, 0);
+  top->Connect(middle->pegs.at(0), top->holes.front(), false);
+  const Vec3 seat = top->Position();
+  PickUp(top);
+  CarryTo(seat + Up);
+  CarryTo(seat);
+  ASSERT_TRUE(top->IsConnectedTo(middle));
+
+  bool inTheSameStep = false;
+  Drive::Finger other(1, [&] {
+    if (!inTheSameStep) Step();
+  });
+  const Bounds body = middle->bodyCollider->WorldBounds();
+  other.Down(Vec3{body.Center().x, body.Center().y, body.min.z});
+  inTheSameStep = true;
+  other.MoveBy({12, 0});
+  finger.MoveTo(OnScreen(Aside + Up * 3) + grip);
+  ASSERT_TRUE(middle->Draggable()->IsDragging());
+  ASSERT_FALSE(top->IsConnectedTo(middle));
+  inTheSameStep = false;
+  other.MoveTo(OnScreen(Sky), 0.3f);
+  other.Up();
+  finger.Up();
+  ExpectSoundGraph();
+  DestroyNow(middle->GetNode());
+  EXPECT_FALSE(bottom->HasPegConnections());
+}
+
 TEST_F(Connectivity, AMemberThatLeavesMidDragGetsItsBodyBack) {
   const Brick bottom = Loose("bottom", Aside), rider = Seated("rider", bottom, 0);
   PickUp(bottom);

@@ -282,7 +282,15 @@ void BrickConnectivity::UnbindFreeHoleConnectionsOfBricks(const BrickList& brick
 
 void BrickConnectivity::UpdateDirectlyAttachedToPegsList() { directlyAttachedBricksToPegs = BricksAttachedTo(pegs); }
 
-void BrickConnectivity::UpdateDirectlyAttachedToHolesList() { directlyAttachedBricksToHoles = BricksAttachedTo(holes); }
+// A support that this brick has left in a drag of its own lists it until that drag announces it. Read afresh for a
+// neighbour's change before then, this list no longer names the support, and nothing read the support again: it went
+// on listing this brick even once it was gone.
+void BrickConnectivity::UpdateDirectlyAttachedToHolesList() {
+  const BrickList before = std::exchange(directlyAttachedBricksToHoles, BricksAttachedTo(holes));
+  for (Ref<BrickConnectivity> lower : before) {
+    if (lower && !Contains(directlyAttachedBricksToHoles, lower)) lower->UpdateDirectlyAttachedToPegsList();
+  }
+}
 
 void BrickConnectivity::UpdateDirectlyAttachedLists(const BrickList& bricks) {
   std::set<Ref<BrickConnectivity>> touched(bricks.begin(), bricks.end());
