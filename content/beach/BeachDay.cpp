@@ -14,7 +14,9 @@
 #include "content/scenery/Outdoors.h"
 #include "content/ui/UiKit.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "figures/navigation/Navigation.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "input/touch/MultiTouchInput.h"
@@ -40,13 +42,64 @@ void AddFloor(BeachScene& day) {
   day.floor = AddWalkableFloor(day.stage, FreePlayFloor.Size(), day.rig, {middle.x, 0, middle.y})->GetNode();
 }
 
+constexpr float FigureSize = 0.6f;
+
+// On free play's floor and a figure's size inside the edges of its view.
+Vec3 OnShownSand(Vec3 point) {
+  const Vec3 inView = NearestGroundInView(FreePlayView, point, FigureSize);
+  const Vec2 min = FreePlayFloor.Min() + Vec2(FigureSize), max = FreePlayFloor.Max() - Vec2(FigureSize);
+  return {Clamp(inView.x, min.x, max.x), 0, Clamp(inView.z, min.y, max.y)};
+}
+
+// Whether a finger could find some of the figure if it stood at `spot`, with the view panned as near to it as it goes,
+// as the touch's own ray finds things. Only figures, which walk off and can be carried aside, may stand in between.
+bool IsInClearView(Ref<BeachDayTokkel> figure, Vec3 spot, Ref<CameraInput::CameraController> rig) {
+  const Ref<Camera> camera = rig->GetNode()->GetInChildren<Camera>();
+  const auto body = figure->GetNode()->Get<CapsuleCollider>();
+  if (!camera || !body) return true;
+  const float trackX = Clamp(spot.x, FreePlayView.minX, FreePlayView.maxX);
+  const Vec3 eye = camera->Position() + Vec3(trackX - rig->Position().x, 0, 0);
+  const Bounds bounds = body->WorldBounds();
+  const Vec3 middle = bounds.Center() + spot - figure->Position(), reach = bounds.Extents() / 2.f;
+  for (const float up : {-1.f, 0.f, 1.f}) {
+    for (const float side : {-1.f, 0.f, 1.f}) {
+      const Vec3 point = middle + Vec3(side * reach.x, up * reach.y, 0);
+      const auto hits =
+          Physics::RaycastAll(Ray(eye, point - eye), Distance(eye, point), Physics::DefaultMask & camera->layers);
+      if (std::ranges::all_of(hits, [](const RayHit& hit) { return hit.node && hit.node->GetInParent<Tokkel>(); }))
+        return true;
+    }
+  }
+  return false;
+}
+
+// The sand nearest to `from` that the view shows and where nothing hides the figure, looked for in rings that widen
+// from it, each beginning on the camera's side; `from` itself when none is found.
+Vec3 NearestSandInClearView(Ref<BeachDayTokkel> figure, Vec3 from, Ref<CameraInput::CameraController> rig) {
+  constexpr float Step = 0.5f, Furthest = 8;
+  constexpr int Directions = 16;
+  if (IsInClearView(figure, from, rig)) return from;
+  const int areas = figure->GetNavigation()->AreaMask();
+  for (float radius = Step; radius <= Furthest; radius += Step) {
+    for (int direction = 0; direction < Directions; ++direction) {
+      const float angle = 2 * Pi * direction / Directions;
+      const Vec3 spot = OnShownSand(from + Vec3(std::sin(angle), 0, -std::cos(angle)) * radius);
+      const auto ground = NavMesh::NearestPoint(spot, Step, areas);
+      if (ground && IsInClearView(figure, *ground, rig)) return *ground;
+    }
+  }
+  return from;
+}
+
 // A drag that goes on past an end of the pan stretches the view beyond it, over the hunt's shore, until the finger
 // lifts and it springs back; and an activity's own view shows sand that free play's does not, where a tap sends a
-// figure walking. A figure left there is out of sight once free play's view is back, and nothing of free play calls it
-// back. Once it is down, has stopped and the view is back, it is set down
-// on the nearest sand that the view shows, on free play's floor.
+// figure walking, and sand that free play's view sees only through what stands in front: a figure carried over the
+// sand castle's picture in its view walks on the sand behind it, where the castle hides her from free play's. A figure
+// left in such a place is out of a finger's reach once free play's view is back, and nothing of free play calls it
+// back. Once it is down, has stopped and the view is back, it is set down on the nearest sand that the view shows
+// and where nothing but figures stands before it, on free play's floor.
 Routine BackIntoViewRoutine(Ref<BeachDayTokkel> figure, Ref<CameraInput::CameraController> rig) {
-  constexpr float Slack = 0.1f, FigureSize = 0.6f;
+  constexpr float Slack = 0.1f;
   const auto viewIsAway = [rig] {
     const Vec3 view = rig->Position();
     const Vec3 track = WithX(FreePlayView.viewpoint, Clamp(view.x, FreePlayView.minX, FreePlayView.maxX));
@@ -69,10 +122,9 @@ Routine BackIntoViewRoutine(Ref<BeachDayTokkel> figure, Ref<CameraInput::CameraC
   if (isBusy()) co_return;
   const Vec3 at = figure->Position();
   const Vec3 seen = NearestGroundInView(FreePlayView, at, 0);
-  if (std::abs(seen.x - at.x) < Slack && std::abs(seen.z - at.z) < Slack) co_return;
-  const Vec3 inView = NearestGroundInView(FreePlayView, at, FigureSize);
-  const Vec2 min = FreePlayFloor.Min() + Vec2(FigureSize), max = FreePlayFloor.Max() - Vec2(FigureSize);
-  figure->GetNavigation()->PlaceAgent({Clamp(inView.x, min.x, max.x), 0, Clamp(inView.z, min.y, max.y)}, true);
+  const bool isOnShownSand = std::abs(seen.x - at.x) < Slack && std::abs(seen.z - at.z) < Slack;
+  if (isOnShownSand && IsInClearView(figure, at, rig)) co_return;
+  figure->GetNavigation()->PlaceAgent(NearestSandInClearView(figure, OnShownSand(at), rig), true);
 }
 
 // Each at home. The children start on screen, so that a touch that cuts their first run short leaves them in view.

@@ -49,7 +49,8 @@ Ref<UiButton> AddStartButton(BeachScene& day, std::string name, const std::strin
 Ref<ReportingDataCollector> AddBeachReport(Ref<Node> parent, std::string activityTerm);
 
 // For an activity whose view has come back to free play's track: each figure of free play, in no activity and in no
-// hand, that stands where that view does not show is set down on the nearest sand that it shows.
+// hand, that stands where that view does not show, or shows only through what stands in front of it, is set down on
+// the nearest sand that it shows with nothing but figures in front.
 void BringFamilyBackIntoView(Ref<Tokkels::TokkelProvider> provider, Ref<CameraInput::CameraController> rig);
 
 // The parts of free play and the activities, each in a file of its name.

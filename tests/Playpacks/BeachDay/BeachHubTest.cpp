@@ -15,6 +15,7 @@
 #include "tests/figures/FigureStage.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Target.h"
 
 namespace Testing {
 namespace {
@@ -180,6 +181,27 @@ TEST(BeachDayScene, AFigureSentOutOfTheBeachsViewWhileTheCastleWasOpenIsInViewOn
   app.PanTo(zorbin->Position().x);
   EXPECT_TRUE(Utils::IsVisibleByCamera(zorbin->Position() + Up * 0.5f, Camera::Main()))
       << fmt::format("{}", zorbin->Position());
+}
+
+// The castle's view looks over its bricks at the sand behind them, where a figure carried at the sand's height walks.
+// Free play's view sees that sand only through the castle, so a figure left there is brought out where a finger finds
+// her once that view is back.
+TEST(BeachDayScene, AFigureLeftBehindTheCastleIsBroughtOutWhereAFingerFindsHer) {
+  Drive::Driver app{Content::Beach::BeachDayScene};
+  app.Step(14);  // past the children's first run
+  const auto provider = Tokkels::TokkelProvider::Instance();
+  const Ref<Tokkel> tuvva = provider->Tuvva();
+  const auto rig = CameraInput::CameraController::Instance();
+  const Vec3 behind{5.4f, 0, 2.8f};
+  tuvva->GetNavigation()->PlaceAgent(behind, true);
+  app.Step(0.5f);
+  app.PanTo(tuvva->Position().x);
+  ASSERT_FALSE(Drive::ReachablePoint(tuvva->GetNode()));
+  Content::Beach::BringFamilyBackIntoView(provider, rig);
+  app.Step(1);
+  app.PanTo(tuvva->Position().x);
+  EXPECT_TRUE(Drive::ReachablePoint(tuvva->GetNode())) << fmt::format("{}", tuvva->Position());
+  EXPECT_LT(Distance(tuvva->Position(), behind), 3) << "near where she was left";
 }
 
 }  // namespace
