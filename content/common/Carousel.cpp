@@ -65,6 +65,23 @@ class ActivityLighting : public Component {
   static constexpr float FadeTime = 0.9f;
 };
 
+// Nothing of the backdrop shows from a walled-in activity's camera at rest; on the way to or from it, it may.
+class BackdropSwitch : public Component {
+ public:
+  Ref<Node> backdrop;
+
+ protected:
+  void OnLateTick() override {
+    const auto carousel = SceneTransitionController::Instance();
+    if (!carousel || !backdrop) return;
+    const auto& transitions = carousel->Transitions();
+    const int current = carousel->CurrentTransitionIndex();
+    const bool hidden = !carousel->IsTransitionInProgress() && current >= 0 && current < CountOf(transitions) &&
+                        transitions[current] && transitions[current]->walledIn;
+    if (backdrop->IsActiveSelf() == hidden) backdrop->SetActive(!hidden);
+  }
+};
+
 }  // namespace
 
 Ref<SceneTransitionController> AddCarousel(Ref<Node> stage, std::vector<std::string> activityAddresses, float gap) {
@@ -88,6 +105,12 @@ Ref<SceneTransitionController> AddCarousel(Ref<Node> stage, std::vector<std::str
   return carousel;
 }
 
+Ref<Node> AddBackdrop(Ref<Node> stage, std::string name) {
+  const Ref<Node> backdrop = stage->AddChild(std::move(name));
+  stage->Add<BackdropSwitch>()->backdrop = backdrop;
+  return backdrop;
+}
+
 Ref<Node> AddActivityRoot(Ref<Node> stage, const CarouselActivity& activity) {
   return stage->AddChild(activity.address, Right * activity.gap * activity.index);
 }
@@ -101,6 +124,7 @@ Ref<TransitionData> WireActivity(Ref<SceneControllerBase> controller, const Caro
   data->gyroPivotRef = root->AddChild("Pivot", activity.pivot);
   data->ambientLoop = activity.ambientLoop;
   data->musicLoop = activity.musicLoop;
+  data->walledIn = activity.walledIn;
   data->audioPlayer = root->Add<SoundGroupSceneAudioPlayer>();
 
   const auto switcher = root->Add<SceneEnvironmentAudioSwitcher>();

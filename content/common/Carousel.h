@@ -18,6 +18,10 @@ inline constexpr float CarouselGap = 50;
 Ref<SceneTransitionController> AddCarousel(Ref<Node> stage, std::vector<std::string> activityAddresses,
                                            float gap = CarouselGap);
 
+// A node for what the master scene lays round the whole row, such as the country that the activities look out on: it
+// is switched off while the camera rests at a walled-in activity, so that it costs those pictures nothing.
+Ref<Node> AddBackdrop(Ref<Node> stage, std::string name);
+
 struct CarouselActivity {
   std::string address;
   int index = 0;            // its place in the master scene's list
@@ -28,6 +32,8 @@ struct CarouselActivity {
   // They must differ from its neighbours', or they fade out as it slides in.
   std::string ambientLoop, musicLoop;
   bool indoors = false;
+  // Whether its walls hide the master scene's backdrop from its camera at rest (see AddBackdrop).
+  bool walledIn = false;
   // What the master scene's light fades to as it slides in; none keeps the light as it is.
   std::optional<Lighting> lighting;
   // The term of what to play at home, and the two goals, for the pop-up of the first visit. None without a term.

@@ -19,9 +19,10 @@ void BuildAroundTheHouse(Ref<Node> stage) {
   std::vector<std::string> addresses;
   for (const auto& activity : AroundTheHouse::Activities) addresses.emplace_back(activity.address);
   AddCarousel(stage, std::move(addresses), AroundTheHouse::ActivityGap);
-  // Just under the rooms' floors and the gardens' lawns, which lie at y 0.
-  Countryside::AddDistanceRow(stage, -DistancePeriod, 5, DistancePeriod)->Translate(Down * 0.05f);
-  Countryside::AddClouds(stage, -DistancePeriod, RowEnd + DistancePeriod);
+  // Just under the rooms' floors and the gardens' lawns, which lie at y 0. The rooms' walls hide all of it.
+  const Ref<Node> country = AddBackdrop(stage, "Country");
+  Countryside::AddDistanceRow(country, -DistancePeriod, 5, DistancePeriod)->Translate(Down * 0.05f);
+  Countryside::AddClouds(country, -DistancePeriod, RowEnd + DistancePeriod);
 }
 
 }  // namespace

@@ -244,6 +244,7 @@ void BuildBedroom(Ref<Node> stage) {
                                   .pivot = RoomPivot,
                                   .musicLoop = AroundTheHouse_AudioID::Music::ath_bedroom_loop,
                                   .indoors = true,
+                                  .walledIn = true,
                                   .lighting = LightingOf(true)};
   const auto controller = AddActivity<Controller>(stage, activity);
   const Ref<Node> root = controller->GetNode();

@@ -207,6 +207,7 @@ void BuildFloorIsLava(Ref<Node> stage) {
                                   .pivot = LivingRoomPivot,
                                   .musicLoop = AroundTheHouse_AudioID::Music::ath_floorislava_loop,
                                   .indoors = true,
+                                  .walledIn = true,
                                   .lighting = LightingOf(true)};
   const auto controller = AddActivity<FloorIsLavaSceneController>(stage, activity);
   const Ref<Node> root = controller->GetNode();

@@ -9,15 +9,17 @@ namespace {
 using namespace Palette;
 using Models::Building::Painted;
 
-constexpr float WallHeight = 7, FloorFront = -9;
+constexpr float WallHeight = 7, WallThickness = 0.3f, FloorFront = -9;
 constexpr Vec2 WindowSize{3.4f, 2.4f};
 constexpr float WindowY = 3.3f;
 
+// The boards run on under the walls, and the back wall on behind the side walls, so that no seam between them shows
+// what lies outside.
 void LayFloor(MeshKit& kit, Color floor) {
   constexpr float Board = 0.7f;
-  const int boards = static_cast<int>((BackWall - FloorFront) / Board);
+  const int boards = static_cast<int>(std::ceil((BackWall - FloorFront) / Board));
   for (int i = 0; i < boards; ++i) {
-    kit.Box({2 * RoomHalfWidth, 0.1f, Board - 0.03f}, 0.03f)
+    kit.Box({2 * (RoomHalfWidth + WallThickness), 0.1f, Board - 0.03f}, 0.03f)
         .At(0, -0.05f, FloorFront + (i + 0.5f) * Board)
         .Paint(i % 3 == 1 ? Lighter(floor, 0.08f)
                : i % 3    ? floor
@@ -67,8 +69,8 @@ void LayWindow(MeshKit& kit, Color curtains, float x) {
 }
 
 void LayWalls(MeshKit& kit, const RoomLook& look) {
-  kit.Box({2 * RoomHalfWidth, WallHeight, 0.3f}, 0.02f)
-      .At(0, WallHeight / 2, BackWall + 0.15f)
+  kit.Box({2 * (RoomHalfWidth + WallThickness), WallHeight, WallThickness}, 0.02f)
+      .At(0, WallHeight / 2, BackWall + WallThickness / 2)
       .Paint(look.wall, Lighter(look.wall, 0.25f))
       .Gloss(0.1f)
       .Glow(0.2f);
@@ -90,8 +92,8 @@ void LayWalls(MeshKit& kit, const RoomLook& look) {
   kit.Box({2 * RoomHalfWidth, 0.3f, 0.2f}, 0.06f).At(0, 0.15f, BackWall - 0.1f).Paint(White).Gloss(Painted);
   // Side walls, for when the screen is wider than the back wall is far.
   for (const float side : {-1.f, 1.f}) {
-    kit.Box({0.3f, WallHeight, BackWall - FloorFront}, 0.02f)
-        .At(side * (RoomHalfWidth + 0.15f), WallHeight / 2, (BackWall + FloorFront) / 2)
+    kit.Box({WallThickness, WallHeight, BackWall - FloorFront}, 0.02f)
+        .At(side * (RoomHalfWidth + WallThickness / 2), WallHeight / 2, (BackWall + FloorFront) / 2)
         .Paint(look.wall, Lighter(look.wall, 0.2f))
         .Gloss(0.1f)
         .Glow(0.25f);

@@ -16,6 +16,8 @@ class TransitionData : public Component, public IActiveSceneCheck {
   bool gyroEffectEnabled = true;
   float fourToThreeScreenCamOffset = 2;  // back from the pivot
   float overrideFOV = 0;                 // 0 keeps the camera's own
+  // Its camera at rest sees nothing beyond its own walls, such as a room's with painted windows.
+  bool walledIn = false;
   std::string ambientLoop, musicLoop;
   Ref<AbstractSceneAudioPlayer> audioPlayer;
   // Wire these to the scene's controller.
