@@ -36,6 +36,7 @@ constexpr PanRigLayout View{.viewpoint = {0, 5, -10},
 void AddView(Garden& garden) {
   garden.rig = AddPanRig(garden.stage, View);
   garden.camera = garden.rig->GetInChildren<Camera>();
+  garden.nearestGroundInView = [](Vec3 point, float margin) { return NearestGroundInView(View, point, margin); };
   garden.camera->layers &= ~Layers::Bit(SceneLayers::Vignette);
 
   const auto ears = garden.stage->AddChild("Ears");

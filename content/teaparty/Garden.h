@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Playpacks/00_TeaParty/DanceCelebrationActivityController.h"
 #include "Playpacks/00_TeaParty/TeaPartyTokkel.h"
 #include "content/Content.h"
@@ -41,6 +43,8 @@ struct Garden {
   Ref<CameraInput::CameraController> rig;
   Ref<Camera> camera;
   Ref<Node> floor;  // solid colliders below it shape the walkable ground
+  // The point of the ground nearest to a point that the free view shows, a margin inside its edges, on every screen.
+  std::function<Vec3(Vec3, float)> nearestGroundInView;
   Ref<TeaPartyTokkel> zorbin, ramsa;
   Ref<UiRect> markers;  // covers the screen: for what hovers over the world
   Ref<UiRect> hud;      // the safe area, in front of the markers

@@ -241,6 +241,7 @@ void AddBigTree(Garden& garden) {
   for (Ref<Tokkel> figure : activity->sceneTokkels) figure->GetBrickConnectivity()->environmentColliders = play.ground;
   activity->benchSeats = AddBench(area);
   activity->dropPlaneRefTransform = area->AddChild("DropPlane", {Foot.x, 0, DropPlaneZ});
+  activity->nearestGroundInView = garden.nearestGroundInView;
   activity->mainCameraController = garden.rig;
   activity->byoCameraController = AddDolly(garden, area);
   activity->rotateInterface = AddRotateRing(garden, area);

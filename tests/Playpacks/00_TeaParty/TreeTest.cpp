@@ -272,6 +272,29 @@ TEST_F(BigTree, ABrickThrownTowardsTheCameraStaysInTheClearing) {
   }
 }
 
+// Past the clearing's right end, before the restaurant, no kerb stops a brick that rolls towards the camera: a leaf
+// cluster let go far to the right of the tree came to rest below the garden's view, where no finger found it again.
+TEST_F(BigTree, ABrickThatRollsOutOfTheGardensViewComesBackIntoIt) {
+  app.Tap(LeavesItem);
+  const Brick brick = Newest();
+  brick->GetNode()->SetPosition(Tree()->dropPlaneRefTransform->Position() + Right * 11.5f + Up);
+  Tree()->HangBrick(brick);
+  app.Tap(AppleItem);
+  app.WaitUntil([&] { return bool(brick->Get<RigidBody>()); });
+  brick->Get<RigidBody>()->SetVelocity({0, 2, -8});
+  app.Step(8);
+  ASSERT_TRUE(brick) << "fell beyond the ground";
+  EXPECT_TRUE(Contains(Tree()->AllBricks(), brick));
+
+  app.Tap("TreeBack");
+  app.Step(2);
+  app.PanTo(brick->Position().x);
+  const Vec3 seen =
+      Camera::Main()->WorldToViewport(brick->GetBrickConnectivity()->bodyCollider->WorldBounds().Center());
+  EXPECT_GT(seen.z, 0);
+  EXPECT_TRUE(Rect::FromCorners({}, {1, 1}).Contains(XY(seen))) << fmt::format("{}", seen);
+}
+
 // Pushed past the middle of a thin kerb, a brick was pushed on out of it on the far side.
 TEST_F(BigTree, ABrickPushedIntoTheKerbComesBackIntoTheClearing) {
   const Bounds kerb = Drive::Target("FrontKerb").RequireNode()->Get<Collider>()->WorldBounds();

@@ -309,6 +309,26 @@ void TeaPartyBYOController::DropBrick(Ref<BaseDraggableBrick> brick) {
                                                               if (Contains(allBricks, brick))
                                                                 DiscardWithAttachedBricks(brick);
                                                             }}));
+  StartRoutine(RestInViewRoutine(brick));
+}
+
+// Past the clearing's ends nothing stops a brick that rolls towards the camera, and one that comes to rest below the
+// garden's view, or beyond what its pan shows, could be seen from nowhere once the building is over. Like that, it
+// hops back to the nearest ground that the view shows and falls there again.
+Routine TeaPartyBYOController::RestInViewRoutine(Ref<BaseDraggableBrick> brick) {
+  constexpr float OnTheSpot = 0.05f, Lift = 0.3f;
+  for (const Ref<RigidBody> body = brick ? brick->Get<RigidBody>() : nullptr; brick && body && nearestGroundInView;) {
+    co_await NextFrame();
+    const Ref<Collider> shape = brick ? brick->GetBrickConnectivity()->bodyCollider : nullptr;
+    if (!brick || !body || !shape || !body->IsSleeping() || brick->IsDragging()) continue;
+    const Bounds bounds = shape->WorldBounds();
+    const float margin = std::max(bounds.Extents().x, bounds.Extents().z);
+    const Vec3 shift = nearestGroundInView(bounds.Center(), margin) - bounds.Center();
+    if (Magnitude(shift) < OnTheSpot) continue;
+    brick->GetNode()->Translate(shift + Up * Lift);
+    BrickUtils::RiseOutOfFixedShapes(brick->GetNode());
+    body->WakeUp();
+  }
 }
 
 // ---- Clearing away

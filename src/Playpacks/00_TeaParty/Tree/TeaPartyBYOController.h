@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "Playpacks/00_TeaParty/Tree/TeaPartyBYOCamController.h"
@@ -31,6 +32,9 @@ class TeaPartyBYOController : public Component {
   std::vector<Ref<Tokkel>> sceneTokkels;
   std::vector<Ref<Chair>> benchSeats;  // one for each figure
   Ref<ReportingDataCollector> entranceAnalytics, exitAnalytics;
+  // Where the garden's own view shows the ground nearest to a point, a margin inside its edges; when set, a dropped
+  // brick that comes to rest where that view does not show it is brought back there.
+  std::function<Vec3(Vec3, float)> nearestGroundInView;
 
   Event<> onBrickFlicked;
 
@@ -71,6 +75,7 @@ class TeaPartyBYOController : public Component {
   void HideRing();
 
   Routine HangRoutine();
+  Routine RestInViewRoutine(Ref<BaseDraggableBrick> brick);
   void DropBrick(Ref<BaseDraggableBrick> brick);
   void FlickDiscardBrick(Ref<BaseDraggableBrick> brick, Vec3 velocity);
   // It and what rests on it leave the activity; figures and food jump or drop off.
