@@ -457,6 +457,27 @@ TEST(Bedroom, ABrickLetGoWithItsMiddleBeyondASideOfTheViewComesBackIntoSight) {
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// Pressed down into the boards, a brick was held there as jammed, asleep below the floor's top where no finger reaches.
+// It comes up on top of what it is jammed in.
+TEST(Bedroom, ABrickSunkIntoTheFloorComesUpOnTopOfIt) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForAnEmptyRoom(app);
+  SendTheFiguresAside();
+  const Brick brick = TakeFromList(Content::House::BedroomKit().front());
+  DestroyNow(brick->Get<RigidBody>());
+  const Vec3 sunk = Scene()->centerStage->Position() + Vec3{0, -0.35f, -0.4f};
+  brick->GetNode()->SetPosition(sunk);
+  brick->GetNode()->GetOrAdd<RigidBody>();
+  // Held in there by a slab that stands over it, as by what pressed it in, it is jammed and goes to sleep.
+  const Ref<Node> slab = Scene()->GetNode()->AddChild("Slab", sunk + Up * 0.56f);
+  slab->Add<BoxCollider>()->size = {3, 0.2f, 3};
+  app.Step(5);
+  ASSERT_TRUE(brick);
+  EXPECT_GT(brick->Position().y, -0.05f) << fmt::format("{}", brick->Position());
+  EXPECT_TRUE(Drive::Target(brick).TryPressPoint()) << "within a finger's reach";
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 TEST(Bedroom, TheModelCountSurvivesAReloadWhoseOrderIsShuffledAgain) {
   Drive::Driver app{Content::House::BedroomScene};
   WaitForPlay(app);

@@ -469,8 +469,16 @@ void BedroomSceneController::BringRestingBricksIntoView() {
   const Vec3 across = mainCamera->GetNode()->Right();
   for (Ref<BaseDraggableBrick> brick : bricksInScene.Items()) {
     const Ref<RigidBody> body = brick ? brick->Get<RigidBody>() : nullptr;
-    if (!body || body->IsKinematic() || !body->IsSleeping() || brick->IsDragging() || brick->GetNode()->Parent() ||
-        brick->GetBrickConnectivity()->IsAttached() || InsideSides(mainCamera, brick->Position()).Least() > FarInside)
+    if (!body || body->IsKinematic() || !body->IsSleeping() || brick->IsDragging() || brick->GetNode()->Parent())
+      continue;
+    // Pressed down into the boards, it sleeps there as jammed, out of every finger's reach. It is
+    // lifted out on top, with what it holds, to fall from there.
+    if (brick->Position().y < -SunkDepth) {
+      BrickUtils::RiseOutOfFixedShapes(brick->GetNode());
+      body->WakeUp();
+      continue;
+    }
+    if (brick->GetBrickConnectivity()->IsAttached() || InsideSides(mainCamera, brick->Position()).Least() > FarInside)
       continue;
     const auto shape = SolidShapeOf(brick);
     if (!shape) continue;

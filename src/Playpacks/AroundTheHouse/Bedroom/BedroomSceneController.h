@@ -145,6 +145,8 @@ class BedroomSceneController final : public AbstractSceneController<BedroomScene
   // A brick brought back into view comes this far inside its side. One whose origin lies further inside than
   // `FarInside` has its middle in view, and so has what stands on it.
   static constexpr float InsideViewMargin = 0.2f, FarInside = 6;
+  // A loose brick whose origin lies deeper than this below the floor's top is sunk into it.
+  static constexpr float SunkDepth = 0.05f;
 
   Ref<Tokkel> ScreenLeftFig() const;
   Ref<Tokkel> ScreenRightFig() const;
@@ -167,7 +169,8 @@ class BedroomSceneController final : public AbstractSceneController<BedroomScene
   void FlickDiscardBrick(Ref<BaseDraggableBrick> brick, Vec3 velocity);
   // A loose brick at rest with its middle beyond a side of the view, and what stands on it, comes back in: let go by a
   // finger at the screen's edge, short of the wall, it showed a sliver there that no finger could take, and never left
-  // the view to be taken away; thrown in from beyond the edge, it never came into it.
+  // the view to be taken away; thrown in from beyond the edge, it never came into it. One asleep sunk into the floor is
+  // lifted out on top of it.
   void BringRestingBricksIntoView();
   void UnlockBelowLimit();
   void ShakeFiguresOff(Ref<BrickConnectivity> brick, Callback<Ref<Tokkel>> then = {});
