@@ -325,6 +325,35 @@ TEST_F(BackyardFigure, ItsFootprintsLastAfterAPuddleAndItsMudCountWrapsWhileItsP
   EXPECT_EQ(coat->MuddyAmount(), 0);
 }
 
+// A view that shows the ground in front of where the family walk, as a narrow screen shows it at the backyard lawn's
+// front corners, under the carousel's arrows. A finger low on the screen carries a figure along that ground.
+TEST(BackyardFigures, FrozenAndLetGoOnTheGroundBeyondTheWalkableItIsSetDownOnTheNearestWalkableGround) {
+  const Ref<Node> stage = Node::CreateDormant("Backyard");
+  const auto rig = Content::AddPanRig(stage, {.viewpoint = {0, 10, -17}, .pitch = 35});
+  rig->GetNode()->Add<CameraEffects>()->camTransform = rig->GetNode()->Find("Main Camera");
+  Content::AddWalkableFloor(stage, {14, 8}, rig);
+  const auto ramsa = Content::AddFigure<MagicXylophoneTokkel>(stage, Content::Bear::Ramsa, {1, 0, -2});
+  Content::AddHouseAnimations(ramsa->AnimationDriver(), Content::Bear::Ramsa);
+  stage->Wake();
+  Step(2);
+  ramsa->Freeze(true);
+  StepSeconds(0.5f);
+
+  Finger finger;
+  finger.Down(ramsa);
+  finger.MoveTo(Vec3{1, 0, -8.5f}, 0.6f);
+  const Vec3 letGoAt = ramsa->Position();
+  ASSERT_LT(letGoAt.z, -7) << "out on the ground, further from the floor than a finger's drag finds it";
+  ASSERT_NEAR(letGoAt.y, 0, 0.01f);
+  finger.Up();
+  StepSeconds(1);
+  EXPECT_TRUE(ramsa->IsFrozen());
+  EXPECT_NEAR(ramsa->Position().x, letGoAt.x, 0.05f);
+  EXPECT_NEAR(ramsa->Position().y, 0, 0.01f);
+  EXPECT_GT(ramsa->Position().z, -4.1f) << "on the floor, by its front edge";
+  EXPECT_LT(ramsa->Position().z, -3.5f);
+}
+
 TEST(BackyardFigures, FingersEverywhereWhileTimeStopsAndRunsLeaveEveryBearStandingOnTheLawn) {
   std::vector<Ref<MagicXylophoneTokkel>> bears;
   Drive::Driver app([&](Ref<Node> stage) {

@@ -229,8 +229,11 @@ void MagicXylophoneTokkel::PerformAction(std::shared_ptr<ITokkelAction> action, 
   if (!isFrozenNow || IsInAir()) KanvoZorbinTokkel::PerformAction(std::move(action), callback);
 }
 
+// Frozen, it still falls where it is put down, from the air or along the ground: let go on the ground beyond where
+// the family walk, at the lawn's front corner on a narrow screen, it stayed there behind the carousel's arrow.
 void MagicXylophoneTokkel::FallToPosition(Vec3 position, Callback<> callback) {
-  PerformAction(std::make_shared<MagicXylophoneFallToPositionAction>(WithY(position, MinDragHeight())), callback);
+  KanvoZorbinTokkel::PerformAction(
+      std::make_shared<MagicXylophoneFallToPositionAction>(WithY(position, MinDragHeight())), callback);
 }
 
 void MagicXylophoneTokkel::WaveAt(Ref<Node> target, Callback<> callback) {

@@ -84,6 +84,7 @@ class MagicXylophoneTokkel : public Tokkels::KanvoZorbinTokkel, public IFreezabl
   void InterruptCurrentAction() override;
   // Frozen, only in the air: the action is dropped without its callback.
   void PerformAction(std::shared_ptr<Tokkels::ITokkelAction> action, Callback<> callback = {}) override;
+  // Also while frozen on the ground, where another action is dropped.
   void FallToPosition(Vec3 position, Callback<> callback = {}) override;
   void WaveAt(Ref<Node> target, Callback<> callback = {}) override;
 
