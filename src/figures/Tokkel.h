@@ -97,6 +97,9 @@ class Tokkel : public BaseDraggableBrick {
   int ContinueCurrentAction() const { return currentActionID; }
   bool IsPerformingAction(int token) const { return token == currentActionID; }
   virtual void InterruptCurrentAction() { ++currentActionID; }
+  // A walk asked for in a jump or fall waits for the landing, and only the latest one asked for then sets off.
+  int WaitToWalkOnceLanded() { return ++walksAwaitingLanding; }
+  bool IsLatestWalkAwaitingLanding(int ticket) const { return ticket == walksAwaitingLanding; }
   // An animator flag that an action shows itself by. Only the action that set it last may lower it: one that a newer
   // action cut short leaves the newer one's flag alone.
   void SetActionFlag(AnimatorId flag, bool value, int token);
@@ -198,6 +201,7 @@ class Tokkel : public BaseDraggableBrick {
   HandPose leftPose{AnimationId::HandAngle_Left}, rightPose{AnimationId::HandAngle_Right};
   Vec3 previousLocalPosition, localVelocity;
   bool hasEnteredFirstActivity = false;
+  int walksAwaitingLanding = 0;
   bool hasWaitedOneFrame = false;
   // Her shapes and those of what she holds, which let things through while she is carried or holds them, and until she
   // is put down clear of what falls.

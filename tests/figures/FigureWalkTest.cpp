@@ -203,6 +203,24 @@ TEST_F(FigureDrag, SentOffInTheAirSheLandsFirstThenWalks) {
   }
 }
 
+// Both walks asked for in a fall waited for the same landing, and the earlier set off: the later never called back.
+TEST_F(FigureDrag, SentOffTwiceInTheAirSheMakesTheLaterWalk) {
+  Start();
+  const Vec3 goal = Home + Right * 6;
+  zorbin->GetNode()->SetPosition(Home + Up * 5);
+  zorbin->FallToPosition(Home);
+  StepSeconds(0.1f);
+  ASSERT_TRUE(zorbin->IsAboveTheGround());
+  int earlier = 0;
+  zorbin->GoToDestination(Home + Forward * 2, {Unowned, [&] { ++earlier; }});
+  zorbin->GoToDestination(goal, Count());
+  ASSERT_TRUE(StepUntil([&] { return calls == 1; }, 6));
+  EXPECT_TRUE(Near(zorbin->Position(), goal, 0.5f));
+  StepSeconds(2);
+  EXPECT_EQ(earlier, 0);
+  EXPECT_TRUE(Near(zorbin->Position(), goal, 0.5f));
+}
+
 TEST_F(FigureDrag, WithNoFloorOnlyTheDefaultStrategyComplains) {
   Start();
   Destroy(floor->GetNode());

@@ -24,11 +24,16 @@ bool IsJumpingOrFalling(Ref<Tokkel> figure) {
   return animator->GetBool(AnimationId::IsJumping) || animator->GetBool(AnimationId::IsFalling);
 }
 
-// Lets the jump or fall under way land before it calls back, unless a newer action cuts in meanwhile.
+// Lets the jump or fall under way land before it calls back, unless a newer action cuts in meanwhile, or a newer walk
+// that waits for the same landing: both would have the landing's token, and the first would set off in place of the
+// second.
 Routine OnceLanded(Ref<Tokkel> figure, Callback<> then) {
-  const int token = figure->ContinueCurrentAction();
-  while (figure && figure->IsPerformingAction(token) && IsJumpingOrFalling(figure)) co_await NextFrame();
-  if (figure && figure->IsPerformingAction(token)) then();
+  const int token = figure->ContinueCurrentAction(), ticket = figure->WaitToWalkOnceLanded();
+  const auto isWanted = [&] {
+    return figure && figure->IsPerformingAction(token) && figure->IsLatestWalkAwaitingLanding(ticket);
+  };
+  while (isWanted() && IsJumpingOrFalling(figure)) co_await NextFrame();
+  if (isWanted()) then();
 }
 
 }  // namespace

@@ -198,6 +198,32 @@ TEST_F(Packing, ATappedPieceIsNeverFetchedByTheFigureThatIsFetchingTheNextSet) {
   app.WaitUntil([&] { return aside->GetNode()->IsWithin(zorbin->GetNode()); }, 10);
 }
 
+// A piece let go in the paws of the figure on his way to fetch a set made him the active figure, and the next tap on
+// the lawn sent him there, to stand untouchable for good, still marked as fetching.
+TEST_F(Packing, APieceLetGoInTheFetchersPawsLeavesTheLawnToTheOther) {
+  scene->difficultyManager->difficultyLevels.at(0) = 2;
+  const auto loose = Loose();
+  ASSERT_EQ(loose.size(), 2u);
+  const auto piece = loose.at(0);
+  piece->GetBrickConnectivity()->Connect(RackPeg(0, 0), Underside(piece), true);
+  loose.at(1)->GetBrickConnectivity()->Connect(RackPeg(6, 0), Underside(loose.at(1)), true);
+  app.WaitUntil([&] { return koshel->IsRestockingBricks; }, 5);
+  piece->GetBrickConnectivity()->Disconnect(true);
+  piece->GetNode()->SetPosition(scene->GetNode()->Position() + Vec3{-1, 0, -2.5f});
+  app.Step(0.2f);
+
+  auto& finger = app.GetFinger(1);
+  finger.Down(piece);
+  for (int i = 0; i < 20; ++i) finger.MoveTo(koshel->VirtualBrick_BothHands()->pegs.at(0)->Position());
+  ASSERT_TRUE(Contains(koshel->HeldBricks(), piece->GetBrickConnectivity())) << "over his paws";
+  finger.Up();
+  ASSERT_TRUE(koshel->IsRestockingBricks);
+  EXPECT_EQ(Tokkel::ActiveTokkel(), zorbin);
+  app.Tap(scene->GetNode()->Position() + Vec3{3, 0, -2});
+  app.WaitUntil([&] { return !koshel->IsRestockingBricks && koshel->IsTouchable(); }, 15);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 // A buckaroo while Zorbin fetches a set: his laugh cuts the fetch short, and the clean-up starts the next one.
 TEST_F(Packing, AfterABuckarooBothFiguresCanBeTouchedAndNeitherIsLeftFetching) {
   const auto buckaroo = [&] {

@@ -65,6 +65,9 @@ void ImperfectPackingSceneController::OnStart() {
                                               &ImperfectPackingSceneController::HandleBrickDisconnectedFromSomething);
     connectivity->onConnectedToOtherAndDragReleased.Add(
         this, &ImperfectPackingSceneController::HandleTokkelReleasedOnSomething);
+    for (Ref<BrickConnectivity> hand : Hands(figure)) {
+      hand->onOtherConnectedAndDragReleased.Add(this, &ImperfectPackingSceneController::HandleItemLetGoInPaws);
+    }
   }
   // One listener for the whole visit and every later one: what falls while the activity is away waits for its return.
   fallingBricks.Subscribe(this, &ImperfectPackingSceneController::QueueFallingBrick);
@@ -162,8 +165,7 @@ void ImperfectPackingSceneController::RestockNewItems(bool shouldPlaceItemOnCar)
   const Ref<ImperfectPackingTokkel> helper = figure == zorbinTokkel ? koshelTokkel : zorbinTokkel;
   figure->SetTouchable(false);
   figure->IsRestockingBricks = true;
-  // A tap on the lawn sends the active figure: it would cut this fetch short and leave the fetcher untouchable.
-  if (Tokkel::ActiveTokkel() == figure) Tokkel::SetActiveTokkel(helper);
+  KeepTheLawnFromTheFetcher(figure);
   houseDoor->Open();
 
   const auto thrown = [this, figure, helper, shouldPlaceItemOnCar] {
@@ -201,6 +203,17 @@ void ImperfectPackingSceneController::RestockNewItems(bool shouldPlaceItemOnCar)
     figure->GoToDestination(throwingSpot->Position(), {this, thrown});
   };
   figure->GoToDestination(homeRestockSpot->Position(), {this, arrived});
+}
+
+// A tap on the lawn sends the active figure: it would cut the fetch short and leave the fetcher untouchable.
+void ImperfectPackingSceneController::KeepTheLawnFromTheFetcher(Ref<ImperfectPackingTokkel> fetcher) {
+  if (Tokkel::ActiveTokkel() == fetcher) Tokkel::SetActiveTokkel(fetcher == zorbinTokkel ? koshelTokkel : zorbinTokkel);
+}
+
+// A piece let go in a figure's paws makes that figure the active one, even on the way to fetch a set.
+void ImperfectPackingSceneController::HandleItemLetGoInPaws(Ref<BrickConnectivity> hand, Ref<BrickConnectivity>) {
+  const auto figure = hand ? hand->GetNode()->GetInParent<ImperfectPackingTokkel>() : nullptr;
+  if (figure && figure->IsRestockingBricks) KeepTheLawnFromTheFetcher(figure);
 }
 
 bool ImperfectPackingSceneController::IsFetching() const {
@@ -703,6 +716,9 @@ void ImperfectPackingSceneController::RemoveTokkelListeners() {
         this, &ImperfectPackingSceneController::HandleBrickDisconnectedFromSomething);
     connectivity->onConnectedToOtherAndDragReleased.Remove(
         this, &ImperfectPackingSceneController::HandleTokkelReleasedOnSomething);
+    for (Ref<BrickConnectivity> hand : Hands(figure)) {
+      hand->onOtherConnectedAndDragReleased.Remove(this, &ImperfectPackingSceneController::HandleItemLetGoInPaws);
+    }
   }
 }
 

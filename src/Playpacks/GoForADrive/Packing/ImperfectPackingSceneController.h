@@ -78,6 +78,7 @@ class ImperfectPackingSceneController : public AbstractSceneController<Imperfect
   void HandleBrickDragEnd(Ref<IDraggable> draggable, PointerEvent pointer);
   // A figure let go out of view on a piece steps off it and walks back, though the piece stays for one in view on it.
   void HandleTokkelReleasedOnSomething(Ref<BrickConnectivity> brick, Ref<BrickConnectivity> other);
+  void HandleItemLetGoInPaws(Ref<BrickConnectivity> hand, Ref<BrickConnectivity> item);
 
   // The pick-up reports whether the figure has the item.
   using PickUpCallback = std::function<void(bool picked, Ref<ImperfectPackingTokkel>, Ref<BaseDraggableBrick>)>;
@@ -94,6 +95,7 @@ class ImperfectPackingSceneController : public AbstractSceneController<Imperfect
   void RestockNewItems(bool shouldPlaceItemOnCar);
   // A figure is on its way for the next set.
   bool IsFetching() const;
+  void KeepTheLawnFromTheFetcher(Ref<ImperfectPackingTokkel> fetcher);
   // A fetch cut short, by a laugh or by the drive off, leaves its figure untouchable and marked as fetching for good.
   void ForgetCutShortRestock();
   void ThrowItemsToDedicatedSpots(const BrickList& items);
@@ -127,6 +129,9 @@ class ImperfectPackingSceneController : public AbstractSceneController<Imperfect
   void StepOffIfOutOfView(Ref<ImperfectPackingTokkel> figure);
   void WalkBackIntoView(Ref<ImperfectPackingTokkel> figure);
   std::vector<Ref<ImperfectPackingTokkel>> Figures() const { return {zorbinTokkel, koshelTokkel}; }
+  static BrickList Hands(Ref<ImperfectPackingTokkel> figure) {
+    return {figure->VirtualBrick_LeftHand(), figure->VirtualBrick_RightHand(), figure->VirtualBrick_BothHands()};
+  }
   std::vector<Ref<AbstractTappable>> Touchables(const std::vector<Ref<BaseDraggableBrick>>& bricks) const;
 
   Ref<Camera> mainCamera;
