@@ -155,6 +155,22 @@ TEST_F(BrickBehaviours, ABrickLetGoInsideThePlateRisesOutOfIt) {
   EXPECT_GT(brick->Position().y, PlateHeight - 0.02f);
 }
 
+// Shoved under a brick that overhangs the end of the plate, as the toy box's unseen wall shoved one along the floor, a
+// loose brick was pressed down into the floor and slept there jammed, out of reach. It comes up on top and falls again.
+TEST_F(BrickBehaviours, ABrickShovedUnderAnOverhangDoesNotSleepInTheFloor) {
+  const auto overhang = Loose({{4, 2}}, MidAir);
+  StartSeated(overhang, plate, PlateWidth - 1);
+  const auto brick = Loose({{4, 2}});
+  Step();
+  const Bounds above = overhang->bodyCollider->WorldBounds();
+  ASSERT_GT(above.max.x, PlateWidth * StudPitch / 2 + 1) << "overhangs the end of the plate";
+  brick->GetNode()->SetPosition({above.Center().x + 0.4f, 0, 0});
+  StepSeconds(4);
+  EXPECT_GT(brick->Position().y, -0.05f) << fmt::format("{}", brick->Position());
+  EXPECT_TRUE(brick->Get<RigidBody>()->IsSleeping());
+  EXPECT_TRUE(Drive::Target(brick).TryPressPoint()) << "within a finger's reach";
+}
+
 TEST_F(BrickBehaviours, ACarriedBrickPushesNothingAndIsInNobodysWay) {
   const auto resting = Loose({}, {MidAir.x, 0, 0});
   resting->pegs.clear();

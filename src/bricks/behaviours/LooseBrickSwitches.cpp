@@ -53,7 +53,26 @@ bool DraggableBrickGravity::IsLeftLoose() const {
   });
 }
 
-void DraggableBrickGravity::AddPhysicsBody() { SetConstraints(GetNode()->GetOrAdd<RigidBody>()); }
+void DraggableBrickGravity::AddPhysicsBody() {
+  SetConstraints(GetNode()->GetOrAdd<RigidBody>());
+  comingToRest.Stop();
+  comingToRest = StartRoutine(RiseWhenJammedRoutine());
+}
+
+// The body is looked up once, as the fall past the ground does; the watch ends with it.
+Routine DraggableBrickGravity::RiseWhenJammedRoutine() {
+  bool wasAsleep = false;
+  for (const Ref<RigidBody> body = Get<RigidBody>(); body;) {
+    co_await NextFrame();
+    const bool asleep = body && body->IsSleeping() && !body->IsKinematic();
+    if (asleep && !wasAsleep && BrickUtils::IsJammedInFixedShapes(GetNode())) {
+      BrickUtils::RiseOutOfFixedShapes(GetNode());
+      body->WakeUp();
+      continue;
+    }
+    wasAsleep = asleep;
+  }
+}
 
 // At once, since a body may be wanted again in the same step.
 void DraggableBrickGravity::RemovePhysicsBody() { DestroyNow(Get<RigidBody>()); }

@@ -42,6 +42,12 @@ class DraggableBrickGravity : public LooseBrickSwitch {
  private:
   // It, or a brick that it carries, rests on one that it does not carry.
   bool IsSeatedByWhatItCarries() const;
+  // Shoved under a brick that overhangs the end of its plate, as a heap or an unseen wall may shove it, a loose brick
+  // is pressed down into the floor, and sleeps there jammed, out of every finger's reach. As it falls asleep like
+  // that, it is lifted out on top, with what it carries, to fall from there.
+  Routine RiseWhenJammedRoutine();
+
+  RoutineHandle comingToRest;
 };
 
 // Makes figures walk round a brick only while it stands alone. It needs a NavigationObstacle on its node.

@@ -24,6 +24,7 @@ constexpr float RiseAboveScreen = 1.5f;
 constexpr float ShakeDegrees = 3;
 constexpr float ShakePeriod = 0.05f;
 constexpr float FlyAwayGravity = 40;
+constexpr float JammedDepth = 0.05f;
 
 void WalkModel(Ref<BrickConnectivity> brick, BrickSet& visited, BrickList& model) {
   const auto take = [&](Ref<BrickConnectivity> neighbour) {
@@ -72,6 +73,26 @@ BrickConnectivityExtensions::Landing FindLandingOn(Ref<BrickConnectivity> target
   return {};
 }
 
+// Each body of the node's bricks, with each thing that does not move that it lies in, and how deep.
+template <class Visit>
+void ForEachFixedShapeItIsIn(Ref<Node> node, Visit visit) {
+  std::vector<Ref<Collider>> bodies;
+  for (Ref<BrickConnectivity> brick : node->GetAllInChildren<BrickConnectivity>()) {
+    if (brick->bodyCollider && brick->bodyCollider->IsActiveAndEnabled()) bodies.push_back(brick->bodyCollider);
+  }
+  const auto isFixed = [&](Ref<Collider> shape) {
+    return !shape->isTrigger && !shape->GetNode()->IsWithin(node) && !shape->GetInParent<RigidBody>();
+  };
+  for (Ref<Collider> body : bodies) {
+    const Bounds bounds = body->WorldBounds();
+    const Pose pose{body->Position(), body->GetNode()->Rotation()};
+    for (Ref<Collider> shape : Physics::OverlapBox(bounds.Center(), bounds.Extents(), Identity, Physics::DefaultMask)) {
+      if (!isFixed(shape)) continue;
+      if (const auto overlap = Physics::Penetration(body, pose, shape)) visit(bounds, shape, overlap->depth);
+    }
+  }
+}
+
 }  // namespace
 
 bool BrickUtils::IsRootBrick(Ref<BrickConnectivity> brick) { return brick->IsRoot(); }
@@ -96,27 +117,20 @@ bool BrickUtils::AreAllConnectedBricksOffScreen(Ref<BrickConnectivity> brick, Br
 
 void BrickUtils::RiseOutOfFixedShapes(Ref<Node> node) {
   constexpr int MostRises = 8;
-  std::vector<Ref<Collider>> bodies;
-  for (Ref<BrickConnectivity> brick : node->GetAllInChildren<BrickConnectivity>()) {
-    if (brick->bodyCollider && brick->bodyCollider->IsActiveAndEnabled()) bodies.push_back(brick->bodyCollider);
-  }
-  const auto isFixed = [&](Ref<Collider> shape) {
-    return !shape->isTrigger && !shape->GetNode()->IsWithin(node) && !shape->GetInParent<RigidBody>();
-  };
   for (int i = 0; i < MostRises; ++i) {
     float rise = 0;
-    for (Ref<Collider> body : bodies) {
-      const Bounds bounds = body->WorldBounds();
-      const Pose pose{body->Position(), body->GetNode()->Rotation()};
-      for (Ref<Collider> shape :
-           Physics::OverlapBox(bounds.Center(), bounds.Extents(), Identity, Physics::DefaultMask)) {
-        if (isFixed(shape) && Physics::Penetration(body, pose, shape))
-          rise = std::max(rise, shape->WorldBounds().max.y - bounds.min.y);
-      }
-    }
+    ForEachFixedShapeItIsIn(node, [&](const Bounds& bounds, Ref<Collider> shape, float) {
+      rise = std::max(rise, shape->WorldBounds().max.y - bounds.min.y);
+    });
     if (rise <= 0) return;
     node->Translate(Up * rise);
   }
+}
+
+bool BrickUtils::IsJammedInFixedShapes(Ref<Node> node) {
+  bool jammed = false;
+  ForEachFixedShapeItIsIn(node, [&](const Bounds&, Ref<Collider>, float depth) { jammed |= depth > JammedDepth; });
+  return jammed;
 }
 
 BrickList BrickUtils::WithAttachedBricks(Ref<BrickConnectivity> brick) {

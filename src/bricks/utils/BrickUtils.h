@@ -20,6 +20,9 @@ bool AreAllConnectedBricksOffScreen(Ref<BrickConnectivity> brick, BrickList& con
 // Let go inside something that does not move, such as the plate under a build, a brick that is given a body would be
 // pushed on through it and lost. This lifts the node out on top of what its bricks' bodies are in, to fall from there.
 void RiseOutOfFixedShapes(Ref<Node> node);
+// Whether a body of its bricks lies more than 5 cm deep in something that does not move: the physics cannot push it
+// out of there, and puts it to sleep where it is.
+bool IsJammedInFixedShapes(Ref<Node> node);
 
 // The brick and every brick attached to it.
 BrickList WithAttachedBricks(Ref<BrickConnectivity> brick);
