@@ -112,12 +112,15 @@ MeshPtr Farmside(int kind) {
 
 // Rows of fields with hedges between, each cut across into parts that are a model each, so that the far ones are
 // drawn more coarsely and those out of sight not at all. Seen only from 25 away and further, each keeps a coarser shape
-// of its own for its bounds; it is drawn as finely as its distance needs all the same.
+// of its own for its bounds. Their crops and hedges are soft rounded rows that pass for round at twice the distance
+// that their size on the screen asks for, so they are drawn a level coarser than finely asked.
 constexpr int PatchworkRows = 4, PatchworkParts = 4;
 constexpr float PatchworkFrom = -96, PatchworkTo = 96;
 constexpr float PatchworkTolerance = 4 * Mesh::MiddlingTolerance;
+constexpr float PatchworkSoftening = 2;
 MeshPtr Patchwork(int row, int part) {
-  return Model(Key("Countryside/Patchwork", row, part), PatchworkTolerance, [&](MeshKit& kit) {
+  return Model(Key("Countryside/Patchwork", row, part), PatchworkTolerance, [&](MeshKit& drawn) {
+    MeshKit kit;
     const std::array<std::pair<Color, Color>, 5> crops{
         {{Soil, Leaf}, {Darker(Sand, 0.05f), Butter}, {Soil, Green}, {Lerp(Soil, Sand, 0.4f), Lime}, {Soil, Hedge}}};
     constexpr float PartWidth = (PatchworkTo - PatchworkFrom) / PatchworkParts;
@@ -133,6 +136,7 @@ MeshPtr Patchwork(int row, int part) {
       if (next % 4 != 2) kit.Add(Models::Field(size, soil, crop)).Turn(0, turn, 0).At(x, 0, z);
       kit.Add(Models::Hedge(size.x + 2)).At(x, 0, z + size.y / 2 + 1.3f);
     }
+    drawn.Add([kit](float tolerance) { return kit.Tessellate(PatchworkSoftening * tolerance); });
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/scenery/GardenModels.h"
 #include "content/scenery/Outdoors.h"
+#include "content/toybox/Solids.h"
 
 namespace Content::Models {
 namespace {
@@ -101,17 +102,25 @@ MeshPtr HayStack() {
   });
 }
 
+// A row of puffs on a rounded core. Most of each puff is inside the core or the puffs beside it, and that is left out.
 MeshPtr Hedge(float length) {
   return Model(Key("Hedge", length), [&](MeshKit& kit) {
     const int count = std::max(2, RoundToInt(length / 0.9f));
     const float step = (length - 1.1f) / (count - 1);
     RandomGenerator random(count);
     MeshKit hedge;
-    hedge.Box({length - 0.3f, 0.8f, 0.9f}, 0.4f).At(0, 0.4f, 0);
+    const Vec3 core{length - 0.3f, 0.8f, 0.9f};
+    constexpr float Rounding = 0.4f;
+    hedge.Box(core, Rounding).At(0, 0.4f, 0);
+    std::vector<Solid> solids{{Up * 0.4f, core / 2, Rounding}};
     for (int i = 0; i < count; ++i) {
-      hedge.Ball(Vec3(1.1f, random.Range(0.95f, 1.2f), 1.05f)).At(i * step - (length - 1.1f) / 2, 0.6f, 0);
+      const Vec3 size(1.1f, random.Range(0.95f, 1.2f), 1.05f), at{i * step - (length - 1.1f) / 2, 0.6f, 0};
+      hedge.Puff(size).At(at);
+      solids.push_back({at, size / 2, 0, true});
     }
-    kit.Add(hedge)
+    kit.Add([hedge, solids](float tolerance) {
+         return WithoutHidden(hedge.Tessellate(tolerance), solids, tolerance + 0.002f);
+       })
         .Paint(Lerp(Palette::Hedge, Color::Hex(0x1f8a5a), 0.3f), Lerp(Palette::Hedge, Lime, 0.35f))
         .Gloss(0.15f);
   });

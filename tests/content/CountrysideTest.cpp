@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "content/scenery/FarmModels.h"
 #include "content/scenery/Outdoors.h"
 #include "content/scenery/RoadStops.h"
 #include "engine/render/Graphics.h"
@@ -108,6 +109,46 @@ TEST(Countryside, PiecesHaveTheirNamedParts) {
   EXPECT_LT(lamp("RedLamp").r, red.r);
   RoadStops::SetTrafficLight(light, false);
   EXPECT_EQ(lamp("RedLamp"), red);
+}
+
+// How far along the ray its first triangle lies, from either side.
+std::optional<float> FirstHit(const Geometry& geometry, Vec3 from, Vec3 direction) {
+  std::optional<float> nearest;
+  for (std::size_t i = 0; i < geometry.indices.size(); i += 3) {
+    const auto corner = [&](int k) { return geometry.vertices[geometry.indices[i + k]].position; };
+    const Vec3 a = corner(0), ab = corner(1) - a, ac = corner(2) - a;
+    const Vec3 across = Cross(direction, ac);
+    const float determinant = Dot(ab, across);
+    if (std::abs(determinant) < 1e-9f) continue;
+    const Vec3 offset = from - a;
+    const float u = Dot(offset, across) / determinant;
+    const Vec3 up = Cross(offset, ab);
+    const float v = Dot(direction, up) / determinant, t = Dot(ac, up) / determinant;
+    if (u >= 0 && v >= 0 && u + v <= 1 && t > 0 && (!nearest || t < *nearest)) nearest = t;
+  }
+  return nearest;
+}
+
+// A hedge leaves out the parts of its puffs inside its core or the puffs beside it, and nothing that shows: every ray
+// from the open air towards its core meets its surface before the core, at a fine level and at a coarse one.
+TEST(Countryside, AHedgeShowsNoHoleWhereItsHiddenPartsAreLeftOut) {
+  constexpr float Length = 5;
+  const MeshPtr hedge = Models::Hedge(Length);
+  for (const float tolerance : {0.008f, 0.064f}) {
+    SCOPED_TRACE(tolerance);
+    const Geometry shape = hedge->Tessellate(tolerance);
+    for (float x = -Length / 2 + 0.4f; x < Length / 2 - 0.4f; x += 0.21f) {
+      const Vec3 core{x, 0.4f, 0};
+      for (float pitch = 5; pitch < 175; pitch += 15) {
+        for (float yaw = 7; yaw < 360; yaw += 20) {
+          const Vec3 towards = Euler(pitch, yaw, 0) * Forward, from = core - towards * Length;
+          if (from.y < 0) continue;
+          const std::optional<float> hit = FirstHit(shape, from, towards);
+          ASSERT_TRUE(hit && *hit < Length) << "at x " << x << ", pitch " << pitch << ", yaw " << yaw;
+        }
+      }
+    }
+  }
 }
 
 TEST(Countryside, TheRoadAndEveryStopDrawInFewCalls) {
