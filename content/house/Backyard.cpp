@@ -118,24 +118,37 @@ constexpr Vec3 CottageAt{0, 0, 8.5f}, CarAt{4.4f, 0, 1.8f}, XylophoneAt{-0.8f, 0
 constexpr Vec3 RackAt{-6.3f, 0, 5.6f}, ReelAt{-4, 0, 5.2f}, BucketAt{2, 0, 0.2f};
 constexpr Vec3 Puddle1At{-4.3f, 0, -0.5f}, Puddle2At{-0.4f, 0, -3.5f}, MudAt{-3.3f, 0, -2.8f}, SudsAt{2.6f, 0, -3.2f};
 
-void LayYard(MeshKit& kit) {
-  kit.Add(Content::Models::Cottage()).At(CottageAt);
-  kit.Cylinder(1, 0.05f, 0.02f).Scale({4.4f, 1, 1.6f}).At(CottageAt + Vec3(0, 0, -3.3f)).Paint(Sand).Gloss(0.1f);
+// The beds and stones in the middle of the lawn, in one model.
+void LayBeds(MeshKit& kit) {
   for (int i = 0; i < 3; ++i)
     kit.Add(Content::Models::SteppingStone()).Turn(0, i * 31, 0).At(-1.6f - i * 0.6f, 0, 3.8f - i * 1.1f);
   kit.Add(Content::Models::FlowerBed(Red, Yellow)).At(FlowerBedAt + Vec3(0, 0, 0.7f));
-  kit.Add(Content::Models::WashingLine()).Turn(0, -8, 0).At(-7.8f, 0, 8.6f);
-  kit.Add(Content::Models::Tree()).At(-11.2f, 0, 4);
-  kit.Add(Content::Models::FruitTree(Orange)).Turn(0, 70, 0).At(10.6f, 0, 6.5f);
-  kit.Add(Content::Models::FloweringBush(Rose)).At(8.2f, 0, 4.2f);
-  kit.Add(Content::Models::FloweringBush(Lilac)).At(-9.6f, 0, 1.3f);
-  kit.Add(Content::Models::Bush()).At(9.4f, 0, 0);
-  kit.Add(Content::Models::Hedge(6)).At(12, 0, 8.4f);
   kit.Add(Content::Models::Sunflower()).At(-2.7f, 0, 5.1f);
   kit.Add(Content::Models::Sunflower()).Turn(0, 30, 0).At(-2.1f, 0, 5.5f);
-  kit.Add(Content::Models::Toadstool()).At(-10, 0, -3);
   for (int i = 0; i < 3; ++i)
     kit.Ball({0.3f, 0.08f, 0.3f}).At(FlowerBedAt + Vec3(i - 1.f, 0.3f, -0.4f)).Paint(Soil).Matte();
+}
+
+void LayCottage(MeshKit& kit) {
+  kit.Add(Content::Models::Cottage());
+  kit.Cylinder(1, 0.05f, 0.02f).Scale({4.4f, 1, 1.6f}).At(0, 0, -3.3f).Paint(Sand).Gloss(0.1f);
+}
+
+// The yard's scenery, each piece a model of its own: one model from the front of the lawn to the trees at its sides
+// would be drawn throughout as finely as its nearest corner needs, and never left out at the view's edges.
+Ref<Node> AddYard(Ref<Node> root) {
+  const Ref<Node> yard = root->AddChild("Yard");
+  AddModel(yard, Model("House/Cottage", LayCottage), CottageAt);
+  AddModel(yard, Model("House/Beds", LayBeds));
+  AddModel(yard, Content::Models::WashingLine(), {-7.8f, 0, 8.6f}, -8);
+  AddModel(yard, Content::Models::Tree(), {-11.2f, 0, 4});
+  AddModel(yard, Content::Models::FruitTree(Orange), {10.6f, 0, 6.5f}, 70);
+  AddModel(yard, Content::Models::FloweringBush(Rose), {8.2f, 0, 4.2f});
+  AddModel(yard, Content::Models::FloweringBush(Lilac), {-9.6f, 0, 1.3f});
+  AddModel(yard, Content::Models::Bush(), {9.4f, 0, 0});
+  AddModel(yard, Content::Models::Hedge(6), {12, 0, 8.4f});
+  AddModel(yard, Content::Models::Toadstool(), {-10, 0, -3});
+  return yard;
 }
 
 MeshPtr Drive() {
@@ -159,7 +172,7 @@ Ref<Node> AddPart(Ref<Node> root, const char* name, MeshPtr mesh, Vec3 position,
 
 Ref<Node> AddBackyard(Ref<Node> parent) {
   const Ref<Node> root = parent->AddChild("Backyard");
-  AddModel(root, Model("House/Backyard", LayYard))->SetName("Yard");
+  AddYard(root);
   Outdoors::AddFence(root, {-14, 0, 6.2f}, {-4.6f, 0, 6.2f});
   Outdoors::AddFence(root, {6.6f, 0, 6.2f}, {14, 0, 6.2f});
   Outdoors::AddMeadowFlowers(root, {-13, -7, 26, 13}, 80, [](Vec3 at) {

@@ -28,18 +28,22 @@ MeshPtr Sign() {
   });
 }
 
-// Everything that stands still, as one model.
-void LayFurniture(MeshKit& kit) {
-  kit.Add(Models::Rug(Mint, Teal)).Scale(1.25f).At(0, 0, 0.3f);
-  kit.Add(Models::Bed(Sky)).Turn(0, 0, 0).At(-8.5f, 0, 3.9f);
+// Everything that stands still, in two models: what stands along the back wall, and what lies on the floor in front,
+// so that the back is drawn only as finely as its own distance needs.
+void LayFurnitureAtTheBack(MeshKit& kit) {
   kit.Add(Models::Bookcase()).At(-4.1f, 0, BackWall - 0.35f);
   kit.Add(Models::PottedPlant(Yellow)).At(-5.8f, 0, BackWall - 0.5f);
   kit.Add(Models::FloorLamp(Rose)).At(5.2f, 0, BackWall - 0.6f);
   kit.Add(Models::ChestOfDrawers(Lilac)).At(8, 0, BackWall - 0.5f);
   kit.Add(Models::Drawer(Lilac)).At(Vec3(8, 0, BackWall - 0.5f) + Models::DrawerSlot);
-  kit.Add(Models::Pouf(Pink)).At(-5.6f, 0, -1.5f);
   kit.Add(Models::Picture(Sky)).At(8, 3.5f, BackWall);
   kit.Add(Models::Picture(Coral)).Scale(0.7f).At(-8.6f, 3.5f, BackWall);
+}
+
+void LayFurnitureInFront(MeshKit& kit) {
+  kit.Add(Models::Rug(Mint, Teal)).Scale(1.25f).At(0, 0, 0.3f);
+  kit.Add(Models::Bed(Sky)).Turn(0, 0, 0).At(-8.5f, 0, 3.9f);
+  kit.Add(Models::Pouf(Pink)).At(-5.6f, 0, -1.5f);
   // A ball and a rocket left on the floor.
   kit.Ball(0.7f).At(-7.2f, 0.35f, -2.6f).Paint(Red);
   kit.Torus(0.35f, 0.05f).Turn(0, 0, 90).At(-7.2f, 0.35f, -2.6f).Paint(White);
@@ -54,7 +58,9 @@ void LayFurniture(MeshKit& kit) {
 Ref<Node> AddBedroom(Ref<Node> parent) {
   const Ref<Node> root = parent->AddChild("Bedroom");
   AddRoom(root, {.wall = Color::Hex(0xf0e2ff), .stripe = Color::Hex(0xdfcbfb), .floor = Wood, .curtains = Yellow});
-  AddModel(root, Model("House/BedroomFurniture", LayFurniture))->SetName("Furniture");
+  const Ref<Node> furniture = root->AddChild("Furniture");
+  AddModel(furniture, Model("House/BedroomFurnitureAtTheBack", LayFurnitureAtTheBack));
+  AddModel(furniture, Model("House/BedroomFurnitureInFront", LayFurnitureInFront));
   root->AddChild("Plinth", {0, 0, 0.6f});
   root->AddChild("CentreStage", {0, 0, -1.6f}, Euler(0, 180, 0));
   root->AddChild("EntryLeft", {-10.5f, 0, -0.5f}, Euler(0, 90, 0));

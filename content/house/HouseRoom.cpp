@@ -68,7 +68,7 @@ void LayWindow(MeshKit& kit, Color curtains, float x) {
   kit.Ball(0.12f).At(at + Vec3(0.78f, -WindowSize.y / 2 + 0.55f, -0.35f)).Repeat(2, {0.24f, 0.05f, 0}).Paint(Pink);
 }
 
-void LayWalls(MeshKit& kit, const RoomLook& look) {
+void LayBackWall(MeshKit& kit, const RoomLook& look) {
   kit.Box({2 * (RoomHalfWidth + WallThickness), WallHeight, WallThickness}, 0.02f)
       .At(0, WallHeight / 2, BackWall + WallThickness / 2)
       .Paint(look.wall, Lighter(look.wall, 0.25f))
@@ -90,11 +90,14 @@ void LayWalls(MeshKit& kit, const RoomLook& look) {
       .Gloss(Painted);
   kit.Box({2 * RoomHalfWidth, 0.14f, 0.2f}, 0.05f).At(0, 1.32f, BackWall - 0.1f).Paint(White).Gloss(Painted);
   kit.Box({2 * RoomHalfWidth, 0.3f, 0.2f}, 0.06f).At(0, 0.15f, BackWall - 0.1f).Paint(White).Gloss(Painted);
-  // Side walls, for when the screen is wider than the back wall is far.
+}
+
+// Side walls, for when the screen is wider than the back wall is far.
+void LaySideWalls(MeshKit& kit, Color wall) {
   for (const float side : {-1.f, 1.f}) {
     kit.Box({WallThickness, WallHeight, BackWall - FloorFront}, 0.02f)
         .At(side * (RoomHalfWidth + WallThickness / 2), WallHeight / 2, (BackWall + FloorFront) / 2)
-        .Paint(look.wall, Lighter(look.wall, 0.2f))
+        .Paint(wall, Lighter(wall, 0.2f))
         .Gloss(0.1f)
         .Glow(0.25f);
   }
@@ -134,15 +137,17 @@ Lighting Indoors() {
           .hazeEnd = 400};
 }
 
+// The floor runs from under the camera to the back wall, and the side walls as far: as one model with the back wall,
+// the window and the bunting, all of it would be drawn as finely as the floor's front edge needs.
 Ref<Node> AddRoom(Ref<Node> parent, const RoomLook& look) {
-  const MeshPtr mesh = Model(Key("House/Room", look), [&](MeshKit& kit) {
-    LayFloor(kit, look.floor);
-    LayWalls(kit, look);
-    LayWindow(kit, look.curtains, look.windowX);
-    LayBunting(kit);
-  });
-  const Ref<Node> room = AddModel(parent, mesh);
-  room->SetName("Room");
+  const Ref<Node> room = parent->AddChild("Room");
+  AddModel(room, Model(Key("House/Room/Floor", look.floor), [&](MeshKit& kit) { LayFloor(kit, look.floor); }));
+  AddModel(room, Model(Key("House/Room/Back", look), [&](MeshKit& kit) {
+             LayBackWall(kit, look);
+             LayWindow(kit, look.curtains, look.windowX);
+             LayBunting(kit);
+           }));
+  AddModel(room, Model(Key("House/Room/Sides", look.wall), [&](MeshKit& kit) { LaySideWalls(kit, look.wall); }));
   return room;
 }
 

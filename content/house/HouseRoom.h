@@ -19,7 +19,8 @@ struct RoomLook {
 // The lamp-lit light of the rooms.
 Lighting Indoors();
 
-// "Room": the floor, the walls and the window as one model, under a child of `parent`.
+// "Room", a child of `parent`: the floor, the walls and the window, as a model each of the floor, the back wall with
+// its window and the side walls.
 Ref<Node> AddRoom(Ref<Node> parent, const RoomLook& look);
 
 }  // namespace Content::House
