@@ -305,6 +305,38 @@ TEST_F(Connectivity, AMemberThatLeavesMidDragGetsItsBodyBack) {
   ExpectSoundGraph();
 }
 
+// A clear button or a fall past the ground takes away a brick of a held group, or what it was snapping onto, between
+// the last step of the drag and the release.
+TEST_F(Connectivity, AGroupThatLosesABrickBeforeTheReleaseIsLetGoWhole) {
+  enum Lost { HangingBrick, Support };
+  for (const Lost lost : {HangingBrick, Support}) {
+    for (const bool clickedOn : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (lost == HangingBrick ? "hanging brick" : "support") << ", clicked "
+                                      << clickedOn);
+      const Brick base = Seated("base", plate, 27, {4, 2});
+      const Brick bottom = Loose("bottom", Aside), top = Seated("top", bottom, 0);
+      const Vec3 seat = base->Position() + Up * 2 * LayerHeight;
+      PickUp(top);
+      if (clickedOn) {
+        CarryTo(seat);
+        ASSERT_TRUE(bottom->IsConnectedTo(base));
+      } else {
+        finger.MoveTo(OnScreen(seat) + grip);
+        ASSERT_TRUE(top->IsSnapping() && !bottom->IsConnectedTo(base));
+        ASSERT_EQ(top->SnappingPair().peg->Brick(), base);
+      }
+      DestroyNow((lost == HangingBrick ? bottom : base)->GetNode());
+      finger.Up();
+      EXPECT_FALSE(top->GetNode()->Parent());
+      EXPECT_FALSE((lost == HangingBrick ? top : bottom)->HasHoleConnections());
+      ExpectSoundGraph();
+      for (Brick brick : Scenes::FindAll<BrickConnectivity>()) {
+        if (brick && brick != plate) DestroyNow(brick->GetNode());
+      }
+    }
+  }
+}
+
 // The carried end starts loose, and a quick finger takes the bridge far from the post before the first step of the
 // drag: so no step comes loose, and only the release can tell the post.
 TEST_F(Connectivity, ABridgeSnatchedByItsLooseEndLeavesItsPostFree) {

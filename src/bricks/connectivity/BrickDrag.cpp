@@ -150,6 +150,9 @@ bool BrickConnectivity::CanStillSeat(PegAndHolePair pair) const {
 }
 
 void BrickConnectivity::FinishAnimatedDragSnapConnection() {
+  // The group is as of the last step. A member taken away since, by a clear button or a fall past the ground while the
+  // finger held it, has already let go of all it touched; the rest are let go as after any release.
+  std::erase_if(draggedBricks, [](Ref<BrickConnectivity> member) { return !member; });
   const PegAndHolePair pair = dragSnappingPegAndHolePair;
   if (CanStillSeat(pair)) {
     // Still easing, the brick may be nearer a quarter turn that the search never tried.
