@@ -296,6 +296,16 @@ TEST_F(Connectivity, AStackTakenApartByTwoFingersAtOnceListsNoBrickThatIsGone) {
   EXPECT_FALSE(bottom->HasPegConnections());
 }
 
+TEST_F(Connectivity, ABrickTakenOffALooseOneLeavesIt) {
+  const Brick bottom = Watched(Loose("bottom", Aside)), rider = Seated("rider", bottom, 0);
+  Heard();
+  rider->Disconnect();
+  EXPECT_FALSE(rider->HasConnections() || bottom->HasConnections());
+  EXPECT_FALSE(rider->GetNode()->IsWithin(bottom->GetNode()));
+  EXPECT_THAT(Heard(), ElementsAre("bottom lost rider"));
+  ExpectSoundGraph();
+}
+
 TEST_F(Connectivity, AMemberThatLeavesMidDragGetsItsBodyBack) {
   const Brick bottom = Loose("bottom", Aside), rider = Seated("rider", bottom, 0);
   PickUp(bottom);

@@ -1,3 +1,4 @@
+#include "content/toybox/BrickRig.h"
 #include "content/toybox/Holdables.h"
 #include "content/toybox/ToyBricks.h"
 #include "engine/physics/RigidBody.h"
@@ -74,6 +75,26 @@ TEST_F(Items, CanBeHeldOnlyWithTheHandsThatAreFree) {
   for (auto item : {first, second, tray}) EXPECT_FALSE(TokkelExtensions::CanHold(zorbin, item));
   EXPECT_TRUE(TokkelExtensions::CanHold(zorbin, either));
   EXPECT_FALSE(first->Get<NavigationObstacle>()->IsEnabled());
+}
+
+TEST_F(Items, AFigureNeverTakesWhatSheStandsOn) {
+  const auto item = AddHeld(HandAlignment::Right, {2, 0, -1}), reached = AddHeld(HandAlignment::Right, {-2, 0, -1});
+  for (auto held : {item, reached}) AddPeg(held->GetBrickConnectivity(), Up * 0.3f);
+  Start();
+  const auto figure = zorbin->GetBrickConnectivity();
+  const auto standOn = [&](Ref<HandAccessoryItem> held) {
+    figure->Connect(held->GetBrickConnectivity()->pegs.at(0), figure->holes.at(0));
+  };
+  standOn(item);
+  EXPECT_FALSE(zorbin->TryGrabItem(item));
+  // Put on it in the middle of the reach.
+  figure->Disconnect();
+  ASSERT_TRUE(zorbin->TryGrabItem(reached));
+  standOn(reached);
+  StepSeconds(0.5f);
+  for (auto held : {item, reached}) EXPECT_FALSE(held->GetNode()->IsWithin(zorbin->GetNode()));
+  EXPECT_TRUE(figure->IsConnectedTo(reached->GetBrickConnectivity()));
+  EXPECT_TRUE(zorbin->HeldBricks().empty());
 }
 
 TEST_F(Items, FallHopAndThenStandInTheWay) {

@@ -208,6 +208,8 @@ void BrickConnectivity::Disconnect(bool triggerEvents) {
     }
   }
   dragSnappingPegAndHolePair = {};
+  // It leaves what it stands on even when that is loose: a loose support counts in its group, which kept it seated.
+  UnbindFreeHoleConnectionsOfBricks({this});
   const BrickList group = GroupWithSelf();
   UnbindFreeHoleConnectionsOfBricks(group);
   Announce(group, triggerEvents);

@@ -26,9 +26,15 @@ void PutInHand(Ref<Node> item, Ref<Hole> grip, Ref<Node> handParent) {
   item->SetLocalPosition(rotation * -grip->GetNode()->LocalPosition());
 }
 
+// Never one that she stands on, sits in or is carried by: in her hand, it would hang from itself.
+bool IsCarrying(Ref<BrickConnectivity> item, Ref<BrickConnectivity> hand) {
+  return hand->GetNode()->IsWithin(item->GetNode());
+}
+
 bool CanTake(Ref<BrickConnectivity> hand, Ref<BrickConnectivity> item) {
   const Ref<Hole> held = HeldHole(hand);
-  return hand->GetNode()->IsActive() && (!held || held->Brick() == item) && !item->IsBeingDragged();
+  return hand->GetNode()->IsActive() && (!held || held->Brick() == item) && !item->IsBeingDragged() &&
+         !IsCarrying(item, hand);
 }
 
 }  // namespace
@@ -136,7 +142,8 @@ Ref<BrickConnectivity> Tokkel::HandFor(HandAlignment alignment) const {
 
 bool Tokkel::TryGrabItem(Ref<IHoldable> item, Callback<> callback, bool triggerEvents) {
   const BrickRef hand = HandFor(item->GetHandAlignment());
-  if (!hand || virtualBrick_bothHands->HasPegConnections()) return false;
+  if (!hand || virtualBrick_bothHands->HasPegConnections() || IsCarrying(item->GetBrickConnectivity(), hand))
+    return false;
   const bool isBusy = hand->HasPegConnections() || !hand->GetNode()->IsActive();
   if (isBusy && item->GetHandAlignment() != HandAlignment::LeftOrRight) return false;
   StartRoutine(GrabItemRoutine(item, hand, callback, triggerEvents));
