@@ -155,6 +155,28 @@ TEST_F(BackyardFigure, InTheAirItWobblesWithoutHoppingAndKeepsTheWobbleOffItsPos
   EXPECT_FALSE(koshel->AnimationDriver()->GetBool(AnimationId::IsFalling));
 }
 
+// A chore that has it turn and walk on as it is let go, high above the lawn, as the brush's does.
+TEST_F(BackyardFigure, LetGoOfHighUpItLandsBeforeItTurnsAndWalksOn) {
+  Start();
+  for (const bool frozen : {false, true}) {
+    SCOPED_TRACE(frozen ? "frozen" : "running");
+    if (frozen) koshel->Freeze(true);
+    koshel->NavAgent()->SetEnabled(false);
+    koshel->GetNode()->SetPosition({0, 4.5f, 0});
+    koshel->FallToPosition({0, 0, 0});
+    Step();
+    bool arrived = false;
+    koshel->TurnTo({3, 0, 3});
+    koshel->GoToDestination({2, 0, 2}, {Unowned, [&] { arrived = true; }});
+    StepSeconds(1);
+    EXPECT_NEAR(koshel->Position().y, 0, 0.01f) << "hangs where it was let go";
+    if (!frozen) {
+      EXPECT_TRUE(StepUntil([&] { return arrived; }, 5));
+      EXPECT_TRUE(Near(koshel->Position(), {2, 0, 2}, 0.3f));
+    }
+  }
+}
+
 TEST_F(BackyardFigure, WaterStartlesItOnceInItsCooldownAndNeverWhileFrozen) {
   koshel->pouringCollision = koshel->GetNode()->Add<PouringTargetCollision>();
   const Ref<Peg> hand = koshel->VirtualBrick_RightHand()->pegs.at(0);

@@ -225,13 +225,29 @@ void MagicXylophoneTokkel::InterruptCurrentAction() {
   KanvoZorbinTokkel::InterruptCurrentAction();
 }
 
+// A chore's turn or walk asked for as it is let go would take the place of its fall, and leave it hanging in the air:
+// what it is asked to do waits until it stands again.
 void MagicXylophoneTokkel::PerformAction(std::shared_ptr<ITokkelAction> action, Callback<> callback) {
+  if (IsFallingToPosition()) {
+    StartRoutine(AfterTheFall(std::move(action), callback));
+    return;
+  }
   if (!isFrozenNow || IsInAir()) KanvoZorbinTokkel::PerformAction(std::move(action), callback);
+}
+
+bool MagicXylophoneTokkel::IsFallingToPosition() const { return fallToken && IsPerformingAction(*fallToken); }
+
+// A finger that takes it in the meantime has the last word.
+Routine MagicXylophoneTokkel::AfterTheFall(std::shared_ptr<ITokkelAction> action, Callback<> callback) {
+  const int token = ContinueCurrentAction(), ticket = ++actionsAwaitingLanding;
+  while (IsFallingToPosition()) co_await NextFrame();
+  if (IsPerformingAction(token) && ticket == actionsAwaitingLanding) PerformAction(std::move(action), callback);
 }
 
 // Frozen, it still falls where it is put down, from the air or along the ground: let go on the ground beyond where
 // the family walk, at the lawn's front corner on a narrow screen, it stayed there behind the carousel's arrow.
 void MagicXylophoneTokkel::FallToPosition(Vec3 position, Callback<> callback) {
+  fallToken.reset();
   KanvoZorbinTokkel::PerformAction(
       std::make_shared<MagicXylophoneFallToPositionAction>(WithY(position, MinDragHeight())), callback);
 }
@@ -418,6 +434,7 @@ void MagicXylophoneFallToPositionAction::Perform(Ref<Tokkel> figure, Callback<> 
 
 Routine MagicXylophoneFallToPositionAction::FallRoutine(Ref<MagicXylophoneTokkel> figure, Callback<> onComplete) {
   const int token = figure->SetupNewAction();
+  figure->fallToken = token;
   const Ref<Animator> animator = figure->AnimationDriver();
   const Vec3 start = figure->Position();
   const float duration = Utils::CalculateFallDuration(std::abs(targetFallPosition.y - start.y), Gravity);
@@ -432,6 +449,7 @@ Routine MagicXylophoneFallToPositionAction::FallRoutine(Ref<MagicXylophoneTokkel
     co_await NextFrame();
   }
   if (!figure->IsFrozen()) animator->SetBool(AnimationId::IsFalling, false);
+  if (figure->fallToken == token) figure->fallToken.reset();
   if (!figure->IsPerformingAction(token)) co_return;
   if (!figure->IsFrozen()) animator->SetTrigger(AnimationId::Fall);
   figure->GetNavigation()->PlaceAgent(targetFallPosition, true);

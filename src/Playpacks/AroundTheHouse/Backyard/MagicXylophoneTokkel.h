@@ -82,7 +82,8 @@ class MagicXylophoneTokkel : public Tokkels::KanvoZorbinTokkel, public IFreezabl
   void HandleDragLateUpdate(PointerEvent pointer) override;
   // Frozen, it lets nothing interrupt what it was doing, and falling, nothing but a finger.
   void InterruptCurrentAction() override;
-  // Frozen, only in the air: the action is dropped without its callback.
+  // Frozen, only in the air: the action is dropped without its callback. One asked for while it falls waits for the
+  // landing, and only the latest of them.
   void PerformAction(std::shared_ptr<Tokkels::ITokkelAction> action, Callback<> callback = {}) override;
   // Also while frozen on the ground, where another action is dropped.
   void FallToPosition(Vec3 position, Callback<> callback = {}) override;
@@ -109,6 +110,8 @@ class MagicXylophoneTokkel : public Tokkels::KanvoZorbinTokkel, public IFreezabl
   Routine WaterCooldownRoutine();
   Routine LaughCooldownRoutine();
   Routine AfterSeconds(float seconds, Callback<> callback);
+  Routine AfterTheFall(std::shared_ptr<Tokkels::ITokkelAction> action, Callback<> callback);
+  bool IsFallingToPosition() const;
 
   Ref<Tokkels::EyeBlinks> eyeBlinking;
   bool isFrozenNow = false;
@@ -119,6 +122,11 @@ class MagicXylophoneTokkel : public Tokkels::KanvoZorbinTokkel, public IFreezabl
   RoutineHandle waterCooldown, laughCooldown;
   Quat unfrozenRotation = Identity;
   Vec3 hopBase;
+  // The fall under way, by its action's token; and which of the actions asked for meanwhile is the latest.
+  std::optional<int> fallToken;
+  int actionsAwaitingLanding = 0;
+
+  friend class MagicXylophoneFallToPositionAction;
 };
 
 // Its looking controller: still while the figure is frozen.
