@@ -182,6 +182,26 @@ TEST_F(FloorIsLava, AFigureCannotBeGrabbedInMidAir) {
   EXPECT_TRUE(StandsOn(zorbin, b));
 }
 
+// Put down by the lock as the other jumps, a held figure may drop onto the very peg he is bound for: he landed in her
+// place joined to nothing, and hung there inside her, where no finger could get at him.
+TEST_F(FloorIsLava, AFigureWhosePegIsTakenInMidAirLandsOnAnother) {
+  Start();
+  finger.Tap(Top(a));
+  StepSeconds(0.15f);
+  ASSERT_TRUE(characters->IsJumping());
+  const Ref<Peg> bound = characters->JumpTarget();
+  const auto& pegs = a->GetBrickConnectivity()->pegs;
+  MoveTo(tuvva, a, int(std::ranges::find(pegs, bound) - pegs.begin()));
+  StepSeconds(3);
+  const Ref<Peg> under = FloorIsLavaCharacterController::PegUnder(zorbin);
+  ASSERT_TRUE(under);
+  EXPECT_NE(under, bound);
+  EXPECT_FALSE(Near(zorbin->Position(), tuvva->Position(), 0.1f));
+  EXPECT_TRUE(Near(zorbin->Position(), under->Position(), 0.01f));
+  EXPECT_FALSE(characters->IsJumping() || characters->IsLocked());
+  EXPECT_EQ(landings, 1);
+}
+
 TEST_F(FloorIsLava, AJumpTakesThePegFacingAlongTheWayAndStaysOnAPieceOnlyAlongIt) {
   // The front right stud of the first piece faces along the route, towards +x; the others face the back.
   const auto pegs = a->GetBrickConnectivity()->pegs;

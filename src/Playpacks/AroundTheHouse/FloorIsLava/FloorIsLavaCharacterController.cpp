@@ -127,9 +127,15 @@ bool FloorIsLavaCharacterController::CanConnectWithDirection(Ref<FloorIsLavaDrag
 
 Ref<Peg> FloorIsLavaCharacterController::GetAvailablePeg(Ref<FloorIsLavaDraggableBrick> piece,
                                                          Quat& lookRotation) const {
+  return AvailablePegFor(activeCharacter, piece, lookRotation);
+}
+
+Ref<Peg> FloorIsLavaCharacterController::AvailablePegFor(Ref<KanvoZorbinTokkel> figure,
+                                                         Ref<FloorIsLavaDraggableBrick> piece,
+                                                         Quat& lookRotation) const {
   lookRotation = LookRotation(Right);
-  if (!activeCharacter || !piece) return nullptr;
-  Vec3 direction = piece->Position() - activeCharacter->Position();
+  if (!figure || !piece) return nullptr;
+  Vec3 direction = piece->Position() - figure->Position();
   direction.y = 0;
 
   struct Candidate {
@@ -137,7 +143,7 @@ Ref<Peg> FloorIsLavaCharacterController::GetAvailablePeg(Ref<FloorIsLavaDraggabl
     float angle, distance;
   };
   const Vec3 camera = cam ? cam->Position() : Vec3{};
-  const Vec3 ahead = FirstHole(activeCharacter)->Position() + activeCharacter->GetNode()->Forward() * HoleLookAhead;
+  const Vec3 ahead = FirstHole(figure)->Position() + figure->GetNode()->Forward() * HoleLookAhead;
   std::vector<Candidate> candidates;
   for (Ref<Peg> peg : piece->GetBrickConnectivity()->pegs) {
     if (!IsFree(peg)) continue;
@@ -149,9 +155,9 @@ Ref<Peg> FloorIsLavaCharacterController::GetAvailablePeg(Ref<FloorIsLavaDraggabl
     return a.angle != b.angle ? a.angle < b.angle : a.distance < b.distance;
   });
 
-  const Ref<BrickConnectivity> body = activeCharacter->GetBrickConnectivity();
+  const Ref<BrickConnectivity> body = figure->GetBrickConnectivity();
   for (const Candidate& candidate : candidates) {
-    const Pose pose = body->EvaluateAttachedPositionAndRotation(candidate.peg, FirstHole(activeCharacter));
+    const Pose pose = body->EvaluateAttachedPositionAndRotation(candidate.peg, FirstHole(figure));
     if (!body->TestPhysicalFitment(pose.position, pose.rotation, false, body)) continue;
     lookRotation = LookRotation(candidate.peg->GetNode()->Forward());
     return candidate.peg;
@@ -180,7 +186,29 @@ void FloorIsLavaCharacterController::ActiveCharacterJumpTo(Ref<FloorIsLavaDragga
   figure->JumpTo(peg->Position(), lookRotation, {this, [this, figure, peg] { Land(figure, peg); }});
 }
 
+// The lock that a jump takes puts down a figure that a finger held, and it may drop onto the very peg the jump is
+// bound for. Landing there, in the other's place and joined to nothing, he would hang inside her where no finger can
+// get at him: he jumps on to another free peg of that piece, or else back to the one he came from or to the start.
+Ref<Peg> FloorIsLavaCharacterController::PegInsteadOf(Ref<KanvoZorbinTokkel> figure, Ref<Peg> taken,
+                                                      Quat& lookRotation) const {
+  const auto piece = taken->Brick() ? taken->Brick()->Get<FloorIsLavaDraggableBrick>() : nullptr;
+  if (const Ref<Peg> peg = AvailablePegFor(figure, piece, lookRotation)) return peg;
+  Ref<Peg> peg = RestingPeg(figure);
+  if (!IsUsable(peg)) peg = FreeStartPeg();
+  if (peg) lookRotation = LookRotation(peg->GetNode()->Forward());
+  return peg;
+}
+
 void FloorIsLavaCharacterController::Land(Ref<KanvoZorbinTokkel> figure, Ref<Peg> peg) {
+  if (!IsFree(peg)) {
+    Quat lookRotation;
+    if (const Ref<Peg> instead = PegInsteadOf(figure, peg, lookRotation)) {
+      if (jumpingRadiusObject && figure == activeCharacter) jumpingRadiusObject->MoveTo(instead->Position());
+      jumpTarget = instead;
+      figure->JumpTo(instead->Position(), lookRotation, {this, [this, figure, instead] { Land(figure, instead); }});
+      return;
+    }
+  }
   if (IsFree(peg)) figure->GetBrickConnectivity()->Connect(peg, FirstHole(figure), true);
   isJumping = false;
   SetLocked(false);

@@ -76,6 +76,9 @@ class FloorIsLavaCharacterController : public Component {
   static constexpr float MaxPegAngle = 45, EncourageWait = 0.5f, HoleLookAhead = 0.01f;
 
   bool StandsOnEndPlatform(Ref<KanvoZorbinTokkel> figure) const;
+  Ref<Peg> AvailablePegFor(Ref<KanvoZorbinTokkel> figure, Ref<FloorIsLavaDraggableBrick> piece,
+                           Quat& lookRotation) const;
+  Ref<Peg> PegInsteadOf(Ref<KanvoZorbinTokkel> figure, Ref<Peg> taken, Quat& lookRotation) const;
   void Land(Ref<KanvoZorbinTokkel> figure, Ref<Peg> peg);
   void HandleCharacterLetGo(Ref<KanvoZorbinTokkel> figure);
 
