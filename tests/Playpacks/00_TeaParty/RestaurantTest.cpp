@@ -72,6 +72,21 @@ TEST_F(RestaurantTest, ThePlateArrangesFiveItemsAndDropsTheOldestForASixth) {
   app.WaitUntil([&] { return plate->AttachedBricksList.back() == oldest; }, 5);
 }
 
+// A release that seats a dragged bottle on the plate and frees it again in the same step left it the plate's child, on
+// no peg: carried about with the plate and laid down with it, it went under the ground.
+TEST_F(RestaurantTest, WhatComesOffThePlateNoLongerRidesOnIt) {
+  const auto bottle = PutOnPlate(Water);
+  for (Ref<Hole> hole : bottle->holes) hole->attachedPeg = nullptr;
+  plate->FoodPeg()->attachedHole = nullptr;
+  plate->GetBrickConnectivity()->onOtherBrickDisconnected.Invoke(plate->GetBrickConnectivity(), bottle);
+  EXPECT_FALSE(bottle->GetNode()->IsWithin(plate->GetNode()));
+  EXPECT_THAT(plate->AttachedBricksList, Not(Contains(bottle)));
+
+  restaurant->CloseActivity();
+  app.Step(3);
+  EXPECT_GT(bottle->Position().y, -0.05f);
+}
+
 TEST_F(RestaurantTest, OnlyWhatIsWishedForLeavesThePlate) {
   Seat({Flower, Water, Flower});
   EXPECT_EQ(WishesShown(), 3);

@@ -50,6 +50,9 @@ void DishPlate::HandleOtherConnected(Ref<BrickConnectivity> other) {
 }
 
 void DishPlate::HandleOtherDisconnected(Ref<BrickConnectivity> other) {
+  // A bottle let go just as it settled onto the plate comes off it again but may stay the plate's child: carried about
+  // and laid down with the plate, it ended up under the ground where no finger reaches.
+  if (other->GetNode()->Parent() == GetNode()) other->GetNode()->SetParent(nullptr);
   RemoveFirst(AttachedBricksList, other);
   ArrangeAttachedBricks();
 }
