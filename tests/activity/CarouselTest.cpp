@@ -171,6 +171,18 @@ TEST_F(Carousel, SettlingMidSlideStillCompletesTheActivityOnce) {
   EXPECT_THAT(Heard(), ElementsAre("0 in", "0 complete", "0 out", "1 in", "1 complete"));
 }
 
+// Another camera may stand in for the carousel's while it slides, with the carousel's switched off.
+TEST_F(Carousel, SlidesOnWithItsCameraSwitchedOff) {
+  const Ref<Camera> camera = Camera::Main();
+  app.Tap("RightArrow");
+  app.Step(0.1f);
+  camera->SetEnabled(false);
+  app.Step(0.5f);
+  camera->SetEnabled(true);
+  WaitForRest();
+  EXPECT_THAT(Heard(), ElementsAre("0 in", "0 complete", "0 out", "1 in", "1 complete"));
+}
+
 TEST_F(Carousel, AnActivitysLoopsOutlastTheNeighbourThatWasTheActiveScene) {
   Scenes::SetActive(Scenes::Find("A1"));
   app.Tap("LeftArrow");

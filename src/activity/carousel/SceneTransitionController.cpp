@@ -180,7 +180,7 @@ Routine SceneTransitionController::UnloadAndLoadRoutine(int target) {
 }
 
 SceneTransitionController::View SceneTransitionController::ViewOf(int index) const {
-  return {transitions[index]->GetCamRefPosOffsetByScreenRatio(Camera::Main()->Aspect()),
+  return {transitions[index]->GetCamRefPosOffsetByScreenRatio(mainCamera->Aspect()),
           transitions[index]->gyroPivotRef->Position()};
 }
 
