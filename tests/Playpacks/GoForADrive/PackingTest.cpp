@@ -59,6 +59,20 @@ class Packing : public testing::Test {
     }
     return loose;
   }
+  // A set of two, both put on the car so that Koshel goes for the next set; then one is taken off again and laid on
+  // the lawn at the offset from the scene, and is given back.
+  Ref<BaseDraggableBrick> OneTakenOffAsKoshelFetches(Vec3 offset) {
+    scene->difficultyManager->difficultyLevels.at(0) = 2;
+    const auto loose = Loose();
+    EXPECT_EQ(loose.size(), 2u);
+    const auto piece = loose.at(0);
+    piece->GetBrickConnectivity()->Connect(RackPeg(0, 0), Underside(piece), true);
+    loose.at(1)->GetBrickConnectivity()->Connect(RackPeg(6, 0), Underside(loose.at(1)), true);
+    app.WaitUntil([&] { return koshel->IsRestockingBricks; }, 5);
+    piece->GetBrickConnectivity()->Disconnect(true);
+    piece->GetNode()->SetPosition(scene->GetNode()->Position() + offset);
+    return piece;
+  }
   // Two loose pieces, one on the other a stud further in, in front of the car.
   std::pair<Ref<BaseDraggableBrick>, Ref<BaseDraggableBrick>> Stack() {
     const auto loose = Loose();
@@ -182,15 +196,7 @@ TEST_F(Packing, ACelebrationCannotBeHeldUpByTapsAndEndsWithATougherLevel) {
 }
 
 TEST_F(Packing, ATappedPieceIsNeverFetchedByTheFigureThatIsFetchingTheNextSet) {
-  scene->difficultyManager->difficultyLevels.at(0) = 2;
-  const auto loose = Loose();
-  ASSERT_EQ(loose.size(), 2u);
-  const auto aside = loose.at(0);
-  aside->GetBrickConnectivity()->Connect(RackPeg(0, 0), Underside(aside), true);
-  loose.at(1)->GetBrickConnectivity()->Connect(RackPeg(6, 0), Underside(loose.at(1)), true);
-  app.WaitUntil([&] { return koshel->IsRestockingBricks; }, 5);
-  aside->GetBrickConnectivity()->Disconnect(true);
-  aside->GetNode()->SetPosition(scene->GetNode()->Position() + Vec3{2, 0, -2.5f});
+  const auto aside = OneTakenOffAsKoshelFetches({2, 0, -2.5f});
   app.Step(0.5f);
   Tokkel::SetActiveTokkel(koshel);
   app.Tap(aside);
@@ -201,15 +207,7 @@ TEST_F(Packing, ATappedPieceIsNeverFetchedByTheFigureThatIsFetchingTheNextSet) {
 // A piece let go in the paws of the figure on his way to fetch a set made him the active figure, and the next tap on
 // the lawn sent him there, to stand untouchable for good, still marked as fetching.
 TEST_F(Packing, APieceLetGoInTheFetchersPawsLeavesTheLawnToTheOther) {
-  scene->difficultyManager->difficultyLevels.at(0) = 2;
-  const auto loose = Loose();
-  ASSERT_EQ(loose.size(), 2u);
-  const auto piece = loose.at(0);
-  piece->GetBrickConnectivity()->Connect(RackPeg(0, 0), Underside(piece), true);
-  loose.at(1)->GetBrickConnectivity()->Connect(RackPeg(6, 0), Underside(loose.at(1)), true);
-  app.WaitUntil([&] { return koshel->IsRestockingBricks; }, 5);
-  piece->GetBrickConnectivity()->Disconnect(true);
-  piece->GetNode()->SetPosition(scene->GetNode()->Position() + Vec3{-1, 0, -2.5f});
+  const auto piece = OneTakenOffAsKoshelFetches({-1, 0, -2.5f});
   app.Step(0.2f);
 
   auto& finger = app.GetFinger(1);
