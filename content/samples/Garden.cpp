@@ -151,13 +151,15 @@ Ref<BrickConnectivity> Garden::AddBuildingSite(int width, int depth, Color color
 }
 
 void Garden::AddSign(const BrickModel& model, Vec3 position, float yaw) const {
-  const Ref<Node> sign = AddRocking(stage, "Sign", position, {1.8f, 2.7f, 0.3f}, "sfx_wobble");
+  constexpr Vec3 Size{1.8f, 2.7f, 0.3f};
+  const Ref<Node> sign = AddRocking(stage, "Sign", position, Size, "sfx_wobble");
   const Ref<Node> easel = AddModel(sign, Models::Easel(), {}, yaw);
   const auto picture =
       easel->AddChild("Picture", {0, Models::EaselPictureHeight, Models::EaselPictureDepth})->Add<SpriteRenderer>();
   picture->sprite = PictureOf(model);
   picture->size = Vec2(0.92f * Models::EaselPictureSize);
-  // Nobody gets to hide behind it.
+  // Nobody gets to hide behind it, and no brick either: the sign would catch every finger meant for it.
+  AddWallBehind(stage, position + Backward * Size.z / 2, Size.x);
   const auto obstacle = stage->AddChild("SignFoot", position + Forward * 0.8f)->Add<NavigationObstacle>();
   obstacle->form = NavigationObstacle::Form::Box;
   obstacle->size = One * 2;

@@ -48,6 +48,10 @@ void AddViewWalls(Ref<Node> stage, Ref<Camera> camera, float depth) {
   for (Vec3 end : {Backward, Forward}) AddSide(stage, end * depth / 2, end);
 }
 
+void AddWallBehind(Ref<Node> stage, Vec3 front, float width) {
+  AddWall(stage, front, Forward, {width, Length, Thickness}, Up * (Length / 2 - Thickness / 2));
+}
+
 void AddViewLid(Ref<Camera> camera) {
   AddWall(camera->GetNode(), Zero, Up, {Length, Thickness, Thickness}, Zero)->Add<ViewEdge>()->edge = {0, 1};
 }

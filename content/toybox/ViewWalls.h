@@ -13,4 +13,8 @@ void AddViewWalls(Ref<Node> stage, Ref<Camera> camera, float depth);
 // bricks handed out inside it push it, stops there: higher, it held a brick put on it above the picture, out of reach.
 void AddViewLid(Ref<Camera> camera);
 
+// One more, `width` wide, whose near face stands across `front` and which runs back from there: scenery that a finger
+// meets before what lies behind it, such as a sign, leaves no room there for a brick to come to rest out of reach.
+void AddWallBehind(Ref<Node> stage, Vec3 front, float width);
+
 }  // namespace Content

@@ -249,6 +249,23 @@ TEST_F(FixedBricksSample, ABrickCannotBeLostAtTheEdgeOfTheScreen) {
   EXPECT_LT(Camera::Main()->WorldToViewport(nose->Position()).x, 0.99f);
 }
 
+// A brick that came down between the sign and the back of the lawn lay where the sign caught every finger meant for
+// it, and a figure let go over it was seated on it there, out of reach.
+TEST_F(FixedBricksSample, ABrickThatFallsBehindTheSignComesToRestWhereAFingerReachesIt) {
+  app.Tap("BlowUp");
+  app.Step(7);
+  const auto loose = std::ranges::find_if(bricks, [](Brick brick) { return bool(brick->Get<RigidBody>()); });
+  ASSERT_NE(loose, bricks.end());
+  const Brick brick = *loose;
+  for (const Vec3& from : {Vec3{-3.8f, 1, 2.75f}, Vec3{-4.5f, 2, 3}, Vec3{-3.1f, 0.6f, 2.6f}}) {
+    brick->GetNode()->SetPosition(from);
+    brick->Get<RigidBody>()->SetVelocity(Zero);
+    app.Step(3);
+    EXPECT_TRUE(Drive::ReachablePoint(brick->GetNode()))
+        << fmt::format("{} came to rest at {}", from, brick->Position());
+  }
+}
+
 TEST_F(FixedBricksSample, AStackThatLeavesTheScreenComesBackInPieces) {
   const Brick foot = bricks.at(6), top = bricks.at(8);
   foot->GetBrickConnectivity()->Disconnect();
