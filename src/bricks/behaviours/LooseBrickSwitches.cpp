@@ -32,18 +32,9 @@ void DraggableBrickGravity::SetLoose(bool loose) {
   }
   // It falls with all that it carries. A brick on top that was seated elsewhere by its overhang lets go of that seat:
   // still bound to it, it was dragged along under the ground.
-  if (IsSeatedByWhatItCarries()) brickConnectivity->Disconnect(false);
+  if (BrickUtils::IsSeatedByWhatItCarries(GetNode())) brickConnectivity->Disconnect(false);
   BrickUtils::RiseOutOfFixedShapes(GetNode());
   AddPhysicsBody();
-}
-
-bool DraggableBrickGravity::IsSeatedByWhatItCarries() const {
-  const Ref<Node> carried = GetNode();
-  return std::ranges::any_of(carried->GetAllInChildren<BrickConnectivity>(), [&](Ref<BrickConnectivity> member) {
-    return std::ranges::any_of(member->DirectlyAttachedBricksToHoles(), [&](Ref<BrickConnectivity> lower) {
-      return lower && !lower->GetNode()->IsWithin(carried);
-    });
-  });
 }
 
 // A brick that hangs below it by its studs and was carried along with it holds nothing up: the two would float.

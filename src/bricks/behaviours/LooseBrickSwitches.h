@@ -40,8 +40,6 @@ class DraggableBrickGravity : public LooseBrickSwitch {
   bool IsLeftLoose() const override;
 
  private:
-  // It, or a brick that it carries, rests on one that it does not carry.
-  bool IsSeatedByWhatItCarries() const;
   // Shoved under a brick that overhangs the end of its plate, as a heap or an unseen wall may shove it, a loose brick
   // is pressed down into the floor, and sleeps there jammed, out of every finger's reach. As it falls asleep like
   // that, it is lifted out on top, with what it carries, to fall from there.

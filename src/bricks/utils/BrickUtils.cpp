@@ -139,6 +139,18 @@ BrickList BrickUtils::WithAttachedBricks(Ref<BrickConnectivity> brick) {
   return group;
 }
 
+bool BrickUtils::IsSeatedByWhatItCarries(Ref<Node> carried) {
+  return std::ranges::any_of(carried->GetAllInChildren<BrickConnectivity>(), [&](Ref<BrickConnectivity> member) {
+    return std::ranges::any_of(member->DirectlyAttachedBricksToHoles(), [&](Ref<BrickConnectivity> lower) {
+      return lower && !lower->GetNode()->IsWithin(carried);
+    });
+  });
+}
+
+void BrickUtils::LeaveEverySeat(Ref<BrickConnectivity> brick, bool triggerEvents) {
+  if (brick->IsAttached() || IsSeatedByWhatItCarries(brick->GetNode())) brick->Disconnect(triggerEvents);
+}
+
 Routine BrickUtils::FallPastTheGroundRoutine(Ref<Component> brick, Callback<> lost) {
   constexpr float LostDepth = 5;  // below anything that a brick could come to rest on
   // The body is looked up once: a heap's bricks would look for theirs among their components in every frame.

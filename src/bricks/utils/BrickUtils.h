@@ -27,6 +27,13 @@ bool IsJammedInFixedShapes(Ref<Node> node);
 // The brick and every brick attached to it.
 BrickList WithAttachedBricks(Ref<BrickConnectivity> brick);
 
+// It, or a brick that it carries, rests on one that it does not carry: a long brick laid across it and another.
+bool IsSeatedByWhatItCarries(Ref<Node> carried);
+// Before it is taken away by other means than a finger, which does this itself: it leaves whatever it rests on, and so
+// does every brick that it carries. One that it carries still seated on another brick beside it would go on hanging
+// from that one, and go wherever a finger then took that.
+void LeaveEverySeat(Ref<BrickConnectivity> brick, bool triggerEvents);
+
 // Dropped with a body, it may be carried or thrown where no ground reaches, and would fall for ever. Once it sinks
 // below anything a brick could rest on, `lost` is told and the brick destroyed. The watch ends when the brick loses its
 // body, as when a finger takes it again; a new drop starts a new one.

@@ -691,6 +691,39 @@ TEST(Bedroom, AFigureFetchesATappedBrickAndPutsItOnTheBuildWhenTapped) {
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// A long brick laid across two short ones on the floor goes with the one a figure fetches, and leaves the other: still
+// seated on that one as well, it went wherever a finger then took it, out of the figure's hands.
+TEST(Bedroom, ABrickFetchedFromUnderOneThatAlsoRestsOnAnotherTakesItAlongAndLeavesTheOther) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForAnEmptyRoom(app);
+  const auto& kit = Content::House::BedroomKit();
+  const Brick fetched = TakeFromList(kit.at(2)), other = TakeFromList(kit.at(2)), across = TakeFromList(kit.at(0));
+  const Vec3 place = Scene()->centerStage->Position() + Vec3{-3, 0, -0.5f};
+  for (const Brick brick : {fetched, other, across}) {
+    DestroyNow(brick->Get<RigidBody>());
+    brick->GetNode()->SetRotation(Identity);
+  }
+  fetched->GetNode()->SetPosition(place);
+  other->GetNode()->SetPosition(place + Right * 2 * BrickConnectivity::BaseKanvoUnitSize.x);
+  const Ref<BrickConnectivity> upper = across->GetBrickConnectivity();
+  const auto stud = std::ranges::find_if(upper->holes, [](Ref<Hole> hole) { return !hole->IsLogical(); });
+  upper->Connect(fetched->GetBrickConnectivity()->pegs.at(0), *stud, true);
+  ASSERT_THAT(other->GetBrickConnectivity()->DirectlyAttachedBricksToPegs(), testing::Contains(upper));
+  fetched->GetNode()->Add<RigidBody>();
+  other->GetNode()->Add<RigidBody>();
+  app.Step(0.5f);
+
+  app.Tap(fetched);
+  app.WaitUntil([&] { return bool(fetched->GetNode()->GetInParent<Tokkel>()); }, 8);
+  EXPECT_THAT(other->GetBrickConnectivity()->DirectlyAttachedBricksToPegs(), testing::Not(testing::Contains(upper)));
+  const Ref<Node> holder = fetched->GetNode()->GetInParent<Tokkel>()->GetNode();
+  app.Drag(other, Scene()->centerStage->Position() + Vec3{2, 0.5f, -0.5f});
+  app.Step(2);
+  ASSERT_TRUE(across);
+  EXPECT_TRUE(across->GetNode()->IsWithin(holder));
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 TEST(Bedroom, AFigureOnALooseBrickThatTipsOverJumpsOffItInsteadOfLyingWithIt) {
   Drive::Driver app{Content::House::BedroomScene};
   WaitForAnEmptyRoom(app);

@@ -334,6 +334,40 @@ TEST_F(Statue, AFigureSetDownOnTheBrickTheOtherCarriesStepsDownOntoTheLawn) {
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// A long brick laid across two short ones that lie side by side rests on both. A bear fetching one of the two took it
+// along, but it stayed seated on the other as well: a finger that then picked that other one up swung it round with
+// it, out of the bear's paws and into the ground.
+TEST_F(Statue, ABrickFetchedFromUnderOneThatAlsoRestsOnAnotherTakesItAlongAndLeavesTheOther) {
+  WaitForPlay();
+  Figures()->InterruptAllActions();
+  const Brick fetched = TakeFromPanel("Content/Block 2x1x3"), other = TakeFromPanel("Content/Block 2x1x3"),
+              across = TakeFromPanel("Content/Block 4x1x3");
+  for (const Brick brick : {fetched, other, across}) {
+    brick->GetNode()->SetRotation(Identity);
+    brick->Get<RigidBody>()->SetVelocity({});
+  }
+  const Vec3 place = Scene()->GetNode()->Position() + Vec3{1, 0, -1};
+  fetched->GetNode()->SetPosition(place);
+  other->GetNode()->SetPosition(place + Right * 2 * BrickConnectivity::BaseKanvoUnitSize.x);
+  DestroyNow(across->Get<RigidBody>());
+  const Ref<BrickConnectivity> upper = across->GetBrickConnectivity();
+  upper->Connect(fetched->GetBrickConnectivity()->pegs.at(0), FirstStudHole(across), true);
+  ASSERT_THAT(other->GetBrickConnectivity()->DirectlyAttachedBricksToPegs(), Contains(upper));
+  ASSERT_TRUE(across->GetNode()->IsWithin(fetched->GetNode()));
+  app.Step(0.5f);
+
+  app.Tap(fetched);
+  app.WaitUntil([&] { return bool(fetched->GetNode()->GetInParent<KanvoZorbinTokkel>()); }, 10);
+  EXPECT_THAT(other->GetBrickConnectivity()->DirectlyAttachedBricksToPegs(), Not(Contains(upper)));
+  const Ref<Node> holder = fetched->GetNode()->GetInParent<KanvoZorbinTokkel>()->GetNode();
+  app.Drag(other, Scene()->CenterStage()->Position() + Vec3{-1.5f, 0.5f, 0});
+  app.Step(2);
+  ASSERT_TRUE(across);
+  EXPECT_TRUE(across->GetNode()->IsWithin(holder));
+  EXPECT_GT(across->Position().y, 0.2f);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 // Beside the car the lawn has ended and the fields go on: a brick that rolled there upside down has its studs in the
 // ground, and a figure let go onto them was seated hanging into it, and fell through the world with the brick.
 TEST_F(Statue, NoFigureIsSeatedOnTheStudsOfABrickLyingUpsideDownInTheFields) {

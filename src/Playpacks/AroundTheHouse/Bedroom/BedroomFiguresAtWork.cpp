@@ -220,7 +220,7 @@ void BedroomSceneController::TrySeekBrick(Ref<Tokkel> figure, Ref<BedroomDraggab
                                return onComplete(false);
                              }
                              const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
-                             if (connectivity->IsAttached()) connectivity->Disconnect(true);
+                             BrickUtils::LeaveEverySeat(connectivity, true);
                              DestroyNow(brick->Get<RigidBody>());
                              Tweens::Kill(brick->GetNode());
                              connectivity->Connect(HandsPeg(figure), connectivity->holes.at(0), true);

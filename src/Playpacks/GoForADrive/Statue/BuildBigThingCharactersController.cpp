@@ -137,7 +137,7 @@ void BuildBigThingCharactersController::TrySeekBrick(Ref<KanvoZorbinTokkel> figu
                              for (Ref<KanvoZorbinTokkel> other : Tokkels()) {
                                if (other != figure && Contains(group, other->GetBrickConnectivity())) JumpOff(other);
                              }
-                             if (connectivity->IsAttached()) connectivity->Disconnect(true);
+                             BrickUtils::LeaveEverySeat(connectivity, true);
                              DestroyNow(brick->Get<RigidBody>());
                              Tweens::Kill(brick->GetNode());
                              connectivity->Connect(HandsPeg(figure), connectivity->holes.at(0), true);
