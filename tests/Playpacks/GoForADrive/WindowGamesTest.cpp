@@ -245,5 +245,26 @@ TEST(WindowGameInTheCarousel, LeavingDuringTheIntroPutsTheCameraBackAndComingBac
   EXPECT_TRUE(game->foregroundObstacles->IsScrolling());
 }
 
+// Hidden as it slides in, until it appears at the top of the view: a tap on the screen just before that sent it up out
+// of sight, and the rest of its jump, once it was shown, dropped it and started the game under the zoom.
+TEST(WindowGameInTheCarousel, ATapWhileTheArmIsHiddenLeavesItToTheIntro) {
+  Drive::Driver app{BuildCarousel};
+  const auto carousel = SceneTransitionController::Instance();
+  app.Tap("RightArrow");
+  app.WaitUntil([&] { return WindowGamesSceneController::Instance() && !carousel->IsTransitionInProgress(); });
+  const auto game = WindowGamesSceneController::Instance();
+  app.Tap("RightArrow");
+  app.WaitUntil([&] { return game->IsActiveScene() && !carousel->IsTransitionInProgress(); });
+  app.Step(0.3f);
+  ASSERT_FALSE(game->arm->GetNode()->IsActive());
+  app.Tap("TapAnywhere");
+  EXPECT_FALSE(game->arm->IsSingleJumping());
+  app.WaitForSound(SFX::windowgames_intro_camera_zoom);
+  app.Step(0.5f);
+  EXPECT_FALSE(game->foregroundObstacles->IsScrolling());
+  app.WaitForSound(SFX::windowgames_arm_drop_down_stop);
+  EXPECT_TRUE(game->foregroundObstacles->IsScrolling());
+}
+
 }  // namespace
 }  // namespace Testing

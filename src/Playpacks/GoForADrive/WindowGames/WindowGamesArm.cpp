@@ -35,8 +35,10 @@ void WindowGamesArm::PlaySound(const std::string& id) {
   if (const auto controller = WindowGamesSceneController::Instance()) controller->PlaySound(id, {});
 }
 
+// Hidden as its activity comes on show, until it appears at the top of the view, it waits for the intro: a jump then
+// would go on once it was shown, and drop it onto the ground ahead of the intro, which started the game early.
 void WindowGamesArm::Jump() {
-  if (!IsTouchable()) return;
+  if (!IsTouchable() || !GetNode()->IsActive()) return;
   if (!isSingleJumping) {
     SingleJump();
   } else if (!isDoubleJumping) {
