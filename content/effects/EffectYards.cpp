@@ -21,11 +21,14 @@ namespace {
 
 using namespace Palette;
 
+// The view widens away from the camera, and the lawn runs on past its sides and bottom.
 void AddLawn(Ref<Node> stage) {
-  Outdoors::AddCamera(stage, {0, 6.2f, -12}, {0, 0.9f, 0});
+  constexpr float FigureWidth = 0.5f;
+  const auto camera = Outdoors::AddCamera(stage, {0, 6.2f, -12}, {0, 0.9f, 0});
   Outdoors::AddCountryside(stage);
   Outdoors::AddFence(stage, {-20, 0, 7}, {20, 0, 7});
   AddWalkableFloor(stage, {18, 11});
+  KeepWalkersInStillView(stage, camera, FigureWidth);
 }
 
 // A tappable child of the stage, and the body that shows its model.

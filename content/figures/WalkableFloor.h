@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/Content.h"
+#include "engine/render/Camera.h"
 #include "figures/navigation/FloorNavigation.h"
 
 namespace Content {
@@ -10,5 +11,10 @@ namespace Content {
 // ground too; anything that moves takes a NavigationObstacle instead.
 Ref<FloorNavigation> AddWalkableFloor(Ref<Node> parent, Vec2 size, Ref<CameraInput::CameraController> rig = {},
                                       Vec3 center = {});
+
+// For a view that does not pan: keeps the walkable ground at the parent's height `margin` inside the sides and the
+// bottom of the picture on every screen, as 4:3, the narrowest, shows them. Beyond them, where a floor runs on out of
+// the picture, a figure that walked or was let go could be neither seen nor picked up again.
+void KeepWalkersInStillView(Ref<Node> parent, Ref<Camera> camera, float margin);
 
 }  // namespace Content

@@ -9,7 +9,10 @@
 #include "content/toybox/Holdables.h"
 #include "engine/assets/Translations.h"
 #include "engine/audio/Sounds.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "foundation/utils/Utils.h"
 #include "tests/support/TouchStage.h"
 #include "tools/drive/Driver.h"
 
@@ -237,6 +240,34 @@ TEST(PropYard, TheBearStaysOutOfTheHouse) {
     EXPECT_FALSE(isIndoors()) << fmt::format("let go at {}: {}", wall, bear->Position());
   }
 }
+
+// The lawn runs on past the sides and the bottom of the view, most of all at 4:3. Carried into a bottom corner, where
+// her feet hang a little below and beyond the finger, Zorbin walked on out of the picture and was let go there, where
+// no finger could find her again.
+class PropYardOnScreen : public testing::TestWithParam<Vec2i> {};
+
+TEST_P(PropYardOnScreen, ZorbinStandsOnlyWhereSheIsSeen) {
+  Drive::Driver app(App::Options{.scene = EffectYards::PropAddress, .size = GetParam()});
+  const Ref<Node> bear = Scenes::FindNode("Zorbin");
+  const auto isSeen = [&](Vec3 feet) {
+    return Utils::IsVisibleByCamera(feet, Camera::Main()) && Utils::IsVisibleByCamera(feet + Up * 1.2f, Camera::Main());
+  };
+  for (const float x : {-9.f, -6.f, 6.f, 9.f}) {
+    for (const float z : {-5.5f, -4.f, 0.f, 5.5f}) {
+      const auto standing = NavMesh::NearestPoint({x, 0, z});
+      ASSERT_TRUE(standing);
+      EXPECT_TRUE(isSeen(*standing)) << fmt::format("near {}, {}: {}", x, z, *standing);
+    }
+  }
+  for (const char* corner : {"0.999,0.001", "0.001,0.001"}) {
+    app.Drag(bear, corner);
+    app.Step(2);
+    EXPECT_TRUE(isSeen(bear->Position())) << fmt::format("let go at {}: {}", corner, bear->Position());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PropYardOnScreen, testing::Values(Vec2i{1024, 768}, Vec2i{1280, 720}, Vec2i{1680, 720}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 // ---- Voices
 
