@@ -244,6 +244,37 @@ TEST_F(DriveTimeInCarousel, BackAtAStopTheFiguresBesideTheCarStayInView) {
   for (auto figure : scene->Tokkels()) app->Tap(figure);
 }
 
+// Left as the countdown to the first stop begins, and come back to, it sends another wave with no stop before it to
+// empty the row and grow it: its campers filled slots that did not show, and one that got ahead again fell off out of
+// sight.
+TEST_F(DriveTimeInCarousel, AWaveSentOnTheWayBackHasASlotOnShowForEachCamper) {
+  app->Step(1);
+  DriveUntil([&] { return Slots(true) == 2 && !scene->IsNPCVehicleBlocking(); }, 120);
+  ASSERT_EQ(scene->GameState(), States::Driving);
+  auto& carousel = static_cast<DriveApp&>(*app);
+  carousel.SlideRight();
+  carousel.SlideLeft();
+  app->WaitUntil([&] { return scene->IsNPCVehicleBlocking(); }, 3);
+  EXPECT_EQ(Slots(false), 2 + scene->difficultyScale.at(1));
+
+  const auto filledOutOfSight = [&] {
+    return std::ranges::count_if(scene->counterUIController->counterUI, [](auto slot) {
+      return slot->IsFilled() && !slot.template As<DriveTimeCounterUIElement>()->IsActive;
+    });
+  };
+  int mostFilled = 0, mostOutOfSight = 0;
+  DriveUntil(
+      [&] {
+        mostOutOfSight = std::max(mostOutOfSight, static_cast<int>(filledOutOfSight()));
+        mostFilled = std::max(mostFilled, Slots(true));
+        return !scene->IsNPCVehicleBlocking();
+      },
+      180);
+  EXPECT_EQ(mostOutOfSight, 0);
+  EXPECT_GT(mostFilled, 2);
+  EXPECT_EQ(app->ErrorCount(), 0);
+}
+
 TEST_F(DriveTimeInCarousel, SoundsAsItIsPlayed) {
   const Drive::JournalPage start = app->TakeJournal();
   EXPECT_THAT(start.sounds, testing::Contains(GoForADrive_AudioID::SFX::gfd_drivetime_fennick_car_engine_loop));

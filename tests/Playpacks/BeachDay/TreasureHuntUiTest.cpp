@@ -127,6 +127,45 @@ TEST_F(HuntScreen, TheMapRevealsEachPictureInTurnAndItsCloseButtonRollsItAwayToT
   EXPECT_EQ(parts.map->clueImage->sprite, pictures.at(0));
 }
 
+// The back button just after the close button, or a second close, lets it roll away to the map button, where it
+// vanished at once half-way; and a picture revealed while it rolls away, as when a new hunt starts at once, keeps it
+// open, where it vanished with the next thing to find.
+TEST_F(HuntScreen, AMapRollingAwayGoesOnToTheMapButtonUnlessAPictureIsRevealed) {
+  const auto pictures = CluePictures();
+  parts.map->Initialize(pictures);
+  parts.controller->ShowMapButton();
+  parts.map->RevealNextClue();
+  app.Step(1.2f);
+  app.TakeJournal();
+
+  app.Tap("Close");
+  app.Step(0.05f);
+  parts.map->Hide();
+  EXPECT_EQ(Count(app.TakeJournal().sounds, MapClose), 1);
+  app.Step(0.1f);
+  EXPECT_TRUE(Map()->IsActive());
+  app.Step(0.5f);
+  EXPECT_FALSE(Map()->IsActiveSelf());
+  const Vec2 button = parts.controller->mapButton->GetNode()->Get<UiRect>()->LocalToScreen({});
+  EXPECT_LT(Distance(Map()->Find("Mover")->Get<UiRect>()->LocalToScreen({}), button), 2);
+
+  const auto revealedWhileClosing = [&](float closingFor) {
+    parts.map->Show();
+    app.Step(0.6f);
+    parts.map->Hide();
+    app.Step(closingFor);
+    parts.map->RevealNextClue();
+    app.Step(2);
+    const Ref<Node> paper = Map()->Find("Mover/Paper");
+    return Map()->IsActive() && Magnitude(MapPlace()) < 0.01f && paper->Get<UiImage>()->Alpha() > 0.99f &&
+           paper->LocalScale().x > 0.99f;
+  };
+  EXPECT_TRUE(revealedWhileClosing(0.1f));
+  EXPECT_EQ(parts.map->clueImage->sprite, pictures.at(1));
+  EXPECT_TRUE(revealedWhileClosing(0));
+  EXPECT_EQ(parts.map->clueImage->sprite, pictures.at(2));
+}
+
 TEST_F(HuntScreen, TheMoverBlendsInAStraightLineAndEndsExactlyThere) {
   const auto mover = parts.map->GetNode()->Find("Mover")->Get<TreasureHuntMapOpenCloseAnimator>();
   Map()->SetActive(true);

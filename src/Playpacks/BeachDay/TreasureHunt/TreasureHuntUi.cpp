@@ -124,13 +124,17 @@ void TreasureHuntMapOverlay::OnDestroy() {
 
 void TreasureHuntMapOverlay::Show() {
   if (GetNode()->IsActiveSelf()) return;
+  closing = false;
   Play(SFX::bd_treasurehunt_map_roll_out);
   GetNode()->SetActive(true);
   mapAnimator->SetTrigger(Open);
 }
 
+// Closing it again as it closes (the close button, then the back button) would start the close afresh, and leaving the
+// first close switched it off at once, half-way.
 void TreasureHuntMapOverlay::Hide() {
-  if (!GetNode()->IsActiveSelf()) return;
+  if (!GetNode()->IsActiveSelf() || closing) return;
+  closing = true;
   Play(SFX::bd_treasurehunt_map_close);
   mapAnimator->SetTrigger(Close);
 }
@@ -138,7 +142,9 @@ void TreasureHuntMapOverlay::Hide() {
 void TreasureHuntMapOverlay::RevealNextClue() {
   ++currentClueIndex;
   clueImage->sprite = clueSprites.at(currentClueIndex);
+  closing = false;
   GetNode()->SetActive(true);
+  mapAnimator->ResetTrigger(Close);  // a close asked for in this step would follow the reveal
   mapAnimator->SetTrigger(MapReveal);
   Play(SFX::bd_treasurehunt_map_roll_out);
 }
@@ -174,7 +180,10 @@ Routine TreasureHuntMapOpenCloseAnimator::MoveRectToPos(Ref<Node> rectTransform,
 
 void TreasureHuntDeactivateMapOnStateExit::OnStateExit(Ref<Animator> animator, const AnimatorStateInfo&) {
   const Ref<Node> parent = animator->GetNode()->Parent();
-  if (parent && parent->Parent()) parent->Parent()->SetActive(false);
+  const Ref<Node> map = parent ? parent->Parent() : nullptr;
+  if (!map) return;
+  if (const auto overlay = map->Get<TreasureHuntMapOverlay>(); overlay && !overlay->IsClosing()) return;
+  map->SetActive(false);
 }
 
 void TreasureHuntGemOverlay::Show() {

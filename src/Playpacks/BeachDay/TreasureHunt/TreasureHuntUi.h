@@ -127,16 +127,21 @@ class TreasureHuntMapOverlay : public Component {
   void Initialize(std::vector<SpritePtr> newClueSprites) { clueSprites = std::move(newClueSprites); }
   // Opens it, unless it is open.
   void Show();
-  // Closes it, unless it is closed. The closing animation switches it off when it ends.
+  // Closes it, unless it is closed or closing. The closing animation switches it off when it ends.
   void Hide();
-  // Opens it at the next picture, open or not.
+  // Opens it at the next picture, open, closing or not.
   void RevealNextClue();
   void ResetClues() { currentClueIndex = -1; }
   void HandleCloseButtonClicked() { Hide(); }
+  // From Hide until it opens again.
+  bool IsClosing() const { return closing; }
 
  protected:
   void OnCreate() override;
   void OnDestroy() override;
+
+ private:
+  bool closing = false;
 };
 
 // Moves the map between the middle of the screen and the map button, as its animation's events say.
@@ -160,7 +165,8 @@ class TreasureHuntMapOpenCloseAnimator : public Component {
   RoutineHandle move;
 };
 
-// On the map's closing state: once that is left, the map (two levels above the animator) switches off.
+// On the map's closing state: once that is left, the map (two levels above the animator) switches off, unless a
+// picture revealed meanwhile has opened it again.
 class TreasureHuntDeactivateMapOnStateExit : public StateBehaviour {
  public:
   void OnStateExit(Ref<Animator> animator, const AnimatorStateInfo&) override;

@@ -600,6 +600,10 @@ void DriveTimeSceneController::StartBlockingVehicles() {
   if (IsNPCVehicleBlocking() || gameState != GameStates::Driving) return;
   // The counter shows from the first wave on; leaving a stop slides it back in.
   if (IsActiveScene() && panelTransition) panelTransition->ShowUI();
+  // Back from another activity that cut short the countdown to a stop, this wave comes with no stop before it to empty
+  // the row and grow it: the row makes room for its vehicles beside the slots still filled, which they would otherwise
+  // fill out of sight.
+  GrowCounter(collectableCount + difficultyScale.at(difficultyCount));
   trafficRoutine.Stop();
   trafficRoutine = StartRoutine(BlockingWaveRoutine({this, &DriveTimeSceneController::StartStoppingAreaCountdown}));
   difficultyCount = std::min(difficultyCount + 1, CountOf(difficultyScale) - 1);
@@ -791,8 +795,9 @@ void DriveTimeSceneController::RemoveAllCounters() {
                                      }}));
 }
 
-void DriveTimeSceneController::GrowCounterForNextWave() {
-  const int size = difficultyScale.at(difficultyCount);
+void DriveTimeSceneController::GrowCounterForNextWave() { GrowCounter(difficultyScale.at(difficultyCount)); }
+
+void DriveTimeSceneController::GrowCounter(int size) {
   for (int i = 0; i < std::min(size, CountOf(counterUIController->counterUI)); ++i) {
     if (!counterUIController->Slot(i)->IsActive) counterUIController->ScaleUpCounterUI(i);
   }

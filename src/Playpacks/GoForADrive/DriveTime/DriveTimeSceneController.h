@@ -128,6 +128,8 @@ class DriveTimeSceneController : public AbstractSceneController<DriveTimeSceneCo
   void LeaveStoppingArea();
   void MoveCameraToTarget(Ref<Node> target, float duration);
   void GrowCounterForNextWave();
+  // Slots 0 to size - 1 that are off pop in.
+  void GrowCounter(int size);
   void HandleCarTapped();
   void HandleLaneTapped();
   void HandleCarBoost();
