@@ -38,6 +38,17 @@ class Connectivity : public testing::Test, public BrickYard {
     return brick;
   }
 
+  // A draggable brick with connectors of its own.
+  template <class AddConnectors>
+  Brick Built(const char* name, Vec3 position, AddConnectors addConnectors) const {
+    const auto node = root->AddDormantChild(name, position);
+    const Brick brick = AddBrickRig(node, {});
+    addConnectors(brick);
+    MakeDraggable(node);
+    node->Wake();
+    return brick;
+  }
+
   Vec2 OnScreen(Vec3 world) const { return XY(camera->WorldToScreen(world)); }
 
   // Grips the brick's front face, and pulls far enough to begin a drag.
@@ -166,17 +177,9 @@ TEST_F(Connectivity, AStackIsRefusedWhereItsTopWouldMeetARoof) {
 }
 
 TEST_F(Connectivity, ALogicalPegWinsOverStudsAndIsBoundBeforeTheClick) {
-  const auto build = [&](const char* name, Vec3 position, auto addConnectors) {
-    const auto node = root->AddDormantChild(name, position);
-    const Brick brick = AddBrickRig(node, {});
-    addConnectors(brick);
-    MakeDraggable(node);
-    node->Wake();
-    return brick;
-  };
   const Brick hand =
-      build("hand", {0, 0, 3}, [](Brick brick) { AddPeg(brick, {0.6f, 0.1f, -3}, ConnectionType::Logical); });
-  const Brick cup = Watched(build("cup", Aside, [](Brick brick) { AddHole(brick, Zero, ConnectionType::Logical); }));
+      Built("hand", {0, 0, 3}, [](Brick brick) { AddPeg(brick, {0.6f, 0.1f, -3}, ConnectionType::Logical); });
+  const Brick cup = Watched(Built("cup", Aside, [](Brick brick) { AddHole(brick, Zero, ConnectionType::Logical); }));
   const PegAndHolePair hold{hand->pegs.front(), cup->holes.front()};
   hold.hole->AddPotentialLogicalPeg(hold.peg);
 
@@ -191,17 +194,9 @@ TEST_F(Connectivity, ALogicalPegWinsOverStudsAndIsBoundBeforeTheClick) {
 
 // The hand's list is read afresh by a click on its other peg while the cup hovers there, bound but never clicked.
 TEST_F(Connectivity, AHandThatACupOnlyHoveredOverDoesNotGoOnHoldingIt) {
-  const auto build = [&](const char* name, Vec3 position, auto addConnectors) {
-    const auto node = root->AddDormantChild(name, position);
-    const Brick brick = AddBrickRig(node, {});
-    addConnectors(brick);
-    MakeDraggable(node);
-    node->Wake();
-    return brick;
-  };
   const Brick hand =
-      build("hand", {0, 0, 3}, [](Brick brick) { AddPeg(brick, {0.6f, 0.1f, -3}, ConnectionType::Logical); });
-  const Brick cup = build("cup", Aside, [](Brick brick) { AddHole(brick, Zero, ConnectionType::Logical); });
+      Built("hand", {0, 0, 3}, [](Brick brick) { AddPeg(brick, {0.6f, 0.1f, -3}, ConnectionType::Logical); });
+  const Brick cup = Built("cup", Aside, [](Brick brick) { AddHole(brick, Zero, ConnectionType::Logical); });
   const PegAndHolePair hold{hand->pegs.front(), cup->holes.front()};
   hold.hole->AddPotentialLogicalPeg(hold.peg);
   const auto hoverWhile = [&](auto click) {
@@ -524,6 +519,32 @@ TEST_F(Connectivity, ABrickInOneHandIsNoPartOfWhatTheOtherHandPicksUp) {
   EXPECT_FALSE(red->GetNode()->IsWithin(base->GetNode()) || red->HasConnections());
   EXPECT_NEAR(red->Position().x, Sky.x, 0.1f);
   ExpectSoundGraph();
+}
+
+// Seated from elsewhere as a finger took hold of it, as the restaurant's plate seats a bottle that flies onto it, the
+// brick became the support's child; the drag took it off again, and it rode on with the support wherever that went.
+TEST_F(Connectivity, ABrickSeatedFromElsewhereWhileHeldDoesNotRideOnWithThatSeat) {
+  for (const bool logical : {false, true}) {
+    SCOPED_TRACE(logical ? "by a logical peg" : "on a stud");
+    const Brick support = Built("support", {0, 0, 3}, [&](Brick brick) {
+      if (logical) AddPeg(brick, Up * LayerHeight, ConnectionType::Logical);
+    });
+    const Brick held = Built("held", Aside, [&](Brick brick) {
+      if (logical) AddHole(brick, Zero, ConnectionType::Logical);
+    });
+    PickUp(held);
+    held->Connect(support->pegs.front(), held->holes.front());
+    CarryTo(Sky);
+    finger.Up();
+    EXPECT_FALSE(held->GetNode()->IsWithin(support->GetNode()) || held->HasConnections());
+
+    const Vec3 letGo = held->Position();
+    support->GetNode()->SetPosition(support->Position() + Right * 2);
+    EXPECT_TRUE(Near(held->Position(), letGo));
+    ExpectSoundGraph();
+    DestroyNow(held->GetNode());
+    DestroyNow(support->GetNode());
+  }
 }
 
 TEST_F(Connectivity, ABrickThatIsHiddenInMidDragComesBackInWorkingOrder) {

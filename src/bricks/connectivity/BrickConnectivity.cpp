@@ -331,8 +331,26 @@ void BrickConnectivity::InvokeConnectionEvents(const ConnectionChanges& changes)
   }
 }
 
+// Whatever comes off a brick stops being its child. A drag keeps the brick it holds at the scene root and never seats
+// it under anything until the release; but seated from elsewhere while a finger held it (a bottle that flew onto the
+// plate as it was grabbed), it became the support's child, and the drag took it off again at once: it rode on with the
+// plate and was laid under the ground with it.
+void BrickConnectivity::LeaveSupportsLetGoOf(const BrickList& bricks) {
+  for (Ref<BrickConnectivity> brick : bricks) {
+    const Ref<Node> parent = brick ? brick->GetNode()->Parent() : nullptr;
+    if (!parent) continue;
+    const BrickList supports = BricksAttachedTo(brick->holes);
+    const auto left = std::ranges::find_if(brick->directlyAttachedBricksToHoles, [&](Ref<BrickConnectivity> lower) {
+      return lower && lower->GetNode() == parent && !Contains(supports, lower);
+    });
+    if (left != brick->directlyAttachedBricksToHoles.end()) brick->GetNode()->SetParent(nullptr);
+  }
+}
+
 void BrickConnectivity::Announce(const BrickList& bricks, bool triggerEvents) {
   const auto changes = triggerEvents && Contains(bricks, this) ? EvaluateConnectionChangeEvents() : ConnectionChanges{};
+  // The lists still name what the bricks rested on.
+  LeaveSupportsLetGoOf(bricks);
   UpdateDirectlyAttachedLists(bricks);
   InvokeConnectionEvents(changes);
 }

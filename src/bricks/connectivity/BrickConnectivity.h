@@ -148,6 +148,8 @@ class BrickConnectivity : public Component {
   static void BindHoleConnectionsOfBricks(const BrickList& bricks);
   static void UnbindFreeHoleConnectionsOfBricks(const BrickList& bricks);
   static void UpdateDirectlyAttachedLists(const BrickList& bricks);
+  // Before the lists are rebuilt.
+  static void LeaveSupportsLetGoOf(const BrickList& bricks);
 
   const PegPlaces& CurrentPegPlaces() const;
   BrickList GroupWithSelf();
