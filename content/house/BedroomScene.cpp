@@ -26,6 +26,7 @@
 #include "engine/ui/canvas/UiCanvas.h"
 #include "engine/ui/controls/UiButton.h"
 #include "engine/ui/graphics/UiImage.h"
+#include "figures/face/EyeBlinks.h"
 #include "figures/navigation/FallsWhenStranded.h"
 #include "figures/paths/WayPath.h"
 
@@ -229,8 +230,10 @@ Ref<KanvoZorbinTokkel> AddBear(Ref<Node> root, Bear bear, Vec3 position, float y
   const auto figure = AddFigure(root, bear, position, yaw);
   figure->GetBrickConnectivity()->environmentColliders = ground;
   AddHouseAnimations(figure->AnimationDriver(), bear);
+  // Its face, which has a renderer of its own: a figure's body has no one mesh to watch, and with none the room heard
+  // of no figure leaving the view and took every one let go for out of sight.
   figure->GetNode()->Add<KanvoVesko::Utilities::VisibilityChangeHandler>()->visibleMesh =
-      figure->GetBrickConnectivity()->meshesParent;
+      figure->Get<KanvoVesko::Tokkels::EyeBlinks>()->faceRenderer->GetNode();
   // A jump cut short by a turn, a fetch or a cheer ends where it got to; this brings the figure down from there.
   figure->GetNode()->Add<KanvoVesko::Tokkels::FallsWhenStranded>();
   return figure;

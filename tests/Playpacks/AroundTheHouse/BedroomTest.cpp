@@ -424,6 +424,56 @@ TEST(Bedroom, AFigureLetGoOutOfSightComesBackIn) {
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// Put down where she is seen, a figure stays there: the room took every figure let go for one out of sight, and 4 s
+// later sent her back to the middle of the room.
+TEST(Bedroom, AFigurePutDownInSightStaysThere) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForAnEmptyRoom(app);
+  const Ref<Tokkel> figure = Scene()->tokkels.at(1);
+  app.Drag(figure, Scene()->centerStage->Position() + Vec3{3.5f, 0, 0.5f});
+  app.Step(1);
+  const Vec3 put = figure->Position();
+  app.Step(8);
+  EXPECT_LT(Distance(figure->Position(), put), 0.1f) << fmt::format("put at {}, now at {}", put, figure->Position());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// A figure standing on the end of a brick that a finger carries to the screen's edge rides on beyond it, out of sight,
+// and jumps off when the brick is flicked away, or taken by the unseen wall first. She came down on the floor beyond
+// the side of the view, and the jump took the place of the walk back that her going out of sight had asked for: she
+// stayed there, out of every finger's reach.
+class BedroomOnScreen : public testing::TestWithParam<Vec2i> {};
+
+TEST_P(BedroomOnScreen, AFigureThatComesOffABrickBeyondASideOfTheViewWalksBackIntoIt) {
+  Drive::Driver app{App::Options{.scene = Content::House::BedroomScene, .size = GetParam()}};
+  WaitForAnEmptyRoom(app);
+  const Brick brick = TakeFromList(Content::House::BedroomKit().front());
+  brick->GetNode()->SetPosition(Scene()->plinth->Position() + Vec3{3.5f, 0.1f, -0.5f});
+  app.Step(0.5f);
+  const Ref<Tokkel> figure = Scene()->tokkels.at(1);
+  app.Drag(figure, brick->Position() + Vec3{0.6f, 0.6f, 0});
+  ASSERT_TRUE(figure->GetBrickConnectivity()->IsConnectedTo(brick->GetBrickConnectivity()));
+  app.Step(1);
+  Drive::Finger& finger = app.GetFinger(0);
+  finger.Down(brick);
+  finger.MoveTo("0.999,0.45", 0.6f);
+  finger.Hold(1);
+  finger.MoveBy({0, 0.2f * Screen::Size().y}, 0.05f);
+  finger.Up();
+  app.Step(0.5f);
+  const auto isSeen = [&] {
+    return Utils::IsVisibleByCamera(figure->Position(), Camera::Main()) && Drive::ReachablePoint(figure->GetNode());
+  };
+  ASSERT_FALSE(brick && Contains(Scene()->BricksInScene().Items(), brick.As<BaseDraggableBrick>())) << "out of play";
+  ASSERT_FALSE(figure->GetBrickConnectivity()->IsAttached());
+  ASSERT_FALSE(isSeen()) << fmt::format("her feet beyond the edge, at {}", figure->Position());
+  app.WaitUntil(isSeen, 8, "the figure back in sight");
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BedroomOnScreen, testing::Values(Vec2i{1024, 768}, Vec2i{1280, 720}, Vec2i{1680, 720}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
 // Let go by a finger at the screen's edge with its middle beyond it, short of the unseen wall, a brick lay there
 // showing a sliver that no finger could take, and it never left the view to be taken away. At rest, it comes back into
 // sight.

@@ -56,6 +56,13 @@ void JumpOffUpright(Ref<Tokkel> figure, Ref<BrickConnectivity> brick) {
   TokkelExtensions::JumpFromBrick(figure, brick, {}, TokkelExtensions::StepOffDistance);
 }
 
+// On the floor and going nowhere: neither walking, jumping, falling, held nor standing on a brick.
+bool IsStandingStill(Ref<Tokkel> figure) {
+  const Ref<Animator> animator = figure->AnimationDriver();
+  return !figure->IsDragging() && !figure->NavAgent()->IsEnabled() && !figure->GetBrickConnectivity()->IsAttached() &&
+         !animator->GetBool(AnimationId::IsJumping) && !animator->GetBool(AnimationId::IsFalling);
+}
+
 struct SeatChoice {
   Ref<Tokkel> figure;
   Ref<Peg> peg;
@@ -342,7 +349,9 @@ void BedroomSceneController::SendRandomFigToRandomBrick() {
 
 void BedroomSceneController::HandleTokkelOffscreen(Ref<Node> object, bool visible) {
   const auto figure = object ? object->Get<Tokkel>() : nullptr;
-  if (visible || !figure || figure->IsDragging()) return;
+  // One on its way in sets off from beyond the screen's edge. Put there where a carousel had shown it already, it is
+  // told that it left the view.
+  if (visible || !figure || figure->IsDragging() || !figure->IsTouchable()) return;
   const Callback<> walkBack{this, [=, this] {
                               const auto agent = figure->NavAgent();
                               const float stopping = agent ? agent->stoppingDistance : SeekStoppingDistance;
@@ -351,11 +360,24 @@ void BedroomSceneController::HandleTokkelOffscreen(Ref<Node> object, bool visibl
                                                       stopping);
                             }};
   figure->DoAfter(OffscreenReturnDelay, walkBack, true);
+  walksBackIn.Set(figure, figure->ContinueCurrentAction());
+}
+
+void BedroomSceneController::SendBackFiguresBeyondTheView() {
+  if (!isInPlace || !mainCamera) return;
+  for (Ref<Tokkel> figure : tokkels) {
+    if (!figure || !figure->GetNode()->IsActive() || !IsStandingStill(figure) ||
+        !IsBeyondASideOfTheView(figure->Position()))
+      continue;
+    if (const int* walk = walksBackIn.Find(figure); walk && figure->IsPerformingAction(*walk)) continue;
+    HandleTokkelOffscreen(figure->GetNode(), false);
+  }
 }
 
 void BedroomSceneController::OnLateTick() {
   Base::OnLateTick();
   BringRestingBricksIntoView();
+  SendBackFiguresBeyondTheView();
   static const float leastUpright = std::cos(MostLeanDegrees * Deg2Rad);
   for (Ref<Tokkel> figure : tokkels) {
     if (!figure || figure->IsDragging() || !Support(figure) || (figure->GetNode()->Rotation() * Up).y >= leastUpright)

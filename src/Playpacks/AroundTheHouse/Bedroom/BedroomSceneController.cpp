@@ -491,6 +491,10 @@ void BedroomSceneController::BringRestingBricksIntoView() {
   }
 }
 
+bool BedroomSceneController::IsBeyondASideOfTheView(Vec3 point) const {
+  return InsideSides(mainCamera, point).Least() < 0;
+}
+
 void BedroomSceneController::AttemptToDestroyBrick(Ref<BrickConnectivity> brick) {
   if (!brick || brick->Get<Tokkel>()) return;
   const auto ours = brick->Get<BedroomDraggableBrick>();

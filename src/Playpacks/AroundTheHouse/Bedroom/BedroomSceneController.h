@@ -4,6 +4,7 @@
 #include "Playpacks/AroundTheHouse/Bedroom/BedroomWobblingStack.h"
 #include "activity/carousel/AbstractSceneController.h"
 #include "bricks/blueprints/Blueprint.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/physics/Contacts.h"
 #include "engine/streams/Subject.h"
 #include "figures/Tokkel.h"
@@ -172,6 +173,11 @@ class BedroomSceneController final : public AbstractSceneController<BedroomScene
   // the view to be taken away; thrown in from beyond the edge, it never came into it. One asleep sunk into the floor is
   // lifted out on top of it.
   void BringRestingBricksIntoView();
+  // A figure standing still on the floor beyond a side of the view walks back in, as one that leaves the view does:
+  // the jump that set it down there, as off a brick that a finger carried to the screen's edge, took the place of the
+  // walk back that its going had asked for.
+  void SendBackFiguresBeyondTheView();
+  bool IsBeyondASideOfTheView(Vec3 point) const;
   void UnlockBelowLimit();
   void ShakeFiguresOff(Ref<BrickConnectivity> brick, Callback<Ref<Tokkel>> then = {});
   void FaceCamera(Ref<Tokkel> figure, Callback<> then = {});
@@ -192,6 +198,7 @@ class BedroomSceneController final : public AbstractSceneController<BedroomScene
   WatchedList<Ref<BaseDraggableBrick>> bricksInScene;
   std::vector<BuildStacks> blueprintBuildDataRandomized;
   int tossesComplete = 0;
+  OrderedMap<Ref<Tokkel>, int> walksBackIn;  // the action that each figure last went back into the room by
   static inline int blueprintBuildIndex = 0;
 };
 
