@@ -20,6 +20,7 @@
 #include "engine/navigation/NavigationObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Portrait.h"
+#include "figures/accessories/SurfaceDropItem.h"
 #include "figures/seats/Chair.h"
 #include "input/touch/TouchInput.h"
 
@@ -199,6 +200,9 @@ Ref<Peg> KoshelSeat(BeachScene& day) {
   return day.freePlay->Find("Chair2")->GetInChildren<KanvoVesko::Chair>(IncludeInactive::Yes)->SitPeg();
 }
 
+// Outside the hunt the shovel is a toy of free play like the props: one taken from its bucket and let go where free
+// play's view shows no sand, such as the hunt's shore while a drag stretches the view over it, hops back onto the
+// nearest sand that it shows.
 Ref<BrickConnectivity> AddShovel(Ref<Node> holder) {
   const auto node = holder->AddDormantChild("HuntShovel");
   const auto shovel = MakeHeldItem(node, {.model = Models::Shovel(),
@@ -206,6 +210,8 @@ Ref<BrickConnectivity> AddShovel(Ref<Node> holder) {
                                           .grip = {0, 0.45f, 0},
                                           .yaw = 0,
                                           .hands = HandAlignment::Left});
+  node->Get<SurfaceDropItem>()->onDroppedOnSurface.Wire(shovel,
+                                                        [shovel] { HopBackIntoView(shovel, NearestPropInView); });
   node->Wake();
   return shovel->GetBrickConnectivity();
 }

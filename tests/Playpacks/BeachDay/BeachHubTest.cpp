@@ -163,6 +163,38 @@ TEST(BeachDayScene, AFigureLetGoWhereTheViewWasStretchedPastItsEndIsInViewOnceIt
   EXPECT_LT(zorbin->Position().x, 8) << "on free play's sand";
 }
 
+// The hunt's shovel waits in its bucket in free play, where a finger may take it out when nothing stands before it.
+// Carried the same way and let go
+// over the hunt's shore, it hops back to where free play's view shows it once the view has sprung back.
+TEST(BeachDayScene, TheHuntsShovelLetGoWhereTheViewWasStretchedPastItsEndHopsBackIntoView) {
+  Drive::Driver app{Content::Beach::BeachDayScene};
+  const auto rig = CameraInput::CameraController::Instance();
+  app.Step(6);
+  const Ref<Node> shovel = app.WaitForNode("HuntShovel");
+  // Ramsa in her chair and the parasol stand before it; once they are aside a finger finds it.
+  const Ref<Tokkel> ramsa = Tokkels::TokkelProvider::Instance()->Ramsa();
+  ramsa->GetBrickConnectivity()->Disconnect(true);
+  ramsa->GetNavigation()->PlaceAgent({-4, 0, -2}, true);
+  app.WaitForNode("FreePlay/Parasol")->SetPosition({-3, 0, -3});
+  app.Step(0.5f);
+  ASSERT_TRUE(Drive::ReachablePoint(shovel));
+  const Vec2 screen = Screen::Size();
+  Drive::Finger& holder = app.GetFinger(0);
+  Drive::Finger& panner = app.GetFinger(1);
+  holder.Down(shovel);
+  holder.MoveTo(Vec2{screen.x - 10, screen.y * 0.6f}, 0.3f);
+  panner.Down(Vec2{0.9f, 0.97f} * screen);
+  panner.MoveBy({-0.85f * screen.x, 0}, 0.6f);
+  ASSERT_GT(rig->Position().x, Content::Beach::FreePlayView.maxX + 4);
+  holder.Up();
+  app.Step(1);
+  panner.Up();
+  app.Step(4);
+  EXPECT_NEAR(shovel->Position().y, 0, 0.05f) << "down on the sand";
+  app.PanTo(shovel->Position().x);
+  EXPECT_TRUE(Drive::ReachablePoint(shovel)) << fmt::format("{}", shovel->Position());
+}
+
 // The castle's view shows sand far in front of the beach's, and a tap there sends a figure walking to it. Once the
 // castle closes and the beach's view is back, a figure on its way there ends on sand in view.
 TEST(BeachDayScene, AFigureSentOutOfTheBeachsViewWhileTheCastleWasOpenIsInViewOnceItCloses) {
