@@ -30,6 +30,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/canvas/UiCanvas.h"
 #include "engine/ui/controls/UiButton.h"
+#include "figures/face/EyeBlinks.h"
 #include "figures/navigation/FallsWhenStranded.h"
 
 namespace Content::Drive {
@@ -289,7 +290,10 @@ void AddWalls(Ref<Node> root, Ref<BuildBigThingSceneController> scene) {
 Ref<KanvoZorbinTokkel> AddBear(Ref<Node> root, Bear bear, Vec3 position, const Scenery& ground) {
   const auto figure = AddFigure(root, bear, position);
   figure->GetBrickConnectivity()->environmentColliders = ground;
-  figure->GetNode()->Add<VisibilityChangeHandler>()->visibleMesh = figure->GetBrickConnectivity()->meshesParent;
+  // Its face, which has a renderer of its own: a figure's body has no one mesh to watch, and with none the stage heard
+  // of no figure leaving the view.
+  figure->GetNode()->Add<VisibilityChangeHandler>()->visibleMesh =
+      figure->Get<KanvoVesko::Tokkels::EyeBlinks>()->faceRenderer->GetNode();
   // The reset button stops both figures, one falling from a finger too.
   figure->GetNode()->Add<FallsWhenStranded>();
   return figure;

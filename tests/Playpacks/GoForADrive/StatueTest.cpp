@@ -14,6 +14,7 @@
 #include "foundation/utils/Utils.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Target.h"
 
 namespace Testing {
 namespace {
@@ -23,20 +24,30 @@ using Brick = Ref<BuildBigThingDraggableBrick>;
 using testing::Contains;
 using testing::Not;
 
+Ref<BuildBigThingSceneController> Scene() { return BuildBigThingSceneController::Instance(); }
+Ref<BuildBigThingBricksController> Bricks() { return Scene()->BController(); }
+Ref<BuildBigThingCharactersController> Figures() { return Scene()->Characters(); }
+
+// Once the intro is over and the figures are out of the car.
+void WaitForPlay(Drive::Driver& app) {
+  app.WaitForSound("sfx_gfd_buildbigthing_car_crashing_peanut");
+  app.WaitUntil([] { return Bricks()->Bricks().front()->IsTouchable(); });
+  app.WaitUntil([] { return Scene()->dispenser->IsOpen(); });
+  app.Step(0.6f);
+}
+
+// A brick from the panel, by default from its rainbow item, dropped on the lawn.
+Brick TakeFromPanel(Drive::Driver& app, const char* item = "Rainbow") {
+  app.Tap(item);
+  app.Step(1);
+  return Bricks()->Bricks().back().As<BuildBigThingDraggableBrick>();
+}
+
 class Statue : public testing::Test {
  protected:
-  static Ref<BuildBigThingSceneController> Scene() { return BuildBigThingSceneController::Instance(); }
-  static Ref<BuildBigThingBricksController> Bricks() { return Scene()->BController(); }
-  static Ref<BuildBigThingCharactersController> Figures() { return Scene()->Characters(); }
   static int CountOfBricks() { return CountOf(Bricks()->Bricks()); }
 
-  // Once the intro is over and the figures are out of the car.
-  void WaitForPlay() {
-    app.WaitForSound("sfx_gfd_buildbigthing_car_crashing_peanut");
-    app.WaitUntil([] { return Bricks()->Bricks().front()->IsTouchable(); });
-    app.WaitUntil([] { return Scene()->dispenser->IsOpen(); });
-    app.Step(0.6f);
-  }
+  void WaitForPlay() { Testing::WaitForPlay(app); }
 
   std::vector<Brick> LooseBricks() const {
     std::vector<Brick> loose;
@@ -47,12 +58,7 @@ class Statue : public testing::Test {
     return loose;
   }
 
-  // A brick from the panel, by default from its rainbow item, dropped on the lawn.
-  Brick TakeFromPanel(const char* item = "Rainbow") {
-    app.Tap(item);
-    app.Step(1);
-    return Bricks()->Bricks().back().As<BuildBigThingDraggableBrick>();
-  }
+  Brick TakeFromPanel(const char* item = "Rainbow") { return Testing::TakeFromPanel(app, item); }
 
   static Ref<Hole> FirstStudHole(Brick brick) {
     for (Ref<Hole> hole : brick->GetBrickConnectivity()->holes) {
@@ -249,7 +255,9 @@ TEST_F(Statue, AStackLetGoWithOneSideInAWallLeavesNothingOfTheOtherSideHangingIn
   EXPECT_FALSE(half.at(1) || half.at(3)) << "the left column is gone";
   EXPECT_TRUE(half.at(2) && half.at(4)) << "the right column is not";
   for (const Brick& brick : half) {
-    if (brick) EXPECT_LT(brick->Position().y, 1.5f) << fmt::format("{} at {}", brick->Name(), brick->Position());
+    if (brick)
+      EXPECT_LT(brick->Position().y, 1.5f)
+          << fmt::format("{} at {}", brick->Name(), brick ? brick->Position() : Vec3{});
   }
   EXPECT_EQ(app.ErrorCount(), 0);
 }
@@ -314,7 +322,8 @@ TEST_F(Statue, ALooseBrickPutInAFiguresHandsStaysThere) {
   app.Step(2);
   ASSERT_TRUE(brick);
   EXPECT_TRUE(Figures()->IsHolding(koshel));
-  EXPECT_LT(Distance(brick->Position(), hands->Position()), 0.5f) << fmt::format("{}", brick->Position());
+  EXPECT_LT(Distance(brick->Position(), hands->Position()), 0.5f)
+      << fmt::format("{}", brick ? brick->Position() : Vec3{});
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
@@ -495,6 +504,43 @@ TEST(StatueVisits, LeavingDuringTheIntroLeavesTheStatueWholeAndTheNextVisitStart
   EXPECT_TRUE(std::ranges::all_of(scene->BController()->Bricks(), [](auto brick) { return brick->IsTouchable(); }));
   EXPECT_EQ(app.ErrorCount(), 0);
 }
+
+// Put down where he is seen, a figure stays there.
+TEST_F(Statue, AFigurePutDownInSightStaysThere) {
+  WaitForPlay();
+  const auto koshel = Figures()->Koshel();
+  Figures()->InterruptAllActions();
+  app.Drag(koshel, "0.8,0.3");
+  app.Step(1);
+  const Vec3 put = koshel->Position();
+  app.Step(6);
+  EXPECT_LT(Distance(koshel->Position(), put), 0.1f) << fmt::format("put at {}, now at {}", put, koshel->Position());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// A figure found beyond a side of the view sets off back to the middle of the stage 3 s later. The stage heard nothing
+// of a figure leaving the view, for it watched no mesh of his, and left him there out of every finger's reach.
+class StatueOnScreen : public testing::TestWithParam<Vec2i> {};
+
+TEST_P(StatueOnScreen, AFigureBeyondASideOfTheViewSetsOffBackToTheStage) {
+  Drive::Driver app{App::Options{.scene = "SCN_GoForADrive_BuildBigThing", .size = GetParam()}};
+  WaitForPlay(app);
+  const auto zorbin = Figures()->Zorbin();
+  // Once he has shown how a brick goes back, and his father has fetched one.
+  app.WaitUntil([&] { return Figures()->IsHolding(zorbin); }, 10);
+  app.WaitUntil([&] { return !Figures()->IsHolding(zorbin); }, 10);
+  app.WaitUntil([] { return Figures()->IsHolding(Figures()->Koshel()); }, 10);
+  app.Step(1);
+  zorbin->GetNode()->SetPosition(Utils::ScreenRightPosition(Camera::Main(), zorbin->Position()) + Right * 2);
+  app.Step(0.5f);
+  ASSERT_FALSE(Drive::ReachablePoint(zorbin->GetNode())) << fmt::format("out of sight, at {}", zorbin->Position());
+  EXPECT_FALSE(zorbin->NavAgent()->IsEnabled());
+  app.WaitUntil([&] { return zorbin->NavAgent()->IsEnabled(); }, 4, "the walk back");
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StatueOnScreen, testing::Values(Vec2i{1024, 768}, Vec2i{1280, 720}, Vec2i{1680, 720}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 }  // namespace
 }  // namespace Testing
