@@ -56,11 +56,14 @@ void JumpOffUpright(Ref<Tokkel> figure, Ref<BrickConnectivity> brick) {
   TokkelExtensions::JumpFromBrick(figure, brick, {}, TokkelExtensions::StepOffDistance);
 }
 
-// On the floor and going nowhere: neither walking, jumping, falling, held nor standing on a brick.
+// On the floor and going nowhere: neither walking, jumping, falling, held nor standing on a brick. One that a finger
+// walked along the floor is left with its walking on, and stopped.
 bool IsStandingStill(Ref<Tokkel> figure) {
   const Ref<Animator> animator = figure->AnimationDriver();
-  return !figure->IsDragging() && !figure->NavAgent()->IsEnabled() && !figure->GetBrickConnectivity()->IsAttached() &&
-         !animator->GetBool(AnimationId::IsJumping) && !animator->GetBool(AnimationId::IsFalling);
+  const auto agent = figure->NavAgent();
+  return !figure->IsDragging() && (!agent->IsEnabled() || agent->IsStopped()) &&
+         !figure->GetBrickConnectivity()->IsAttached() && !animator->GetBool(AnimationId::IsJumping) &&
+         !animator->GetBool(AnimationId::IsFalling);
 }
 
 struct SeatChoice {
