@@ -560,5 +560,25 @@ TEST_F(Connectivity, ABrickThatIsHiddenInMidDragComesBackInWorkingOrder) {
   EXPECT_TRUE(red->IsSnapping());
 }
 
+// Another finger may let a stack go onto the brick in hand in the very step that this one lets go of it, after its
+// search chose a seat for it alone: the stack went along to that seat, and its top into the scenery above it.
+TEST_F(Connectivity, WhatJoinsTheBrickInHandAsItIsLetGoMustHaveRoomOnItsSeat) {
+  const Brick carrier = Loose("carrier", Aside);
+  const Vec3 seat{0.4f, 0, 0.4f};
+  PickUp(carrier);
+  CarryTo(seat);
+  ASSERT_TRUE(carrier->IsConnectedTo(plate));
+
+  const Brick rider = Seated("rider", carrier, 0), top = Seated("top", rider, 0);
+  const Bounds topBody = top->bodyCollider->WorldBounds();
+  const auto bough = root->AddChild("Bough", topBody.Center());
+  bough->Add<BoxCollider>([](BoxCollider& box) { box.size = Vec3(0.2f); });
+  for (Brick brick : {carrier, rider, top}) brick->environmentColliders = {bough->Get<Collider>()};
+  finger.Up();
+  EXPECT_FALSE(carrier->IsConnectedTo(plate));
+  EXPECT_FALSE(rider->GetNode()->IsWithin(plate->GetNode()));
+}
+
 }  // namespace
+
 }  // namespace Testing

@@ -166,6 +166,8 @@ class BrickConnectivity : public Component {
   void FloatFree();
   void Unclick();
   bool CanStillSeat(PegAndHolePair pair) const;
+  // What another finger let go onto it since the seat was chosen goes there too, and must have room there.
+  bool LateComersFit(PegAndHolePair pair);
   void GiveBackBodiesOfFormerMembers();
   Routine AnimateRotationRoutine(Quat startRotation, Quat targetRotation);
 

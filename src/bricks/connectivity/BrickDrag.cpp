@@ -149,12 +149,25 @@ bool BrickConnectivity::CanStillSeat(PegAndHolePair pair) const {
   return Contains(draggedBricks, pair.hole->Brick()) && (!holder || Contains(draggedBricks, holder));
 }
 
+bool BrickConnectivity::LateComersFit(PegAndHolePair pair) {
+  if (!testPhysicalFitmentWhileDragging) return true;
+  const Pose seat = EvaluateAttachedPositionAndRotation(pair.peg, pair.hole);
+  return std::ranges::all_of(GetNode()->Children(), [&](Ref<Node> child) {
+    const auto member = child->Get<BrickConnectivity>();
+    if (!member || Contains(draggedBricks, member)) return true;
+    const Vec3 position = seat.position + seat.rotation * child->LocalPosition();
+    const Quat rotation = seat.rotation * child->LocalRotation();
+    return member->TestForOccupiedPegsOverlap(position, rotation, this) &&
+           member->TestPhysicalFitment(position, rotation, false, this);
+  });
+}
+
 void BrickConnectivity::FinishAnimatedDragSnapConnection() {
   // The group is as of the last step. A member taken away since, by a clear button or a fall past the ground while the
   // finger held it, has already let go of all it touched; the rest are let go as after any release.
   std::erase_if(draggedBricks, [](Ref<BrickConnectivity> member) { return !member; });
   const PegAndHolePair pair = dragSnappingPegAndHolePair;
-  if (CanStillSeat(pair)) {
+  if (CanStillSeat(pair) && LateComersFit(pair)) {
     // Still easing, the brick may be nearer a quarter turn that the search never tried.
     GetNode()->SetRotation(testedSeatRotation);
     Connect(pair.peg, pair.hole, draggedBricks, true);
