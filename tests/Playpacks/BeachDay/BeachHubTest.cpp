@@ -137,6 +137,23 @@ TEST(BeachDayScene, OpensWithTheBeachsSoundsAndTheChildrenRunningToTheirWaypoint
     EXPECT_LT(Distance(child->Position(), coolBox), 2.5f) << child->GetNode()->Name();
 }
 
+// One finger carries it to the right edge at that height while another drags the sky on past the pan's right end,
+// which stretches the view over the hunt's shore; the first lets go there, and then the view springs back.
+void LetGoWhereTheViewIsStretchedPastItsEnd(Drive::Driver& app, Ref<Node> carried, float height) {
+  const Vec2 screen = Screen::Size();
+  Drive::Finger& holder = app.GetFinger(0);
+  Drive::Finger& panner = app.GetFinger(1);
+  holder.Down(carried);
+  holder.MoveTo(Vec2{screen.x - 10, screen.y * height}, 0.3f);
+  panner.Down(Vec2{0.9f, 0.97f} * screen);
+  panner.MoveBy({-0.85f * screen.x, 0}, 0.6f);
+  ASSERT_GT(CameraInput::CameraController::Instance()->Position().x, Content::Beach::FreePlayView.maxX + 4);
+  holder.Up();
+  app.Step(1);
+  panner.Up();
+  app.Step(4);
+}
+
 // A drag on the sky that goes on past the pan's right end stretches the view over the hunt's shore. A figure carried
 // along and let go at the edge of that view is back on sand in view once the view has sprung back.
 TEST(BeachDayScene, AFigureLetGoWhereTheViewWasStretchedPastItsEndIsInViewOnceItSpringsBack) {
@@ -144,18 +161,7 @@ TEST(BeachDayScene, AFigureLetGoWhereTheViewWasStretchedPastItsEndIsInViewOnceIt
   const auto rig = CameraInput::CameraController::Instance();
   app.Step(6);
   const Ref<Tokkel> zorbin = Tokkels::TokkelProvider::Instance()->Zorbin();
-  const Vec2 screen = Screen::Size();
-  Drive::Finger& holder = app.GetFinger(0);
-  Drive::Finger& panner = app.GetFinger(1);
-  holder.Down(zorbin);
-  holder.MoveTo(Vec2{screen.x - 10, screen.y * 0.4f}, 0.3f);
-  panner.Down(Vec2{0.9f, 0.97f} * screen);
-  panner.MoveBy({-0.85f * screen.x, 0}, 0.6f);
-  ASSERT_GT(rig->Position().x, Content::Beach::FreePlayView.maxX + 4);
-  holder.Up();
-  app.Step(1);
-  panner.Up();
-  app.Step(4);
+  LetGoWhereTheViewIsStretchedPastItsEnd(app, zorbin->GetNode(), 0.4f);
   EXPECT_NEAR(rig->Position().x, Content::Beach::FreePlayView.maxX, 0.1f);
   EXPECT_FALSE(zorbin->IsDragging());
   EXPECT_TRUE(Utils::IsVisibleByCamera(zorbin->Position() + Up * 0.5f, Camera::Main()))
@@ -164,11 +170,10 @@ TEST(BeachDayScene, AFigureLetGoWhereTheViewWasStretchedPastItsEndIsInViewOnceIt
 }
 
 // The hunt's shovel waits in its bucket in free play, where a finger may take it out when nothing stands before it.
-// Carried the same way and let go
-// over the hunt's shore, it hops back to where free play's view shows it once the view has sprung back.
+// Carried the same way and let go over the hunt's shore, it hops back to where free play's view shows it once the view
+// has sprung back.
 TEST(BeachDayScene, TheHuntsShovelLetGoWhereTheViewWasStretchedPastItsEndHopsBackIntoView) {
   Drive::Driver app{Content::Beach::BeachDayScene};
-  const auto rig = CameraInput::CameraController::Instance();
   app.Step(6);
   const Ref<Node> shovel = app.WaitForNode("HuntShovel");
   // Ramsa in her chair and the parasol stand before it; once they are aside a finger finds it.
@@ -178,18 +183,7 @@ TEST(BeachDayScene, TheHuntsShovelLetGoWhereTheViewWasStretchedPastItsEndHopsBac
   app.WaitForNode("FreePlay/Parasol")->SetPosition({-3, 0, -3});
   app.Step(0.5f);
   ASSERT_TRUE(Drive::ReachablePoint(shovel));
-  const Vec2 screen = Screen::Size();
-  Drive::Finger& holder = app.GetFinger(0);
-  Drive::Finger& panner = app.GetFinger(1);
-  holder.Down(shovel);
-  holder.MoveTo(Vec2{screen.x - 10, screen.y * 0.6f}, 0.3f);
-  panner.Down(Vec2{0.9f, 0.97f} * screen);
-  panner.MoveBy({-0.85f * screen.x, 0}, 0.6f);
-  ASSERT_GT(rig->Position().x, Content::Beach::FreePlayView.maxX + 4);
-  holder.Up();
-  app.Step(1);
-  panner.Up();
-  app.Step(4);
+  LetGoWhereTheViewIsStretchedPastItsEnd(app, shovel, 0.6f);
   EXPECT_NEAR(shovel->Position().y, 0, 0.05f) << "down on the sand";
   app.PanTo(shovel->Position().x);
   EXPECT_TRUE(Drive::ReachablePoint(shovel)) << fmt::format("{}", shovel->Position());
