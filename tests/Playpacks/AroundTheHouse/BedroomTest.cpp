@@ -2,6 +2,7 @@
 #include "Playpacks/AroundTheHouse/Bedroom/BedroomSceneController.h"
 #include "Playpacks/AroundTheHouse/Bedroom/BedroomSitBrick.h"
 #include "bricks/dispenser/BYODispenser.h"
+#include "bricks/utils/VisibilityChangeHandler.h"
 #include "content/common/Carousel.h"
 #include "content/house/BedroomModels.h"
 #include "content/house/BedroomScene.h"
@@ -467,6 +468,40 @@ TEST_P(BedroomOnScreen, AFigureThatComesOffABrickBeyondASideOfTheViewWalksBackIn
   ASSERT_FALSE(brick && Contains(Scene()->BricksInScene().Items(), brick.As<BaseDraggableBrick>())) << "out of play";
   ASSERT_FALSE(figure->GetBrickConnectivity()->IsAttached());
   ASSERT_FALSE(isSeen()) << fmt::format("her feet beyond the edge, at {}", figure->Position());
+  app.WaitUntil(isSeen, 8, "the figure back in sight");
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// Nudged by a finger at the front of the room by a side of the picture, a figure was left standing with her walking on
+// and stopped, and the other one, walked into her by a finger, shoved her on beyond that side. Her face still showed,
+// so nothing told the room that she had left the view, and it took her for one on her way somewhere: she stood there
+// out of every finger's reach.
+TEST_P(BedroomOnScreen, AFigureShovedBeyondASideOfTheViewByAnotherWalksBackIntoIt) {
+  Drive::Driver app{App::Options{.scene = Content::House::BedroomScene, .size = GetParam()}};
+  WaitForAnEmptyRoom(app);
+  const Ref<Tokkel> still = Scene()->tokkels.at(0), walked = Scene()->tokkels.at(1);
+  app.Drag(still, Scene()->centerStage->Position() + Backward * 2.f);  // to the front of the room
+  app.Step(1);
+  const Vec3 side = Utils::ScreenLeftPosition(Camera::Main(), still->Position());
+  app.Drag(still, side + Right * 0.05f);
+  app.Step(1);
+  app.Drag(still, side + Right * 0.3f);  // too short a move to make her an obstacle again, which nothing shoves
+  app.Step(1);
+  ASSERT_TRUE(still->NavAgent()->IsEnabled() && still->NavAgent()->IsStopped()) << "her walking left on, and stopped";
+  Drive::Finger& finger = app.GetFinger(0);
+  finger.Down(walked);
+  finger.MoveTo(still->Position() + Right * 1.5f, 0.6f);
+  finger.MoveTo(still->Position() + Right * 0.1f, 0.6f);  // into her from the middle of the room
+  finger.Hold(0.5f);
+  finger.MoveTo(Scene()->centerStage->Position(), 0.5f);
+  finger.Hold(0.3f);
+  finger.Up();
+  app.Step(0.5f);
+  const auto isSeen = [&] {
+    return Utils::IsVisibleByCamera(still->Position(), Camera::Main()) && Drive::ReachablePoint(still->GetNode());
+  };
+  ASSERT_FALSE(isSeen()) << fmt::format("her feet beyond the side, at {}", still->Position());
+  ASSERT_TRUE(still->Get<Utilities::VisibilityChangeHandler>()->IsRendererVisible()) << "her face in the picture";
   app.WaitUntil(isSeen, 8, "the figure back in sight");
   EXPECT_EQ(app.ErrorCount(), 0);
 }
