@@ -607,6 +607,29 @@ TEST_F(DriveTimeTest, AFigureStandingAboutAtAStopLetGoOutOfSightWalksBackIntoVie
   }
 }
 
+// Let go where the camera, still gliding into the stop's framing, shows it for a moment, a figure standing about walks
+// back to its place. A tap on the way ended the walk with the answer, and left it standing where the framing, once the
+// camera got there, showed it no more, out of every finger's reach: it walks on once it has answered.
+TEST_F(DriveTimeTest, AFigureTappedOnItsWayBackIntoTheStopsViewWalksOnOnceItHasAnswered) {
+  DriveToAStop();
+  const Ref<DriveTimeTokkel> koshel = scene->Koshel();
+  app.WaitUntil([&] { return !koshel->IsInCar() && !koshel->IsAboveTheGround(); }, 5);
+  koshel->SetCurrentActivity(scene->idleActivity);
+  const Ref<Camera> camera = Camera::Main();
+  const auto middle = [&] { return koshel->Position() + Up * DriveTimeSceneController::figureMiddle; };
+  Drive::Finger& finger = app.GetFinger();
+  finger.Down(koshel);
+  finger.MoveTo(Vec2{0.15f, 0.15f} * Screen::Size(), 0.4f);
+  finger.Up();
+  app.Step(0.3f);
+  ASSERT_TRUE(Utils::IsVisibleByCamera(middle(), camera));
+  ASSERT_FALSE(scene->IsInView(middle()));
+  app.Tap(koshel);
+  app.Step(10);
+  EXPECT_TRUE(Utils::IsVisibleByCamera(middle(), camera));
+  EXPECT_EQ(koshel->CurrentActivity(), scene->idleActivity);
+}
+
 // Seated by hand while waiting to wave, a figure still waves at the next time-out; when the family set off before the
 // wave was over, its end sent the figure on to stand about, and it walked out of the moving car and was left behind.
 TEST_F(DriveTimeTest, AFigureWavingInItsSeatAsTheFamilySetsOffStaysInTheCar) {

@@ -180,8 +180,17 @@ void DriveTimeIdleActivity::WalkToItsPlace(Ref<Tokkel> figure) {
   }
 }
 
+void DriveTimeIdleActivity::WalkToItsPlaceIfOutOfView(Ref<Tokkel> figure) {
+  const auto scene = DriveTimeSceneController::Instance();
+  if (figure && scene && !scene->IsInView(figure->Position() + Up * DriveTimeSceneController::figureMiddle)) {
+    WalkToItsPlace(figure);
+  }
+}
+
+// The answer cuts short a walk to its place, which may have been taking it back from where the camera, still on its way
+// to the stop's view, showed it for a moment: it walks on once it has answered.
 void DriveTimeIdleActivity::HandleTokkelTap(Ref<Tokkel> figure, PointerEvent pointer) {
-  figure->PerformDefaultTapReaction();
+  figure->PerformDefaultTapReaction({this, [this, figure] { WalkToItsPlaceIfOutOfView(figure); }});
   DriveTimeActivity::HandleTokkelTap(figure, pointer);
 }
 

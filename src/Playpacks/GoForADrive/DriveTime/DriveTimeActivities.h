@@ -108,6 +108,8 @@ class DriveTimeIdleActivity : public DriveTimeActivity {
   void HandleTimeOut() override { WaveAtCamera(); }
   // Walks it to its place beside the car, where it turns to the camera.
   void WalkToItsPlace(Ref<Tokkels::Tokkel> figure);
+  // Only where the stop's view, once the camera is there, will not show it: a finger could not find it there.
+  void WalkToItsPlaceIfOutOfView(Ref<Tokkels::Tokkel> figure);
 };
 
 // The family lines up at the fence to wave at the animals, when one of them is tapped.

@@ -454,9 +454,7 @@ void DriveTimeSceneController::HandleTokkelDragEnd(Ref<IDraggable> dragged, Poin
   // One already standing about stays where it was put down, unless no finger can find it there.
   const auto standAbout = [this, figure] {
     if (figure->CurrentActivity() != idleActivity) return figure->SetCurrentActivity(idleActivity);
-    if (!IsInView(figure->Position() + Up * figureMiddle)) {
-      idleActivity->WalkToItsPlace(figure);
-    }
+    idleActivity->WalkToItsPlaceIfOutOfView(figure);
   };
   figure->DoWhenCanWalk({this, standAbout});
 }
