@@ -178,6 +178,22 @@ Ref<NavigationObstacle> AddWall(Ref<Node> node, float depth) {
   return wall;
 }
 
+// Free play's view reaches towards the hunt only so far: with the rig at the right end of its pan, on the narrowest
+// screens, as far as a line that runs out from the camera, short of the strip; the sand beyond it joins the strip. A
+// figure sent walking there by a tap while a drag stretches the view over the hunt's shore would be out of sight, and
+// of reach, once the view springs back. So the gate also closes the way a figure's size inside that line, all along
+// the strip's depth, where the line runs on below the bottom of the view too.
+void AddEdgeOfTheView(Ref<Node> gate) {
+  constexpr float FigureSize = 0.6f, FarRight = 1000;
+  const float nearZ = NearestGroundInView(FreePlayView) + FigureSize, farZ = HuntStrip.y + HuntStrip.height;
+  const auto edgeAt = [](float z) { return NearestGroundInView(FreePlayView, {FarRight, 0, z}, FigureSize); };
+  const Vec3 start = edgeAt(nearZ), along = Normalized(edgeAt(farZ) - start);
+  const float from = (HuntStrip.y - nearZ) / along.z, to = (farZ - nearZ) / along.z;
+  const Ref<Node> edge = gate->AddChild("EdgeOfTheView");
+  edge->SetPositionAndRotation(start + along * (from + to) / 2, LookRotation(along));
+  AddWall(edge, to - from);
+}
+
 // Each stage is closed ahead by a groyne, which moves on with the stage; behind, the way back to free play stays open,
 // and the groyne that is crossed to reach a stage stands aside.
 void AddPlayAreas(Ref<Controller> hunt, Ref<Node> grounds) {
@@ -228,9 +244,11 @@ void AddPlaces(BeachScene& day, Ref<Controller> hunt, Ref<Node> grounds) {
   hunt->koshelSitPeg = hunt->ramsaSitPeg = KoshelSeat(day);
   hunt->shovelHolder = grounds->Find("ShovelHolder/Shovel");
   hunt->shovel = AddShovel(hunt->shovelHolder);
-  // Keeps the figures of free play off the hunt's strip.
+  // Keeps the figures of free play off the hunt's strip, and off the sand before it that free play's view does not
+  // show.
   const auto gate = grounds->AddChild("BeforeGameStarts", {HuntStrip.x - 0.5f, 0, HuntStrip.y + HuntStrip.height / 2});
   AddWall(gate, HuntStrip.height);
+  AddEdgeOfTheView(gate);
   hunt->beforeGameStartsObstacle = gate;
 }
 

@@ -169,6 +169,34 @@ TEST(BeachDayScene, AFigureLetGoWhereTheViewWasStretchedPastItsEndIsInViewOnceIt
   EXPECT_LT(zorbin->Position().x, 8) << "on free play's sand";
 }
 
+// Stretched that way, the view shows the sand on towards the hunt's strip, and a tap there sends the figure last
+// touched walking to it. On every screen she stops where free play's view shows her, so that a finger finds her once
+// it springs back.
+class BeachDayStretchedView : public testing::TestWithParam<Vec2i> {};
+
+TEST_P(BeachDayStretchedView, AFigureSentWhereTheViewWasStretchedPastItsEndStopsInView) {
+  Drive::Driver app(App::Options{.scene = Content::Beach::BeachDayScene, .size = GetParam()});
+  app.Step(14);  // past the children's first run
+  const Ref<Tokkel> tuvva = Tokkels::TokkelProvider::Instance()->Tuvva();
+  app.Tap(tuvva->GetNode());
+  ASSERT_EQ(Tokkel::ActiveTokkel(), tuvva);
+  const Vec2 screen = Screen::Size();
+  Drive::Finger& panner = app.GetFinger(1);
+  panner.Down(Vec2{0.9f, 0.97f} * screen);
+  panner.MoveBy({-0.85f * screen.x, 0}, 0.6f);
+  ASSERT_GT(CameraInput::CameraController::Instance()->Position().x, Content::Beach::FreePlayView.maxX + 4);
+  app.GetFinger(0).Tap(Vec2{0.8f, 0.4f} * screen);
+  panner.Up();
+  app.Step(12);
+  ASSERT_FALSE(IsMoving(tuvva));
+  app.PanTo(tuvva->Position().x);
+  app.Step(2);  // for a pan that went on past the end to spring back
+  EXPECT_TRUE(Drive::ReachablePoint(tuvva->GetNode())) << fmt::format("{}", tuvva->Position());
+}
+
+INSTANTIATE_TEST_SUITE_P(, BeachDayStretchedView, testing::Values(Vec2i{1024, 768}, Vec2i{1280, 720}, Vec2i{1680, 720}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
 // The hunt's shovel waits in its bucket in free play, where a finger may take it out when nothing stands before it.
 // Carried the same way and let go over the hunt's shore, it hops back to where free play's view shows it once the view
 // has sprung back.
