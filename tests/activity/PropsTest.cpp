@@ -180,6 +180,24 @@ TEST_F(Props, ConfettiMovesToTheEdgesOfItsView) {
   EXPECT_TRUE(Near(inUi->confettiRight->Position(), {half.x, -half.y, 0}));
 }
 
+// To hide the game for a picture, the developer's tool switches every camera off. Confetti built meanwhile, as in a
+// carousel's activity that loads then, still flies from the edges of that camera's view, hidden or shown again.
+TEST_F(Props, ConfettiBuiltWhileTheCameraIsOffFindsItsView) {
+  camera->orthographic = false;
+  camera->SetEnabled(false);
+  const auto confetti = AddConfettiCelebration(stage, Zero);
+  Wake();
+  ASSERT_FALSE(Camera::Main());
+  const Vec2 half = camera->ViewSizeAt(10) / 2;
+  for (const bool shown : {false, true}) {
+    camera->SetEnabled(shown);
+    confetti->confettiLeft->GetNode()->SetPosition(Zero);
+    confetti->SetConfettiPosition();
+    EXPECT_TRUE(Near(confetti->confettiLeft->Position(), Left * (half.x + 0.5f))) << shown;
+    EXPECT_TRUE(Near(confetti->confettiCenter->Position(), Up * (half.y + 0.5f))) << shown;
+  }
+}
+
 TEST_F(Props, SmallEffectsClearUpAfterThemselves) {
   const auto hearts = AddRisingHearts(stage, {});
   const auto splash = AddAnimationSplash(stage->AddChild("Figure"));

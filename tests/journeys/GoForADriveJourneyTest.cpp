@@ -1,5 +1,9 @@
+#include "Playpacks/GoForADrive/WindowGames/WindowGamesSceneController.h"
 #include "content/drive/GoForADriveScenes.h"
+#include "devtools/screenshots/ScreenshotUtility.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/canvas/UiCanvas.h"
 #include "tests/journeys/CarouselJourney.h"
 
 namespace Testing {
@@ -25,6 +29,29 @@ TEST(DriveCarousel, EachActivityStandsOnTheDrivesOneGround) {
     EXPECT_EQ(grounds, 1);
     app.SlideRight();
   }
+}
+
+// To hide the game for a picture, the developer's tool switches every camera off, the carousel's too. An activity
+// that loads and slides in meanwhile still finds that camera, for its confetti, its screen and its road, and plays on
+// with it once the game is shown again.
+TEST(DriveCarousel, ActivitiesLoadedWhileTheGameIsHiddenFindItsCamera) {
+  DriveApp app;
+  const Ref<Camera> camera = Camera::Main();
+  const Ref<Node> node = Node::Create("Tool");
+  node->MakePersistent();
+  const auto tool = node->Add<ScreenshotUtility::ScreenshotUtility>();
+  tool->ToggleGameVisibility();
+  ASSERT_FALSE(Camera::Main());
+  app.SlideRight();
+  app.SlideRight();
+  ASSERT_EQ(DriveApp::Current(), Content::GoForADrive::WindowGames.index);
+  const auto game = KanvoVesko::GoForADrive::WindowGamesSceneController::Instance();
+  EXPECT_EQ(game->windowCanvas->GetCamera(), camera);
+  app.Step(1);
+
+  tool->ToggleGameVisibility();
+  app.Step(4);
+  for (std::size_t slide = 0; slide < Content::GoForADrive::Activities.size(); ++slide) app.SlideRight();
 }
 
 class DriveCarouselExit : public testing::TestWithParam<Content::CarouselEntry> {};

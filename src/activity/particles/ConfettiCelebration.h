@@ -1,10 +1,10 @@
 #pragma once
 
 #include "activity/carousel/IActiveSceneCheck.h"
+#include "engine/render/Camera.h"
 #include "foundation/Prelude.h"
 
 namespace Engine {
-class Camera;
 class ParticleSystem;
 }  // namespace Engine
 
@@ -32,7 +32,7 @@ class ConfettiCelebration : public Component {
  protected:
   void OnCreate() override;
 
-  Ref<Camera> mainCam;
+  MainCameraRef mainCam;
 
  private:
   std::array<Ref<ParticleSystem>, 3> Emitters() const { return {confettiLeft, confettiCenter, confettiRight}; }

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Application.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -21,6 +22,15 @@ Ref<Camera> Camera::Main() {
     if (camera->GetNode()->Tag() == MainTag) return camera;
   }
   return nullptr;
+}
+
+Ref<Camera> Camera::MainEvenIfOff() {
+  if (const Ref<Camera> main = Main()) return main;
+  Ref<Camera> oldest;
+  for (const Ref<Camera>& camera : Scenes::FindAll<Camera>()) {
+    if (camera->GetNode()->Tag() == MainTag && !camera->IsEnabled() && (!oldest || camera < oldest)) oldest = camera;
+  }
+  return oldest;
 }
 
 std::vector<Ref<Camera>> Camera::All() {

@@ -23,6 +23,9 @@ class Camera : public Component {
 
   // The first enabled camera whose node has MainTag, if any. Cheap.
   static Ref<Camera> Main();
+  // Main(), or while every camera with MainTag is switched off (as when the game is hidden for a picture), the oldest
+  // of those on an active node: it still stands where the view will be.
+  static Ref<Camera> MainEvenIfOff();
   // The enabled cameras, by depth and then by age.
   static std::vector<Ref<Camera>> All();
 
@@ -75,6 +78,26 @@ class Camera : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+};
+
+// The main camera as a component keeps it. Given none, it looks for one (switched off or not) each time it is used
+// until it finds one, and it looks again once that one is gone, so that what is built or used while every camera is
+// switched off still finds the view.
+class MainCameraRef {
+ public:
+  MainCameraRef() = default;
+  MainCameraRef(Ref<Camera> camera) : camera(camera) {}
+
+  Ref<Camera> Get() const {
+    if (!camera) camera = Camera::MainEvenIfOff();
+    return camera;
+  }
+  operator Ref<Camera>() const { return Get(); }
+  Camera* operator->() const { return Get().operator->(); }
+  explicit operator bool() const { return static_cast<bool>(Get()); }
+
+ private:
+  mutable Ref<Camera> camera;
 };
 
 }  // namespace Engine

@@ -87,6 +87,28 @@ TEST(Camera, MainIsFoundDuringCreationAndOnlyWhileEnabled) {
   EXPECT_FALSE(Camera::Main());
 }
 
+// What keeps the main camera finds it switched off too, as the developer's tool leaves every camera to hide the game,
+// and finds it again once the one it had is gone.
+TEST(Camera, AKeptMainCameraIsFoundWhileSwitchedOffAndAgainOnceGone) {
+  const Ref<Camera> first = AddMainCamera(Node::Create("First")), second = AddMainCamera(Node::Create("Second"));
+  AddMainCamera(Node::Create("Away"))->GetNode()->SetActive(false);
+  Node::Create("Other")->Add<Camera>()->SetEnabled(false);
+  second->SetEnabled(false);
+  EXPECT_EQ(Camera::MainEvenIfOff(), first);
+  first->SetEnabled(false);
+  ASSERT_FALSE(Camera::Main());
+  EXPECT_EQ(Camera::MainEvenIfOff(), first);
+
+  MainCameraRef kept = Camera::Main();
+  EXPECT_EQ(kept.Get(), first);
+  Destroy(first->GetNode());
+  Step();
+  EXPECT_EQ(kept.Get(), second);
+  Destroy(second->GetNode());
+  Step();
+  EXPECT_FALSE(kept);
+}
+
 TEST(Renderer, VisibilityFollowsFrustaAndLayersWithoutAContext) {
   const Ref<Camera> camera = AddMainCamera(Node::Create("Camera"));
   const Ref<Node> node = Node::Create("Prop");

@@ -158,7 +158,7 @@ void MagicXylophoneDraggableParticleTargets::ConvertDistances(std::initializer_l
   for (float* distance : distances) *distance = (*distance * side) * (*distance * side);
 }
 
-Ref<Camera> MagicXylophoneDraggableParticleTargets::ScreenCamera() const { return mainCam ? mainCam : Camera::Main(); }
+Ref<Camera> MagicXylophoneDraggableParticleTargets::ScreenCamera() const { return mainCam; }
 
 void MagicXylophoneDraggableParticleTargets::RunAway(Ref<MagicXylophoneTokkel> figure, PointerEvent pointer) {
   const Ref<DragSettings> settings = figure->GetDragSettings();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Playpacks/AroundTheHouse/Backyard/BackyardInterfaces.h"
+#include "engine/render/Camera.h"
 #include "input/touch/Touchables.h"
 
 namespace Engine {
@@ -117,7 +118,7 @@ class MagicXylophoneDraggableParticleTargets {
   // The figure runs from the point under the finger, and laughs when it gets away.
   static void RunAway(Ref<MagicXylophoneTokkel> figure, PointerEvent pointer);
 
-  Ref<Camera> mainCam;
+  MainCameraRef mainCam;
 };
 
 class MagicXylophoneDraggableParticleSpawnerMud : public MagicXylophoneAbstractDraggableParticleSpawner,

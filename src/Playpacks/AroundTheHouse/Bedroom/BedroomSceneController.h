@@ -6,6 +6,7 @@
 #include "bricks/blueprints/Blueprint.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/physics/Contacts.h"
+#include "engine/render/Camera.h"
 #include "engine/streams/Subject.h"
 #include "figures/Tokkel.h"
 
@@ -187,7 +188,7 @@ class BedroomSceneController final : public AbstractSceneController<BedroomScene
   Ref<BedroomDraggableBrick> NearestLooseBrick(Vec3 position) const;
   std::vector<Ref<AbstractTappable>> Touchables() const;
 
-  Ref<Camera> mainCamera;
+  MainCameraRef mainCamera;
   bool isFirstRun = true;
   bool isInPlace = false;  // from the end of its slide in to its slide away
   bool areWallsDue = false;
@@ -220,7 +221,7 @@ class BedroomBrickDestroyer final : public Component, public ITriggerListener {
   void OnCreate() override;
 
  private:
-  Ref<Camera> cam;
+  MainCameraRef cam;
   bool isSetupNeeded = true;
 };
 

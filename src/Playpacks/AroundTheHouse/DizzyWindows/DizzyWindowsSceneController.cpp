@@ -70,7 +70,7 @@ Ref<DizzyWindowsObject> DizzyWindowsSceneController::ObjectOf(Ref<Component> com
 }
 
 Ref<Node> DizzyWindowsSceneController::CameraNode() const {
-  const Ref<Camera> camera = mainCamera ? mainCamera : Camera::Main();
+  const Ref<Camera> camera = mainCamera;
   return camera ? camera->GetNode() : nullptr;
 }
 
@@ -480,7 +480,7 @@ void DizzyWindowsSceneController::ResetFindableObjects(Subject<int> onHooverComp
     if (clearing == clearings) AfterTheHoover();
     onHooverComplete.Complete();
   };
-  BrickUtils::HooverUpBricks(hooveredBricks, this, mainCamera ? mainCamera : Camera::Main(), false, {this, hoovered});
+  BrickUtils::HooverUpBricks(hooveredBricks, this, mainCamera, false, {this, hoovered});
 }
 
 void DizzyWindowsSceneController::AfterTheHoover() {

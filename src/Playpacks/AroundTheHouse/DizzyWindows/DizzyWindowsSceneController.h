@@ -4,6 +4,7 @@
 #include "Playpacks/AroundTheHouse/DizzyWindows/DizzyWindowsSpinner.h"
 #include "activity/carousel/AbstractSceneController.h"
 #include "activity/particles/ConfettiCelebration.h"
+#include "engine/render/Camera.h"
 #include "figures/accessories/HoldableBrick.h"
 
 namespace KanvoVesko::AroundTheHouse {
@@ -153,7 +154,7 @@ class DizzyWindowsSceneController : public AbstractSceneController<DizzyWindowsS
     Quat rotation;
   };
   std::vector<ToyHome> toyHomes;  // filled when the room is first shown
-  Ref<Camera> mainCamera;
+  MainCameraRef mainCamera;
   DizzyWindowsId objectToFind = DizzyWindowsId::None;
   std::vector<DizzyWindowsId> findableObjects;
   const std::vector<DizzyWindowsId> findableFigIds{DizzyWindowsId::Tuvva, DizzyWindowsId::Zorbin, DizzyWindowsId::Ramsa,

@@ -156,7 +156,7 @@ void FloorIsLavaBricksController::HooverUp() {
     piece->GetBrickConnectivity()->Disconnect(true);
   }
   const std::vector<Ref<FloorIsLavaDraggableBrick>> copy = std::exchange(bricks, {});
-  BrickUtils::HooverUpBricks(copy, this, cam ? cam : Camera::Main(), true);
+  BrickUtils::HooverUpBricks(copy, this, cam, true);
 }
 
 }  // namespace KanvoVesko::AroundTheHouse

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Playpacks/AroundTheHouse/FloorIsLava/FloorIsLavaDraggableBrick.h"
+#include "engine/render/Camera.h"
 
 namespace KanvoVesko::AroundTheHouse {
 
@@ -50,7 +51,7 @@ class FloorIsLavaBricksController : public Component {
   void Unsubscribe(Ref<FloorIsLavaDraggableBrick> piece);
   bool IsActiveFigure(Ref<BrickConnectivity> brick) const;
 
-  Ref<Camera> cam;
+  MainCameraRef cam;
 };
 
 }  // namespace KanvoVesko::AroundTheHouse

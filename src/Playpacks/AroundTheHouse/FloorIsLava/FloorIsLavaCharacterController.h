@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Layers.h"
+#include "engine/render/Camera.h"
 #include "figures/KanvoZorbinTokkel.h"
 
 namespace KanvoVesko::AroundTheHouse {
@@ -84,7 +85,7 @@ class FloorIsLavaCharacterController : public Component {
 
   Ref<KanvoZorbinTokkel> activeCharacter;
   Ref<Peg> jumpTarget;
-  Ref<Camera> cam;
+  MainCameraRef cam;
   std::map<Ref<Node>, Ref<Peg>> restingPegs;
   float jumpingDistance = 0;
   bool isJumping = false, isLocked = false;

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "engine/core/Template.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/TweenHandle.h"
 #include "figures/KanvoZorbinTokkel.h"
-
-namespace Engine {
-class Camera;
-}
 
 namespace KanvoVesko::Effects {
 class ScalingShadow;
@@ -64,7 +61,7 @@ class FloorIsLavaLevel : public Component {
   TweenHandle levelResetSeq, bricksAnimationTween;
   bool isHardModeOn = false;
   std::vector<Ref<Effects::ScalingShadow>> shadows;
-  Ref<Camera> cam;
+  MainCameraRef cam;
 };
 
 }  // namespace KanvoVesko::AroundTheHouse

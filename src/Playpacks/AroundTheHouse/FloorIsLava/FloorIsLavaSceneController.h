@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activity/carousel/AbstractSceneController.h"
+#include "engine/render/Camera.h"
 
 namespace KanvoVesko::AroundTheHouse {
 
@@ -37,7 +38,7 @@ class FloorIsLavaSceneController : public AbstractSceneController<FloorIsLavaSce
   std::vector<Ref<AbstractTappable>> Touchables() const;
   void WaveAll();
 
-  Ref<Camera> cam;
+  MainCameraRef cam;
 };
 
 }  // namespace KanvoVesko::AroundTheHouse

@@ -43,7 +43,7 @@ void DriveTimeActivity::MoveOn(Ref<Tokkel> figure, Ref<AbstractActivityControlle
 Ref<Node> DriveTimeActivity::CameraNode() {
   if (const auto effects = CameraEffects::Instance(); effects && effects->CamTransform())
     return effects->CamTransform();
-  return Camera::Main()->GetNode();
+  return Camera::MainEvenIfOff()->GetNode();
 }
 
 void DriveTimeActivity::FaceCamera(Ref<Tokkel> figure, Callback<> then) {

@@ -218,7 +218,7 @@ void DriveTimeTapPlayPickup::MakeTokkelPickup() {
   // camera is still gliding past: the fetcher would stand there out of sight.
   if (const auto scene = DriveTimeSceneController::Instance()) {
     if (!scene->IsInView(goal)) return;
-  } else if (const Ref<Camera> camera = Camera::Main(); camera && !Utils::IsVisibleByCamera(goal, camera)) {
+  } else if (const Ref<Camera> camera = Camera::MainEvenIfOff(); camera && !Utils::IsVisibleByCamera(goal, camera)) {
     return;
   }
   figure->GoToDestination(goal, {this, [this, figure] { HandleArrived(figure); }});
@@ -232,7 +232,7 @@ void DriveTimeTapPlayPickup::HandleArrived(Ref<Tokkel> figure) {
   const auto holdable = Get<IHoldable>();
   if (!holdable || !TokkelExtensions::CanHold(figure, holdable)) return;
   figure->TryGrabItem(holdable, {figure, [figure] {
-                                   if (const auto camera = Camera::Main())
+                                   if (const auto camera = Camera::MainEvenIfOff())
                                      figure->TurnTo(camera->GetNode()->Position());
                                  }});
 }

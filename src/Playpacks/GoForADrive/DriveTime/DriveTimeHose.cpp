@@ -21,7 +21,7 @@ void DriveTimeHoseHandle::OnCreate() {
 
 bool DriveTimeHoseHandle::IsCloseEnoughToCar() const {
   const auto scene = DriveTimeSceneController::Instance();
-  const Ref<Camera> camera = GetTouchInput()->InputCamera() ? GetTouchInput()->InputCamera() : Camera::Main();
+  const Ref<Camera> camera = GetTouchInput()->InputCamera() ? GetTouchInput()->InputCamera() : Camera::MainEvenIfOff();
   if (!scene || !scene->Car() || !camera) return false;
   const Vec2 nozzle = XY(camera->WorldToScreen(Position()));
   const Vec2 car = XY(camera->WorldToScreen(scene->Car()->Position() + Up * SnapPointHeight));

@@ -6,6 +6,7 @@
 #include "activity/carousel/AbstractSceneController.h"
 #include "activity/scenery/ScrollingBackground.h"
 #include "activity/ui/ScreenEffects.h"
+#include "engine/render/Camera.h"
 #include "figures/KanvoZorbinTokkel.h"
 #include "figures/paths/PathFollower.h"
 
@@ -158,7 +159,7 @@ class DriveTimeSceneController : public AbstractSceneController<DriveTimeSceneCo
 
   GameStates gameState = GameStates::Driving;
   Ref<AbstractDriveTimeOneShotBackground> activeStoppingBackground;
-  Ref<Camera> mainCam;
+  MainCameraRef mainCam;
   Ref<Node> originalCameraRef;
   float backgroundScrollingSpeed = 0;
   int stopCount = 0;

@@ -163,7 +163,7 @@ void DriveTimeOneShotBackgroundPetrolStation::HandleTimeout() {
   if (!scene || !hoseHandle) return;
   const Ref<BrickConnectivity> nozzle = hoseHandle->GetBrickConnectivity();
   for (Ref<DriveTimeTokkel> figure : scene->Tokkels()) {
-    if (Contains(figure->HeldBricks(), nozzle)) return figure->WaveAt(Camera::Main()->GetNode());
+    if (Contains(figure->HeldBricks(), nozzle)) return figure->WaveAt(Camera::MainEvenIfOff()->GetNode());
   }
   if (hoseHandle->IsDragging() || !isWobbleAvailable || !IsOnPump()) return;
   isWobbleAvailable = false;

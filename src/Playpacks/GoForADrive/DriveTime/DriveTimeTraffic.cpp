@@ -17,7 +17,7 @@ Ref<Controller> Scene() { return Controller::Instance(); }
 }  // namespace
 
 void DriveTimeLane::SetScreenEdgeOffset() {
-  const Ref<Camera> camera = Camera::Main();
+  const Ref<Camera> camera = Camera::MainEvenIfOff();
   startPoint->SetPosition(Utils::ScreenRightPosition(camera, startPoint->Position()) + Right * screenEdgeOffset);
   endPoint->SetPosition(Utils::ScreenLeftPosition(camera, endPoint->Position()) + Left * screenEdgeOffset);
 }

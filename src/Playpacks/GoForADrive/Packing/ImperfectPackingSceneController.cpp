@@ -432,7 +432,7 @@ void ImperfectPackingSceneController::StopFreakingOut() {
 
 Routine ImperfectPackingSceneController::FreakoutRoutine() {
   isFreakingOut = true;
-  const Ref<Camera> camera = mainCamera ? mainCamera : Camera::Main();
+  const Ref<Camera> camera = mainCamera;
   Ref<Node> lookTarget = camera ? camera->GetNode() : nullptr;
   for (;;) {
     if (!car->IsPrecariousModeActivated() || sceneState == SceneState::Celebration) {
@@ -640,7 +640,7 @@ void ImperfectPackingSceneController::HooverUp() {
     }
     brick->GetBrickConnectivity()->Disconnect(true);
   }
-  BrickUtils::HooverUpBricks(bricks, this, mainCamera ? mainCamera : Camera::Main(), true);
+  BrickUtils::HooverUpBricks(bricks, this, mainCamera, true);
   allSceneBricks.clear();
 }
 
@@ -804,7 +804,7 @@ Routine ImperfectPackingSceneController::StepOffOnceLetGo(Ref<ImperfectPackingTo
 }
 
 void ImperfectPackingSceneController::StepOffIfOutOfView(Ref<ImperfectPackingTokkel> figure) {
-  const Ref<Camera> camera = mainCamera ? mainCamera : Camera::Main();
+  const Ref<Camera> camera = mainCamera;
   if (!figure || !camera || figure->IsDragging() ||
       Utils::IsVisibleByCamera(figure->Position() + Up * FigureMiddle, camera)) {
     return;
@@ -861,7 +861,7 @@ Routine ImperfectPackingSceneController::DropFallingBricksRoutine() {
 void ImperfectPackingSceneController::DropBrick(Ref<BaseDraggableBrick> brick) {
   // One that was hoovered or destroyed while it waited stays gone.
   if (!IsLiveItem(brick)) return;
-  const Vec3 top = Utils::ScreenTopPosition(mainCamera ? mainCamera : Camera::Main(), middleSpot) + Up * DropHeight;
+  const Vec3 top = Utils::ScreenTopPosition(mainCamera, middleSpot) + Up * DropHeight;
   brick->GetNode()->SetPosition(top);
   brick->GetNode()->SetRotation(Identity);
   if (!RigidBody::On(brick->GetNode())) brick->GetNode()->Add<RigidBody>();

@@ -5,6 +5,7 @@
 #include "Playpacks/GoForADrive/Packing/ImperfectPackingCar.h"
 #include "activity/carousel/AbstractSceneController.h"
 #include "activity/particles/ConfettiCelebration.h"
+#include "engine/render/Camera.h"
 
 namespace KanvoVesko::Utilities {
 class VisibilityChangeHandler;
@@ -134,7 +135,7 @@ class ImperfectPackingSceneController : public AbstractSceneController<Imperfect
   }
   std::vector<Ref<AbstractTappable>> Touchables(const std::vector<Ref<BaseDraggableBrick>>& bricks) const;
 
-  Ref<Camera> mainCamera;
+  MainCameraRef mainCamera;
   Ref<ImperfectPackingTokkel> restockingTokkel;
   SceneState sceneState = SceneState::None;
   bool buckarooHappening = false;

@@ -2,6 +2,7 @@
 
 #include "bricks/BaseDraggableBrick.h"
 #include "engine/physics/Contacts.h"
+#include "engine/render/Camera.h"
 #include "foundation/timing/TimeOutManager.h"
 #include "input/lists/DragOutElement.h"
 
@@ -69,7 +70,7 @@ class BuildBigThingBricksController final : public Component, public ITimeOutHan
   Routine FlickDiscardBrickRoutine(Ref<BaseDraggableBrick> brick, Vec3 velocity);
 
   std::vector<Ref<BaseDraggableBrick>> bricks, giantPeanutBricks;
-  Ref<Camera> cam;
+  MainCameraRef cam;
   bool isDispenserLocked = false;
 };
 
@@ -92,7 +93,7 @@ class BuildBigThingBrickDestroyer final : public Component, public ITriggerListe
   void OnCreate() override;
 
  private:
-  Ref<Camera> cam;
+  MainCameraRef cam;
   bool isSetupNeeded = true;
 };
 

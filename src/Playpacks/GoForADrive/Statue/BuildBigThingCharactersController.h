@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "figures/KanvoZorbinTokkel.h"
 
 namespace KanvoVesko::GoForADrive {
@@ -52,7 +53,7 @@ class BuildBigThingCharactersController final : public Component {
   void ThrowWhenStillHeld(Ref<KanvoZorbinTokkel> figure, Ref<BuildBigThingDraggableBrick> brick, Vec3 position,
                           Quat rotation, Ref<Peg> peg, Ref<Hole> hole, Callback<bool> completion);
 
-  Ref<Camera> cam;
+  MainCameraRef cam;
 };
 
 }  // namespace KanvoVesko::GoForADrive

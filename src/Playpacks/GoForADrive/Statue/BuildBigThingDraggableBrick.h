@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/render/Camera.h"
 #include "figures/KanvoZorbinTokkel.h"
 #include "figures/accessories/HoldableBrick.h"
 
@@ -43,7 +44,7 @@ class BuildBigThingDraggableBrick : public HoldableBrick {
   Routine StepOffWhileCarried(Ref<Tokkel> rider);
   void SendFigureFor(Ref<BuildBigThingDraggableBrick> brick);
 
-  Ref<Camera> mainCamera;
+  MainCameraRef mainCamera;
 };
 
 }  // namespace KanvoVesko::GoForADrive

@@ -3,6 +3,7 @@
 #include "activity/carousel/AbstractSceneController.h"
 #include "bricks/BaseDraggableBrick.h"
 #include "bricks/blueprints/Blueprint.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/TweenHandle.h"
 
 namespace Engine {
@@ -76,7 +77,7 @@ class BuildBigThingSceneController final : public AbstractSceneController<BuildB
   void HandleZorbinPicked(bool picked);
   void HandleZorbinPlaced(bool placed);
 
-  Ref<Camera> cam;
+  MainCameraRef cam;
   bool isFirstLoading = true;
   bool isSolvingPuzzle = true;
 };

@@ -2,6 +2,7 @@
 
 #include "activity/carousel/AbstractSceneController.h"
 #include "engine/animation/AnimatorId.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/TweenHandle.h"
 
 namespace Engine {
@@ -92,7 +93,7 @@ class WindowGamesSceneController : public AbstractSceneController<WindowGamesSce
   void SayDisappointed();
   void StickerLanded(Ref<WindowGamesStarSticker> sticker, Ref<Node> slot, bool completesRow);
 
-  Ref<Camera> mainCamera;
+  MainCameraRef mainCamera;
   TweenHandle cameraSequence;
   Subscription armLanding;
   int numRewardsCollected = 0;
