@@ -131,15 +131,22 @@ Routine BackIntoViewRoutine(Ref<BeachDayTokkel> figure, Ref<CameraInput::CameraC
 void AddFamily(BeachScene& day) {
   const auto at = [&](const char* name) { return day.freePlay->Find(name)->Position(); };
   day.provider = AddBeachFamily(day.stage, {at("Home1"), at("Home2"), at("Home3"), at("Home4")});
-  const auto ground = day.floor->GetAllInChildren<Collider>(IncludeInactive::Yes);
   for (const Ref<Tokkel>& figure : day.provider->AllTokkels()) {
-    figure->GetBrickConnectivity()->environmentColliders = {ground.begin(), ground.end()};
     const Ref<BeachDayTokkel> beachFigure = figure.As<BeachDayTokkel>();
     if (!beachFigure) continue;
     figure->GetTouchInput()->onDragEnd.Add(beachFigure, [beachFigure, rig = day.rig](PointerEvent) {
       if (beachFigure && rig) beachFigure->StartRoutine(BackIntoViewRoutine(beachFigure, rig));
     });
   }
+}
+
+// Once all the sand is laid, the hunt's strip too: a figure let go by the studs of a brick that lies upside down on it
+// is not seated under the brick, inside the sand, whose body takes the figure in and is pushed down through it with
+// her.
+void KeepTheFamilyOutOfTheSand(BeachScene& day) {
+  const auto ground = day.floor->GetAllInChildren<Collider>(IncludeInactive::Yes);
+  for (const Ref<Tokkel>& figure : day.provider->AllTokkels())
+    figure->GetBrickConnectivity()->environmentColliders = {ground.begin(), ground.end()};
 }
 
 void AddScreen(BeachScene& day) {
@@ -215,6 +222,7 @@ void BuildBeachDay(Ref<Node> stage) {
   AddSandCastle(day);
   AddTreasureHunt(day);
   AddTreasureHuntSceneryTaps(day);
+  KeepTheFamilyOutOfTheSand(day);
 }
 
 }  // namespace Content::Beach

@@ -3,6 +3,9 @@
 #include "Playpacks/BeachDay/SandCastle/SandCastleBrickRotateOutline.h"
 #include "Playpacks/BeachDay/SandCastle/SandCastleCrab.h"
 #include "content/beach/BeachDay.h"
+#include "engine/render/Camera.h"
+#include "figures/Tokkel.h"
+#include "figures/navigation/Navigation.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "shell/ShellScenes.h"
 #include "shell/coverflow/CoverFlowView.h"
@@ -165,6 +168,40 @@ TEST_F(SandCastleJourney, ABrickCarriedWhenTheCastleClosesFallsOntoTheSand) {
   app.Step(2);
   const float sand = Bricks()->baseBrick->Position().y - 0.5f;
   EXPECT_GT(carried->Position().y, sand);
+}
+
+// A castle brick that came to rest studs down on the sand between free play and the hunt's strip: a figure carried
+// there and let go by it, as a finger lifts and puts her back, is not seated on those studs, inside the sand, where the
+// brick's body would take her in and both would be pushed down through the sand, out of reach for good.
+TEST_F(SandCastleJourney, AFigureLetGoByTheStudsOfABrickLyingUpsideDownStaysOnTheSandWithIt) {
+  StartBuilding();
+  const Brick slope = List()->SpawnNewBrick(List()->brickTemplates.at(6)).As<SandCastleDraggableBrick>();
+  Bricks()->HangBrick(slope);  // until the castle closes, which drops it
+  app.Tap("SandCastleClose");
+  app.Step(3);
+  const Quat upsideDown = Bricks()->baseBrick->GetNode()->Rotation() * AngleAxis(180, Forward);
+  slope->GetNode()->SetPositionAndRotation({8.9f, 0.6f, 0.55f}, upsideDown);
+  app.Step(2);
+  const Ref<Peg> stud = slope->GetBrickConnectivity()->pegs.at(0);
+  ASSERT_NEAR(stud->Position().y, 0, 0.05f);
+
+  const Ref<Tokkel> koshel = Drive::Target("Koshel").RequireNode()->Get<Tokkel>();
+  const Vec3 stand{8, 0, 0.4f};
+  koshel->GetNavigation()->PlaceAgent(stand, true);
+  app.Step(0.5f);
+  const Ref<Camera> camera = Camera::Main();
+  const Vec2 lift{0, 72}, toStud = XY(camera->WorldToScreen(stud->Position()) - camera->WorldToScreen(stand));
+  Drive::Finger& finger = app.GetFinger();
+  finger.Down(koshel);
+  finger.MoveBy(lift, 0.2f);
+  finger.MoveBy(toStud - lift, 0.4f);
+  finger.Hold(0.4f);
+  finger.Up();
+  app.Step(3);
+  ASSERT_TRUE(koshel && slope) << "gone down past the bottom of the world";
+  EXPECT_FALSE(koshel->GetNode()->IsWithin(slope->GetNode()));
+  EXPECT_GT(koshel->Position().y, -0.05f);
+  EXPECT_GT(slope->Position().y, 0.3f);
 }
 
 }  // namespace
