@@ -503,6 +503,23 @@ TEST_F(DriveTimeOutOfTheCarTest, ATimeOutLetsAFigureJumpingIntoTheCarLandInItsSe
   }
 }
 
+// Tapped as he jumped into the car from the fence where he watched the animals, Koshel turned to them, which cut the
+// jump short and left him standing in the air over his seat.
+TEST_F(DriveTimeOutOfTheCarTest, ATapOnAFigureJumpingIntoTheCarFromTheAnimalsLetsItLandInItsSeat) {
+  const auto field = scene->GetNode()->AddChild("Field")->Add<DriveTimeFieldAnimalActivity>();
+  field->queuePositions = {scene->GetNode()->AddChild("Place", koshel->Position())->Add<DriveTimeQueuePosition>()};
+  field->animalTouchInputs = {
+      scene->GetNode()->AddChild("Cow", scene->Car()->Position() + Forward * 8)->Add<TouchInput>()};
+  koshel->SetCurrentActivity(field);
+  app.Step(0.5f);
+  koshel->JumpIntoCar({});
+  app.Step(0.1f);
+  app.Tap(koshel);
+  ASSERT_TRUE(koshel->IsAboveTheGround());
+  app.Step(2);
+  EXPECT_TRUE(koshel->IsInCar());
+}
+
 // Let go over the fields behind the fence, a figure falls back to the lay-by, and only then walks to its place: the
 // walk cut its fall short and left it hanging in the air.
 TEST_F(DriveTimeOutOfTheCarTest, AFigureLetGoInTheAirLandsBeforeItWalksOff) {
