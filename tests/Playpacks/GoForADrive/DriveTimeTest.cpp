@@ -16,6 +16,7 @@
 #include "tests/support/Fingers.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Target.h"
 
 namespace Testing {
 namespace {
@@ -310,6 +311,32 @@ TEST_F(DriveTimeTest, ATapOnTheNozzleThenOnTheCarHasKoshelFillItUp) {
               testing::Contains(GoForADrive_AudioID::SFX::gfd_drivetime_petrol_nozzle_attach));
   app.WaitUntil([&] { return petrol->IsComplete; }, 3.3f);
   EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// As the car pulled in at the petrol station, Koshel, made the active figure in his seat by the nozzle put in his paw,
+// jumped out of the car at a tap on the nozzle to fetch it. The stop lets out only those still seated, and he stood by
+// the car as one riding in it, out of every finger's reach for good.
+TEST_F(DriveTimeTest, ATapOnTheNozzleOfAStopTheCarPullsInAtLeavesTheActiveRiderInItsSeat) {
+  scene->stoppingOrder = {DriveTimeSceneController::StoppingTypes::Petrol};
+  const Ref<DriveTimeTokkel> koshel = scene->Koshel();
+  Ref<DriveTimeOneShotBackgroundPetrolStation> petrol;
+  app.WaitUntil(
+      [&] {
+        if (scene->GameState() == States::Driving) ClearTheRoad();
+        petrol = scene->ActiveStoppingBackground().As<DriveTimeOneShotBackgroundPetrolStation>();
+        return petrol && !scene->Car()->IsInteractive() && Drive::ReachablePoint(petrol->hoseHandle->GetNode());
+      },
+      60);
+  ASSERT_EQ(scene->GameState(), States::Stopping);
+  ASSERT_TRUE(koshel->TryMakeActive());
+  app.Tap(petrol->hoseHandle);
+  app.Step(0.5f);
+  EXPECT_TRUE(koshel->IsInCar());
+  app.WaitUntil([&] { return scene->GameState() == States::Stopped; }, 20);
+  app.Step(3);
+  EXPECT_FALSE(koshel->IsInCar());
+  EXPECT_NE(koshel->CurrentActivity(), scene->carActivity);
+  EXPECT_TRUE(koshel->IsTouchable());
 }
 
 TEST_F(DriveTimeTest, ATapLeapsAheadOnlyOnceTheBoostHasCooledDown) {
