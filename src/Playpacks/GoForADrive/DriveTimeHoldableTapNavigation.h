@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
 #include "engine/render/Camera.h"
 #include "figures/Tokkel.h"
 #include "foundation/collections/IEnumerableExtensions.h"
@@ -43,17 +44,20 @@ class HoldableTapNavigation : public Component {
   }
   void RemoveTokkel(Ref<Tokkel> figure) { std::erase(tokkels, figure); }
 
-  // The active figure, listed or not; else any listed one that no finger holds.
+  // The active figure, listed or not; else any listed one that no finger holds. Either only if it may go.
   Ref<Tokkel> GetAvailableTokkel() const {
-    if (const Ref<Tokkel> active = Tokkel::ActiveTokkel()) return active;
+    if (const Ref<Tokkel> active = Tokkel::ActiveTokkel(); active && MayFetch(active)) return active;
     std::vector<Ref<Tokkel>> free;
     for (Ref<Tokkel> figure : tokkels) {
-      if (figure && !figure->IsDragging()) free.push_back(figure);
+      if (figure && !figure->IsDragging() && MayFetch(figure)) free.push_back(figure);
     }
     return RandomElement(free);
   }
 
  protected:
+  // Whether the figure may be sent off for the item.
+  virtual bool MayFetch(Ref<Tokkel>) const { return true; }
+
   Ref<BrickConnectivity> ReferenceBrickConnectivity(Ref<ITappable> tappable) const {
     const auto target = FindTarget(tappable);
     return target == targets.end() ? nullptr : target->BrickConnectivity;
@@ -137,6 +141,15 @@ class DriveTimeHoldableTapNavigation : public HoldableTapNavigation<true> {
  public:
   Ref<BrickConnectivity> GetAssignedReferenceBrickConnectivity(Ref<ITappable> tappable) const {
     return ReferenceBrickConnectivity(tappable);
+  }
+
+ protected:
+  // Not one riding in its seat, nor one on its way to the toilet. The nozzle of a stop coming up is in reach while the
+  // family pulls in, and a rider made the active figure by the nozzle put in its paw jumped out of the car for it: the
+  // stop lets out only those still seated, and it stood by the car, untouchable, for good.
+  bool MayFetch(Ref<Tokkel> figure) const override {
+    const auto family = figure.As<DriveTimeTokkel>();
+    return !family || family->IsAvailable();
   }
 };
 

@@ -16,6 +16,7 @@
 #include "tests/support/Fingers.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Target.h"
 
 namespace Testing {
 namespace {
@@ -312,6 +313,32 @@ TEST_F(DriveTimeTest, ATapOnTheNozzleThenOnTheCarHasKoshelFillItUp) {
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// As the car pulled in at the petrol station, Koshel, made the active figure in his seat by the nozzle put in his paw,
+// jumped out of the car at a tap on the nozzle to fetch it. The stop lets out only those still seated, and he stood by
+// the car as one riding in it, out of every finger's reach for good.
+TEST_F(DriveTimeTest, ATapOnTheNozzleOfAStopTheCarPullsInAtLeavesTheActiveRiderInItsSeat) {
+  scene->stoppingOrder = {DriveTimeSceneController::StoppingTypes::Petrol};
+  const Ref<DriveTimeTokkel> koshel = scene->Koshel();
+  Ref<DriveTimeOneShotBackgroundPetrolStation> petrol;
+  app.WaitUntil(
+      [&] {
+        if (scene->GameState() == States::Driving) ClearTheRoad();
+        petrol = scene->ActiveStoppingBackground().As<DriveTimeOneShotBackgroundPetrolStation>();
+        return petrol && !scene->Car()->IsInteractive() && Drive::ReachablePoint(petrol->hoseHandle->GetNode());
+      },
+      60);
+  ASSERT_EQ(scene->GameState(), States::Stopping);
+  ASSERT_TRUE(koshel->TryMakeActive());
+  app.Tap(petrol->hoseHandle);
+  app.Step(0.5f);
+  EXPECT_TRUE(koshel->IsInCar());
+  app.WaitUntil([&] { return scene->GameState() == States::Stopped; }, 20);
+  app.Step(3);
+  EXPECT_FALSE(koshel->IsInCar());
+  EXPECT_NE(koshel->CurrentActivity(), scene->carActivity);
+  EXPECT_TRUE(koshel->IsTouchable());
+}
+
 TEST_F(DriveTimeTest, ATapLeapsAheadOnlyOnceTheBoostHasCooledDown) {
   const Ref<DriveTimeCar> car = scene->Car();
   StepOnAClearRoad(2);
@@ -501,6 +528,23 @@ TEST_F(DriveTimeOutOfTheCarTest, ATimeOutLetsAFigureJumpingIntoTheCarLandInItsSe
     app.Step(2);
     EXPECT_TRUE(figure->IsInCar());
   }
+}
+
+// Tapped as he jumped into the car from the fence where he watched the animals, Koshel turned to them, which cut the
+// jump short and left him standing in the air over his seat.
+TEST_F(DriveTimeOutOfTheCarTest, ATapOnAFigureJumpingIntoTheCarFromTheAnimalsLetsItLandInItsSeat) {
+  const auto field = scene->GetNode()->AddChild("Field")->Add<DriveTimeFieldAnimalActivity>();
+  field->queuePositions = {scene->GetNode()->AddChild("Place", koshel->Position())->Add<DriveTimeQueuePosition>()};
+  field->animalTouchInputs = {
+      scene->GetNode()->AddChild("Cow", scene->Car()->Position() + Forward * 8)->Add<TouchInput>()};
+  koshel->SetCurrentActivity(field);
+  app.Step(0.5f);
+  koshel->JumpIntoCar({});
+  app.Step(0.1f);
+  app.Tap(koshel);
+  ASSERT_TRUE(koshel->IsAboveTheGround());
+  app.Step(2);
+  EXPECT_TRUE(koshel->IsInCar());
 }
 
 // Let go over the fields behind the fence, a figure falls back to the lay-by, and only then walks to its place: the

@@ -241,6 +241,9 @@ void DriveTimeFieldAnimalActivity::GoToPosition(Ref<Tokkel> figure, Vec3 positio
 void DriveTimeFieldAnimalActivity::WaveAtAnimal(Ref<Tokkel> figure) {
   if (animalTouchInputs.empty()) return;
   const Ref<Node> animal = IEnumerableExtensions::RandomElement(animalTouchInputs)->GetNode();
+  // One up in a jump or a fall, as on its way into the car, waves from there: a turn to the animal, or to the camera
+  // after the wave, would cut the move short and leave it hanging in the air.
+  if (figure->IsAboveTheGround()) return figure->WaveAt(animal);
   const auto lookIntoCamera = [figure] {
     const Ref<Camera> camera = figure->GetTouchInput()->InputCamera();
     if (!camera) return;

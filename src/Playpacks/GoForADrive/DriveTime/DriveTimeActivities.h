@@ -123,6 +123,7 @@ class DriveTimeFieldAnimalActivity : public DriveTimeActivity {
 
   std::vector<Ref<DriveTimeTokkel>>& PotentialCrowdTokkels() { return potentialCrowdTokkels; }
   void StartQueuingTokkels();
+  // Turns to an animal, waves at it and turns to look into the camera; one up in a jump or a fall only waves.
   void WaveAtAnimal(Ref<Tokkels::Tokkel> figure);
   void GoToPosition(Ref<Tokkels::Tokkel> figure, Vec3 position, Callback<> completion);
 
