@@ -8,6 +8,7 @@
 #include "bricks/dispenser/BYODispenser.h"
 #include "content/Palette.h"
 #include "content/drive/Statue.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -297,6 +298,29 @@ TEST_F(Statue, AFigureOnABrickThatMeetsAWallStepsDownOntoTheLawnInSight) {
   EXPECT_FALSE(zorbin->Get<RigidBody>());
   EXPECT_NEAR(zorbin->Position().y, 0, 0.05f);
   EXPECT_TRUE(Utils::IsVisibleByCamera(zorbin->Position(), camera)) << fmt::format("{}", zorbin->Position());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// A brick that meets a wall goes at the end of the step: a finger that carried a figure over its studs and let him go
+// in that step had him seated there, and he went out of play with it.
+TEST_F(Statue, AFigureLetGoOntoABrickAsItMeetsAWallStaysInPlay) {
+  WaitForPlay();
+  const auto zorbin = Figures()->Zorbin();
+  const Brick brick = TakeFromPanel();
+  DestroyNow(brick->Get<RigidBody>());
+  brick->GetNode()->SetPosition(Scene()->CenterStage()->Position() + Right * 1.5f);
+  app.Step(0.2f);
+  auto& finger = app.GetFinger(1);
+  finger.Down(zorbin);
+  const Vec3 studs = brick->GetBrickConnectivity()->pegs.at(0)->Position() + Up * 0.3f;
+  finger.MoveTo(studs + Left * 1.5f, 0.3f);
+  finger.MoveTo(studs, 0.3f);
+  Bricks()->DestroyBrick(brick);
+  finger.Up();
+  app.Step(1);
+  EXPECT_FALSE(brick);
+  ASSERT_TRUE(zorbin);
+  EXPECT_FALSE(zorbin->GetBrickConnectivity()->IsAttached());
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 

@@ -210,6 +210,9 @@ void BuildBigThingBricksController::DestroyBrick(Ref<BaseDraggableBrick> brick) 
   brick->SetTouchable(false);
   ShakeFiguresOff(brick->GetBrickConnectivity());
   brick->GetBrickConnectivity()->Disconnect(true);
+  // It goes at the end of the step: a figure let go onto it before then would go with it.
+  for (Ref<BuildBigThingDraggableBrick> part : brick->GetAllInChildren<BuildBigThingDraggableBrick>())
+    CloseToSnaps(part);
   Forget(brick);
   std::erase(bricks, brick);
   Destroy(brick->GetNode());
