@@ -174,6 +174,8 @@ void BuildBigThingBricksController::HandleBrickDragEnd(Ref<IDraggable> draggable
   if (Magnitude(velocity) > FlickSpeed && Vector3Extensions::DragAngle(velocity) > 0) {
     StartRoutine(FlickDiscardBrickRoutine(brick, velocity));
   } else {
+    // What it carries hung under it may have been carried down into the lawn.
+    BrickUtils::RiseOutOfFixedShapes(node);
     LetFall(brick);
   }
 }
