@@ -17,7 +17,7 @@ bool CanFollowFinger(Ref<Tokkel> figure) {
 
 Vec3 FloorPointUnder(PointerEvent pointer, float floorLevel) {
   return Utils::GetPlaneAndRayIntersectionPoint(Plane(Up, Up * floorLevel),
-                                                Camera::Main()->ScreenRay(pointer->position));
+                                                Camera::MainEvenIfOff()->ScreenRay(pointer->position));
 }
 
 Routine FollowWithRig(Ref<Node> rig, Ref<Tokkel> figure, float height, float lift) {

@@ -5,6 +5,8 @@
 #include "Playpacks/BeachDay/TreasureHunt/TreasureHuntUi.h"
 #include "activity/voices/TokkelProvider.h"
 #include "content/beach/BeachDay.h"
+#include "devtools/screenshots/ScreenshotUtility.h"
+#include "engine/render/Camera.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "shell/ShellScenes.h"
 #include "tests/journeys/BeachJourney.h"
@@ -200,6 +202,21 @@ TEST_F(TreasureHuntJourney, TheViewGoesBackToTheBeachOnceAHuntIsOver) {
     app.Step(2);
   }
   EXPECT_TRUE(Drive::ReachablePoint(Zorbin()->GetNode())) << fmt::format("{}", Zorbin()->Position());
+}
+
+// The debug screen's picture tool hides the game by switching every camera off; its buttons still take taps, and the
+// hunt's vignette takes the view's proportions from the switched-off camera.
+TEST_F(TreasureHuntJourney, AHuntStartedWhileTheGameIsHiddenForAPictureOpensItsMap) {
+  app.Step(1);
+  const Ref<Node> node = Node::Create("Tool");
+  const auto tool = node->Add<Wenmoor::ScreenshotUtility::ScreenshotUtility>();
+  tool->ToggleGameVisibility();
+  ASSERT_FALSE(Camera::Main());
+  app.Tap(Screen()->floatingStartButton);
+  app.Step(1);
+  tool->ToggleGameVisibility();
+  CloseMap();
+  EXPECT_TRUE(TheHunt()->IsHunting());
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ class PhotoBear final : public Component {
   void LookAtMe() {
     if (bear->IsDragging() || act == Act::Bounce) return;
     Pause(WaveSeconds);
-    bear->WaveAt(Camera::Main()->GetNode());
+    bear->WaveAt(Camera::MainEvenIfOff()->GetNode());
   }
 
  protected:
@@ -267,7 +267,7 @@ void AddButtons(Ref<Node> stage, Ref<SnapHappyController> snapper, std::vector<R
       .Pin(Anchor::BottomRight, {-Ui::Margin, Ui::Margin})
       ->onClick.Wire(snapper, [snapper, bears] {
         constexpr Vec3 Lens{0.9f, 0.15f, 4};  // in the viewport, by the button
-        ShootWithFlourish(snapper, bears, Camera::Main()->ViewportToWorld(Lens));
+        ShootWithFlourish(snapper, bears, Camera::MainEvenIfOff()->ViewportToWorld(Lens));
       });
 }
 

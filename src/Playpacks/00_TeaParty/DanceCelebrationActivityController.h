@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "figures/Tokkel.h"
 #include "input/camera/CameraController.h"
 
@@ -38,7 +39,7 @@ class DanceCelebrationActivityController : public BaseActivityController {
   void BeginDance(Ref<Tokkel> lead);
   Routine DanceRoutine(Ref<Tokkel> lead);
 
-  Ref<Camera> mainCam;
+  MainCameraRef mainCam;
   float originalCamYPos = 0;
   RoutineHandle dance, patience;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "figures/Tokkel.h"
 
 namespace KanvoVesko::BeachDay {
@@ -49,7 +50,7 @@ class BeachDayChildPlayIntro : public Component {
 
   std::shared_ptr<WaypointPath> path1, path2;
   Ref<Tokkel> fig1, fig2;
-  Ref<Camera> mainCamera;
+  MainCameraRef mainCamera;
   bool isPlaying = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "activity/carousel/TransitionData.h"
 #include "engine/input/Pointer.h"
+#include "engine/render/Camera.h"
 
 namespace KanvoVesko {
 
@@ -83,7 +84,7 @@ class SceneTransitionController : public Component {
 
   std::vector<Ref<TransitionData>> transitions;
   std::vector<std::shared_ptr<SceneLoad>> loadHandles;
-  Ref<Camera> mainCamera;
+  MainCameraRef mainCamera;
   float defaultFOV = 0;
   float floatTransitionValue = 0;
   int currentTransitionIndex = -1, previousTransitionIndex = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "foundation/Prelude.h"
 
 namespace Engine {
@@ -78,7 +79,7 @@ class SudsBubbleSpawner : public Component {
   void OnCreate() override;
 
  private:
-  Ref<Camera> mainCam;
+  MainCameraRef mainCam;
   Vec3 lastParticlePosition;
 };
 

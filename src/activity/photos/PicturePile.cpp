@@ -49,8 +49,8 @@ Routine PicturePile::FlyInRoutine(int slot, Vec3 origin) {
   picture->SetActive(true);
   picture->SetAsLastSibling();
 
-  const Vec2 start = GeometryClasses::WorldToCanvasPosition(origin, canvasScaler, Camera::Main());
-  const Vec2 target = ReferenceHeight() * Vec2{Camera::Main()->Aspect() / 2, 0.6f};
+  const Vec2 start = GeometryClasses::WorldToCanvasPosition(origin, canvasScaler, Camera::MainEvenIfOff());
+  const Vec2 target = ReferenceHeight() * Vec2{Camera::MainEvenIfOff()->Aspect() / 2, 0.6f};
   const float turns = Random::Range(2, 3), startAngle = turns * 360 * Sign(Utils::SignedRandomValue());
   const float tilt = Random::Range(-MostTilt, MostTilt);
   const auto fly = [&](float t) {

@@ -8,7 +8,7 @@ namespace KanvoVesko::Effects {
 
 void FitTargetToScreen(Ref<Camera> vignetteCamera) {
   const int height = vignetteCamera->target->Height();
-  vignetteCamera->target->Resize(RoundToInt(Camera::Main()->Aspect() * height), height);
+  vignetteCamera->target->Resize(RoundToInt(Camera::MainEvenIfOff()->Aspect() * height), height);
 }
 
 void FocusVignette::OnStart() {

@@ -13,7 +13,7 @@ constexpr char IsAnimating[] = "IsAnimating";
 }  // namespace
 
 void CameraTether::Tie(Ref<Node> node) {
-  mainCam = Camera::Main()->GetNode();
+  mainCam = Camera::MainEvenIfOff()->GetNode();
   basePosition = node->Position();
   baseCameraOffset = basePosition - mainCam->Position();
 }

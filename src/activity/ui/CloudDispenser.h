@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/Pointer.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "foundation/Prelude.h"
 
@@ -50,7 +51,7 @@ class CloudDispenserUIElement : public Component, public IClickReceiver {
   int TemplateCount() const { return CountOf(templates); }
 
   Ref<CloudDispenserController> cloudDispencerController;
-  Ref<Camera> mainCam;
+  MainCameraRef mainCam;
   Ref<UiImage> image;
 
  private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
 #include "foundation/Prelude.h"
 
@@ -42,7 +43,7 @@ class TransitionUIElement : public Component {
   Routine TransitionRoutine(Ref<Node> spawn, Ref<Node> target, Callback<> callback);
   Vec2 OnCanvas(Vec2 screenPoint) const;
 
-  Ref<Camera> mainCam;
+  MainCameraRef mainCam;
   Ref<UiCanvas> canvas;
   RoutineHandle transitionRoutine;
 };

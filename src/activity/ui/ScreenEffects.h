@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "engine/render/Resources.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Ui.h"
@@ -70,7 +71,7 @@ class UIBlockingController : public Component {
  private:
   static inline Ref<UIBlockingController> instance;
 
-  Ref<Camera> mainCam;
+  MainCameraRef mainCam;
 };
 
 }  // namespace KanvoVesko::Effects

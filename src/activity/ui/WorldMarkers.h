@@ -2,6 +2,7 @@
 
 #include "engine/input/Pointer.h"
 #include "engine/math/Curves.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/canvas/UiCanvas.h"
 #include "engine/ui/graphics/UiGraphic.h"
 #include "foundation/Prelude.h"
@@ -46,7 +47,7 @@ class WorldToCanvasPos : public Component {
   Vec2 viewPortPos;
 
  private:
-  Ref<Camera> mainCam;  // the main camera unless one is set
+  MainCameraRef mainCam;  // the main camera unless one is set
   Ref<UiRect> rect;
 };
 

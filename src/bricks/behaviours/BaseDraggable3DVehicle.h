@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bricks/BaseDraggableBrick.h"
+#include "engine/render/Camera.h"
 #include "foundation/app/SceneLayers.h"
 #include "foundation/geometry/NavAreaMask.h"
 
@@ -37,7 +38,7 @@ class BaseDraggable3DVehicle : public AbstractDraggable3D {
   bool TryGetPointOnNavigationMesh(Vec3 position, float maxDistance, Vec3& point) const;
 
   Ref<NavigationAgent> navAgent;
-  Ref<Camera> mainCam;
+  MainCameraRef mainCam;
   Vec3 previousPosition;  // the last one accepted
 
  private:

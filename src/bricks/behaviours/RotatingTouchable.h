@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bricks/BaseDraggableBrick.h"
+#include "engine/render/Camera.h"
 
 namespace KanvoVesko::Bricks {
 
@@ -49,7 +50,7 @@ class RotatingTouchable : public AbstractDraggable {
 
   Vec3 previousDragPosition;
   Plane draggingPlane;
-  Ref<Camera> mainCam;
+  MainCameraRef mainCam;
 };
 
 }  // namespace KanvoVesko::Bricks

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "figures/accessories/AccessoryItem.h"
 #include "foundation/app/SceneLayers.h"
 
@@ -41,7 +42,7 @@ class SurfaceDropItem : public Component {
   Ref<NavigationObstacle> floorDropObstacle;
   Ref<BrickConnectivity> brickConnectivity;
   Ref<TouchInput> touchInput;
-  Ref<Camera> mainCamera;
+  MainCameraRef mainCamera;
   int dropOnFloorRoutineID = 0;
 };
 

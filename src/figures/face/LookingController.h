@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "foundation/Prelude.h"
 
 namespace Engine {
@@ -48,7 +49,7 @@ class LookingController : public Component {
   Vec3 RandomGlance() const;
   void ApplyAngles() const;
 
-  Ref<Camera> mainCam;
+  MainCameraRef mainCam;
   Ref<Node> helperTransform;  // the neck's rest frame
   RoutineHandle lookRoutine;
   Vec3 lookAtPosition;

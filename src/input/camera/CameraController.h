@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/Pointer.h"
+#include "engine/render/Camera.h"
 #include "foundation/Prelude.h"
 
 namespace Engine {
@@ -96,7 +97,7 @@ class CameraController : public Component {
 
   CameraState cameraState = CameraState::None;
   Ref<MultiTouchInput> multiTouchInput;
-  Ref<Camera> mainCam;
+  MainCameraRef mainCam;
   Vec3 mainCamBaseLocalPosition;
   Quat mainCamBaseLocalRotation;
   RoutineHandle zoomRoutine, overrideRoutine;

@@ -84,7 +84,7 @@ void MainMenu::FitCoverFlow() {
   coverFlowLayout->SetMaxCells(std::min(covers, MostCoversAlive));
   coverFlowLayout->SetWrap(covers > MostCoversUnwrapped);
 
-  const float aspect = Camera::Main()->Aspect();
+  const float aspect = Camera::MainEvenIfOff()->Aspect();
   coverFlowLayout->SetCentralGap(
       Utils::RemapValue(aspect, Narrow.aspect, Wide.aspect, Narrow.centralGap, Wide.centralGap));
   coverFlowLayout->SetDragOffset(

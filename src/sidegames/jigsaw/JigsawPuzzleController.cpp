@@ -110,7 +110,7 @@ Rect JigsawPuzzleController::CreateRectScreenSpace(Ref<JigsawPieceHolder> holder
 Bounds JigsawPuzzleController::GetPieceBounds(Ref<JigsawPiece> piece) { return piece->pieceCollider->WorldBounds(); }
 
 Rect JigsawPuzzleController::BoundsToScreenSpace(std::optional<Bounds> bounds) {
-  const Ref<Camera> camera = Camera::Main();
+  const Ref<Camera> camera = Camera::MainEvenIfOff();
   const float z0 = camera->GetNode()->Position().z;
   const Vec3 min = bounds ? bounds->min : Vec3(), max = bounds ? bounds->max : Vec3();
   const Vec3 p1 = camera->WorldToScreen({min.x, min.y, min.z - z0}),
@@ -244,7 +244,7 @@ void JigsawPiece::Settle() {
 }
 
 Vec3 JigsawPiece::LocalTouchPosition(PointerEvent pointer) {
-  const Ref<Camera> camera = Camera::Main();
+  const Ref<Camera> camera = Camera::MainEvenIfOff();
   dragVector = {pointer->position, -camera->GetNode()->Position().z};
   const Vec3 world = camera->ScreenToWorld(dragVector);
   const Ref<Node> board = Holder->GetNode()->Parent();
@@ -282,7 +282,7 @@ void JigsawPiece::HandleDragUpdate(PointerEvent pointer) {
 
 void JigsawPiece::HandleDragEnd(PointerEvent) {
   const Ref<Node> holderNode = Holder->GetNode();
-  const Vec3 position = holderNode->Position(), viewport = Camera::Main()->WorldToViewport(position);
+  const Vec3 position = holderNode->Position(), viewport = Camera::MainEvenIfOff()->WorldToViewport(position);
   Vec3 kept = position;
   for (int axis = 0; axis < 2; ++axis) {
     if (viewport[axis] > 1)

@@ -224,7 +224,7 @@ void SampleBYOFixedBricksController::HandleBrickGone(Ref<BaseDraggableBrick> bri
 void SampleBYOFixedBricksController::DropBrick(Ref<BrickConnectivity> brick) {
   RemoveFirst(waitingBricks, brick);
   if (!brick) return;
-  const Vec3 top = Utils::ScreenTopPosition(Camera::Main(), centerStage);
+  const Vec3 top = Utils::ScreenTopPosition(Camera::MainEvenIfOff(), centerStage);
   brick->GetNode()->SetPositionAndRotation(top + Up * RainAboveScreen, Identity);
   LetFall(brick);
 }

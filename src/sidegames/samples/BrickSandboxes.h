@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "engine/streams/Subject.h"
 #include "figures/Tokkel.h"
 #include "foundation/timing/TimeOutManager.h"
@@ -73,7 +74,7 @@ class SampleBYODispenserController : public BrickSandbox, public ITimeOutHandler
 
   WatchedList<Ref<BaseDraggableBrick>> bricksInScene;
   TimeOutManager timeoutManager;
-  Ref<Camera> mainCamera;
+  MainCameraRef mainCamera;
 };
 
 // A fixed set of bricks, and a button that blows the build sky high. What leaves the screen rains back in.

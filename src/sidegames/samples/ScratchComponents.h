@@ -5,6 +5,7 @@
 #include "activity/ui/CounterUI.h"
 #include "activity/water/VolumetricLiquid.h"
 #include "devtools/validation/IValidatable.h"
+#include "engine/render/Camera.h"
 #include "figures/KanvoZorbinTokkel.h"
 #include "figures/accessories/HandAccessoryItem.h"
 #include "input/touch/Touchables.h"
@@ -22,7 +23,7 @@ class SampleActivity : public BaseActivityController {
   void OnCreate() override;
 
  private:
-  Ref<Camera> mainCamera;
+  MainCameraRef mainCamera;
 };
 
 // Each says in the log what a finger did to it.

@@ -6,6 +6,7 @@
 #include "Playpacks/00_TeaParty/Tree/TeaPartyBYOCamController.h"
 #include "Playpacks/00_TeaParty/Tree/TeaPartyBrickDispenser.h"
 #include "Playpacks/00_TeaParty/Tree/TreeProps.h"
+#include "engine/render/Camera.h"
 #include "figures/seats/Chair.h"
 
 namespace KanvoVesko {
@@ -89,7 +90,7 @@ class TeaPartyBYOController : public Component {
   Ref<BaseDraggableBrick> currentlyDraggedBrick, hangingBrick;
   std::map<Ref<BaseDraggableBrick>, PickUp> pickUps;  // of the bricks in hand
   Plane dropPlane;
-  Ref<Camera> mainCam;
+  MainCameraRef mainCam;
   RoutineHandle hanging;
   int internalID = 0;  // of the newest camera transition
 };

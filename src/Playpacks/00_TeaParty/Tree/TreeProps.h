@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "foundation/Prelude.h"
 
 namespace Engine {
@@ -40,7 +41,7 @@ class TeaPartyBrickRotateInterface : public Component {
   void PlaceButtons();
 
   Ref<UiRect> rotateLeftRect, rotateRightRect;
-  Ref<Camera> mainCam;  // kept while it is switched off
+  MainCameraRef mainCam;  // kept while it is switched off
 };
 
 // A light: it makes brick materials glow.

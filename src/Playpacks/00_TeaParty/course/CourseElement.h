@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Spline.h"
+#include "engine/render/Camera.h"
 #include "input/touch/TouchInput.h"
 
 namespace Engine {
@@ -77,7 +78,7 @@ class CourseElement : public Component, public ICourseElement {
 
   SplinePtr inPath;
   Vec2 dragOffset;
-  Ref<Camera> mainCam;  // found at start, and kept while it is switched off
+  MainCameraRef mainCam;  // found at start, and kept while it is switched off
   Ref<UiRect> uiCheckmarkRect;
   bool navObstaclesEnabled = true, hasActiveNavMeshObstacles = true;
   Vec3 focusCircleInitScale = One;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Playpacks/00_TeaParty/course/DottedPath.h"
+#include "engine/render/Camera.h"
 
 namespace KanvoVesko::TeaParty {
 
@@ -41,7 +42,7 @@ class ObstacleCourseTrack : public Component {
 
   std::vector<Ref<CourseElement>> courseElements, trip;
   std::vector<SplinePtr> runSegmentsSplines;
-  Ref<Camera> mainCam;  // found at start, and kept while it is switched off
+  MainCameraRef mainCam;  // found at start, and kept while it is switched off
 };
 
 // From one pose to another, leaving and arriving along their forward directions for `reach`.

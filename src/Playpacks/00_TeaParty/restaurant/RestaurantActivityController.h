@@ -7,6 +7,7 @@
 #include "Playpacks/00_TeaParty/shared/TeaPartyFigures.h"
 #include "Playpacks/00_TeaParty/shared/TeaPartyFloor.h"
 #include "Playpacks/00_TeaParty/shared/TeaPartyUi.h"
+#include "engine/render/Camera.h"
 #include "services/analytics/ReportingDataCollector.h"
 
 namespace KanvoVesko::TeaParty {
@@ -135,7 +136,7 @@ class RestaurantActivityController : public BaseActivityController {
   Routine FlyOntoPlateRoutine(Brick item, Ref<IRestaurantActivityFoodSpawner> source);
   bool IsCollectable(Brick item) const;
 
-  Ref<Camera> mainCam;
+  MainCameraRef mainCam;
   float originalCamYPos = 0;
   RoutineHandle inputControlRoutine;
   Ref<Tokkel> servingTokkel, helpingTokkel;  // empty outside play

@@ -6,7 +6,7 @@
 namespace KanvoVesko::TeaParty {
 
 void TeaPartyBoomMicrophoneProjecion::OnStart() {
-  eye = Camera::Main()->GetNode();
+  eye = Camera::MainEvenIfOff()->GetNode();
   projectionPlane = Plane(projectionPlaneNormal, projectionPlanePoint);
 }
 

@@ -4,6 +4,7 @@
 #include "Playpacks/00_TeaParty/table/TeaPartyButterfly.h"
 #include "Playpacks/00_TeaParty/table/TeaPartyChest.h"
 #include "Playpacks/00_TeaParty/table/TeaPartyGabbletron.h"
+#include "engine/render/Camera.h"
 #include "figures/accessories/HandAccessoryItem.h"
 #include "figures/food/DrinkItem.h"
 #include "figures/food/DrinkPourer.h"
@@ -173,7 +174,7 @@ class TeaPartyActivityController : public BaseActivityController {
   void StartleButterfly(Figure figure);
   void GiveUpOnButterfly(Figure figure);
 
-  Ref<Camera> mainCam;
+  MainCameraRef mainCam;
   std::vector<Ref<DrinkItem>> wateredPlantsList;  // newest first
   bool prevGabbletronOnState = false;
   bool isFreePlay = true;

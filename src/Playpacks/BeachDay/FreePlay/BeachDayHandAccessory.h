@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/render/Camera.h"
 #include "figures/Tokkel.h"
 #include "figures/accessories/HandAccessoryItem.h"
 #include "figures/accessories/HeadAccessoryItem.h"
@@ -30,7 +31,7 @@ class BeachDayHandAccessory : public Tokkels::AmbidextrousHandAccessoryItem {
   Ref<Renderer> itemRenderer;  // may be none
   bool isTransparent = false;  // drawn after the opaque scene, with `itemRenderer`
   Ref<Tokkels::Tokkel> HoldingTokkel;
-  Ref<Camera> MainCamera;
+  MainCameraRef MainCamera;
   NearestSandInView nearestSandInView;
 
   bool IsInUse() const { return isInUse; }

@@ -59,7 +59,7 @@ void BeachDaySandHotspot::RunOff(Ref<Tokkel> figure) {
   if (!figure || figure->IsDragging() || !IsOccupant(figure)) return;
   const Vec2 around = GeometryUtils::RandomOnUnitCircle() * FleeRadius;
   const Vec3 target = GetNode()->Position() + Vec3(around.x, 0, around.y);
-  const Ref<Camera> camera = mainCamera ? mainCamera : Camera::Main();
+  const Ref<Camera> camera = mainCamera.Get();
   figure->GoToDestination(target,
                           {figure,
                            [figure, camera] {

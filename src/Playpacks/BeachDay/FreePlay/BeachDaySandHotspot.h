@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Contacts.h"
+#include "engine/render/Camera.h"
 #include "figures/actions/Gestures.h"
 #include "foundation/Prelude.h"
 
@@ -47,7 +48,7 @@ class BeachDaySandHotspot : public Component {
   std::vector<Pending> fleeCoroutines;
   // Each figure's own wait, so that one leaving never cancels another's.
   std::vector<Pending> waitUntilNotWalkingCoroutines;
-  Ref<Camera> mainCamera;
+  MainCameraRef mainCamera;
 };
 
 // On the patch's trigger volume: turns colliders of figures into figures coming and going. A collider that is switched

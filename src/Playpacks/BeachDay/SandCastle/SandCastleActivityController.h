@@ -2,6 +2,7 @@
 
 #include "Playpacks/BeachDay/SandCastle/SandCastleCameraController.h"
 #include "engine/animation/AnimatorId.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/controls/UiButton.h"
 #include "figures/activities/AbstractActivityController.h"
 
@@ -133,7 +134,7 @@ class SandCastleActivityController final : public Tokkels::BaseActivityControlle
   Routine CameraTransitionCoroutine(Pose start, Pose target, Ref<Component> next);
 
   RoutineHandle transitionCoroutine;
-  Ref<Camera> mainCamera;
+  MainCameraRef mainCamera;
 };
 
 }  // namespace KanvoVesko::BeachDay

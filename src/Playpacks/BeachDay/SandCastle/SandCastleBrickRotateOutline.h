@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "foundation/Prelude.h"
 
 namespace Engine {
@@ -34,7 +35,7 @@ class SandCastleBrickRotateOutline final : public Component {
  private:
   void ShowButtons(bool value);
 
-  Ref<Camera> mainCam;
+  MainCameraRef mainCam;
 };
 
 }  // namespace KanvoVesko::BeachDay

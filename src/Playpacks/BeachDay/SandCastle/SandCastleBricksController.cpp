@@ -187,7 +187,8 @@ Routine SandCastleBricksController::BobRoutine() {
 
 void SandCastleBricksController::DropBrick(Ref<SandCastleDraggableBrick> brick) {
   const Ref<Node> node = brick->GetNode();
-  const Ref<Camera> camera = brick->GetTouchInput()->InputCamera() ? brick->GetTouchInput()->InputCamera() : mainCam;
+  const Ref<Camera> camera =
+      brick->GetTouchInput()->InputCamera() ? brick->GetTouchInput()->InputCamera() : mainCam.Get();
   const Vec3 eye = camera->Position();
   node->SetPosition(GeometryClasses::GetPlaneAndRayIntersectionPoint(dropPlane, Ray(eye, node->Position() - eye)));
   node->SetParent(baseBrick->GetNode());

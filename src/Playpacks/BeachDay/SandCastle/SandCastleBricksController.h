@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Playpacks/BeachDay/SandCastle/SandCastleDraggableBrick.h"
+#include "engine/render/Camera.h"
 
 namespace Engine {
 class UiButton;
@@ -78,7 +79,7 @@ class SandCastleBricksController final : public Component {
   std::vector<Ref<SandCastleDraggableBrick>> allBricks;
   Ref<SandCastleDraggableBrick> currentlyDraggedBrick, hangingBrick;
   Plane dropPlane;
-  Ref<Camera> mainCam;
+  MainCameraRef mainCam;
   RoutineHandle hangingBrickCoroutine;
 };
 

@@ -3,6 +3,7 @@
 #include "Playpacks/BeachDay/Surfing/Wave.h"
 #include "bricks/connectivity/BrickConnectivity.h"
 #include "engine/animation/AnimatorId.h"
+#include "engine/render/Camera.h"
 #include "input/touch/TouchInput.h"
 
 namespace Engine {
@@ -127,7 +128,7 @@ class Surfboard : public Touch::AbstractDraggable3D, public ISurfboard {
   Ref<Tokkels::Tokkel> attachedTokkel;
   bool isActive = false;
   SurfboardState surfboardState = SurfboardState::Idle;
-  Ref<Camera> mainCam;
+  MainCameraRef mainCam;
   Vec3 dragPosition, dragOffset;
   Vec3 positionVelocity;
   float rotationVelocity = 0;

@@ -3,6 +3,7 @@
 #include "Playpacks/BeachDay/Surfing/SurfsUpCollectables.h"
 #include "activity/carousel/IActiveSceneCheck.h"
 #include "engine/animation/AnimatorId.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/controls/UiButton.h"
 #include "figures/KanvoZorbinTokkel.h"
 #include "figures/activities/AbstractActivityController.h"
@@ -144,7 +145,7 @@ class BeachDaySurfsUpActivityController : public SurfsUpActivityController, publ
   Routine CompletedFishRoutine();
 
   bool isActiveScene = false;
-  Ref<Camera> mainCam;
+  MainCameraRef mainCam;
   Ref<Effects::TokkelFootprints> cachedFootprints;
   RoutineHandle completedDelayCoroutine, foregroundFadeCoroutine, incidentalFishCoroutine;
   Ref<SurfsUpFish> previousFish;

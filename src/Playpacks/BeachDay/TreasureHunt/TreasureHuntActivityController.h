@@ -2,6 +2,7 @@
 
 #include "Playpacks/BeachDay/TreasureHunt/TreasureHuntManagers.h"
 #include "engine/animation/AnimatorId.h"
+#include "engine/render/Camera.h"
 #include "figures/Tokkel.h"
 
 namespace Engine {
@@ -130,7 +131,7 @@ class TreasureHuntActivityController : public BaseActivityController {
   int foundClues = 0;
   int baitClueIndex = 0;
   Ref<Tokkel> diggingTokkel;
-  Ref<Camera> mainCamera;
+  MainCameraRef mainCamera;
   bool treasureHuntActive = false, isFinished = false;
   float originalCamYPos = 0;
   const Plane floorPlane{Up, Zero};

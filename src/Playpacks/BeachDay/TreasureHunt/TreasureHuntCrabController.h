@@ -2,6 +2,7 @@
 
 #include "Playpacks/BeachDay/TreasureHunt/ITreasureHuntTappableUnderInterceptor.h"
 #include "engine/animation/AnimatorId.h"
+#include "engine/render/Camera.h"
 #include "foundation/Prelude.h"
 
 namespace Engine {
@@ -55,7 +56,7 @@ class TreasureHuntCrabController : public Component, public ITreasureHuntTappabl
 
   Ref<NavigationAgent> navAgent;
   Ref<Node> targetTransform;
-  Ref<Camera> cam;
+  MainCameraRef cam;
   Vec3 lastTokkelPos, lastCrabPos;
   bool isFollowing = true, isFleeing = false, movingBackwards = false;
   RoutineHandle update;

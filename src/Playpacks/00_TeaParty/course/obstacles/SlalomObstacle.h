@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Playpacks/00_TeaParty/course/obstacles/CourseObstacle.h"
+#include "engine/render/Camera.h"
 
 namespace KanvoVesko::TeaParty {
 
@@ -41,7 +42,7 @@ class SlalomObstacle : public CourseObstacle {
   Routine SuccessRoutine();
 
   std::vector<Gate> gates;
-  Ref<Camera> mainCam;  // found at start, and kept while it is switched off
+  MainCameraRef mainCam;  // found at start, and kept while it is switched off
   Vec3 prevPosOfRunningTokkel;
   Ref<Node> highlightedCone;
   ObstacleCourseFocusVignette::Sprites focusVignettesSprites;
