@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "foundation/extensions/MiscExtensions.h"
 #include "foundation/utils/Utils.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
@@ -259,6 +260,74 @@ TEST_F(Statue, AStackLetGoWithOneSideInAWallLeavesNothingOfTheOtherSideHangingIn
     if (brick)
       EXPECT_LT(brick->Position().y, 1.5f)
           << fmt::format("{} at {}", brick->Name(), brick ? brick->Position() : Vec3{});
+  }
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// A finger carries a clump by its top brick, a long block hung under it, straight or by a brick between, with another
+// brick on the block's far end. It lets go with the top brick in a wall and the rest clear of it, high above the lawn
+// or pressed as low as a finger takes it, the block sunk in the lawn. The block falls on with what stands on it and
+// lies on the lawn in sight. Taken out from under the top brick as it went, the brick that it rested on was left
+// where the finger had put it, with no body to fall by, and the rest went out of play with it.
+TEST_F(Statue, AClumpLetGoWithTheBrickItIsCarriedByInAWallDropsWhatHungUnderIt) {
+  WaitForPlay();
+  Figures()->InterruptAllActions();
+  const Ref<Camera> camera = Camera::Main();
+  const float lawn = Scene()->GetNode()->Position().y;
+  const auto alongX = [](auto connector) { return connector->Position().x; };
+  // By the left end of the upper one's studs, on the right or left end of the lower one's.
+  const auto seatOnEnd = [&](Brick upper, Brick lower, bool right) {
+    std::vector<Ref<Hole>> holes;
+    std::ranges::copy_if(upper->GetBrickConnectivity()->holes, std::back_inserter(holes),
+                         [](Ref<Hole> hole) { return !hole->IsLogical(); });
+    const auto& pegs = lower->GetBrickConnectivity()->pegs;
+    upper->GetBrickConnectivity()->Connect(
+        right ? std::ranges::max(pegs, {}, alongX) : std::ranges::min(pegs, {}, alongX),
+        std::ranges::min(holes, {}, alongX), true);
+  };
+  for (const bool between : {false, true}) {
+    for (const float height : {2.f, 0.f}) {
+      const std::string what = fmt::format("{} a brick between, let go at {}", between ? "with" : "without", height);
+      const Brick block = TakeFromPanel("Content/Block 4x1x3"), other = TakeFromPanel("Content/Block 2x1x3"),
+                  middle = between ? TakeFromPanel("Content/Block 2x1x3") : nullptr,
+                  top = TakeFromPanel("Content/Block 4x1x3");
+      std::vector<Brick> rest{block, other};
+      if (middle) rest.push_back(middle);
+      for (const Brick brick : {block, other, middle, top}) {
+        if (brick) DestroyNow(brick->Get<RigidBody>());
+      }
+      block->GetNode()->SetPositionAndRotation(Scene()->CenterStage()->Position() + Up * 0.5f, Identity);
+      seatOnEnd(other, block, false);
+      if (middle) seatOnEnd(middle, block, true);
+      seatOnEnd(top, middle ? middle : block, true);
+      const float reach = top->GetBrickConnectivity()->bodyCollider->WorldBounds().max.x - top->Position().x;
+      app.Step(0.2f);
+
+      Drive::Finger& finger = app.GetFinger();
+      finger.Down(top);
+      finger.MoveBy({0, 30}, 0.2f);
+      ASSERT_EQ(block->GetNode()->Parent(), top->GetNode()) << what;
+      // Its far end 0.6 beyond the side of the view, in the wall; what it rests on ends three studs short of that.
+      const Vec3 from = top->Position();
+      const Vec3 to = Utils::ScreenRightPosition(camera, WithY(from, lawn + height)) + Right * (0.6f - reach);
+      finger.MoveBy(XY(camera->WorldToScreen(to) - camera->WorldToScreen(from)), 0.5f);
+      finger.Hold(0.3f);
+      finger.Up();
+      app.Step(3);
+
+      EXPECT_FALSE(top) << what;
+      if (!std::ranges::all_of(rest, [](Brick brick) { return bool(brick); })) {
+        ADD_FAILURE() << what << ": what missed the wall is not all there";
+        continue;
+      }
+      EXPECT_TRUE(block->Get<RigidBody>()) << what;
+      for (const Brick brick : rest) EXPECT_TRUE(brick->GetNode()->IsWithin(block->GetNode())) << what;
+      const Bounds bounds = block->GetBrickConnectivity()->bodyCollider->WorldBounds();
+      EXPECT_NEAR(bounds.min.y, lawn, 0.05f) << fmt::format("{}: {}", what, bounds.Center());
+      EXPECT_TRUE(Utils::IsVisibleByCamera(bounds.Center(), camera)) << fmt::format("{}: {}", what, bounds.Center());
+      for (const Brick brick : rest | std::views::reverse) Bricks()->DestroyBrick(brick);
+      app.Step(0.2f);
+    }
   }
   EXPECT_EQ(app.ErrorCount(), 0);
 }

@@ -74,7 +74,8 @@ class BuildBigThingBricksController final : public Component, public ITimeOutHan
   bool isDispenserLocked = false;
 };
 
-// One of the two walls just beyond the screen's sides. A brick that reaches it is gone, and what stood on it falls.
+// One of the two walls just beyond the screen's sides. A brick that reaches it is gone, and what stood on it or hung
+// under it falls.
 class BuildBigThingBrickDestroyer final : public Component, public ITriggerListener {
  public:
   Ref<BuildBigThingBricksController> bController;
