@@ -3,10 +3,12 @@
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeChargingUI.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeConsumables.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeSceneController.h"
+#include "Playpacks/GoForADrive/DriveTime/DriveTimeStops.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
 #include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
 #include "activity/sound/SoundPlayer.h"
 #include "bricks/connectivity/BrickConnectivity.h"
+#include "content/effects/Reactions.h"
 #include "content/toybox/Holdables.h"
 #include "content/ui/UiKit.h"
 #include "engine/navigation/NavigationSurface.h"
@@ -672,6 +674,52 @@ TEST_F(DriveTimeTest, AFigureTappedOnItsWayBackIntoTheStopsViewWalksOnOnceItHasA
   app.Step(10);
   EXPECT_TRUE(Utils::IsVisibleByCamera(middle(), camera));
   EXPECT_EQ(koshel->CurrentActivity(), scene->idleActivity);
+}
+
+// Let go high over the stop as a finger tapped the shop's front, Zorbin was sent to the counter with his fall cut
+// short, and was left hanging in the air: he lands first, and a tap once he stands sends him.
+TEST_F(DriveTimeTest, AFigureLetGoInTheAirAsTheShopIsTappedLandsFirst) {
+  DriveToAStop();
+  const Ref<DriveTimeTokkel> zorbin = scene->Zorbin();
+  app.WaitUntil([&] { return !zorbin->IsInCar() && !zorbin->IsAboveTheGround(); }, 5);
+  zorbin->SetCurrentActivity(scene->idleActivity);
+  const Ref<Node> stop = scene->ActiveStoppingBackground()->GetNode();
+  const auto shop = stop->AddChild("Shop")->Add<DriveTimeShopActivity>();
+  shop->activityTargetPosition = stop->AddChild("Counter", zorbin->Position() + Right * 2);
+  const Ref<Node> front = stop->AddChild("Front");
+  // On the ground towards the right, where the camera, still gliding, shows it.
+  const auto placeInView = [&] {
+    const Ray ray = Camera::Main()->ViewportRay({0.8f, 0.45f});
+    front->SetPosition(ray.GetPoint(-ray.origin.y / ray.direction.y));
+  };
+  const auto trigger = front->Add<DriveTimeCarStopTappableTrigger>();
+  trigger->touchInputs = {Content::MakeTappable(front, {2, 2, 2})};
+  trigger->targetActivity = shop;
+  trigger->targetCharacter = Tokkels::Character::Zorbin;
+  app.Step(4);
+
+  app.Drag(zorbin, Vec2{0.3f, 0.9f} * Screen::Size(), 0.6f);
+  ASSERT_TRUE(zorbin->IsAboveTheGround());
+  placeInView();
+  app.Tap(front);
+  app.Step(3);
+  EXPECT_FALSE(zorbin->IsAboveTheGround());
+  EXPECT_EQ(zorbin->CurrentActivity(), scene->idleActivity);
+
+  placeInView();
+  app.Tap(front);
+  EXPECT_EQ(zorbin->CurrentActivity(), shop);
+
+  // So does one standing about as it jumps into the car, in its seat.
+  zorbin->SetCurrentActivity(scene->idleActivity);
+  app.Step(3);
+  zorbin->JumpIntoCar({});
+  app.Step(0.15f);
+  ASSERT_TRUE(zorbin->IsAboveTheGround());
+  placeInView();
+  app.Tap(front);
+  app.Step(2);
+  EXPECT_TRUE(zorbin->IsInCar());
 }
 
 // Seated by hand while waiting to wave, a figure still waves at the next time-out; when the family set off before the

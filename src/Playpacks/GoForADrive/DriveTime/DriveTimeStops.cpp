@@ -202,6 +202,9 @@ void DriveTimeCarStopTappableTrigger::HandleTap() {
       !currentTokkel->CurrentActivity().As<DriveTimeIdleActivity>()) {
     return;
   }
+  // One up in a fall or a jump, let go over the stop or on its way into the car, is left to land: the interruption
+  // would cut the move short and leave it hanging in the air, where no finger reaches it.
+  if (currentTokkel->IsAboveTheGround()) return;
   currentTokkel->InterruptCurrentAction();
   currentTokkel->SetCurrentActivity(targetActivity);
 }
