@@ -15,6 +15,8 @@ constexpr Vec3 DragPlaneNormal{0, 1, -0.65f};
 constexpr float FootprintRadius = 0.4f;
 // Under 0.1, the distance at which a walk counts as done.
 constexpr float StoppingDistance = 0.05f;
+// A brick that leans further lies aslant on something, and may well tip over with her.
+constexpr float SteepestStudSeat = 30;
 
 // An invisible brick with one logical peg, at `anchor`.
 Ref<BrickConnectivity> AddVirtualBrick(Ref<Node> anchor, const char* name, Vec3 pegPosition = {}) {
@@ -39,6 +41,7 @@ void AddHandsAndHead(Ref<Tokkel> figure, const BearBody& body) {
 void AddConnectorsAndColliders(Ref<Node> root, float height) {
   const auto brick = root->Add<BrickConnectivity>();
   brick->isGroundBrick = false;
+  brick->steepestStudSeat = SteepestStudSeat;
   AddHole(brick, Zero, ConnectionType::Logical);
   AddHole(brick, Zero);
   AddBrickColliders(brick, {StudPitch, height, StudPitch});

@@ -400,5 +400,52 @@ TEST_F(Items, AFigureFitsOnlyWhereWhatItHoldsStaysOutOfTheGround) {
   }
 }
 
+// Let go over a brick that lay aslant in a heap by the statue, Zorbin was seated on its studs and took on its lean. Her
+// weight toppled it, and the blocks in her hands swung down into the lawn.
+TEST_F(Items, AFigureIsSeatedOnlyOnStudsNearUpright) {
+  const float tilts[] = {0, 20, 45};
+  std::vector<Ref<BrickConnectivity>> bricks;
+  for (int i = 0; i < CountOf(tilts); ++i) {
+    const auto brick = AddToyBrick(stage, {}, Vec3{-2 + 2.f * i, 0.5f, 0}, {.falls = false});
+    brick->GetNode()->SetRotation(AngleAxis(tilts[i], Forward));
+    bricks.push_back(brick->GetBrickConnectivity());
+  }
+  Start();
+  const auto feet = zorbin->GetBrickConnectivity();
+  for (int i = 0; i < CountOf(tilts); ++i) {
+    const Ref<Peg> stud = bricks.at(i)->pegs.back();
+    finger.Down(zorbin);
+    finger.MoveTo(stud->Position() + stud->GetNode()->Up() * 0.3f, 0.5f);
+    StepSeconds(0.3f);
+    finger.Up();
+    StepSeconds(1);
+    EXPECT_EQ(feet->IsConnectedTo(bricks.at(i)), tilts[i] <= 30) << "leaning " << tilts[i] << "°";
+    if (feet->HasHoleConnections()) feet->Disconnect();
+    zorbin->GetNode()->SetPositionAndRotation(Home, Identity);
+    Step();
+  }
+}
+
+// A finger took a suitcase from Zorbin's hands straight into Koshel's, whom another finger carried. Let go there, the
+// suitcase heard that it had left Zorbin before it heard of Koshel, took itself for one let go loose and fell out of
+// his hands, still his child: it sank through the lawn as he was carried next.
+TEST_F(Items, ABrickHandedFromOneFigureToAnotherStaysInTheSecondOnesHands) {
+  const auto koshel = AddFigure(Home + Right * 3);
+  const auto suitcase = AddToyBrick<HoldableBrick>(stage, {}, Home + Forward);
+  suitcase->holdableHole = AddHole(suitcase->GetBrickConnectivity(), Zero, ConnectionType::Logical);
+  Start();
+  for (Ref<Tokkel> figure : {Ref<Tokkel>(zorbin), koshel}) suitcase->RegisterTokkelForSnapping(figure);
+  const auto brick = suitcase->GetBrickConnectivity();
+  brick->Connect(both, suitcase->holdableHole);
+  Step();
+
+  brick->Connect(koshel->virtualBrick_bothHands->pegs.at(0), suitcase->holdableHole);
+  StepSeconds(1);
+  EXPECT_THAT(koshel->HeldBricks(), ElementsAre(brick));
+  EXPECT_TRUE(zorbin->HeldBricks().empty());
+  EXPECT_TRUE(suitcase->GetNode()->IsWithin(koshel->GetNode()));
+  EXPECT_FALSE(suitcase->Get<RigidBody>());
+}
+
 }  // namespace
 }  // namespace Testing

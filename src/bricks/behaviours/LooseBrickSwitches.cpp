@@ -14,8 +14,9 @@ void LooseBrickSwitch::OnCreate() {
     if (IsLeftLoose()) SetLoose(true);
   });
   brickConnectivity->onConnectedToOther.Add(this, [this] { SetLoose(false); });
+  // Let go from one seat straight onto another, the first one's loss is heard before the new seat is: it is not loose.
   brickConnectivity->onDisconnectedFromOther.Add(this, [this] {
-    if (!touchInput->IsDragging()) SetLoose(true);
+    if (!touchInput->IsDragging() && IsLeftLoose()) SetLoose(true);
   });
 }
 

@@ -42,6 +42,9 @@ class BrickConnectivity : public Component {
   bool testPegOcclusionWhileDragging = true;
   bool testPhysicalFitmentWhileDragging = true;
   bool isGroundBrick = true;
+  // How far from upright, in degrees, the studs that it is seated on may lean. A bear seated on a brick that lay aslant
+  // in a heap tipped it over with her, and what she held swung down into the ground.
+  float steepestStudSeat = 180;
   // Seated on the studs of another brick that lines up too, it is moved in line with that brick front to back, where
   // it fits there: seen from low down, a seat one row deeper or shallower looks just the same.
   bool linesUpInDepth = false;

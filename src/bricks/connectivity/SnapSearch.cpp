@@ -171,6 +171,7 @@ class SnapSearch {
   void Consider(Candidate& candidate, Ref<Hole> hole, Vec2 miss) {
     const Ref<Peg> peg = candidate.peg;
     if (peg->connectionType != hole->connectionType) return;
+    if (!peg->IsLogical() && hole->Brick() && Angle(peg->GetNode()->Up(), Up) > hole->Brick()->steepestStudSeat) return;
     if (!candidate.hidden) candidate.hidden = OcclusionTest(peg->Position() + peg->GetNode()->Up() * (2 * peg->height));
     if (*candidate.hidden) return;
 
