@@ -127,6 +127,34 @@ void BrickUtils::RiseOutOfFixedShapes(Ref<Node> node) {
   }
 }
 
+std::vector<Ref<Node>> BrickUtils::TakeOutWhatHangsUnder(Ref<BrickConnectivity> brick) {
+  const Ref<Node> carrier = brick->GetNode();
+  std::vector<Ref<Node>> loose;
+  for (Ref<Node> child : carrier->Children()) {
+    const auto member = child->Get<BrickConnectivity>();
+    if (!member) continue;
+    const BrickList supports = member->DirectlyAttachedBricksToHoles();
+    const auto support = std::ranges::find_if(supports, [&](Ref<BrickConnectivity> lower) {
+      return lower && lower != brick && !lower->GetNode()->IsWithin(child);
+    });
+    if (support != supports.end()) {
+      child->SetParent((*support)->GetNode());
+    } else if (!Contains(supports, brick)) {
+      child->SetParent(nullptr);
+      loose.push_back(child);
+    }
+  }
+  return loose;
+}
+
+void BrickUtils::LetFallFromWhereItWasLeft(const std::vector<Ref<Node>>& nodes) {
+  for (Ref<Node> node : nodes) {
+    if (!node) continue;
+    RiseOutOfFixedShapes(node);
+    node->GetOrAdd<RigidBody>();
+  }
+}
+
 bool BrickUtils::IsJammedInFixedShapes(Ref<Node> node) {
   bool jammed = false;
   ForEachFixedShapeItIsIn(node, [&](const Bounds&, Ref<Collider>, float depth) { jammed |= depth > JammedDepth; });

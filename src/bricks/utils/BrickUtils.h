@@ -20,6 +20,14 @@ bool AreAllConnectedBricksOffScreen(Ref<BrickConnectivity> brick, BrickList& con
 // Let go inside something that does not move, such as the plate under a build, a brick that is given a body would be
 // pushed on through it and lost. This lifts the node out on top of what its bricks' bodies are in, to fall from there.
 void RiseOutOfFixedShapes(Ref<Node> node);
+// Before the brick is taken out of play: what a finger carried along with it hangs under it as its children, with no
+// body but the brick's, the bricks that it rests on and what stands on those. Each goes onto another brick that it
+// rests on, and those that rest on nothing are returned, to `LetFallFromWhereItWasLeft` once the brick is gone. Left
+// under it, they would go with it, or hang where the finger had left them with no body to fall by. What rides on its
+// studs alone is the caller's to take off.
+std::vector<Ref<Node>> TakeOutWhatHangsUnder(Ref<BrickConnectivity> brick);
+// Each falls with a body of its own, from on top of anything that does not move that a finger had carried it into.
+void LetFallFromWhereItWasLeft(const std::vector<Ref<Node>>& nodes);
 // Whether a body of its bricks lies more than 5 cm deep in something that does not move: the physics cannot push it
 // out of there, and puts it to sleep where it is.
 bool IsJammedInFixedShapes(Ref<Node> node);

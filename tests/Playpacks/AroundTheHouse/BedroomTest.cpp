@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/controls/UiButton.h"
 #include "engine/ui/graphics/UiImage.h"
+#include "foundation/extensions/MiscExtensions.h"
 #include "foundation/utils/Utils.h"
 #include "tests/support/Fingers.h"
 #include "tests/support/Testing.h"
@@ -538,6 +539,80 @@ TEST(Bedroom, ABrickLetGoWithItsMiddleBeyondASideOfTheViewComesBackIntoSight) {
     ASSERT_TRUE(brick) << "taken by a wall";
     EXPECT_TRUE(Utils::IsVisibleByCamera(brick->Position(), camera)) << fmt::format("{}", brick->Position());
     EXPECT_TRUE(Drive::Target(brick).TryPressPoint()) << "within a finger's reach";
+  }
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// A finger carries a clump by its top brick, a long block hung under it, straight or by a brick between, with another
+// brick on the block's far end. It lets go with the top brick in the unseen wall and the rest clear of it, high above
+// the floor or pressed as low as a finger takes it, the block sunk in the floor. The block falls on with what stands on
+// it, stays in play and lies on the floor in sight. Hung under the top brick as its children, they went out of the
+// room with it, all of them or all but one.
+TEST(Bedroom, AClumpLetGoWithTheBrickItIsCarriedByInAWallDropsWhatHungUnderIt) {
+  Drive::Driver app{Content::House::BedroomScene};
+  WaitForAnEmptyRoom(app);
+  SendTheFiguresAside();
+  const Ref<Camera> camera = Camera::Main();
+  const float floor = Scene()->centerStage->Position().y;
+  const auto alongX = [](auto connector) { return connector->Position().x; };
+  // By the left end of the upper one's studs, on the right or left end of the lower one's.
+  const auto seatOnEnd = [&](Brick upper, Brick lower, bool right) {
+    std::vector<Ref<Hole>> holes;
+    std::ranges::copy_if(upper->GetBrickConnectivity()->holes, std::back_inserter(holes),
+                         [](Ref<Hole> hole) { return !hole->IsLogical(); });
+    const auto& pegs = lower->GetBrickConnectivity()->pegs;
+    upper->GetBrickConnectivity()->Connect(
+        right ? std::ranges::max(pegs, {}, alongX) : std::ranges::min(pegs, {}, alongX),
+        std::ranges::min(holes, {}, alongX), true);
+  };
+  const Content::BrickKind long6{{6, 2}, Content::Palette::Sky}, short2{{2, 2}, Content::Palette::Yellow},
+      top4{{4, 2}, Content::Palette::Red};
+  for (const bool between : {false, true}) {
+    for (const float height : {2.f, 0.f}) {
+      SCOPED_TRACE(fmt::format("{} a brick between, let go at {}", between ? "with" : "without", height));
+      const Brick block = TakeFromList(long6), other = TakeFromList(short2),
+                  middle = between ? TakeFromList(short2) : nullptr, top = TakeFromList(top4);
+      std::vector<Brick> rest{block, other};
+      if (middle) rest.push_back(middle);
+      for (const Brick brick : {block, other, middle, top}) {
+        if (brick) DestroyNow(brick->Get<RigidBody>());
+      }
+      block->GetNode()->SetPositionAndRotation(Scene()->centerStage->Position() + Vec3{-2, 0.5f, -0.4f}, Identity);
+      seatOnEnd(other, block, false);
+      if (middle) seatOnEnd(middle, block, true);
+      seatOnEnd(top, middle ? middle : block, true);
+      const float reach = top->GetBrickConnectivity()->bodyCollider->WorldBounds().max.x - top->Position().x;
+      app.Step(0.2f);
+      const int before = CountOfBricks();
+
+      Drive::Finger& finger = app.GetFinger(0);
+      finger.Down(top);
+      finger.MoveBy({0, 30}, 0.2f);
+      ASSERT_EQ(block->GetNode()->Parent(), top->GetNode());
+      // Its far end in the middle of the wall beyond the side of the view; what it rests on ends three studs short.
+      const Vec3 from = top->Position();
+      const Vec3 to = Utils::ScreenRightPosition(camera, WithY(from, floor + height)) + Right * (2 - reach);
+      finger.MoveBy(XY(camera->WorldToScreen(to) - camera->WorldToScreen(from)), 0.5f);
+      finger.Hold(0.3f);
+      finger.Up();
+      app.Step(3);
+
+      EXPECT_FALSE(top);
+      if (!std::ranges::all_of(rest, [](Brick brick) { return bool(brick); })) {
+        ADD_FAILURE() << "what missed the wall is not all there";
+        continue;
+      }
+      EXPECT_EQ(CountOfBricks(), before - 1) << "the rest in play";
+      EXPECT_TRUE(block->Get<RigidBody>());
+      for (const Brick brick : rest) EXPECT_TRUE(brick->GetNode()->IsWithin(block->GetNode()));
+      const Bounds bounds = block->GetBrickConnectivity()->bodyCollider->WorldBounds();
+      EXPECT_NEAR(bounds.min.y, floor, 0.05f) << fmt::format("{}", bounds.Center());
+      EXPECT_TRUE(Utils::IsVisibleByCamera(bounds.Center(), camera)) << fmt::format("{}", bounds.Center());
+      EXPECT_TRUE(Drive::Target(block).TryPressPoint()) << "within a finger's reach";
+      for (const Brick brick : rest | std::views::reverse)
+        Scene()->AttemptToDestroyBrick(brick->GetBrickConnectivity());
+      app.Step(0.2f);
+    }
   }
   EXPECT_EQ(app.ErrorCount(), 0);
 }

@@ -500,10 +500,13 @@ void BedroomSceneController::AttemptToDestroyBrick(Ref<BrickConnectivity> brick)
   const auto ours = brick->Get<BedroomDraggableBrick>();
   if (!ours) return;
   ours->SetTouchable(false);
+  // What a finger carried along under it stays in the room.
+  const std::vector<Ref<Node>> carried = BrickUtils::TakeOutWhatHangsUnder(brick);
   brick->Disconnect(true);
   RemoveBrickHandlers(ours);
   bricksInScene.Remove(ours);
   Destroy(brick->GetNode());
+  BrickUtils::LetFallFromWhereItWasLeft(carried);
   UnlockBelowLimit();
 }
 

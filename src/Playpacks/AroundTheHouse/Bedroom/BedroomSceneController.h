@@ -80,7 +80,8 @@ class BedroomSceneController final : public AbstractSceneController<BedroomScene
   Vec3 OffscreenLeft() const { return offscreenLeft; }
   Vec3 OffscreenRight() const { return offscreenRight; }
 
-  // A loose brick of the room out of play: not a figure, nor anything that is not a bedroom brick.
+  // A loose brick of the room out of play: not a figure, nor anything that is not a bedroom brick. What a finger
+  // carried hung under it falls on in the room.
   void AttemptToDestroyBrick(Ref<BrickConnectivity> brick);
   void AddBrickHandlers(Ref<BaseDraggableBrick> brick);
   void RemoveBrickHandlers(Ref<BaseDraggableBrick> brick);

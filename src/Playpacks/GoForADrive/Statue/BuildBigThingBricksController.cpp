@@ -43,31 +43,6 @@ void DisconnectAndDrop(Ref<BrickConnectivity> brick) {
   LetFall(brick);
 }
 
-// What a finger carried along with the brick hangs under it as its children, with no body but the brick's: the bricks
-// it rests on, and what stands on those. Each goes onto another brick that it rests on, and those that rest on nothing
-// are returned, to fall on their own once the brick is gone. Taken out from under it as it went, a block that it rested
-// on hung where the finger had left it, sunk in the lawn, with no body to fall by.
-std::vector<Ref<Node>> TakeOutWhatItCarried(Ref<BrickConnectivity> brick) {
-  const Ref<Node> carrier = brick->GetNode();
-  std::vector<Ref<Node>> loose;
-  for (Ref<Node> child : carrier->Children()) {
-    const auto member = child->Get<BrickConnectivity>();
-    // A figure among them jumps off as the brick goes.
-    if (!member || member->Get<Tokkels::Tokkel>()) continue;
-    const BrickList supports = member->DirectlyAttachedBricksToHoles();
-    const auto support = std::ranges::find_if(supports, [&](Ref<BrickConnectivity> lower) {
-      return lower && lower != brick && !lower->GetNode()->IsWithin(child);
-    });
-    if (support != supports.end()) {
-      child->SetParent((*support)->GetNode());
-    } else {
-      child->SetParent(nullptr);
-      loose.push_back(child);
-    }
-  }
-  return loose;
-}
-
 }  // namespace
 
 Ref<BuildBigThingCharactersController> BuildBigThingBricksController::Characters() const {
@@ -288,13 +263,9 @@ void BuildBigThingBrickDestroyer::OnTriggerEnter(Ref<Collider> other) {
   for (Ref<BrickConnectivity> rider : brick->GetBrickConnectivity()->DirectlyAttachedBricksToPegs()) {
     if (rider && !rider->Get<Tokkels::Tokkel>()) DisconnectAndDrop(rider);
   }
-  const std::vector<Ref<Node>> carried = TakeOutWhatItCarried(brick->GetBrickConnectivity());
+  const std::vector<Ref<Node>> carried = BrickUtils::TakeOutWhatHangsUnder(brick->GetBrickConnectivity());
   bController->DestroyBrick(brick);
-  for (Ref<Node> loose : carried) {
-    // The finger may have carried it down into the lawn.
-    BrickUtils::RiseOutOfFixedShapes(loose);
-    LetFall(loose->Get<BrickConnectivity>());
-  }
+  BrickUtils::LetFallFromWhereItWasLeft(carried);
 }
 
 }  // namespace KanvoVesko::GoForADrive
