@@ -14,6 +14,7 @@
 #include "engine/ui/graphics/UiImage.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "foundation/utils/Utils.h"
+#include "tests/support/BrickStacks.h"
 #include "tests/support/Fingers.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
@@ -554,16 +555,8 @@ TEST(Bedroom, AClumpLetGoWithTheBrickItIsCarriedByInAWallDropsWhatHungUnderIt) {
   SendTheFiguresAside();
   const Ref<Camera> camera = Camera::Main();
   const float floor = Scene()->centerStage->Position().y;
-  const auto alongX = [](auto connector) { return connector->Position().x; };
-  // By the left end of the upper one's studs, on the right or left end of the lower one's.
-  const auto seatOnEnd = [&](Brick upper, Brick lower, bool right) {
-    std::vector<Ref<Hole>> holes;
-    std::ranges::copy_if(upper->GetBrickConnectivity()->holes, std::back_inserter(holes),
-                         [](Ref<Hole> hole) { return !hole->IsLogical(); });
-    const auto& pegs = lower->GetBrickConnectivity()->pegs;
-    upper->GetBrickConnectivity()->Connect(
-        right ? std::ranges::max(pegs, {}, alongX) : std::ranges::min(pegs, {}, alongX),
-        std::ranges::min(holes, {}, alongX), true);
+  const auto seatOnEnd = [](Brick upper, Brick lower, bool right) {
+    SeatOnEnd(upper->GetBrickConnectivity(), lower->GetBrickConnectivity(), right);
   };
   const Content::BrickKind long6{{6, 2}, Content::Palette::Sky}, short2{{2, 2}, Content::Palette::Yellow},
       top4{{4, 2}, Content::Palette::Red};

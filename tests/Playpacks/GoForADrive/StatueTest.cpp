@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "foundation/extensions/MiscExtensions.h"
 #include "foundation/utils/Utils.h"
+#include "tests/support/BrickStacks.h"
 #include "tests/support/Testing.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Target.h"
@@ -274,16 +275,8 @@ TEST_F(Statue, AClumpLetGoWithTheBrickItIsCarriedByInAWallDropsWhatHungUnderIt) 
   Figures()->InterruptAllActions();
   const Ref<Camera> camera = Camera::Main();
   const float lawn = Scene()->GetNode()->Position().y;
-  const auto alongX = [](auto connector) { return connector->Position().x; };
-  // By the left end of the upper one's studs, on the right or left end of the lower one's.
-  const auto seatOnEnd = [&](Brick upper, Brick lower, bool right) {
-    std::vector<Ref<Hole>> holes;
-    std::ranges::copy_if(upper->GetBrickConnectivity()->holes, std::back_inserter(holes),
-                         [](Ref<Hole> hole) { return !hole->IsLogical(); });
-    const auto& pegs = lower->GetBrickConnectivity()->pegs;
-    upper->GetBrickConnectivity()->Connect(
-        right ? std::ranges::max(pegs, {}, alongX) : std::ranges::min(pegs, {}, alongX),
-        std::ranges::min(holes, {}, alongX), true);
+  const auto seatOnEnd = [](Brick upper, Brick lower, bool right) {
+    SeatOnEnd(upper->GetBrickConnectivity(), lower->GetBrickConnectivity(), right);
   };
   for (const bool between : {false, true}) {
     for (const float height : {2.f, 0.f}) {
