@@ -101,6 +101,20 @@ TEST_F(TeaTableToys, TheButterflyLeavesAFigureOfAnotherActivityToItsWalk) {
   }
 }
 
+// As a figure let off the course hops out of the tunnel it crawled into with the butterfly on its head.
+TEST_F(TeaTableToys, TheButterflyLeavingAFigureInMidJumpLetsItLandWhereItJumped) {
+  const Ref<Tokkel> ramsa = table->ramsaTokkel;
+  const Ref<BrickConnectivity> butterfly = table->butterfly->GetBrickConnectivity();
+  const Vec3 landing = Vec3{ramsa->Position().x, 0, ramsa->Position().z} + Left;
+  ramsa->SetCurrentActivity(nullptr);
+  butterfly->Connect(ramsa->HeadBrick()->pegs.front(), butterfly->holes.front());
+  ramsa->JumpTo(landing, Identity);
+  table->butterfly->FlyToNextSpot();
+  ASSERT_FALSE(butterfly->IsConnectedTo(ramsa->HeadBrick()));
+  app.Step(2);
+  EXPECT_TRUE(Near(ramsa->Position(), landing));
+}
+
 TEST_F(TeaTableToys, TheButterflyFliesOnlyToFarTargetsAndStaysWhenThereIsNone) {
   const auto butterfly = table->butterfly;
   const auto perchOn = [&](Ref<DrinkItem> plant) {

@@ -42,9 +42,11 @@ void TeaPartyActivityController::SubscribeToButterfly() {
   });
 }
 
-// A figure of another activity must not be interrupted: that activity may be waiting for it to arrive somewhere.
+// A figure of another activity must not be interrupted: that activity may be waiting for it to arrive somewhere. Nor
+// may one in mid-jump: whatever sent it there, a tunnel it is leaving, say, left it to land where the jump ends.
 void TeaPartyActivityController::HandleButterflyLeft(Figure figure) {
   if (figure->IsDragging() || (figure->CurrentActivity() && !IsInThisActivity(figure))) return;
+  if (figure->AnimationDriver()->GetBool(AnimationId::IsJumping)) return;
   const Callback<> grumble = Then([=] { VoiceOf(figure)->PlayFrustrated(Forced); });
   PauseThen(figure, MomentSeconds, [=, this] {
     // Turned on its seat, it would stay sitting through the backrest.
