@@ -238,6 +238,31 @@ TEST_F(DizzyWindowsScene, AFigureCarriedOffAsTheRoomSlidAwayComesHomeOnTheWayBac
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
+// A toy carried off as the room slides away, or still falling then, comes to rest where nobody watches it land. Back in
+// the room, it is beyond the screen's edge, and drops onto its place on the lawn.
+TEST_F(DizzyWindowsScene, AToyCarriedOffAsTheRoomSlidAwayComesBackToTheLawnOnTheWayBack) {
+  app.Step(2);
+  const Ref<Tokkels::Accessories::HoldableBrick> toy = Scene()->findableBricks.at(0);
+  const Vec3 home = toy->Position();
+  const Ref<Node> camera = Camera::Main()->GetNode();
+  const Vec3 view = camera->Position();
+  Drive::Finger& finger = app.GetFinger(0);
+  Scene()->HandleTransitionAway();
+  finger.Down(toy);
+  finger.MoveBy({30, 0}, 0.3f);
+  camera->SetPosition(view + Right * 16);
+  finger.MoveBy({30, 0}, 0.3f);
+  finger.Up();
+  app.Step(2);
+  camera->SetPosition(view);
+  ASSERT_FALSE(Utils::IsVisibleByCamera(toy->Position(), Camera::Main()));
+  Scene()->HandleTransitionIn();
+  Scene()->HandleTransitionInComplete();
+  app.WaitUntil([&] { return Distance(toy->Position(), home) < 0.3f; }, 5, "the toy on the lawn");
+  EXPECT_TRUE(Drive::Target(toy).TryPressPoint());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 TEST_F(DizzyWindowsScene, ASpinBeforeAnythingIsHiddenAsksForNothing) {
   app.Step(2);
   Seat(Figure(2));

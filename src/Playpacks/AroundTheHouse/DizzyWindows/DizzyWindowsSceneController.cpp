@@ -155,6 +155,15 @@ void DizzyWindowsSceneController::HandleTransitionInComplete() {
   // One carried off as the room slid away was let go where nobody listened, beside a neighbouring activity, which
   // may be beyond the room's floor: unseen, it is put back home.
   for (Ref<Tokkel> figure : sceneFigs) GoHomeIfOutOfView(figure, true);
+  // So is a toy that was still falling or rolling as the room slid away, and came to rest out of reach; one still on
+  // the move is watched again.
+  for (Ref<HoldableBrick> brick : findableBricks) {
+    if (IsToyAstray(brick)) {
+      BringToyHome(brick);
+    } else if (const auto body = brick ? RigidBody::On(brick->GetNode()) : nullptr; body && !body->IsSleeping()) {
+      WatchLetGoToy(brick);
+    }
+  }
   foundCount.Dispose();
   foundCount = foundObjects.CountChanges().Subscribe(this, [this](int count) {
     if (count + 1 == CountOf(findableObjects)) DoBigCelebration();
@@ -685,14 +694,20 @@ void DizzyWindowsSceneController::HandleBrickDragEnd(Ref<IDraggable> dragged, Po
 // for a while: one below the lawn goes home too, and one still falling is looked at again.
 void DizzyWindowsSceneController::WatchLetGoToy(Ref<BaseDraggableBrick> brick) {
   Do(LandingSeconds, [this, brick] {
-    const Ref<Node> camera = CameraNode();
-    if (!brick || !camera || brick->IsDragging() || !IsActiveScene()) return;
+    if (!brick || brick->IsDragging() || !IsActiveScene()) return;
     if (brick->GetBrickConnectivity()->HasConnections() || !brick->IsDraggable()) return;
-    const bool underTheLawn = brick->Position().y < -ToyMiddle;
-    if (underTheLawn || !Utils::IsVisibleByCamera(brick->Position() + Up * ToyMiddle, camera->Get<Camera>()))
-      return BringToyHome(brick);
+    if (IsToyAstray(brick)) return BringToyHome(brick);
     if (const auto body = RigidBody::On(brick->GetNode()); body && !body->IsSleeping()) WatchLetGoToy(brick);
   });
+}
+
+bool DizzyWindowsSceneController::IsToyAstray(Ref<BaseDraggableBrick> brick) const {
+  const Ref<Node> camera = CameraNode();
+  if (!brick || !camera || brick->IsDragging() || !brick->IsDraggable()) return false;
+  if (brick->GetBrickConnectivity()->HasConnections()) return false;
+  if (const auto object = ObjectOf(brick); object && object->IsPlaced()) return false;
+  return brick->Position().y < -ToyMiddle ||
+         !Utils::IsVisibleByCamera(brick->Position() + Up * ToyMiddle, camera->Get<Camera>());
 }
 
 void DizzyWindowsSceneController::BringToyHome(Ref<BaseDraggableBrick> brick) {

@@ -146,6 +146,8 @@ class DizzyWindowsSceneController : public AbstractSceneController<DizzyWindowsS
   void CelebrateFind();
   void Do(float delay, std::function<void()> action);
   void WatchLetGoToy(Ref<BaseDraggableBrick> brick);
+  // Whether it lies loose under the lawn or beyond the screen's edge, where no finger reaches it.
+  bool IsToyAstray(Ref<BaseDraggableBrick> brick) const;
   void BringToyHome(Ref<BaseDraggableBrick> brick);
 
   struct ToyHome {
