@@ -1,4 +1,7 @@
 #include "Playpacks/AroundTheHouse/DizzyWindows/DizzyWindowsSceneController.h"
+
+#include <functional>
+
 #include "content/house/DizzyWindowsScene.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -23,6 +26,24 @@ class DizzyWindowsScene : public testing::Test {
   void Seat(Ref<Tokkel> figure) {
     app.Tap(figure);
     app.WaitUntil([&] { return !Scene()->spinner->IsAvailable(); }, 8);
+  }
+  // A finger holds it as the room slides away and lets it go beside the neighbouring activity, where nobody listens
+  // for it; the view comes back with it beyond the screen's edge at `point` on it, and the room slides back in.
+  void CarryOffAsTheRoomSlidesAwayAndBack(const Drive::Target& what, std::function<Vec3()> point) {
+    const Ref<Node> camera = Camera::Main()->GetNode();
+    const Vec3 view = camera->Position();
+    Drive::Finger& finger = app.GetFinger(0);
+    Scene()->HandleTransitionAway();
+    finger.Down(what);
+    finger.MoveBy({30, 0}, 0.3f);
+    camera->SetPosition(view + Right * 16);
+    finger.MoveBy({30, 0}, 0.3f);
+    finger.Up();
+    app.Step(2);
+    camera->SetPosition(view);
+    ASSERT_FALSE(Utils::IsVisibleByCamera(point(), Camera::Main()));
+    Scene()->HandleTransitionIn();
+    Scene()->HandleTransitionInComplete();
   }
 
   Drive::Driver app{Content::House::DizzyWindowsScene};
@@ -212,26 +233,12 @@ TEST_F(DizzyWindowsScene, LeavingStopsTheWinMusicAndLetsGoOfEveryFigure) {
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
-// A finger holds a figure as the room slides away and lets it go beside the neighbouring activity, where nobody
-// listens for it. Back in the room, it is beyond the screen's edge, and is put back home.
+// A figure carried off as the room slides away: back in the room, it is beyond the screen's edge, and is put back home.
 TEST_F(DizzyWindowsScene, AFigureCarriedOffAsTheRoomSlidAwayComesHomeOnTheWayBack) {
   app.Step(2);
   const Ref<Tokkel> figure = Figure(2);
-  const Ref<Node> camera = Camera::Main()->GetNode();
-  const Vec3 view = camera->Position();
-  Drive::Finger& finger = app.GetFinger(0);
-  Scene()->HandleTransitionAway();
-  finger.Down(figure);
-  finger.MoveBy({30, 0}, 0.3f);
-  camera->SetPosition(view + Right * 16);
-  finger.MoveBy({30, 0}, 0.3f);
-  finger.Up();
-  app.Step(2);
-  camera->SetPosition(view);
-  ASSERT_FALSE(
-      Utils::IsVisibleByCamera(figure->Position() + Up * DizzyWindowsSceneController::FigureMiddle, Camera::Main()));
-  Scene()->HandleTransitionIn();
-  Scene()->HandleTransitionInComplete();
+  ASSERT_NO_FATAL_FAILURE(CarryOffAsTheRoomSlidesAwayAndBack(
+      figure, [&] { return figure->Position() + Up * DizzyWindowsSceneController::FigureMiddle; }));
   const Vec3 home = figure->Get<DizzyWindowsTokkel>()->ScenePosition();
   app.WaitUntil([&] { return Magnitude(figure->Position() - home) < 1; }, 15, "home");
   EXPECT_TRUE(Drive::Target(figure).TryPressPoint());
@@ -244,20 +251,7 @@ TEST_F(DizzyWindowsScene, AToyCarriedOffAsTheRoomSlidAwayComesBackToTheLawnOnThe
   app.Step(2);
   const Ref<Tokkels::Accessories::HoldableBrick> toy = Scene()->findableBricks.at(0);
   const Vec3 home = toy->Position();
-  const Ref<Node> camera = Camera::Main()->GetNode();
-  const Vec3 view = camera->Position();
-  Drive::Finger& finger = app.GetFinger(0);
-  Scene()->HandleTransitionAway();
-  finger.Down(toy);
-  finger.MoveBy({30, 0}, 0.3f);
-  camera->SetPosition(view + Right * 16);
-  finger.MoveBy({30, 0}, 0.3f);
-  finger.Up();
-  app.Step(2);
-  camera->SetPosition(view);
-  ASSERT_FALSE(Utils::IsVisibleByCamera(toy->Position(), Camera::Main()));
-  Scene()->HandleTransitionIn();
-  Scene()->HandleTransitionInComplete();
+  ASSERT_NO_FATAL_FAILURE(CarryOffAsTheRoomSlidesAwayAndBack(toy, [&] { return toy->Position(); }));
   app.WaitUntil([&] { return Distance(toy->Position(), home) < 0.3f; }, 5, "the toy on the lawn");
   EXPECT_TRUE(Drive::Target(toy).TryPressPoint());
   EXPECT_EQ(app.ErrorCount(), 0);
