@@ -8,6 +8,7 @@
 #include "content/sidegames/photo/PhotoScene.h"
 #include "content/sidegames/stickers/StickerBook.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -102,6 +103,32 @@ TEST_F(DispenserSample, OnlyAnUpwardFlickThrowsABrickAway) {
   const std::size_t count = sample->BricksInScene().size();
   EXPECT_FALSE(flick({450, 200}));
   EXPECT_EQ(sample->BricksInScene().size(), count);
+}
+
+// The dome, easing onto the wall's studs, was let go just after the wall had been flicked away: it took that seat on
+// the flying wall and went with it, and one that came down in sight, its own body on, held the wall under the lawn.
+TEST_F(DispenserSample, ABrickLetGoOverOneFlickedAwayStaysBehind) {
+  const Brick dome = sample->startingBricks.back();
+  const Brick wall = PullOut("Wall");
+  finger.MoveTo("0.2,0.6", 0.3f);
+  Drive::Finger& other = app.GetFinger(1);
+  other.Down(dome);
+  other.MoveTo(wall->Position() + Up * 0.8f, 0.3f);
+  other.Hold(0.3f);
+  // Both fingers sweep up and to the right together, the dome easing onto the wall all the way.
+  const Vec2 above = other.Position(), stroke{60, 30};
+  for (int i = 1; i <= 6; ++i) {
+    Input::Inject::FingerMove(1, above + stroke * float(i));
+    finger.MoveBy(stroke);
+  }
+  ASSERT_TRUE(dome->GetBrickConnectivity()->IsSnapping());
+  Input::Inject::FingerUp(0);  // in the same step, and heard first
+  other.Up();
+  app.Step(2.5f);
+  EXPECT_FALSE(wall);
+  ASSERT_TRUE(dome);
+  EXPECT_FALSE(dome->GetBrickConnectivity()->HasHoleConnections());
+  EXPECT_TRUE(dome->Get<VisibilityChangeHandler>()->IsRendererVisible());
 }
 
 // As in the fixed-bricks sample: a brick let go at the edge of the screen was pushed out of sight, and one carried

@@ -159,6 +159,9 @@ void SampleBYODispenserController::FlickDiscardBrick(Ref<BaseDraggableBrick> bri
   LetFall(brick)->SetVelocity(velocity);
   ShakeFiguresOff(brick->GetBrickConnectivity());
   for (Ref<Collider> collider : brick->GetAllInChildren<Collider>()) collider->SetEnabled(false);
+  // Out of play, it offers no seat: a brick that another finger was easing onto it, let go there, took one and flew
+  // with it, its own body on, and came down in sight holding the flown one under the lawn.
+  for (Ref<Peg> peg : brick->GetAllInChildren<Peg>()) peg->SetEnabled(false);
   poofParticles.Instantiate(brick->Position(), Euler(PoofAngles));
   trailParticles.Instantiate(brick->GetNode());
 }
