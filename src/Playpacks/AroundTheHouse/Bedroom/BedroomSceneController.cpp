@@ -453,6 +453,8 @@ void BedroomSceneController::FlickDiscardBrick(Ref<BaseDraggableBrick> brick, Ve
   for (Ref<BrickConnectivity> member : flying) {
     const auto ours = member ? member->Get<BaseDraggableBrick>() : nullptr;
     if (!ours || member->Get<Tokkel>()) continue;
+    // Nor does it offer a seat: a brick let go onto it would leave with it.
+    for (Ref<Peg> peg : member->pegs) peg->SetEnabled(false);
     ours->SetTouchable(false);
     RemoveBrickHandlers(ours);
     bricksInScene.Remove(ours);
