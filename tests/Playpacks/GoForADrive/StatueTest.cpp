@@ -148,20 +148,41 @@ TEST_F(Statue, BricksFallenBehindThePlinthComeBackButOneGoneMeanwhileIsSkipped) 
 }
 
 // The seat of a throw is chosen before the flight; the brick it is on may be flicked away or pushed through a wall
-// before the thrown one lands.
-TEST_F(Statue, AThrowOntoABrickThatIsGoneInTheFlightJustFalls) {
+// before the thrown one lands, or a finger may put it on the thrown one's studs as it flies. Seated on a stud that it
+// carries itself, the thrown one was moved once by the seat's offset, with the seat along, and hung there in the air.
+TEST_F(Statue, AThrowOntoABrickThatIsGoneOrPutOnItInTheFlightJustFalls) {
   WaitForPlay();
-  const Brick target = TakeFromPanel(), thrown = TakeFromPanel();
-  target->GetNode()->SetPosition(Scene()->CenterStage()->Position() + Right * 2);
-  app.Step(0.5f);
-  const Ref<Peg> peg = target->GetBrickConnectivity()->pegs.at(0);
-  thrown->ThrowTo(peg->Position() + Up * 0.5f, Identity, peg, FirstStudHole(thrown));
-  Bricks()->DestroyBrick(target);
-  app.Step(1);
-  EXPECT_FALSE(thrown->GetBrickConnectivity()->IsAttached());
-  const auto body = thrown->Get<RigidBody>();
-  ASSERT_TRUE(body);
-  EXPECT_FALSE(body->IsKinematic());
+  Figures()->InterruptAllActions();
+  const float lawn = Scene()->GetNode()->Position().y;
+  for (const bool gone : {true, false}) {
+    const std::string what = gone ? "gone" : "put on it";
+    const Brick target = TakeFromPanel(), thrown = TakeFromPanel();
+    target->GetNode()->SetPosition(Scene()->CenterStage()->Position() + Right * 2);
+    // Carried in a bear's paws, it has no body of its own.
+    if (!gone) DestroyNow(thrown->Get<RigidBody>());
+    app.Step(0.5f);
+    const Ref<Peg> peg = target->GetBrickConnectivity()->pegs.at(0);
+    thrown->ThrowTo(peg->Position() + Up * 0.5f, Identity, peg, FirstStudHole(thrown));
+    app.Step(0.2f);
+    if (gone) {
+      Bricks()->DestroyBrick(target);
+    } else {
+      DestroyNow(target->Get<RigidBody>());
+      Stack(target, thrown);
+      ASSERT_TRUE(target->GetNode()->IsWithin(thrown->GetNode())) << what;
+    }
+    app.Step(3);
+    ASSERT_TRUE(thrown) << what;
+    EXPECT_FALSE(thrown->GetBrickConnectivity()->IsAttached()) << what;
+    const auto body = thrown->Get<RigidBody>();
+    ASSERT_TRUE(body) << what;
+    EXPECT_FALSE(body->IsKinematic()) << what;
+    const Bounds bounds = thrown->GetBrickConnectivity()->bodyCollider->WorldBounds();
+    EXPECT_NEAR(bounds.min.y, lawn, 0.05f) << fmt::format("{}: {}", what, bounds.Center());
+    if (!gone) EXPECT_TRUE(target && target->GetNode()->IsWithin(thrown->GetNode())) << what;
+    for (const Brick brick : {target, thrown}) Bricks()->DestroyBrick(brick);
+    app.Step(0.2f);
+  }
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 
