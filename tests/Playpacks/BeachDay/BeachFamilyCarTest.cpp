@@ -1,4 +1,5 @@
 #include "Playpacks/BeachDay/FreePlay/BeachDayFamilyCar.h"
+#include "Playpacks/BeachDay/FreePlay/BeachDayParasol.h"
 #include "activity/props/TappableWindowOrDoor.h"
 #include "tests/Playpacks/BeachDay/BeachFreePlayStage.h"
 
@@ -134,6 +135,20 @@ TEST_F(FamilyCar, AFigureThatLandsInItsWayIsSentAStepAwayButOneBeingDraggedIsNot
   finger.Hold(0.5f);
   EXPECT_EQ(Zorbin()->Count("go"), 0);
   finger.Up();
+}
+
+// Sent off while he floated down, his float was cut short and he hung where the walk caught him.
+TEST_F(FamilyCar, AFigureFloatingDownIntoItsWayLandsAndThenStepsAway) {
+  Start();
+  const Vec3 landing = CarAt + Vec3(1.5f, 0, -1.1f);
+  Koshel()->NavAgent()->SetEnabled(false);
+  Koshel()->GetNode()->SetPosition(landing + Up * 2);
+  Koshel()->PerformAction(std::make_shared<BeachDayFloatDownAction>(landing, Zero), {});
+  ASSERT_TRUE(StepUntil([&] { return Koshel()->Count("go") > 0; }, 3));
+  EXPECT_NEAR(Koshel()->Position().y, 0, 0.01f);
+  ASSERT_TRUE(StepUntil([&] { return !IsMoving(Koshel()); }, 4));
+  EXPECT_GT(Distance(Koshel()->Position(), CarAt), 2.2f);
+  EXPECT_NEAR(Koshel()->Position().y, 0, 0.01f);
 }
 
 }  // namespace

@@ -468,6 +468,31 @@ TEST_F(BeachParasol, TakenOutOfAFloatingHolderItFallsAndNoFurtherGustComes) {
   EXPECT_NEAR(Height(holder), 0, 0.01f);
 }
 
+// A walk, a turn or a laugh that cuts a float short carries the holder nowhere: he hung where it caught him.
+TEST_F(BeachParasol, AFloatCutShortByAMoveThatDoesNotCarryTheHolderFloatsOnDownAndLands) {
+  const auto holder = AddFigure(Content::Bear::Koshel, {0, 0, -0.5f});
+  Start();
+  DropInto(parasol, holder);
+  StepSeconds(3);
+  const std::pair<const char*, std::function<void()>> cuts[] = {
+      {"walk", [&] { holder->GoToDestination(holder->Position() + Right * 2); }},
+      {"turn", [&] { holder->TurnTo(holder->Position() + Left); }},
+      {"laugh", [&] { holder->Laugh(true); }},
+  };
+  for (const auto& [cut, perform] : cuts) {
+    for (const float after : {0.5f, 1.5f}) {  // rising, and on the way down
+      parasol->PerformHeldTapAction();
+      StepSeconds(after);
+      ASSERT_GT(Height(holder), 0.5f) << cut;
+      perform();
+      StepSeconds(3);
+      EXPECT_NEAR(Height(holder), 0, 0.01f) << cut << " after " << after;
+      EXPECT_FALSE(parasol->IsInUse()) << cut << " after " << after;
+      EXPECT_FALSE(holder->AnimationDriver()->GetBool(BeachDayFloatUpAction::IsFloatingId)) << cut;
+    }
+  }
+}
+
 // A refused gust leaves the parasol in use, so taps on the holder do nothing; only the timer tries again.
 TEST_F(BeachParasol, AHolderInTheAirIsNotLiftedAndOnlyTheNextGustOfTheTimerTriesAgain) {
   const auto holder = AddFigure(Content::Bear::Koshel, {0, 0, -0.5f});

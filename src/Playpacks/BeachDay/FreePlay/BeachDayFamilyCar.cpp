@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Playpacks/BeachDay/BeachDay_AudioID.h"
+#include "Playpacks/BeachDay/FreePlay/BeachDayParasol.h"
 #include "activity/props/TappableWindowOrDoor.h"
 #include "activity/sound/SoundPlayer.h"
 #include "activity/voices/TokkelProvider.h"
@@ -22,6 +23,8 @@ constexpr float BounceHeight = 0.15f, BounceSeconds = 0.75f;
 constexpr float RockDegrees = -6, RockSeconds = 0.5f;
 
 Ref<Tokkel> FigureOf(Ref<BrickConnectivity> brick) { return brick ? brick->Get<Tokkel>() : nullptr; }
+
+bool IsFloating(Ref<Tokkel> figure) { return figure->AnimationDriver()->GetBool(BeachDayFloatUpAction::IsFloatingId); }
 
 void SetSitting(Ref<Tokkel> figure, bool value) {
   figure->AnimationDriver()->SetBool(Tokkels::AnimationId::IsSitting, value);
@@ -177,8 +180,23 @@ Vec3 BeachDayFamilyCar::ModifyDragPosition(Vec3 dragPos) {
 void BeachDayFamilyCar::OnTriggerEnter(Ref<Collider> other) {
   const Ref<Tokkel> figure = other ? other->GetInParent<Tokkel>() : nullptr;
   if (!figure || figure->IsDragging()) return;
+  if (IsFloating(figure)) {
+    StartRoutine(StepAwayOnceLanded(figure));
+  } else {
+    StepAway(figure);
+  }
+}
+
+void BeachDayFamilyCar::StepAway(Ref<Tokkel> figure) const {
   const Vec3 away = Normalized(WithY(figure->Position() - Position(), 0));
   figure->GoToDestination(figure->Position() + away * KeepAwayDistance);
+}
+
+// A walk would cut short the float of one coming down under the parasol; it steps away once it stands on the sand, and
+// not if a finger has taken it or it has landed on a seat meanwhile.
+Routine BeachDayFamilyCar::StepAwayOnceLanded(Ref<Tokkel> figure) {
+  while (figure && IsFloating(figure)) co_await NextFrame();
+  if (figure && !figure->IsDragging() && !figure->GetBrickConnectivity()->IsAttached()) StepAway(figure);
 }
 
 }  // namespace KanvoVesko::BeachDay

@@ -62,6 +62,8 @@ class BeachDayFamilyCar : public AbstractDraggable3D, public ITriggerListener {
   Routine FlashHeadLights();
   void SetHeadLights(bool on);
   void PlayOnCar(const char* sound);
+  void StepAway(Ref<Tokkel> figure) const;
+  Routine StepAwayOnceLanded(Ref<Tokkel> figure);
 
   bool isFlashingHeadLights = false;
   bool isBouncing = false;

@@ -25,20 +25,32 @@ const AnimatorId IsDancing{"isDancing"};
 float MinDragHeight(Ref<Tokkel> figure) { return figure->GetDragSettings()->minDragHeight; }
 bool IsInTheAir(Ref<Tokkel> figure) { return figure->Position().y > MinDragHeight(figure) + GroundClearance; }
 
-// Rises or falls on its own curve; false when another action has cut it short.
+// Rises or falls on its own curve, until another action cuts it short.
 template <class Curve>
 Routine Float(Ref<Tokkel> figure, Vec3 target, float gravity, Curve curve, int token) {
   const Vec3 start = figure->Position();
   const float duration = Utils::CalculateFallDuration(std::abs(target.y - start.y), gravity);
   figure->NavAgent()->SetEnabled(false);
-  figure->AnimationDriver()->SetBool(BeachDayFloatUpAction::IsFloatingId, true);
+  figure->SetActionFlag(BeachDayFloatUpAction::IsFloatingId, true, token);
   for (float elapsed = 0; elapsed < duration && figure->IsPerformingAction(token); elapsed += Time::Delta()) {
     const float t = elapsed / duration;
     const Vec3 flat = Lerp(start, target, Clamp01(t));
     figure->GetNode()->SetPosition(WithY(flat, Lerp(start.y, target.y, Clamp01(curve(t)))));
     co_await NextFrame();
   }
-  figure->AnimationDriver()->SetBool(BeachDayFloatUpAction::IsFloatingId, false);
+  // A float that took over meanwhile keeps its own.
+  figure->LowerActionFlag(BeachDayFloatUpAction::IsFloatingId, token);
+}
+
+// What cut a float short may carry the figure on: a finger, a jump, a fall, another float. Anything else, a walk, a
+// turn or a laugh, would leave it hanging where it was cut short, its agent off.
+bool IsLeftHanging(Ref<Tokkel> figure) {
+  const Ref<Animator> animator = figure->AnimationDriver();
+  if (animator->GetBool(AnimationId::IsJumping) || animator->GetBool(AnimationId::IsFalling) ||
+      animator->GetBool(BeachDayFloatUpAction::IsFloatingId)) {
+    return false;
+  }
+  return figure->IsAboveTheGround();
 }
 
 template <class Action>
@@ -51,6 +63,11 @@ void ListenToHands(Ref<Tokkel> figure, Action* action, bool listen) {
       hand->onOtherBrickDisconnected.Remove(action, &Action::HandleUmbrellaRemoved);
     }
   }
+}
+
+// Cut short and left hanging, it floats on down from there to where it was going, and lands as a float does.
+void FloatOnDownIfLeftHanging(Ref<Tokkel> figure, Vec3 landing, Callback<> callback) {
+  if (IsLeftHanging(figure)) figure->PerformAction(std::make_shared<BeachDayFloatDownAction>(landing, Zero), callback);
 }
 
 // In the air, a figure whose parasol is pulled out of its paw falls.
@@ -121,8 +138,11 @@ Routine BeachDayFloatUpAction::FloatToPositionCoroutine(Ref<Tokkel> figure, Vec3
     if (const auto obstacle = navigation->NavObstacle()) obstacle->SetEnabled(false);
   }
   co_await Float(figure, target, RiseGravity, Easing::Quadratic::Out, token);
-  if (!figure->IsPerformingAction(token)) co_return;
   ListenToHands(figure, this, false);
+  if (!figure->IsPerformingAction(token)) {
+    FloatOnDownIfLeftHanging(figure, targetFallPosition, callback);
+    co_return;
+  }
   figure->PerformAction(std::make_shared<BeachDayFloatDownAction>(targetFallPosition, Zero), callback);
 }
 
@@ -141,8 +161,11 @@ void BeachDayFloatDownAction::Perform(Ref<Tokkel> figure, Callback<> onComplete)
 Routine BeachDayFloatDownAction::FloatToPositionCoroutine(Ref<Tokkel> figure, Vec3 target, Callback<> callback) {
   const int token = figure->SetupNewAction();
   co_await Float(figure, target, FallGravity, Easing::Quadratic::In, token);
-  if (!figure->IsPerformingAction(token)) co_return;
   ListenToHands(figure, this, false);
+  if (!figure->IsPerformingAction(token)) {
+    FloatOnDownIfLeftHanging(figure, target, callback);
+    co_return;
+  }
   const auto agent = figure->NavAgent();
   agent->SetEnabled(true);
   agent->Warp(target);
