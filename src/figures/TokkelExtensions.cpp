@@ -58,4 +58,13 @@ void BaseDraggableBrickExtensions::ThrowToLocation(Ref<BaseDraggableBrick> brick
       .OnKill(doAlways);
 }
 
+bool BaseDraggableBrickExtensions::MayStillTakeSeat(Ref<BaseDraggableBrick> brick, Ref<Peg> peg, Ref<Hole> hole,
+                                                    Vec3 position, Quat rotation) {
+  if (!brick || !peg || !peg->GetNode() || !hole || peg->attachedHole) return false;
+  const Ref<BrickConnectivity> support = peg->Brick();
+  if (!support || support->GetNode()->IsWithin(brick->GetNode())) return false;
+  const Ref<BrickConnectivity> connectivity = brick->GetBrickConnectivity();
+  return connectivity->TestPhysicalFitment(position, rotation, false, connectivity);
+}
+
 }  // namespace KanvoVesko

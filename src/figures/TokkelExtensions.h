@@ -29,4 +29,9 @@ void LeaveLooseSupportsBehind(Ref<BrickConnectivity> brick);
 void ThrowToLocation(Ref<BaseDraggableBrick> brick, Vec3 targetPosition, float duration, float jumpHeight,
                      Callback<> doAlways = {}, Callback<> doOnComplete = {});
 
+// Whether a thrown brick, come down, may still take the seat chosen before its flight: the peg's brick may have gone
+// or been taken up meanwhile, the peg may be taken, or a finger may have put that brick on the thrown one's studs,
+// where it moves along with it towards the seat and the two would hang wherever they were moved.
+bool MayStillTakeSeat(Ref<BaseDraggableBrick> brick, Ref<Peg> peg, Ref<Hole> hole, Vec3 position, Quat rotation);
+
 }  // namespace KanvoVesko::BaseDraggableBrickExtensions

@@ -299,10 +299,8 @@ void BedroomSceneController::ThrowTo(Ref<BaseDraggableBrick> brick, Vec3 positio
                             // Caught by a finger on the way, it is the child's: with a body of its own, let go in a
                             // figure's hands it fell through the floor with them.
                             if (IsInAFinger(connectivity)) return;
-                            // The peg was chosen before the flight; the brick it was on may have gone meanwhile.
                             const bool fits =
-                                peg && hole && peg->GetNode() &&
-                                connectivity->TestPhysicalFitment(position, rotation, false, connectivity);
+                                BaseDraggableBrickExtensions::MayStillTakeSeat(brick, peg, hole, position, rotation);
                             if (fits) {
                               connectivity->Connect(peg, hole, true);
                               CheckBlueprintBuildCompletion(brick);

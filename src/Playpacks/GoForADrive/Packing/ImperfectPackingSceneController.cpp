@@ -382,9 +382,8 @@ void ImperfectPackingSceneController::ThrowBrick(Ref<BaseDraggableBrick> brick, 
     }
   };
   const auto landed = [brick, connectivity, position, rotation, peg, hole] {
-    // The peg's brick may have been flicked away or destroyed in the flight, or the peg taken: then it just falls.
-    if (!brick || !peg || !hole || peg->attachedHole || !peg->Brick()) return;
-    if (connectivity->TestPhysicalFitment(position, rotation, false, connectivity)) {
+    // Otherwise it just falls.
+    if (BaseDraggableBrickExtensions::MayStillTakeSeat(brick, peg, hole, position, rotation)) {
       connectivity->Connect(peg, hole, true);
     }
   };

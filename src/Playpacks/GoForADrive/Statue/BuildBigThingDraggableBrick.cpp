@@ -161,13 +161,8 @@ void BuildBigThingDraggableBrick::ThrowTo(Vec3 targetPosition, Quat targetRotati
 
   const Ref<BuildBigThingDraggableBrick> self = this;
   const Callback<> landed{this, [=] {
-                            // The seat was chosen before the flight: its brick may have gone meanwhile, or a
-                            // finger may have put it on this one's studs. A seat that it carries moves along with
-                            // it, and it would hang wherever it was moved towards it.
-                            const Ref<BrickConnectivity> support = peg ? peg->Brick() : nullptr;
-                            const bool fits =
-                                support && hole && !support->GetNode()->IsWithin(self->GetNode()) &&
-                                connectivity->TestPhysicalFitment(targetPosition, targetRotation, false, connectivity);
+                            const bool fits = BaseDraggableBrickExtensions::MayStillTakeSeat(
+                                self, peg, hole, targetPosition, targetRotation);
                             if (fits) {
                               connectivity->Connect(peg, hole, true);
                               if (const auto scene = BuildBigThingSceneController::Instance())
