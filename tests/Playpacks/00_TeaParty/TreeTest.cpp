@@ -2,6 +2,7 @@
 
 #include "Playpacks/00_TeaParty/Tree/TreeProps.h"
 #include "Playpacks/00_TeaParty/course/ObstacleCourseActivityController.h"
+#include "Playpacks/00_TeaParty/table/TeaPartyPourer.h"
 #include "bricks/materials/KanvoBrickMaterial.h"
 #include "content/toybox/BrickKind.h"
 #include "content/toybox/BrickRenderer.h"
@@ -403,20 +404,27 @@ TEST_F(BigTree, AFigureOnHisWayToTheBenchCanBeTakenForARun) {
 
 // Outside build mode no finger moves the tree's bricks, so a figure behind fallen ones could not be picked up. Found at
 // one point alone, his head above a branch, he may show no more than a sliver between the shapes of bricks whose looks
-// hide him: the shapes of flowers are narrower than their petals. The bench, where he goes then, may be hidden too.
+// hide him: the shapes of flowers are narrower than their petals. The bench, where he goes then, may be hidden too, and
+// so may the front of the clearing, where a heap toppled. He walked into the bricks there, and only the teapot that he
+// held out showed, which a finger took instead of him.
 TEST_F(BigTree, AFigureHiddenBehindFallenBricksComesOutAtTheEnd) {
   constexpr int Leaves = 0, Branch = 4;
+  enum class Heap { InFrontOfHim, AtTheFrontToo, AroundHim };
   struct Case {
     bool onTheBench;
     std::array<int, 2> cover;
+    Heap heap = Heap::InFrontOfHim;
   };
   app.WaitUntil([] { return Tree()->benchSeats[0]->IsOccupied(); });
   app.Tap("TreeBack");
   app.Step(1);
   const Vec3 eye = Camera::Main()->Position();
-  for (const auto& [onTheBench, cover] :
-       {Case{false, {Leaves, Leaves}}, Case{false, {Leaves, Branch}}, Case{true, {Leaves, Leaves}}}) {
-    SCOPED_TRACE(testing::Message() << "on the bench " << onTheBench << ", on top " << cover[1]);
+  const float front = Drive::Target("FrontKerb").RequireNode()->Get<Collider>()->WorldBounds().max.z;
+  for (const auto& [onTheBench, cover, heap] :
+       {Case{false, {Leaves, Leaves}}, Case{false, {Leaves, Branch}}, Case{true, {Leaves, Leaves}},
+        Case{true, {Leaves, Leaves}, Heap::AtTheFrontToo}, Case{false, {Leaves, Leaves}, Heap::AroundHim}}) {
+    SCOPED_TRACE(testing::Message() << "on the bench " << onTheBench << ", on top " << cover[1] << ", heap "
+                                    << static_cast<int>(heap));
     StartBuilding();
     app.Step(2);
     if (onTheBench) {
@@ -425,18 +433,29 @@ TEST_F(BigTree, AFigureHiddenBehindFallenBricksComesOutAtTheEnd) {
       app.Drag(Zorbin(), Tree()->baseBrick->Position() + Vec3{-4, 0, 0.8f}, 1.5f);
       ASSERT_NEAR(Zorbin()->Position().y, 0, 0.01f) << "on the ground in front of the tree";
     }
-
-    // One on the other, just in front of him.
     const Vec3 middle = Zorbin()->Get<Collider>()->WorldBounds().Center();
-    Vec3 place = Zorbin()->Position() + Normalized(WithY(eye - middle, 0)) * 0.8f;
-    std::vector<Brick> bricks;
-    for (const int kind : cover) {
-      bricks.push_back(Tree()->brickDispenser->brickTemplates.at(kind).Instantiate(place));
-      Tree()->AddNewKanvoBrick(bricks.back());
-      place.y = bricks.back()->GetBrickConnectivity()->bodyCollider->WorldBounds().max.y;
+    const Vec3 towardsTheEye = Normalized(WithY(eye - middle, 0));
+    if (heap == Heap::AroundHim) {
+      Zorbin()->TurnTo(eye);
+      app.Step(1);
+      ASSERT_EQ(CountOf(Zorbin()->GetHeldBrickOfType<TeaParty::TeaPartyPourer>()), 1) << "with the teapot";
     }
-    const auto sight = Physics::Linecast(eye, middle);
-    ASSERT_TRUE(sight && sight->node->GetInParent<TeaParty::TeaPartyTreeDraggableBrick>()) << "hidden";
+
+    // One on the other: just in front of him, also against the kerb before him, or all round him but for the teapot.
+    std::vector<Vec3> places{Zorbin()->Position() + towardsTheEye * (heap == Heap::AroundHim ? 0.2f : 0.8f)};
+    if (heap == Heap::AtTheFrontToo) places.push_back(WithY(WithZ(Zorbin()->Position(), front + 0.4f), 0));
+    std::vector<Brick> bricks;
+    for (Vec3 place : places) {
+      for (const int kind : cover) {
+        bricks.push_back(Tree()->brickDispenser->brickTemplates.at(kind).Instantiate(place));
+        Tree()->AddNewKanvoBrick(bricks.back());
+        place.y = bricks.back()->GetBrickConnectivity()->bodyCollider->WorldBounds().max.y;
+      }
+    }
+    const auto sight = Physics::RaycastAll(Ray(eye, middle - eye), Distance(eye, middle));
+    ASSERT_TRUE(std::ranges::any_of(sight, [](const RayHit& hit) {
+      return bool(hit.node->GetInParent<TeaParty::TeaPartyTreeDraggableBrick>());
+    })) << "hidden";
     app.Tap("TreeBack");
     app.WaitUntil([] { return Drive::ReachablePoint(Zorbin()->GetNode()).has_value(); }, 15, "Zorbin in reach");
     app.Step(3);

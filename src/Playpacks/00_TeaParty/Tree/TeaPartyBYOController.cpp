@@ -30,6 +30,8 @@ namespace SFX = TeaParty_AudioID::SFX;
 
 constexpr float TransitionSeconds = 0.5f;
 constexpr float DawdleSeconds = 1;
+// Of a few points over a figure, as many as this must be in sight for a finger to find her.
+constexpr int LeastInSight = 2;
 constexpr float QuarterTurn = 90;
 constexpr float BobRate = 1.5f, BobHeight = 0.2f;
 constexpr float FlickSpeed = 20;
@@ -153,38 +155,85 @@ void TeaPartyBYOController::CallBackFromOutOfReach() {
 }
 
 // The bench may itself lie behind the bricks that fell in front of it, with her on it all the while. She then comes
-// out to the front, as the bricks are dropped in their plane and fall from there, towards the back of the clearing.
+// out to the front, as the bricks are dropped in their plane and fall from there, towards the back of the clearing. A
+// heap that toppled may lie in front of that too, all across the clearing before her, so she goes on towards the
+// camera to the first spot where nothing stands in front of her, at most to where the garden's view first shows the
+// ground.
 Routine TeaPartyBYOController::BringIntoReachRoutine(Ref<Tokkel> figure, Ref<Chair> seat) {
-  constexpr float BeforeTheDrop = 0.9f;
+  constexpr float BeforeTheDrop = 0.9f, Stride = 0.4f, FarAhead = 20;
   const int id = internalID;
   co_await SendToBenchRoutine(figure, seat);
-  if (id != internalID || !figure || figure->IsDragging() || figure->CurrentActivity() || CanBeReached(figure))
-    co_return;
-  const float cameraSide = dropPlane.SignedDistance(mainCam->Position()) < 0 ? -1.f : 1.f;
-  figure->GoToDestination(
-      WithY(dropPlane.ClosestPoint(seat->Position()) + dropPlane.normal * cameraSide * BeforeTheDrop, 0));
+  const auto isLeftToUs = [&] {
+    return id == internalID && figure && !figure->IsDragging() && !figure->CurrentActivity();
+  };
+  if (!isLeftToUs()) co_return;
+  const Vec3 ahead = dropPlane.normal * (dropPlane.SignedDistance(mainCam->Position()) < 0 ? -1.f : 1.f);
+  const Vec3 first = WithY(dropPlane.ClosestPoint(seat->Position()) + ahead * BeforeTheDrop, 0);
+  const Vec3 girth = figure->Get<Collider>()->WorldBounds().Extents();
+  const Vec3 last =
+      nearestGroundInView ? WithY(nearestGroundInView(first + ahead * FarAhead, std::max(girth.x, girth.z)), 0) : first;
+  const int strides = static_cast<int>(std::ceil(Distance(first, last) / Stride));
+  for (int stride = 0; stride <= strides; ++stride) {
+    if (!isLeftToUs() || CanBeReached(figure)) co_return;
+    const Vec3 spot = strides ? Lerp(first, last, static_cast<float>(stride) / strides) : first;
+    if (stride < strides && !WouldBeSeenAt(figure, spot)) continue;
+    figure->GoToDestination(spot);
+    co_await UntilStillRoutine(figure);
+  }
+}
+
+// Until she has stood still for a while, or something has taken her up.
+Routine TeaPartyBYOController::UntilStillRoutine(Ref<Tokkel> figure) {
+  for (float stoodStill = 0;
+       figure && !figure->IsDragging() && !figure->CurrentActivity() && stoodStill < DawdleSeconds;) {
+    const Vec3 before = figure->Position();
+    co_await NextFrame();
+    stoodStill = figure && Approximately(figure->Position(), before) ? stoodStill + Time::Delta() : 0;
+  }
 }
 
 // Whether a finger finds the figure, now or once the garden's camera is panned as far towards her as it goes: she is in
 // view, and not all but hidden behind something. One point alone is not enough, as the bricks' looks are wider than
-// their shapes: the top of Zorbin's head was found between the shapes of a tower of flowers whose petals hid him.
+// their shapes: the top of Zorbin's head was found between the shapes of a tower of flowers whose petals hid him. What
+// she holds is not her: a finger on the teapot in Zorbin's paw, in front of the leaves that hid him, took the teapot.
 bool TeaPartyBYOController::CanBeReached(Ref<Tokkel> figure) const {
-  constexpr int LeastFound = 2;
+  return PointsInSight(figure, std::nullopt) >= LeastInSight;
+}
+
+// Where she does not stand yet, no finger can try her, so this only looks for what would lie in the way: a button in
+// front of her it does not see.
+bool TeaPartyBYOController::WouldBeSeenAt(Ref<Tokkel> figure, Vec3 spot) const {
+  return PointsInSight(figure, spot) >= LeastInSight;
+}
+
+// Of a few points over her body, where she stands or else at the spot, those that a finger would find.
+int TeaPartyBYOController::PointsInSight(Ref<Tokkel> figure, std::optional<Vec3> spot) const {
+  const bool isThere = !spot;
+  const Vec3 standingAt = spot.value_or(figure->Position());
   const Bounds pans = mainCameraController->panBoundsCollider->WorldBounds();
   const Vec3 rig = mainCameraController->Position();
-  const Vec3 pan = Right * (Clamp(figure->Position().x, pans.min.x, pans.max.x) - rig.x);
-  const auto isFigure = [&](Ref<Node> hit) { return hit && hit->IsWithin(figure->GetNode()); };
+  const Vec3 pan = Right * (Clamp(standingAt.x, pans.min.x, pans.max.x) - rig.x);
+  const Ref<Node> her = figure->GetNode();
+  const auto isHer = [&](Ref<Node> hit) { return hit && EventSystem::ReceiverAbove(hit) == her; };
+  const LayerMask seen = Physics::DefaultMask & mainCam->layers;
   const Bounds body = figure->Get<Collider>()->WorldBounds();
-  constexpr Vec2 Spots[] = {{0, 0}, {0, 0.6f}, {0, -0.6f}, {0.6f, 0}, {-0.6f, 0}};
-  const auto isFound = [&](Vec2 spot) {
-    const Vec3 point = body.Center() + Vec3(spot * XY(body.Extents()), 0);
-    if (const Vec3 seen = mainCam->WorldToViewport(point); IsInView(seen))
-      return isFigure(EventSystem::HitTest(XY(mainCam->ViewportToScreen(seen))).node);
+  const Vec3 middle = body.Center() + standingAt - figure->Position();
+  constexpr Vec2 Points[] = {{0, 0}, {0, 0.6f}, {0, -0.6f}, {0.6f, 0}, {-0.6f, 0}};
+  const auto isFound = [&](Vec2 across) {
+    const Vec3 point = middle + Vec3(across * XY(body.Extents()), 0);
+    if (const Vec3 inView = mainCam->WorldToViewport(point); isThere && IsInView(inView))
+      return isHer(EventSystem::HitTest(XY(mainCam->ViewportToScreen(inView))).node);
     if (!IsInView(mainCam->WorldToViewport(point - pan))) return false;
-    const auto hit = Physics::Linecast(mainCam->Position() + pan, point, Physics::DefaultMask & mainCam->layers);
-    return !hit || isFigure(hit->node);
+    const Vec3 eye = mainCam->Position() + pan;
+    if (isThere) {
+      const auto hit = Physics::Linecast(eye, point, seen);
+      return !hit || isHer(hit->node);
+    }
+    // She, and what she holds, will have left the place where they are now.
+    const auto inTheWay = Physics::RaycastAll(Ray(eye, point - eye), Distance(eye, point), seen);
+    return std::ranges::all_of(inTheWay, [&](const RayHit& hit) { return hit.node->IsWithin(her); });
   };
-  return std::ranges::count_if(Spots, isFound) >= LeastFound;
+  return static_cast<int>(std::ranges::count_if(Points, isFound));
 }
 
 // ---- The bricks

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "Playpacks/00_TeaParty/Tree/TeaPartyBYOCamController.h"
 #include "Playpacks/00_TeaParty/Tree/TeaPartyBrickDispenser.h"
@@ -60,12 +61,15 @@ class TeaPartyBYOController : public Component {
 
   Routine SendToBenchRoutine(Ref<Tokkel> figure, Ref<Chair> seat);
   Routine BringIntoReachRoutine(Ref<Tokkel> figure, Ref<Chair> seat);
+  Routine UntilStillRoutine(Ref<Tokkel> figure);
   void MoveCameraToDolly();
   void MoveCameraToGarden();
   Routine CameraTransitionRoutine(Pose start, Pose target, Ref<Component> nextController);
   // Whoever was left where no finger finds her goes to the bench, or out in front when bricks hide that too.
   void CallBackFromOutOfReach();
   bool CanBeReached(Ref<Tokkel> figure) const;
+  bool WouldBeSeenAt(Ref<Tokkel> figure, Vec3 spot) const;
+  int PointsInSight(Ref<Tokkel> figure, std::optional<Vec3> spot) const;
 
   void HandleBrickDragBegin(Ref<BaseDraggableBrick> brick);
   void HandleBrickDragLateUpdate(Ref<BaseDraggableBrick> brick);
