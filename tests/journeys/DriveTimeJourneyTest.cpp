@@ -5,7 +5,10 @@
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeSceneController.h"
 #include "Playpacks/GoForADrive/DriveTime/DriveTimeTokkel.h"
 #include "Playpacks/GoForADrive/GoForADrive_AudioID.h"
+#include "Playpacks/GoForADrive/Packing/ImperfectPackingSceneController.h"
 #include "content/drive/DriveTime.h"
+#include "engine/render/Camera.h"
+#include "foundation/utils/Utils.h"
 #include "tests/journeys/CarouselJourney.h"
 #include "tools/drive/Target.h"
 
@@ -242,6 +245,30 @@ TEST_F(DriveTimeInCarousel, BackAtAStopTheFiguresBesideTheCarStayInView) {
   carousel.SlideLeft();
   Pass(15);
   for (auto figure : scene->Tokkels()) app->Tap(figure);
+}
+
+// Come back to as a stop creeps in, the camera slid to the stop's framing far along the road and turned from there to
+// the road's middle, looking back down the road across the packing: a finger took Koshel there and carried him onto the
+// road, where no finger found him once the packing was on show again.
+TEST_F(DriveTimeInCarousel, BackAsAStopCreepsInNothingOfThePackingIsInView) {
+  app->Step(1);
+  DriveUntil([&] { return scene->GameState() == States::Stopping; }, 120);
+  auto& carousel = static_cast<DriveApp&>(*app);
+  carousel.SlideRight();
+  carousel.SlideLeft();
+  ASSERT_GT(scene->scrollingBackgroundController->SpeedMultiplier, 0);
+  const auto packing = ImperfectPackingSceneController::Instance();
+  ASSERT_TRUE(packing);
+  for (float t = 0; t < 7; t += Time::StepSeconds) {
+    for (const auto& figure : {packing->ZorbinTokkel(), packing->KoshelTokkel()}) {
+      ASSERT_FALSE(Utils::IsVisibleByCamera(figure->Position() + Up * 0.6f, Camera::Main()))
+          << figure->GetNode()->Name() << " after " << t << " s";
+    }
+    app->StepOnce();
+  }
+  app->WaitUntil([&] { return scene->GameState() == States::Stopped; }, 40);
+  for (auto figure : scene->Tokkels()) app->Tap(figure);
+  EXPECT_EQ(app->ErrorCount(), 0);
 }
 
 // Left as the countdown to the first stop begins, and come back to, it sends another wave with no stop before it to

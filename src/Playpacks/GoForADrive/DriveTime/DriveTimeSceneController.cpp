@@ -183,8 +183,18 @@ void DriveTimeSceneController::HandleTransitionIn() {
   if (gameState == GameStates::Driving || !activeStoppingBackground) {
     CopyPose(cameraRef, originalCameraRef);
   } else {
-    CopyPose(cameraRef, activeStoppingBackground->CameraTarget());
+    const Ref<Node> framing = activeStoppingBackground->CameraTarget();
+    cameraRef->SetPositionAndRotation(StopFramingAtRest(), framing->Rotation());
   }
+}
+
+// The carousel slides the camera to the reference and turns it to the activity's pivot. While the stop still creeps in,
+// its framing stands far along the road, and the camera turned from there would look back down the road across the
+// packing, whose figures a finger could take there and carry off onto the road, where nobody brings them home.
+Vec3 DriveTimeSceneController::StopFramingAtRest() const {
+  const Vec3 framing = activeStoppingBackground->CameraTarget()->Position();
+  if (scrollingBackgroundController->SpeedMultiplier == 0) return framing;
+  return framing + Right * (stoppingAreaTarget->Position().x - activeStoppingBackground->Position().x);
 }
 
 void DriveTimeSceneController::HandleTransitionInComplete() {

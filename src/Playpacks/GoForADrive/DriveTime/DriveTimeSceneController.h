@@ -116,6 +116,8 @@ class DriveTimeSceneController : public AbstractSceneController<DriveTimeSceneCo
   bool EngineIsRunning() const;
   void ChangePitch(float pitch, float duration);
   bool StopIsComplete() const;
+  // Where the stop's framing stands once the stop has come to rest at `stoppingAreaTarget`.
+  Vec3 StopFramingAtRest() const;
   bool EveryTokkelIsInCar() const;
   void PromptStop();
 
