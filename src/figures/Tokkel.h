@@ -23,7 +23,8 @@ namespace KanvoVesko::Tokkels {
 // an Animator, a NavigationAgent, a Navigation and usually a LookingController.
 //
 // It does one action at a time and keeps no queue: a new action takes a new token, and whatever held the old one stops
-// where it is and never calls back. Its sources are in tokkel/, one for each concern.
+// where it is and never calls back; only a jump or a fall cut short comes down first. Its sources are in tokkel/, one
+// for each concern.
 class Tokkel : public BaseDraggableBrick {
  public:
   static constexpr float DefaultMinRunningDistance = 5;
@@ -100,6 +101,17 @@ class Tokkel : public BaseDraggableBrick {
   // A walk asked for in a jump or fall waits for the landing, and only the latest one asked for then sets off.
   int WaitToWalkOnceLanded() { return ++walksAwaitingLanding; }
   bool IsLatestWalkAwaitingLanding(int ticket) const { return ticket == walksAwaitingLanding; }
+  // Each jump or fall takes off anew. It lands as its completion is about to run or, cut short, once it is down again
+  // or a finger has taken her.
+  int TakeOff() {
+    isInFlight = true;
+    return ++flightID;
+  }
+  void Land(int flight);
+  bool IsLatestFlight(int flight) const { return flight == flightID; }
+  bool IsJumpingOrFalling() const { return isInFlight; }
+  // Whether the latest jump or fall landed while the token was current: what its completion went on to do has another.
+  bool HasLandedDuring(int token) const { return !isInFlight && landingToken == token; }
   // An animator flag that an action shows itself by. Only the action that set it last may lower it: one that a newer
   // action cut short leaves the newer one's flag alone.
   void SetActionFlag(AnimatorId flag, bool value, int token);
@@ -202,6 +214,8 @@ class Tokkel : public BaseDraggableBrick {
   Vec3 previousLocalPosition, localVelocity;
   bool hasEnteredFirstActivity = false;
   int walksAwaitingLanding = 0;
+  int flightID = 0, landingToken = 0;
+  bool isInFlight = false;
   bool hasWaitedOneFrame = false;
   // Her shapes and those of what she holds, which let things through while she is carried or holds them, and until she
   // is put down clear of what falls.

@@ -1,5 +1,6 @@
 #include "engine/ui/Ui.h"
 #include "figures/actions/Moves.h"
+#include "foundation/curves/JumpCurve.h"
 #include "tests/figures/FigureStage.h"
 
 namespace Testing {
@@ -221,6 +222,61 @@ TEST_F(FigureDrag, SentOffTwiceInTheAirSheMakesTheLaterWalk) {
   EXPECT_TRUE(Near(zorbin->Position(), goal, 0.5f));
 }
 
+// A turn, a gesture or an activity that cut a jump or a fall short left her standing on the air, where no finger
+// reaches her; what cut in goes on meanwhile, and a walk asked for as she comes down sets off once she is down.
+TEST_F(FigureDrag, AJumpOrFallCutShortStillComesDownToTheGround) {
+  Start();
+  const Vec3 high = Home + Up * 4, goal = Home + Right * 5;
+  const std::pair<std::string_view, std::function<void()>> moves[] = {
+      {"fall", [&] { zorbin->FallToPosition(Home + Right); }},
+      {"jump", [&] { zorbin->JumpTo(Home + Right * 2, Identity); }},
+  };
+  const std::pair<std::string_view, std::function<void()>> cuts[] = {
+      {"turn", [&] { zorbin->Turn(LookRotation(Backward), Count()); }},
+      {"laugh", [&] { zorbin->Laugh(true, Count()); }},
+      {"interruption", [&] { zorbin->InterruptCurrentAction(); }},
+      {"turn, then a walk",
+       [&] {
+         zorbin->TurnTo(zorbin->Position() + Left);
+         zorbin->GoToDestination(goal, Count());
+       }},
+  };
+  for (const auto& [move, start] : moves) {
+    for (const auto& [cut, cutIn] : cuts) {
+      SCOPED_TRACE(fmt::format("{} cut short by {}", move, cut));
+      zorbin->GetNode()->SetPosition(high);
+      start();
+      StepSeconds(0.15f);
+      ASSERT_GT(zorbin->Position().y, 1);
+      calls = 0;
+      cutIn();
+      EXPECT_TRUE(StepUntil([&] { return !zorbin->IsAboveTheGround() && !zorbin->IsJumpingOrFalling(); }, 2));
+      EXPECT_TRUE(NavMesh::NearestPoint(zorbin->Position(), 0.05f));
+      StepSeconds(cut.ends_with("walk") ? 4 : 2.5f);
+      EXPECT_EQ(calls, cut == "interruption" ? 0 : 1);
+      EXPECT_NEAR(zorbin->Position().y, 0, 0.05f);
+      if (cut.ends_with("walk")) EXPECT_TRUE(Near(zorbin->Position(), goal, 0.5f));
+    }
+  }
+}
+
+// A finger has the last word: the jump she was taken out of does not pull her down out of its hold.
+TEST_F(FigureDrag, PickedUpMidJumpSheStaysWithTheFinger) {
+  Start();
+  const Vec3 spot{2, 0, -2};
+  zorbin->JumpTo(Home + Right * 3, Identity);
+  StepSeconds(0.1f);
+  finger.Down(zorbin);
+  finger.MoveTo(spot, 0.5f);
+  EXPECT_FALSE(zorbin->IsJumpingOrFalling());
+  const Vec3 held = zorbin->Position();
+  StepSeconds(1);
+  EXPECT_TRUE(Near(zorbin->Position(), held, 0.01f));
+  finger.Up();
+  StepSeconds(1);
+  EXPECT_TRUE(Near(zorbin->Position(), held, 0.1f));
+}
+
 TEST_F(FigureDrag, WithNoFloorOnlyTheDefaultStrategyComplains) {
   Start();
   Destroy(floor->GetNode());
@@ -263,6 +319,45 @@ TEST_F(FigureAndChair, JumpsOffASeatHighUpDownToTheFloor) {
   ASSERT_TRUE(StepUntil([&] { return calls == 1; }, 5));
   EXPECT_NEAR(zorbin->Position().y, 0, 0.05f);
   EXPECT_TRUE(Near(zorbin->Position(), Home, 0.25f));
+}
+
+// The jump lowers its flag for the landing a moment before it ends. A walk asked for then set off at once, cut the jump
+// short and left her in the air, and its completion, which was to seat her, never ran. What the completion goes on to
+// do the walk takes over, but not a figure that it hands to another activity, as a ride that sets off once she sits.
+TEST_F(FigureAndChair, AWalkAskedForAsAJumpLandsWaitsForItsCompletion) {
+  const auto ride = stage->Add<BaseActivityController>();
+  Start();
+  const Ref<BrickConnectivity> figure = zorbin->GetBrickConnectivity();
+  const Vec3 seat = chair->sitPeg->Position(), goal = Home + Backward * 2;
+  const std::pair<std::string_view, std::function<void()>> completions[] = {
+      {"seat", [&] { figure->Connect(chair->sitPeg, figure->holes.at(0)); }},
+      {"turn", [&] { zorbin->TurnTo(Home + Right * 9); }},
+      {"ride",
+       [&] {
+         figure->Connect(chair->sitPeg, figure->holes.at(0));
+         zorbin->SetCurrentActivity(ride);
+       }},
+  };
+  for (const auto& [completion, complete] : completions) {
+    SCOPED_TRACE(completion);
+    zorbin->GetNavigation()->PlaceAgent(Home, true);
+    zorbin->SetCurrentActivity(nullptr);
+    bool hasCompleted = false;
+    zorbin->JumpTo(seat, LookRotation(Backward), {Unowned, [&] {
+                                                    hasCompleted = true;
+                                                    complete();
+                                                  }});
+    StepSeconds(JumpCurve(Home, seat, 0.33f).CalculateTotalJumpDuration(40) - 0.05f);
+    ASSERT_FALSE(hasCompleted);
+    calls = 0;
+    zorbin->GoToDestination(goal, Count());
+    const bool walks = completion != "ride";
+    EXPECT_EQ(StepUntil([&] { return calls == 1; }, 5), walks);
+    EXPECT_TRUE(hasCompleted);
+    EXPECT_EQ(chair->IsOccupied(), !walks);
+    if (walks) EXPECT_TRUE(Near(zorbin->Position(), goal, 0.3f));
+    figure->Disconnect();
+  }
 }
 
 TEST_F(FigureAndChair, SeatsOnlyTheFirstOfTwo) {

@@ -1,5 +1,6 @@
 #include "figures/actions/Moves.h"
 
+#include "engine/navigation/NavMesh.h"
 #include "figures/Tokkel.h"
 #include "foundation/curves/JumpCurve.h"
 #include "foundation/extensions/MiscExtensions.h"
@@ -19,21 +20,76 @@ constexpr float JumpHeightMultiplier = 0.33f;
 constexpr float LandingSeconds = 0.1f;
 constexpr float JumpOffAhead = 0.5f, JumpOffSearchRadius = 3;
 
+// Moves of a playpack's own show themselves by the same flags as these.
 bool IsJumpingOrFalling(Ref<Tokkel> figure) {
   const Ref<Animator> animator = figure->AnimationDriver();
-  return animator->GetBool(AnimationId::IsJumping) || animator->GetBool(AnimationId::IsFalling);
+  return figure->IsJumpingOrFalling() || animator->GetBool(AnimationId::IsJumping) ||
+         animator->GetBool(AnimationId::IsFalling);
 }
 
-// Lets the jump or fall under way land before it calls back, unless a newer action cuts in meanwhile, or a newer walk
-// that waits for the same landing: both would have the landing's token, and the first would set off in place of the
-// second.
+// Lets the jump or fall under way land, and its completion run, before it calls back, unless a newer action cuts in
+// meanwhile, or a newer walk that waits for the same landing: both would have the landing's token, and the first would
+// set off in place of the second. The jump's flag is lowered for its landing a moment before it ends, and a walk that
+// set off then cut the jump short before its completion could seat her. One whom the landing has handed to another
+// activity, such as a ride that sets off once she is in her seat, is that activity's to send anywhere.
 Routine OnceLanded(Ref<Tokkel> figure, Callback<> then) {
-  const int token = figure->ContinueCurrentAction(), ticket = figure->WaitToWalkOnceLanded();
+  int token = figure->ContinueCurrentAction();
+  const int ticket = figure->WaitToWalkOnceLanded();
+  const Ref<AbstractActivityController> activity = figure->CurrentActivity();
   const auto isWanted = [&] {
-    return figure && figure->IsPerformingAction(token) && figure->IsLatestWalkAwaitingLanding(ticket);
+    return figure && figure->IsPerformingAction(token) && figure->IsLatestWalkAwaitingLanding(ticket) &&
+           figure->CurrentActivity() == activity;
   };
-  while (isWanted() && IsJumpingOrFalling(figure)) co_await NextFrame();
+  while (isWanted() && IsJumpingOrFalling(figure)) {
+    co_await NextFrame();
+    // What the completion went on to do, such as a turn to the camera, the walk asked for meanwhile takes over.
+    if (figure && figure->HasLandedDuring(token)) token = figure->ContinueCurrentAction();
+  }
   if (isWanted()) then();
+}
+
+// A jump or fall of the figure's, from its take-off until it lands or its routine ends, however that comes about.
+class Flight {
+ public:
+  explicit Flight(Ref<Tokkel> figure) : figure(figure), id(figure->TakeOff()) {}
+  Flight(const Flight&) = delete;
+  Flight& operator=(const Flight&) = delete;
+  ~Flight() {
+    if (figure) figure->Land(id);
+  }
+  int Id() const { return id; }
+
+ private:
+  const Ref<Tokkel> figure;
+  const int id;
+};
+
+// Not once a finger holds her, she is put on something, something else has moved her or a newer jump or fall has
+// taken off: each of those has the say over where she is.
+bool IsFreeToComeDown(Ref<Tokkel> figure, int flight, Vec3 placed) {
+  constexpr float Slack = 1e-6f;
+  return figure && figure->IsLatestFlight(flight) && !figure->IsDragging() &&
+         !figure->GetBrickConnectivity()->HasHoleConnections() && SqrMagnitude(figure->Position() - placed) < Slack;
+}
+
+// Brings down a figure whose jump or fall another action cut short, which would otherwise hang where it was, out of
+// every finger's reach. It takes no token and never calls back, so that the newer action goes on meanwhile: a turn or
+// the answer to a tap plays as she comes down.
+Routine ComeDown(Ref<Tokkel> figure, int flight, Vec3 landing) {
+  const Vec3 start = figure->Position();
+  const float duration = Utils::CalculateFallDuration(std::abs(landing.y - start.y), Gravity);
+  Vec3 placed = start;
+  for (float t = Time::Delta(); t < duration; t += Time::Delta()) {
+    if (!IsFreeToComeDown(figure, flight, placed)) co_return;
+    const float progress = t / duration;
+    placed = WithY(Lerp(start, landing, progress), Lerp(start.y, landing.y, progress * progress));
+    figure->GetNode()->SetPosition(placed);
+    co_await NextFrame();
+  }
+  if (!IsFreeToComeDown(figure, flight, placed)) co_return;
+  figure->GetNavigation()->PlaceAgent(landing, true);
+  figure->ResetLocalVelocity();
+  figure->AnimationDriver()->SetTrigger(AnimationId::Land);
 }
 
 }  // namespace
@@ -93,6 +149,7 @@ void JumpAction::Perform(Ref<Tokkel> figure, Callback<> onComplete) {
 
 Routine JumpAction::JumpRoutine(Ref<Tokkel> figure, Callback<> onComplete) {
   const int token = figure->SetupNewAction();
+  const Flight flight(figure);
   const Ref<Node> node = figure->GetNode();
   const Ref<Animator> animator = figure->AnimationDriver();
   const JumpCurve curve(node->Position(), targetPosition, JumpHeightMultiplier);
@@ -109,8 +166,14 @@ Routine JumpAction::JumpRoutine(Ref<Tokkel> figure, Callback<> onComplete) {
     co_await NextFrame();
   }
   figure->LowerActionFlag(AnimationId::IsJumping, token);
-  if (!figure->IsPerformingAction(token)) co_return;
+  if (!figure->IsPerformingAction(token)) {
+    // Bound for a seat or a stone, she comes down on the ground nearest it.
+    const auto ground = NavMesh::NearestPoint(targetPosition, Infinity, figure->GetNavigation()->AreaMask());
+    co_await ComeDown(figure, flight.Id(), ground.value_or(targetPosition));
+    co_return;
+  }
   node->SetPositionAndRotation(targetPosition, targetRotation);
+  figure->Land(flight.Id());
   onComplete();
 }
 
@@ -120,6 +183,7 @@ void FallToPositionAction::Perform(Ref<Tokkel> figure, Callback<> onComplete) {
 
 Routine FallToPositionAction::FallRoutine(Ref<Tokkel> figure, Callback<> onComplete) {
   const int token = figure->SetupNewAction();
+  const Flight flight(figure);
   const Ref<Animator> animator = figure->AnimationDriver();
   const Vec3 start = figure->Position();
   const float duration = Utils::CalculateFallDuration(std::abs(targetFallPosition.y - start.y), Gravity);
@@ -133,10 +197,14 @@ Routine FallToPositionAction::FallRoutine(Ref<Tokkel> figure, Callback<> onCompl
     co_await NextFrame();
   }
   figure->LowerActionFlag(AnimationId::IsFalling, token);
-  if (!figure->IsPerformingAction(token)) co_return;
+  if (!figure->IsPerformingAction(token)) {
+    co_await ComeDown(figure, flight.Id(), targetFallPosition);
+    co_return;
+  }
   animator->SetTrigger(AnimationId::Fall);
   figure->GetNavigation()->PlaceAgent(targetFallPosition, true);
   figure->ResetLocalVelocity();
+  figure->Land(flight.Id());
   onComplete();
 }
 

@@ -2,7 +2,8 @@
 
 #include "figures/actions/AbstractAction.h"
 
-// The actions that move a figure. Each takes a new token, and when it loses it stops where it is, even in mid-air.
+// The actions that move a figure. Each takes a new token, and when it loses it stops where it is; a jump or a fall cut
+// short still brings her down to the ground, unless a finger takes her, she is put on something or moved elsewhere.
 namespace KanvoVesko::Tokkels::Actions {
 
 // The rotation that looks along a direction, held level.

@@ -72,6 +72,12 @@ void Tokkel::LowerActionFlag(AnimatorId flag, int token) {
   if (setter == actionFlagSetters.end() || setter->second == token) AnimationDriver()->SetBool(flag, false);
 }
 
+void Tokkel::Land(int flight) {
+  if (flight != flightID || !isInFlight) return;
+  isInFlight = false;
+  landingToken = currentActionID;
+}
+
 void Tokkel::DoAfter(float delay, Callback<> callback, bool interruptCurrentAction) {
   if (interruptCurrentAction) InterruptCurrentAction();
   StartRoutine(DoAfterRoutine(delay, callback));
