@@ -200,7 +200,9 @@ void RigHose(Ref<Node> station, const HoseMount& mount, Ref<HoseHandle> handle, 
   const Ref<Peg> dock = AddPeg(home, mount.dock.position, ConnectionType::Logical);
   dock->GetNode()->SetLocalRotation(mount.dock.rotation);
   dock->forceAlignment = true;
-  MakeDraggable<HoseStation>(station)->GetTouchInput()->isDraggable = false;
+  const Ref<HoseStation> draggableStation = MakeDraggable<HoseStation>(station);
+  draggableStation->GetTouchInput()->isDraggable = false;
+  draggableStation->handle = handle;
 
   const Ref<Node> node = handle->GetNode();
   handle->group = RigTool(node, {mount.nozzle ? mount.nozzle : NozzleMesh()}, play);

@@ -97,6 +97,11 @@ TEST(BezierHose, SettlesIntoAnArch) {
   EXPECT_TRUE(Near(line->points.at(25), {3, 1.5f, 2}));
   EXPECT_TRUE(Near(line->points.at(50), {4, 0, 6}));
   EXPECT_TRUE(Near(hose->bezierPoints[0].RightTangent, {1, 0, 1.25f})) << "the whole position is scaled";
+
+  Destroy(hose->hoseAnchor);
+  Step(2);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  EXPECT_THAT(line->points, testing::IsEmpty()) << "nothing to hang from";
 }
 
 TEST(Noise, EasesRoundItsRingOfKeys) {

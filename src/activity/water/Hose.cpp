@@ -1,5 +1,6 @@
 #include "activity/water/Hose.h"
 
+#include "engine/core/Scene.h"
 #include "foundation/extensions/TweenUtilityExtensions.h"
 
 namespace KanvoVesko::Effects {
@@ -52,6 +53,16 @@ void HoseHandle::ResetGroup() {
   Tweens::Kill(group);
   group->SetLocalPosition(Zero);
   group->SetLocalRotation(Identity);
+}
+
+void HoseStation::OnDestroy() {
+  BaseDraggableBrick::OnDestroy();
+  // A scene that goes takes everything in it at once.
+  if (!handle || Scenes::IsUnloading() || handle->GetNode()->IsWithin(GetNode())) return;
+  handle->GetTouchInput()->CancelTouch(true);
+  // Whoever holds it lets go of it first, and a paw stops gripping.
+  if (handle->GetBrickConnectivity()->IsAttached()) handle->Disconnect();
+  Destroy(handle->GetNode());
 }
 
 }  // namespace KanvoVesko::Effects

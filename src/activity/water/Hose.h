@@ -41,7 +41,14 @@ class HoseHandle : public HandAccessoryItem {
   void ResetGroup();
 };
 
-// Marks the brick whose first peg a HoseHandle docks on.
-class HoseStation : public BaseDraggableBrick {};
+// Marks the brick whose first peg a HoseHandle docks on. The handle goes with it: left in a paw, under a finger or
+// plugged in elsewhere, it would trail a hose from a station that is no longer there.
+class HoseStation : public BaseDraggableBrick {
+ public:
+  Ref<HoseHandle> handle;
+
+ protected:
+  void OnDestroy() override;
+};
 
 }  // namespace KanvoVesko::Effects

@@ -12,6 +12,7 @@ void BezierHose::OnCreate() {
 }
 
 void BezierHose::Initialize() {
+  if (!hoseAnchor) return;
   auto& [start, middle, end] = bezierPoints;
   start.Position = hoseAnchor->Position();
   end.Position = Position();
@@ -19,7 +20,9 @@ void BezierHose::Initialize() {
   Bezier::GenerateLinePoints(bezierPoints, additionalSettings.BezierQuality, hoseLinePoints);
 }
 
+// With its anchor gone there is nothing to hang it from, and none is drawn.
 void BezierHose::OnTick() {
+  if (!hoseAnchor) return lineRenderer->points.clear();
   auto& [start, middle, end] = bezierPoints;
   start.Position = hoseAnchor->Position();
   start.RightTangent = hoseElasticity * (start.Position + hoseAnchor->Forward() * additionalSettings.StartHeightOffset);

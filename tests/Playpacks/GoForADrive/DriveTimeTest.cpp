@@ -341,6 +341,37 @@ TEST_F(DriveTimeTest, ATapOnTheNozzleOfAStopTheCarPullsInAtLeavesTheActiveRiderI
   EXPECT_TRUE(koshel->IsTouchable());
 }
 
+// The nozzle is the pump's: a figure that still has it in its paw as the road takes the petrol station away lets go
+// of it, and it goes with the pump, trailing no hose from a pump that is no longer there.
+TEST_F(DriveTimeTest, ANozzleInAPawAsThePetrolStationGoesGoesWithItsPump) {
+  scene->stoppingOrder = {DriveTimeSceneController::StoppingTypes::Petrol};
+  DriveToAStop();
+  const Ref<DriveTimeOneShotBackgroundPetrolStation> petrol =
+      scene->ActiveStoppingBackground().As<DriveTimeOneShotBackgroundPetrolStation>();
+  ASSERT_TRUE(petrol);
+  const Ref<Node> handle = petrol->hoseHandle->GetNode();
+  petrol->IsComplete = true;
+  app.WaitUntil([&] { return !scene->IsNPCVehicleBlocking(); }, 60);
+  app.Tap(scene->Car());
+  app.WaitUntil([&] { return scene->GameState() == States::Driving; }, 20);
+  app.Step(1);
+
+  const Ref<DriveTimeTokkel> zorbin = scene->Zorbin();
+  const Ref<BrickConnectivity> nozzle = petrol->hoseHandle->GetBrickConnectivity();
+  nozzle->Connect(zorbin->VirtualBrick_RightHand()->pegs.at(0), nozzle->holes.at(0), true);
+  ASSERT_TRUE(Contains(zorbin->HeldBricks(), nozzle));
+  app.WaitUntil(
+      [&] {
+        ClearTheRoad();
+        return !petrol;
+      },
+      120);
+  app.Step(1);
+  EXPECT_FALSE(handle);
+  EXPECT_THAT(zorbin->HeldBricks(), testing::IsEmpty());
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
 TEST_F(DriveTimeTest, ATapLeapsAheadOnlyOnceTheBoostHasCooledDown) {
   const Ref<DriveTimeCar> car = scene->Car();
   StepOnAClearRoad(2);
