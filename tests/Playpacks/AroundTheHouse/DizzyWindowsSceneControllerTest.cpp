@@ -1,5 +1,7 @@
 #include "Playpacks/AroundTheHouse/DizzyWindows/DizzyWindowsSceneController.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 
 #include "content/house/DizzyWindowsScene.h"
@@ -141,6 +143,42 @@ TEST_F(DizzyWindowsScene, AFigureJumpingInAsTheSeatChangesHandsIsTakenInOnceToIt
         << Figure(f)->GetNode()->Name();
   }
   app.WaitUntil([&] { return Scene()->State() == State::Searching; }, 10);
+  EXPECT_EQ(app.ErrorCount(), 0);
+}
+
+// A traveller is carried off, which calls the trip in off, and put on the seat as the first by the door jumps in. The
+// new trip sends the one in the air on and takes it in: taken in by the trip called off, and out again with everyone
+// inside, it was out while the new trip waited for it for good, with the seated figure and the spinner out of reach.
+TEST_F(DizzyWindowsScene, OneJumpingInForATripCalledOffIsTakenInByTheNextAndTheSeatOpensAgain) {
+  app.Step(2);
+  Seat(Figure(3));
+  app.Step(0.5f);
+  const auto door = [&](int f) { return Magnitude(Figure(f)->Position() - Scene()->jumpToDoorPoint); };
+  // Not the first by the door, who jumps in, nor the last, who would be nearer the door than the one in the air and go
+  // first on the new trip.
+  std::array travellers{0, 1, 2};
+  std::ranges::sort(travellers, {}, door);
+  const int carried = travellers[1];
+  Drive::Finger& finger = app.GetFinger(0);
+  const Vec3 seat = Scene()->spinner->Position() + Up * DizzyWindowsSceneController::FigureMiddle;
+  finger.Down(Figure(carried));
+  finger.MoveTo(seat + Left * 3, 0.3f);
+  const auto jumpingIn = [&] {
+    return std::ranges::any_of(std::array{0, 1, 2}, [&](int f) {
+      return f != carried && !InHouse(Figure(f)) && door(f) < 1 &&
+             Figure(f)->AnimationDriver()->GetBool(Tokkels::AnimationId::IsJumping);
+    });
+  };
+  app.WaitUntil(jumpingIn, 10, "one jumping in");
+  finger.MoveTo(seat, 0.05f);
+  finger.Up();
+  app.WaitUntil([&] { return Scene()->spinner->TryGetAttachedFigComponent<Tokkel>() == Figure(carried); }, 2);
+  app.WaitUntil([&] { return Scene()->State() == State::Spinning; }, 15, "the spin");
+  for (int f : {0, 1, 2, 3}) {
+    if (f == carried) continue;
+    EXPECT_TRUE(InHouse(Figure(f)) && Figure(f)->Get<DizzyWindowsObject>()->IsPlaced()) << Figure(f)->GetNode()->Name();
+  }
+  EXPECT_TRUE(Drive::Target(Figure(carried)).TryPressPoint());
   EXPECT_EQ(app.ErrorCount(), 0);
 }
 

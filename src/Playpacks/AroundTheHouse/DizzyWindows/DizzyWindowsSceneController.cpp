@@ -414,8 +414,11 @@ void DizzyWindowsSceneController::SetOffIntoHouse(std::shared_ptr<EntryTrip> tri
   if (!figure || figure->IsDragging()) return trip->Cancel(index);
   const Callback<> inside{this, [this, trip, figure, arrival] {
                             // Taken over, it is the newer trip's to take in: that one sends it from here to the
-                            // door and in again, and would take it out of its hiding place to do so.
-                            if (!figure || arrival.HasEnded() || trip->takenOver) return;
+                            // door and in again, and would take it out of its hiding place to do so. So is one that a
+                            // newer trip sent on after this one was called off: taken in and brought out again by
+                            // this one, it was out with the newer trip waiting for it for good, and the seat shut.
+                            const bool isNewerTrips = entryTrip && entryTrip != trip && IsOnItsWayIn(figure);
+                            if (!figure || arrival.HasEnded() || trip->takenOver || isNewerTrips) return;
                             figure->SetCurrentActivity(activity.InHouse());
                             house->AddOccupant(figure);
                             arrival.Complete();
